@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+class QWidget;
+
+namespace carvela {
+
+// The table object of the request screens, and the owner of the language
+// operations the other screens use on any language.
+class RequestTexts {
+public:
+    explicit RequestTexts(QString language) : m_language(std::move(language)) {}
+
+    const QString& language() const { return m_language; }
+    // CustomerSoap::languageCode of the held language.
+    QString code() const;
+    // The locale of that code (en-US for "US", pt-BR for "BR", pt-PT by default).
+    QLocale locale() const;
+    // Shows a part of a screen with the held language's locale and the
+    // toolkit's own translations for it; returns the same part.
+    QWidget* localize(QWidget* part) const;
+
+private:
+    QString m_language;
+};
+
+}  // namespace carvela

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace carvela {
+
+// The app's light theme: teal seed, dark-blue primary, white surfaces.
+struct Theme {
+    QColor seed{0x07, 0x8B, 0x8D};
+    QColor primary{0x12, 0x3F, 0x66};
+    QColor secondary{0x07, 0x8B, 0x8D};
+    QColor surface{0xFF, 0xFF, 0xFF};
+    QColor page{0xF1, 0xF6, 0xF9};
+    QColor fieldBorder{0xC8, 0xD9, 0xE5};
+    QColor fieldLabel{0x60, 0x78, 0x8E};
+    int radius = 8;
+    int buttonHeight = 44;
+
+    QPalette palette;
+    QString styleSheet;
+};
+
+// Built once at first use.
+const Theme& transportTheme();
+
+// Puts the theme on the whole application (style, palette, style sheet).
+void applyTheme(QApplication& application);
+
+// True only for small iOS screens; always false on the desktop.
+bool compactIos(const QWidget* context);
+
+}  // namespace carvela

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <optional>
+
+namespace carvela {
+
+// The platform facilities the app uses. Desktop implementations are registered
+// before the app starts (see platform.h); tests install in-memory doubles.
+
+class SecretStore {
+public:
+    virtual ~SecretStore() = default;
+    // Empty when there is no entry under the key.
+    virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;
+    virtual QCoro::Task<void> write(QString key, QString value) = 0;
+    virtual QCoro::Task<void> remove(QString key) = 0;
+};
+
+class Biometrics {
+public:
+    virtual ~Biometrics() = default;
+    virtual QCoro::Task<bool> isSupported() = 0;
+    // True when the user confirmed; false when cancelled or not recognised.
+    virtual QCoro::Task<bool> authenticate(QString reason) = 0;
+};
+
+class VersionInfo {
+public:
+    virtual ~VersionInfo() = default;
+    virtual QCoro::Task<QString> version() = 0;      // "1.0.29"
+    virtual QCoro::Task<QString> buildNumber() = 0;  // "30"
+};
+
+class StandardFolders {
+public:
+    virtual ~StandardFolders() = default;
+    virtual QString appData() const = 0;
+    virtual QString documents() const = 0;
+    virtual QString temporary() const = 0;
+};
+
+// A key-value store; a failed read or write throws StateFailure.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual std::optional<QVariant> value(const QString& key) = 0;
+    virtual QCoro::Task<void> setValue(QString key, QVariant value) = 0;
+    virtual QCoro::Task<void> remove(QString key) = 0;
+};
+
+class UrlLauncher {
+public:
+    virtual ~UrlLauncher() = default;
+    // False when no program could open the address.
+    virtual QCoro::Task<bool> open(QUrl url) = 0;
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void setText(const QString& text) = 0;
+};
+
+}  // namespace carvela

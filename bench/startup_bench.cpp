@@ -1,0 +1,64 @@
+// Time from process start to the first frame of the carvela window, against a
+// bare Qt Widgets window, as the median of repeated runs; prints the ratio.
+//   startup_bench [runs]   (uses the platform in QT_QPA_PLATFORM, e.g. offscreen or xcb)
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double runOnce(const QString& program) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CARVELA_EXIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
+    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    process.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, {});
+    while (process.waitForReadyRead(30000)) {
+        if (process.readAllStandardOutput().contains("first frame")) {
+            const double ms = timer.nsecsElapsed() / 1e6;
+            process.waitForFinished(10000);
+            return ms;
+        }
+    }
+    std::fprintf(stderr, "%s printed no first frame\n", qPrintable(program));
+    return -1;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    const QDir here(QCoreApplication::applicationDirPath());
+    const QString carvela = here.absoluteFilePath(QStringLiteral("../carvela"));
+    const QString bare = here.absoluteFilePath(QStringLiteral("bare_window"));
+
+    std::vector<double> app;
+    std::vector<double> baseline;
+    runOnce(carvela);  // warm the file cache once for both
+    runOnce(bare);
+    for (int i = 0; i < runs; ++i) {
+        app.push_back(runOnce(carvela));
+        baseline.push_back(runOnce(bare));
+    }
+    const double a = median(app);
+    const double b = median(baseline);
+    std::printf("carvela first frame: median %.1f ms over %d runs\n", a, runs);
+    std::printf("bare Qt window:      median %.1f ms over %d runs\n", b, runs);
+    std::printf("ratio: %.2fx\n", a / b);
+    return a > 0 && b > 0 ? 0 : 1;
+}

@@ -1,0 +1,66 @@
+#include "app_window.h"
+
+#include "native/desktop_url_launcher.h"
+#include "native/fprintd_biometrics.h"
+#include "native/keychain_secret_store.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <cstdio>
+
+namespace carvela::host {
+
+AppWindow::AppWindow(Project project) : m_project(std::move(project)) {}
+
+AppWindow::~AppWindow() = default;
+
+bool AppWindow::onCreate() {
+    if (!Win32Window::onCreate()) {
+        return false;
+    }
+    const QRect frame = clientArea();
+    try {
+        m_controller = std::make_unique<ViewController>(frame.width(), frame.height(), m_project);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "carvela: cannot start the app from %s: %s\n",
+                     qPrintable(m_project.appLibraryPath()), e.what());
+        return false;
+    }
+    registerPlugins();
+    setChildContent(m_controller->view());
+    m_controller->setNextFrameCallback([this] { show(); });
+    // A frame may already have been drawn before the callback was set.
+    m_controller->forceRedraw();
+    return true;
+}
+
+void AppWindow::registerPlugins() {
+    // The app takes ownership of each facility.
+    m_controller->registerPlugin(kSecretStorePlugin, new KeychainSecretStore());
+    m_controller->registerPlugin(kBiometricPlugin, new FprintdBiometrics());
+    m_controller->registerPlugin(kUrlLauncherPlugin, new DesktopUrlLauncher());
+}
+
+void AppWindow::onDestroy() { m_controller.reset(); }
+
+#ifdef _WIN32
+LRESULT AppWindow::messageHandler(HWND window, UINT message, WPARAM wparam,
+                                  LPARAM lparam) noexcept {
+    if (message == WM_FONTCHANGE && m_controller) {
+        m_controller->reloadSystemFonts();
+    }
+    return Win32Window::messageHandler(window, message, wparam, lparam);
+}
+#else
+bool AppWindow::messageHandler(QEvent* event) {
+    if (m_controller && m_controller->handleTopLevelEvent(event)) {
+        return true;
+    }
+    if (event->type() == QEvent::ApplicationFontChange && m_controller) {
+        m_controller->reloadSystemFonts();
+    }
+    return Win32Window::messageHandler(event);
+}
+#endif
+
+}  // namespace carvela::host

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine_host.h"
+#include "project.h"
+#include "win32_window.h"
+
+#include <memory>
+
+namespace carvela::host {
+
+// The main window: runs the app's engine in its client area and becomes
+// visible only once the app has drawn its first frame.
+class AppWindow : public Win32Window {
+public:
+    explicit AppWindow(Project project);
+    ~AppWindow() override;
+
+#ifdef _WIN32
+protected:
+    LRESULT messageHandler(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept override;
+#else
+    bool messageHandler(QEvent* event) override;
+#endif
+
+protected:
+    bool onCreate() override;
+    void onDestroy() override;
+
+private:
+    void registerPlugins();
+
+    Project m_project;
+    std::unique_ptr<ViewController> m_controller;
+};
+
+}  // namespace carvela::host

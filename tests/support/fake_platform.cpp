@@ -1,0 +1,90 @@
+#include "support/fake_platform.h"
+
+#include "frame/api_endpoint.h"
+#include "frame/test_mode.h"
+#include "platform/failure.h"
+#include "platform/platform.h"
+
+namespace carvela::test {
+
+std::optional<QVariant> MemorySettings::value(const QString& key) {
+    if (failing) {
+        throw StateFailure(QStringLiteral("settings store failed"));
+    }
+    auto it = values.constFind(key);
+    if (it == values.constEnd()) {
+        return std::nullopt;
+    }
+    return *it;
+}
+
+QCoro::Task<void> MemorySettings::setValue(QString key, QVariant value) {
+    if (failing) {
+        throw StateFailure(QStringLiteral("settings store failed"));
+    }
+    values.insert(key, value);
+    writes << key;
+    co_return;
+}
+
+QCoro::Task<void> MemorySettings::remove(QString key) {
+    values.remove(key);
+    writes << QStringLiteral("-") + key;
+    co_return;
+}
+
+QCoro::Task<std::optional<QString>> MemorySecretStore::read(QString key) {
+    log << QStringLiteral("read:") + key;
+    auto it = values.constFind(key);
+    if (it == values.constEnd()) {
+        co_return std::nullopt;
+    }
+    co_return *it;
+}
+
+QCoro::Task<void> MemorySecretStore::write(QString key, QString value) {
+    log << QStringLiteral("write:") + key;
+    values.insert(key, value);
+    co_return;
+}
+
+QCoro::Task<void> MemorySecretStore::remove(QString key) {
+    log << QStringLiteral("remove:") + key;
+    values.remove(key);
+    co_return;
+}
+
+QCoro::Task<bool> ScriptedBiometrics::isSupported() { co_return supported; }
+
+QCoro::Task<bool> ScriptedBiometrics::authenticate(QString) {
+    ++prompts;
+    co_return answer;
+}
+
+QCoro::Task<bool> RecordingUrlLauncher::open(QUrl url) {
+    opened << url;
+    co_return answer;
+}
+
+QCoro::Task<QString> FixedVersionInfo::version() { co_return versionText; }
+QCoro::Task<QString> FixedVersionInfo::buildNumber() { co_return build; }
+
+FakePlatform FakePlatform::install() {
+    FakePlatform fake{new MemorySettings,     new MemorySecretStore,  new ScriptedBiometrics,
+                      new RecordingUrlLauncher, new FixedVersionInfo, new RecordingClipboard};
+    Platform::reset();
+    Platform::setSettings(std::unique_ptr<SettingsStore>(fake.settings));
+    Platform::setSecretStore(std::unique_ptr<SecretStore>(fake.secrets));
+    Platform::setBiometrics(std::unique_ptr<Biometrics>(fake.biometrics));
+    Platform::setUrlLauncher(std::unique_ptr<UrlLauncher>(fake.launcher));
+    Platform::setVersionInfo(std::unique_ptr<VersionInfo>(fake.version));
+    Platform::setClipboard(std::unique_ptr<Clipboard>(fake.clipboard));
+    return fake;
+}
+
+void resetProcessState() {
+    setTestMode(false);
+    ApiEndpoint::current().set(ApiEndpoint::defaultEndpoint());
+}
+
+}  // namespace carvela::test
