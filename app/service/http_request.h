@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace carvela {
+
+// A complete HTTP answer: whatever its status, the body is read in full so
+// that callers can look for a fault inside an error page.
+struct HttpAnswer {
+    int status = 0;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+// The text of a body decoded by the charset its content type names:
+// ISO-8859-1 when none is named, UTF-8 for "application/json" without one.
+// nullopt for an unknown charset or bytes that are not valid in it.
+std::optional<QString> decodeBody(const QByteArray& contentType, const QByteArray& body);
+
+// The one path by which the app posts to its peers. It owns the time limit
+// of the complete answer, the request set-up (no cookies, no redirects, only
+// the headers given), reading the whole body and mapping the HTTP client's
+// own faults to failures:
+// - no connection, name resolution, TLS or a body cut short: ConnectionFailure
+//   with the client's message and error code;
+// - no complete answer within the limit: TimeoutFailure (the request is
+//   abandoned: left to end by itself, its result ignored).
+// HTTP error statuses are not failures here; they come back as answers.
+class HttpClient {
+public:
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+    // Without a manager, the process-wide one is used.
+    explicit HttpClient(QNetworkAccessManager* manager = nullptr);
+
+    // Limit of the complete answer; defaultLimit() unless set.
+    std::chrono::milliseconds limit() const { return m_limit.value_or(defaultLimit()); }
+    void setLimit(std::chrono::milliseconds limit) { m_limit = limit; }
+
+    // 30 seconds unless changed (tests shorten it for every client without its own).
+    static std::chrono::milliseconds defaultLimit();
+    static void setDefaultLimit(std::chrono::milliseconds limit);
+
+    QCoro::Task<HttpAnswer> post(QUrl url, Headers headers, QByteArray body) const;
+
+    // The platform's default client, shared by everything that makes none.
+    static std::shared_ptr<HttpClient> standard();
+
+    static QString timeoutMessage();
+
+private:
+    QNetworkAccessManager* m_manager;
+    std::optional<std::chrono::milliseconds> m_limit;
+};
+
+}  // namespace carvela

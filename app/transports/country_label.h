@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+
+namespace carvela {
+
+// A place after the flag of its country: a 20x14 flag from
+// :/assets/flags/<code>.png, or the code in small type when there is no
+// such image, then the text. An empty country shows the text alone.
+class CountryLabel : public QWidget {
+    Q_OBJECT
+public:
+    CountryLabel(QString country, QString text, std::optional<QFont> style = std::nullopt,
+                 QWidget* parent = nullptr);
+
+    const QString& country() const { return m_country; }
+    const QString& text() const { return m_text; }
+
+    // The resource path of a country's flag ("" for an empty country).
+    static QString flagPath(const QString& country);
+
+private:
+    QString m_country;
+    QString m_text;
+};
+
+}  // namespace carvela
