@@ -5,6 +5,8 @@
 #include "platform/failure.h"
 #include "platform/platform.h"
 
+#include <QCoro/QCoroTimer>
+
 namespace carvela::test {
 
 std::optional<QVariant> MemorySettings::value(const QString& key) {
@@ -21,6 +23,9 @@ std::optional<QVariant> MemorySettings::value(const QString& key) {
 QCoro::Task<void> MemorySettings::setValue(QString key, QVariant value) {
     if (failing) {
         throw StateFailure(QStringLiteral("settings store failed"));
+    }
+    if (writeDelayMs > 0) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(writeDelayMs));
     }
     values.insert(key, value);
     writes << key;

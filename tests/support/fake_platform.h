@@ -22,6 +22,7 @@ public:
     QHash<QString, QVariant> values;
     QStringList writes;  // keys in the order written
     bool failing = false;
+    int writeDelayMs = 0;  // > 0: each write completes on a later turn of the event loop
 };
 
 class MemorySecretStore final : public SecretStore {
