@@ -1,0 +1,53 @@
+// Failures that tests ask for through the control endpoint.
+#pragma once
+
+#include <httplib.h>
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace carvela::backoffice {
+
+enum class FaultKind { Slow, Fault500, Html503, Error, Malformed, BadUtf8, Truncated, Stall, Drop };
+
+struct Fault {
+    FaultKind kind = FaultKind::Error;
+    std::string text;  // fault or Error text; empty for the default
+    int delay_ms = 0;  // slow and stall
+};
+
+class FaultRegistry {
+public:
+    // Reads one control request body; returns an explanation when it is refused.
+    std::string add_from_json(const std::string& body);
+    void add(std::string key, Fault fault, int count);
+    // Takes the next fault for an action (first) or a path, when one is armed.
+    std::optional<Fault> take(std::string_view action, std::string_view path);
+    void clear();
+
+private:
+    struct Entry {
+        std::string key;  // "action:NAME" or "path:/PATH"
+        Fault fault;
+        int remaining;  // -1: until cleared
+    };
+    std::optional<Fault> take_key(const std::string& key);
+
+    std::mutex m_mutex;
+    std::vector<Entry> m_entries;
+};
+
+std::string html_error_page(int status, std::string_view title);
+
+// Ends the connection without an answer (on TLS at once; on plain HTTP after the headers).
+void drop_connection(const httplib::Request& request, httplib::Response& response);
+
+// Sends the first part of a body, waits, then ends the connection.
+class Lifetime;
+void stall_body(httplib::Response& response, std::string body, std::string content_type,
+                int delay_ms, Lifetime& lifetime);
+
+}  // namespace carvela::backoffice

@@ -1,0 +1,55 @@
+// The HTTP(S) server on loopback that hosts every stand-in service.
+#pragma once
+
+#include "assistant.h"
+#include "back_office.h"
+#include "faults.h"
+#include "lifetime.h"
+#include "options.h"
+
+#include <httplib.h>
+
+#include <memory>
+#include <string>
+
+namespace carvela::backoffice {
+
+class Server {
+public:
+    // Prepares the data and, unless options.http, the certificates. Throws on failure.
+    explicit Server(const Options& options);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Binds 127.0.0.1; returns the port (the chosen one when options.port is 0).
+    int bind();
+    // Serves until stop(); returns false when serving could not start.
+    bool run();
+    void stop();
+
+    // "https://127.0.0.1:PORT" (or http).
+    std::string local_url() const;
+    BackOffice& back_office() { return m_back_office; }
+    FaultRegistry& faults() { return m_faults; }
+
+private:
+    void install_routes();
+    void soap(const httplib::Request& request, httplib::Response& response, Endpoint endpoint);
+    void print(const httplib::Request& request, httplib::Response& response);
+    void file(const httplib::Request& request, httplib::Response& response);
+    void control(const httplib::Request& request, httplib::Response& response, bool reset);
+    // Applies a generic fault to a document answer; true when the answer is then complete.
+    bool document_fault(const httplib::Request& request, httplib::Response& response);
+    void send_pdf(httplib::Response& response, std::string bytes, const std::string& name);
+
+    Options m_options;
+    Lifetime m_lifetime;
+    FaultRegistry m_faults;
+    BackOffice m_back_office;
+    Assistant m_assistant;
+    std::unique_ptr<httplib::Server> m_http;
+    int m_port = 0;
+};
+
+}  // namespace carvela::backoffice
