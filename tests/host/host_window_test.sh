@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Starts the desktop program under the virtual X server that xvfb-run set up:
+# the window follows the scale factor, closing it ends the process with 0,
+# and a missing or broken app library ends it with 1 and a message.
+set -u
+carvela=$1
+probe=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+unset DBUS_SESSION_BUS_ADDRESS
+fail() { echo "FAIL: $*"; exit 1; }
+
+# 1. At a scale of 1.5 the window opens at (15, 15) with 1920x1080 physical pixels.
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.5 "$carvela" >"$work/out" 2>&1 &
+pid=$!
+geometry=$("$probe" geometry Carvela) || fail "no window: $(cat "$work/out")"
+[ "$geometry" = "15 15 1920 1080" ] || fail "geometry '$geometry', expected '15 15 1920 1080'"
+# Qt may drop a close request that arrives while the window is still being
+# mapped; ask again each second, as a user would click again.
+for _ in $(seq 20); do
+  kill -0 "$pid" 2>/dev/null || break
+  "$probe" close Carvela >/dev/null 2>&1
+  for _ in $(seq 10); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+done
+kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "still running after close"; }
+wait "$pid"; code=$?
+[ "$code" -eq 0 ] || fail "exit code $code after close, expected 0: $(cat "$work/out")"
+echo "ok: window at scale 1.5 and exit 0 on close"
+
+# 2. Without its app library the program reports it and ends with 1.
+mkdir -p "$work/bare/data"
+cp "$carvela" "$work/bare/carvela"
+QT_QPA_PLATFORM=xcb "$work/bare/carvela" >"$work/out" 2>&1; code=$?
+[ "$code" -eq 1 ] || fail "missing library: exit $code, expected 1"
+grep -q "app.so" "$work/out" || fail "missing library: no message naming app.so: $(cat "$work/out")"
+echo "ok: missing app library"
+
+# 3. A file that is no library is refused the same way.
+echo "not a library" >"$work/bare/data/app.so"
+QT_QPA_PLATFORM=xcb "$work/bare/carvela" >"$work/out" 2>&1; code=$?
+[ "$code" -eq 1 ] || fail "broken library: exit $code, expected 1"
+grep -q "cannot start the app" "$work/out" || fail "broken library: no message: $(cat "$work/out")"
+echo "ok: broken app library"
+echo "1 passed, 0 failed"

@@ -1,0 +1,90 @@
+// Looks at top-level X11 windows from outside, for the host's window test.
+//   x11_probe geometry TITLE   waits for a mapped window titled TITLE; prints "x y width height"
+//   x11_probe close TITLE      asks that window to close, as a window manager does
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t result = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    std::free(reply);
+    return result;
+}
+
+std::string title(xcb_connection_t* c, xcb_window_t w) {
+    auto* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
+    std::string result;
+    if (reply) {
+        result.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                      xcb_get_property_value_length(reply));
+        std::free(reply);
+    }
+    return result;
+}
+
+xcb_window_t findMapped(xcb_connection_t* c, xcb_window_t root, const std::string& wanted) {
+    auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!tree) return XCB_WINDOW_NONE;
+    xcb_window_t found = XCB_WINDOW_NONE;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+        auto* attributes = xcb_get_window_attributes_reply(
+            c, xcb_get_window_attributes(c, children[i]), nullptr);
+        const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        if (mapped && title(c, children[i]) == wanted) found = children[i];
+    }
+    std::free(tree);
+    return found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: x11_probe geometry|close TITLE\n");
+        return 2;
+    }
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "x11_probe: no X display\n");
+        return 2;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_window_t window = XCB_WINDOW_NONE;
+    for (int i = 0; i < 600 && !window; ++i) {  // up to a minute
+        window = findMapped(c, root, argv[2]);
+        if (!window) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!window) {
+        std::fprintf(stderr, "x11_probe: no mapped window titled %s\n", argv[2]);
+        return 1;
+    }
+    if (std::strcmp(argv[1], "geometry") == 0) {
+        auto* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+        if (!g) return 1;
+        std::printf("%d %d %d %d\n", g->x, g->y, g->width, g->height);
+        std::free(g);
+    } else {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = atom(c, "WM_PROTOCOLS");
+        event.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+        xcb_flush(c);
+    }
+    xcb_disconnect(c);
+    return 0;
+}
