@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libqt6svg6 qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus
-  libicu-dev libgmp-dev libbenchmark-dev libgl-dev
+  libicu-dev libgmp-dev libbenchmark-dev libgl-dev libxcb1-dev
   libcpp-httplib-dev libssl-dev openssl libpugixml-dev nlohmann-json3-dev libcairo2-dev
   famfamfam-flag-png
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core curl
