@@ -64,7 +64,23 @@ EndpointHolder& ApiEndpoint::current() {
     return holder;
 }
 
-QUrl ApiEndpoint::defaultEndpoint() { return QUrl(QString::fromUtf8(build::defaultEndpoint)); }
-QUrl ApiEndpoint::testEndpoint() { return QUrl(QString::fromUtf8(build::testEndpoint)); }
+namespace {
+QUrl g_defaultOverride;
+QUrl g_testOverride;
+}  // namespace
+
+QUrl ApiEndpoint::defaultEndpoint() {
+    return g_defaultOverride.isEmpty() ? QUrl(QString::fromUtf8(build::defaultEndpoint))
+                                       : g_defaultOverride;
+}
+
+QUrl ApiEndpoint::testEndpoint() {
+    return g_testOverride.isEmpty() ? QUrl(QString::fromUtf8(build::testEndpoint)) : g_testOverride;
+}
+
+void ApiEndpoint::overrideFixedEndpoints(const QUrl& defaultEndpoint, const QUrl& testEndpoint) {
+    g_defaultOverride = defaultEndpoint;
+    g_testOverride = testEndpoint;
+}
 
 }  // namespace carvela

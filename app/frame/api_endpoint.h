@@ -35,6 +35,10 @@ public:
     static QUrl defaultEndpoint();
     // The test service endpoint, which is also the legacy endpoint.
     static QUrl testEndpoint();
+
+    // Points the two fixed endpoints elsewhere (integration tests against a
+    // server on this machine); empty URLs restore the build's own.
+    static void overrideFixedEndpoints(const QUrl& defaultEndpoint, const QUrl& testEndpoint);
 };
 
 }  // namespace carvela
