@@ -230,7 +230,7 @@ void make_ledger(Company& company, Random& random, Date day) {
     company.addresses = {{"001", "Sede — Rua do Açúcar 88, 1950-010 Lisboa"},
                          {"002", "Armazém — Zona Industrial da Maia, Lote 14"},
                          {"003", "Delegación Madrid — Calle de Alcalá 512"}};
-    long long invoice = 2024001;
+    long long invoice = static_cast<int>(day.year()) * 10000LL + 101;
     long long receipt = 7001;
     for (auto& t : company.transports) {
         if (!t.completed || days_between(t.unloading, day) < 3) {

@@ -1,0 +1,443 @@
+// The SOAP service: envelope checks, sign-in, every action and the state it keeps.
+#include "test_server.h"
+
+#include <cmath>
+#include <optional>
+#include <regex>
+#include <set>
+
+namespace carvela::backoffice::testing {
+namespace {
+
+const std::regex kGuid("^[0-9a-fA-F]{8}(-[0-9a-fA-F]{4}){3}-[0-9a-fA-F]{12}$");
+
+std::string day(int offset) { return iso_date(add_days(today(), offset)); }
+
+class SoapTest : public BackOfficeTest {};
+
+TEST_F(SoapTest, ExactEnvelopeSignsInWithEveryElementTheSessionReads) {
+    Answer a = soap("Entity.User.Login", {{"Services", "CarvelaApp"},
+                                          {"Email", kAna},
+                                          {"Password", kPassword},
+                                          {"CelularId", "Mobile"}});
+    ASSERT_EQ(a.status, 200);
+    EXPECT_EQ(a.content_type, "text/xml; charset=utf-8");
+    EXPECT_EQ(value(a, "Error"), "0");
+    EXPECT_TRUE(std::regex_match(value(a, "Session"), kGuid));
+    EXPECT_NE(value(a, "Session"), kNil);
+    EXPECT_GT(std::stoi(value(a, "Entity")), 0);
+    EXPECT_FALSE(value(a, "Enterprise").empty());
+    EXPECT_NE(value(a, "Enterprise"), "?");
+    for (const char* name : {"user", "Server", "Name", "Country", "VatNumber", "Langue"}) {
+        EXPECT_FALSE(value(a, name).empty()) << name;
+    }
+    EXPECT_EQ(value(a, "level"), "7");
+    EXPECT_EQ(value(soap("Entity.User.Login", {{"Services", "CarvelaApp"},
+                                               {"Email", " RUI.COSTA@cliente.example "},
+                                               {"Password", kPassword},
+                                               {"CelularId", "Mobile"}}),
+                    "level"),
+              "3");
+}
+
+TEST_F(SoapTest, WrongPasswordOrUnknownUserGivesErrorOne) {
+    for (auto [email, password] : {std::pair{kAna, std::string("carvela#2026")},
+                                   std::pair{std::string("nobody@cliente.example"), kPassword}}) {
+        Answer a = soap("Entity.User.Login", {{"Services", "CarvelaApp"},
+                                              {"Email", email},
+                                              {"Password", password},
+                                              {"CelularId", "Mobile"}});
+        EXPECT_EQ(a.status, 200);
+        EXPECT_EQ(value(a, "Error"), "1");
+        EXPECT_EQ(value(a, "Session"), "");
+    }
+}
+
+TEST_F(SoapTest, BrokenRequestsGetASoapFault) {
+    const httplib::Headers action{{"SOAPAction", kNamespace + "Mob"}};
+    const std::string login = envelope(kNil, "Trans.Test.Login", {{"Profile", "Client"}});
+    struct Case {
+        const char* what;
+        std::string body;
+        httplib::Headers headers;
+        std::string content_type;
+        int status;
+    } cases[] = {
+        {"not XML", "<soap:Envelope", action, "text/xml; charset=utf-8", 500},
+        {"not an envelope", "<?xml version=\"1.0\"?><Mob/>", action, "text/xml; charset=utf-8",
+         500},
+        {"other namespace",
+         std::regex_replace(login, std::regex("ws\\.carvela"), "other"), action,
+         "text/xml; charset=utf-8", 500},
+        {"no action", std::regex_replace(login, std::regex("<Action>.*</Action>"), ""), action,
+         "text/xml; charset=utf-8", 500},
+        {"invalid UTF-8", login.substr(0, 60) + "\xC3\x28" + login.substr(60), action,
+         "text/xml; charset=utf-8", 500},
+        {"wrong SOAPAction", login, {{"SOAPAction", kNamespace + "Other"}},
+         "text/xml; charset=utf-8", 500},
+        {"wrong content type", login, action, "application/json", 415},
+    };
+    for (const auto& c : cases) {
+        Answer a = post_raw("/test/service.asmx", c.body, c.headers, c.content_type);
+        EXPECT_EQ(a.status, c.status) << c.what;
+        EXPECT_FALSE(value(a, "faultstring").empty()) << c.what;
+    }
+    // The server is still there.
+    EXPECT_FALSE(test_login().empty());
+}
+
+TEST_F(SoapTest, SessionsAreCheckedAndBoundToTheirEndpoint) {
+    Params history{{"Language", "PT"}, {"Data_Inicio", day(-90)}, {"Data_Fim", day(1)}};
+    std::string unknown = value(soap("Trans.Client.History", history, new_guid()), "Error");
+    EXPECT_FALSE(unknown.empty());
+    EXPECT_NE(unknown, "0");
+    EXPECT_NE(unknown, "1");
+
+    std::string test = test_login();
+    ASSERT_TRUE(std::regex_match(test, kGuid));
+    Answer on_test = soap("Trans.Client.History", history, test, "/test/service.asmx");
+    EXPECT_EQ(value(on_test, "Error"), "0");
+    EXPECT_FALSE(rows(on_test, "Agenda").empty());
+    EXPECT_EQ(value(soap("Trans.Client.History", history, test), "Error"), unknown);
+
+    Answer test_answer = soap("Trans.Test.Login", {{"Profile", "Client"}}, kNil, "/test/service.asmx");
+    EXPECT_EQ(value(test_answer, "Enterprise"), "x");
+    EXPECT_EQ(value(test_answer, "level"), "7");
+    EXPECT_GT(std::stoi(value(test_answer, "Entity")), 0);
+    EXPECT_NE(value(soap("Trans.Test.Login", {{"Profile", "Client"}}), "Error"), "0");
+}
+
+TEST_F(SoapTest, UnexpectedOrMissingParametersAreRefused) {
+    std::string s = login();
+    EXPECT_NE(value(soap("Trans.Client.Requests", {}, s), "Error"), "0");
+    EXPECT_NE(value(soap("Trans.Client.Requests", {{"Language", "PT"}, {"Extra", "1"}}, s), "Error"),
+              "0");
+    EXPECT_NE(value(soap("Trans.Client.Nothing", {{"Language", "PT"}}, s), "Error"), "0");
+}
+
+TEST_F(SoapTest, EveryActionAnswersWithTheElementsItsReaderNeeds) {
+    std::string s = login();
+    struct Case {
+        std::string action;
+        Params params;
+        std::string start;
+        std::vector<std::string> fields;
+    };
+    Answer history = soap("Trans.Client.History",
+                          {{"Language", "PT"}, {"Data_Inicio", day(-120)}, {"Data_Fim", day(30)}}, s);
+    auto transports = rows(history, "Agenda");
+    ASSERT_GT(transports.size(), 20u);
+    std::string agenda;
+    for (const auto& t : transports) {
+        if (t.at("Estado") == "F") {
+            agenda = t.at("Agenda");
+        }
+    }
+    std::vector<Case> cases = {
+        {"Trans.Client.History",
+         {{"Language", "PT"}, {"Data_Inicio", day(-30)}, {"Data_Fim", day(1)}},
+         "Agenda",
+         {"Estado", "Estado_Descricao", "Guia_Transporte", "Cidade_Origem", "Cidade_Destino",
+          "Pais_Origem", "Pais_Destino", "Nome_Origem", "Nome_Destino", "Data_Origem",
+          "Data_Destino", "Tipo_Carga_Descricao", "Quantidade", "Chave", "Reboque", "Reboque2"}},
+        {"Trans.Client.Requests",
+         {{"Language", "PT"}},
+         "Pedido",
+         {"Combinado", "Nome_Origem", "Nome_Destino", "Pais_Origem", "Pais_Destino",
+          "Tipo_Carga_Descricao", "Quantidade", "Quantidade_Fretes", "Data_Origem",
+          "Guia_Transporte", "Agenda", "Marcado", "Validado", "Rejeitado", "Cidade_Origem",
+          "Cidade_Destino", "Preco", "Telefone_Origem", "Telefone_Destino"}},
+        {"Trans.Client.Detail",
+         {{"Language", "PT"}, {"Agenda", agenda}},
+         "Agenda",
+         {"Documento_Cliente", "Morada_Origem", "Telefone_Origem", "Telemovel_Destino",
+          "Quantidade_Origem", "Quantidade_Destino", "Guia_Remessa", "Chave"}},
+        {"Trans.Combined",
+         {{"Language", "GB"}},
+         "Combinado",
+         {"Cidade_Origem", "Cidade_Destino", "Tipo_Carga_Descricao", "Preco", "Quantidade",
+          "Nome_Origem", "Nome_Destino", "Pais_Origem", "Pais_Destino"}},
+        {"Trans.Finance.Statement",
+         {{"Language", "PT"}, {"Data_Inicio", day(-60)}, {"Data_Fim", day(0)}, {"Morada", "%"}},
+         "Empresa",
+         {"Data_Movimento", "Descricao", "Valor_Debito", "Valor_Credito", "Documento", "Sistema",
+          "Anulado"}},
+        {"Trans.Finance.Debt",
+         {{"Language", "PT"}, {"Data_Inicio", day(-60)}, {"Data_Fim", day(0)}, {"Morada", "%"}},
+         "Empresa",
+         {"Data_Documento", "Data_Vencimento", "Descricao", "Valor_Total", "Valor_Divida",
+          "Documento", "Sistema", "Anulado"}},
+        {"Trans.Finance.Addresses", {{"Language", "PT"}}, "Codigo_Morada", {"Morada"}},
+    };
+    for (const auto& c : cases) {
+        Answer a = soap(c.action, c.params, s);
+        ASSERT_EQ(value(a, "Error"), "0") << c.action;
+        auto list = rows(a, c.start);
+        ASSERT_FALSE(list.empty()) << c.action;
+        for (const auto& row : list) {
+            for (const auto& f : c.fields) {
+                EXPECT_TRUE(row.count(f)) << c.action << " lacks " << f;
+            }
+        }
+    }
+    EXPECT_EQ(rows(soap("Trans.Client.Detail", {{"Language", "PT"}, {"Agenda", agenda}}, s), "Agenda")
+                  .size(),
+              1u);
+    EXPECT_TRUE(rows(soap("Trans.Client.Detail", {{"Language", "PT"}, {"Agenda", "1"}}, s), "Agenda")
+                    .empty());
+}
+
+TEST_F(SoapTest, SummaryHasOneSummaryRowChartsAndMoneyOnlyForLevelSeven) {
+    Answer a = soap("Trans.Client.Summary", {{"Language", "PT"}}, login());
+    auto summary = rows(a, "Resumo");
+    ASSERT_EQ(summary.size(), 1u);
+    for (const char* f : {"Transportes", "Proximos", "Rascunhos", "Pendentes", "Aceites",
+                          "Realizados", "NaoFacturados", "Divida", "PorFacturar", "Actualizado"}) {
+        EXPECT_TRUE(summary[0].count(f)) << f;
+    }
+    std::set<std::string> charts;
+    for (const auto& row : rows(a, "Grafico")) {
+        charts.insert(row.at("Grafico"));
+        EXPECT_TRUE(row.count("Carga") && row.count("Valor"));
+    }
+    EXPECT_EQ(charts, (std::set<std::string>{"Todos", "Dias30", "Peso30"}));
+    auto limited = rows(soap("Trans.Client.Summary", {{"Language", "PT"}}, login(kRui)), "Resumo");
+    ASSERT_EQ(limited.size(), 1u);
+    EXPECT_FALSE(limited[0].count("Divida"));
+}
+
+TEST_F(SoapTest, RequestsCoverEveryStateAndDraftsCanBeSavedUpdatedConfirmedAndCancelled) {
+    std::string s = login();
+    auto flag = [](const Row& r, const char* k) {
+        std::string v = lower_ascii(trim(r.at(k)));
+        return v == "1" || v == "true";
+    };
+    int drafts = 0, required = 0, registered = 0, rejected = 0;
+    for (const auto& r : rows(soap("Trans.Client.Requests", {{"Language", "PT"}}, s), "Pedido")) {
+        if (flag(r, "Rejeitado")) {
+            ++rejected;
+        } else if (flag(r, "Validado")) {
+            registered += std::stoi(r.at("Agenda")) > 0;
+        } else if (flag(r, "Marcado")) {
+            ++required;
+        } else {
+            ++drafts;
+        }
+    }
+    EXPECT_GT(drafts, 0);
+    EXPECT_GT(required, 0);
+    EXPECT_GT(registered, 0);
+    EXPECT_GT(rejected, 0);
+
+    std::string combined =
+        rows(soap("Trans.Combined", {{"Language", "PT"}}, s), "Combinado").at(0).at("Combinado");
+    Params form{{"Combinado", combined},      {"Quantidade", "12.5"},
+                {"Quantidade_Fretes", "2"},    {"Data_Origem", day(3)},
+                {"Nome_Origem", "Armazém Sul"}, {"Nome_Destino", "Cliente Norte"},
+                {"Telefone_Origem", "+351 1"},  {"Telefone_Destino", ""},
+                {"Guia_Transporte", "G-1"},     {"Marcar", "0"}};
+    std::string number = value(soap("Trans.CustomerRequest.Save", form, s), "Pedido");
+    ASSERT_GE(std::stoi(number), 1);
+    auto find = [&](const std::string& n) -> std::optional<Row> {
+        for (auto& r : rows(soap("Trans.Client.Requests", {{"Language", "PT"}}, s), "Pedido")) {
+            if (r.at("Pedido") == n) {
+                return r;
+            }
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(find(number));
+    EXPECT_EQ(find(number)->at("Nome_Origem"), "Armazém Sul");
+    EXPECT_FALSE(flag(*find(number), "Marcado"));
+
+    Params update{{"Pedido", number}, {"Language", "PT"}};
+    update.insert(update.end(), form.begin(), form.end());
+    update.back().second = "1";
+    EXPECT_EQ(value(soap("Trans.Client.Update", update, s), "Pedido"), number);
+    EXPECT_TRUE(flag(*find(number), "Marcado"));
+    // A confirmed request can neither change nor be cancelled.
+    EXPECT_NE(value(soap("Trans.Client.Update", update, s), "Error"), "0");
+    EXPECT_NE(value(soap("Trans.Client.Cancel", {{"Language", "PT"}, {"Pedido", number}}, s),
+                    "Error"),
+              "0");
+
+    std::string draft = value(soap("Trans.CustomerRequest.Save", form, s), "Pedido");
+    Answer cancelled = soap("Trans.Client.Cancel", {{"Language", "PT"}, {"Pedido", draft}}, s);
+    EXPECT_EQ(value(cancelled, "Error"), "0");
+    EXPECT_EQ(value(cancelled, "Pedido"), draft);
+    EXPECT_FALSE(find(draft));
+}
+
+TEST_F(SoapTest, RequestFormValuesAreValidated) {
+    std::string s = login();
+    std::string combined =
+        rows(soap("Trans.Combined", {{"Language", "PT"}}, s), "Combinado").at(0).at("Combinado");
+    auto form = [&](const char* name, std::string v) {
+        Params p{{"Combinado", combined},   {"Quantidade", "1"},         {"Quantidade_Fretes", "1"},
+                 {"Data_Origem", day(1)},    {"Nome_Origem", "A"},        {"Nome_Destino", "B"},
+                 {"Telefone_Origem", ""},    {"Telefone_Destino", ""},    {"Guia_Transporte", ""},
+                 {"Marcar", "0"}};
+        for (auto& [k, val] : p) {
+            if (k == name) {
+                val = std::move(v);
+            }
+        }
+        return p;
+    };
+    std::vector<Params> refused = {form("Combinado", "999999"), form("Quantidade", "0"),
+                                   form("Quantidade", "abc"),   form("Quantidade_Fretes", "100"),
+                                   form("Data_Origem", day(-1)), form("Data_Origem", "2024-02-30"),
+                                   form("Nome_Origem", std::string(51, 'x')),
+                                   form("Guia_Transporte", std::string(26, 'g')),
+                                   form("Marcar", "2")};
+    for (const auto& p : refused) {
+        Answer a = soap("Trans.CustomerRequest.Save", p, s);
+        EXPECT_NE(value(a, "Error"), "0");
+        EXPECT_EQ(value(a, "Pedido"), "");
+    }
+}
+
+TEST_F(SoapTest, FinanceNeedsLevelSevenAndBalanceLinesOpenAndCloseTheLists) {
+    Params period{{"Language", "PT"}, {"Data_Inicio", day(-60)}, {"Data_Fim", day(0)}, {"Morada", "%"}};
+    for (const char* action : {"Trans.Finance.Statement", "Trans.Finance.Debt"}) {
+        auto list = rows(soap(action, period, login()), "Empresa");
+        ASSERT_GE(list.size(), 3u) << action;
+        EXPECT_EQ(list.front().at("Documento"), "-1");
+        EXPECT_EQ(list.front().at("Sistema"), "1");
+        EXPECT_EQ(list.back().at("Documento"), "0");
+        EXPECT_EQ(list.back().at("Sistema"), "true");
+        EXPECT_NE(value(soap(action, period, login(kRui)), "Error"), "0") << action;
+    }
+    auto debt = rows(soap("Trans.Finance.Debt", period, login()), "Empresa");
+    // The closing line holds the opening balance plus every document listed.
+    auto cents = [](const std::string& m) { return std::llround(std::stod(m) * 100); };
+    long long sum = 0;
+    for (size_t i = 0; i + 1 < debt.size(); ++i) {
+        sum += cents(debt[i].at("Valor_Divida"));
+    }
+    EXPECT_EQ(cents(debt.back().at("Valor_Divida")), sum);
+}
+
+TEST_F(SoapTest, PrintAnswersNameThePrintServerAndTheDocument) {
+    std::string s = login();
+    std::string document;
+    for (const auto& r : rows(soap("Trans.Finance.Statement",
+                                   {{"Language", "PT"}, {"Data_Inicio", day(-200)},
+                                    {"Data_Fim", day(0)}, {"Morada", "%"}},
+                                   s),
+                              "Empresa")) {
+        if (std::stoll(r.at("Documento")) > 0 && r.at("Anulado") == "0") {
+            document = r.at("Documento");
+        }
+    }
+    ASSERT_FALSE(document.empty());
+    Answer a = soap("Trans.Finance.Print", {{"Language", "PT"}, {"Documento", document}}, s);
+    EXPECT_EQ(value(a, "Servidor"), "https://localhost:" + std::to_string(port()) + "/print");
+    EXPECT_EQ(value(a, "Documento"), document);
+    for (const char* f : {"Relatorio", "Empresa", "Tipo_Documento", "Pais", "Sessao"}) {
+        EXPECT_FALSE(value(a, f).empty()) << f;
+    }
+    EXPECT_NE(value(a, "Sessao"), s);  // a key for this document, not the user's session
+    EXPECT_NE(value(soap("Trans.Finance.Print", {{"Language", "PT"}, {"Documento", "0"}}, s), "Error"),
+              "0");
+}
+
+TEST_F(SoapTest, ProfileReadsAndProposalsFollowTheBackOfficeCodes) {
+    auto profile_envelope = [](const std::string& session, const std::string& action,
+                               const std::string& proposal) {
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+               "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+               "<soap:Body><Mob xmlns=\"" + kNamespace + "\"><Session>" + session +
+               "</Session><job><xml xmlns=\"\" ComId=\"profile-1718000000000000\"><Action>" +
+               action + "</Action>" + proposal + "</xml></job></Mob></soap:Body></soap:Envelope>";
+    };
+    auto send = [&](const std::string& session, const std::string& action,
+                    const std::string& proposal = "") {
+        return post_raw("/service.asmx", profile_envelope(session, action, proposal),
+                        {{"SOAPAction", kNamespace + "Mob"}}, "text/xml; charset=utf-8");
+    };
+    std::string s = login();
+    Answer read = send(s, "Trans.Profile.Read");
+    ASSERT_EQ(value(read, "Error"), "0");
+    EXPECT_EQ(value(read, "CanEdit"), "1");
+    EXPECT_FALSE(value(read, "Name").empty());
+    pugi::xml_document profile;
+    ASSERT_TRUE(profile.load_string(value(read, "Profile").c_str()));
+    auto root = profile.document_element();
+    EXPECT_EQ(std::string(root.child_value("RequestOnly")), "1");
+    EXPECT_EQ(std::string(root.child_value("Pending")), "0");
+    auto address = root.child("Addresses").child("Address");
+    ASSERT_TRUE(address);
+    ASSERT_TRUE(root.child("Contacts").child("Contact").child("Numbers").child("Number").child("Kind"));
+
+    auto proposal = [](const std::string& id, const std::string& version,
+                       const std::string& street) {
+        return "<Profile><Addresses><Address><Id>" + id + "</Id><Version>" + version +
+               "</Version><Morada1>" + street +
+               "</Morada1><Numero>88</Numero><Morada2></Morada2><Localidade>Lisboa</Localidade>"
+               "<Codigo_Postal>1950-010</Codigo_Postal><Descricao_Postal>Lisboa</Descricao_Postal>"
+               "</Address></Addresses><Contacts></Contacts></Profile>";
+    };
+    std::string id = address.child_value("Id");
+    std::string version = address.child_value("Version");
+    struct Case {
+        std::string session;
+        std::string proposal;
+        std::string code;
+    } refused[] = {
+        {login(kRui), proposal(id, version, "Rua Nova"), "2"},
+        {s, proposal(id, version + "0", "Rua Nova"), "3"},
+        {s, proposal(id, version, "  "), "4"},
+        {s, "<Profile><Addresses></Addresses><Contacts></Contacts></Profile>", "4"},
+        {s, proposal("A-102", "2", "Calle Mayor"), "5"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(value(send(c.session, "Trans.Profile.Save", c.proposal), "Error"), c.code)
+            << c.proposal;
+    }
+    EXPECT_EQ(value(send(s, "Trans.Profile.Save", proposal(id, version, "Pra&#231;a do Com&#233;rcio")),
+                    "Error"),
+              "0");
+    pugi::xml_document after;
+    after.load_string(value(send(s, "Trans.Profile.Read"), "Profile").c_str());
+    EXPECT_EQ(std::string(after.document_element().child_value("Pending")), "1");
+    EXPECT_EQ(value(send(s, "Trans.Profile.Save", proposal(id, version, "Rua Nova")), "Error"), "7");
+    EXPECT_NE(value(send(new_guid(), "Trans.Profile.Read"), "Error"), "0");
+}
+
+TEST_F(SoapTest, RatingJobIsStoredAndAnsweredWithAnEscapedResult) {
+    auto rating = [](const std::string& company) {
+        Params p{{"Action", "IA.PUT_QUESTION"}, {"Empresa", company},  {"Pergunta", "Saldo?"},
+                 {"Resposta", "1 €"},          {"Ideal", "Not OK"},   {"Programa", "Tessel"},
+                 {"Modulo", "CarvelaApp:r1"},  {"Nivel", "7"},        {"Like", "0"},
+                 {"Utilizador", kAna},         {"Origem", "app_carvela"}};
+        std::string params;
+        for (const auto& [k, v] : p) {
+            params += "<" + k + ">" + xml_escape(v) + "</" + k + ">";
+        }
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+               "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
+               "<soap:Body><Mob xmlns=\"" + kNamespace + "\">\n<Session>" + kNil +
+               "</Session><job><xml xmlns=\"\" ComId=\"" + new_guid() + "\">" + params +
+               "</xml></job>\n</Mob></soap:Body></soap:Envelope>";
+    };
+    const httplib::Headers headers{{"SOAPAction", kNamespace + "Mob"}};
+    std::string company = value(soap("Entity.User.Login", {{"Services", "CarvelaApp"},
+                                                           {"Email", kAna},
+                                                           {"Password", kPassword},
+                                                           {"CelularId", "Mobile"}}),
+                                "Enterprise");
+    Answer a = post_raw("/service.asmx", rating(company), headers, "text/xml; charset=utf-8");
+    ASSERT_EQ(a.status, 200);
+    std::string result = value(a, "MobResult");
+    ASSERT_EQ(result.rfind("<", 0), 0u);
+    pugi::xml_document inner;
+    ASSERT_TRUE(inner.load_string(result.c_str()));
+    EXPECT_EQ(std::string(inner.select_node("//Error").node().text().get()), "0");
+    EXPECT_EQ(ServerEnvironment::server->back_office().rating_count(), 1u);
+    Answer unknown = post_raw("/service.asmx", rating("nope"), headers, "text/xml; charset=utf-8");
+    EXPECT_NE(value(unknown, "Error"), "0");
+}
+
+}  // namespace
+}  // namespace carvela::backoffice::testing
