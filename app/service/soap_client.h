@@ -73,4 +73,7 @@ private:
 // The GUID form of a session key (either case of hexadecimal digits).
 bool isGuid(const QString& text);
 
+// A whole number above 0 in decimal digits, of any size.
+bool isPositiveWholeNumber(const QString& text);
+
 }  // namespace carvela

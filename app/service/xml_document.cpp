@@ -1,0 +1,238 @@
+#include "service/xml_document.h"
+
+#include <QXmlStreamReader>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace carvela {
+
+// Elements and text runs in document order. An element's subtree is the
+// range [node + 1, end); a text run points into one shared buffer, so
+// reading a document allocates per distinct name, not per node.
+struct XmlDocument::Data {
+    struct Item {
+        qint32 name = -1;  // index into names; -1 marks a text run
+        qint32 uri = 0;    // index into names (elements)
+        qint32 parent = -1;
+        qint32 end = 0;     // elements: subtree end; text: start in the buffer
+        qint32 length = 0;  // text: length in the buffer
+        bool hasChildElements = false;
+    };
+    std::vector<Item> items;
+    QList<QString> names;
+    QString text;
+
+    const Item& at(Node node) const { return items[size_t(node)]; }
+    bool isText(Node node) const { return at(node).name < 0; }
+    QStringView run(Node node) const {
+        const Item& item = at(node);
+        return QStringView(text).mid(item.end, item.length);
+    }
+    qsizetype nameIndex(QStringView name) const {
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (names[i] == name) {
+                return i;
+            }
+        }
+        return -1;
+    }
+};
+
+namespace {
+
+struct ViewHash {
+    using is_transparent = void;
+    size_t operator()(QStringView v) const noexcept { return qHash(v); }
+    size_t operator()(const QString& s) const noexcept { return qHash(QStringView(s)); }
+};
+struct ViewEqual {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+};
+
+// Hands out one shared QString per distinct name.
+class NameTable {
+public:
+    explicit NameTable(QList<QString>& names) : m_names(names) { intern(QStringView()); }
+    qint32 intern(QStringView name) {
+        auto it = m_index.find(name);
+        if (it != m_index.end()) {
+            return it->second;
+        }
+        const auto index = qint32(m_names.size());
+        m_names.append(name.toString());
+        m_index.emplace(m_names.back(), index);
+        return index;
+    }
+
+private:
+    QList<QString>& m_names;
+    std::unordered_map<QString, qint32, ViewHash, ViewEqual> m_index;
+};
+
+}  // namespace
+
+XmlDocument::XmlDocument() : m_data(std::make_shared<Data>()) {}
+
+std::optional<XmlDocument> XmlDocument::parse(const QString& text) {
+    auto data = std::make_shared<Data>();
+    data->text.reserve(text.size() / 2);
+    data->items.reserve(size_t(text.size() / 16));
+    NameTable names(data->names);
+    std::vector<qint32> open;
+    bool rootSeen = false;
+
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+            case QXmlStreamReader::StartElement: {
+                if (open.empty() && rootSeen) {
+                    return std::nullopt;  // the reader reports a second root itself; be sure
+                }
+                rootSeen = true;
+                Data::Item item;
+                item.name = names.intern(reader.name());
+                item.uri = names.intern(reader.namespaceUri());
+                item.parent = open.empty() ? -1 : open.back();
+                if (!open.empty()) {
+                    data->items[size_t(open.back())].hasChildElements = true;
+                }
+                open.push_back(qint32(data->items.size()));
+                data->items.push_back(item);
+                break;
+            }
+            case QXmlStreamReader::EndElement:
+                data->items[size_t(open.back())].end = qint32(data->items.size());
+                open.pop_back();
+                break;
+            case QXmlStreamReader::Characters: {
+                if (open.empty()) {
+                    break;  // white space around the root element
+                }
+                const QStringView chunk = reader.text();
+                if (chunk.isEmpty()) {
+                    break;
+                }
+                // Text split by the reader (entities, CDATA) stays one run.
+                if (!data->items.empty() && data->items.back().name < 0 &&
+                    data->items.back().parent == open.back()) {
+                    data->items.back().length += qint32(chunk.size());
+                } else {
+                    Data::Item item;
+                    item.parent = open.back();
+                    item.end = qint32(data->text.size());
+                    item.length = qint32(chunk.size());
+                    data->items.push_back(item);
+                }
+                data->text.append(chunk);
+                break;
+            }
+            case QXmlStreamReader::EntityReference:
+                return std::nullopt;  // an entity nobody could resolve
+            case QXmlStreamReader::Invalid:
+                return std::nullopt;
+            default:
+                break;  // declaration, DTD, comments, processing instructions
+        }
+    }
+    if (reader.hasError() || !rootSeen || !open.empty()) {
+        return std::nullopt;
+    }
+    data->text.squeeze();
+    XmlDocument document;
+    document.m_data = std::move(data);
+    return document;
+}
+
+qsizetype XmlDocument::nodeCount() const { return qsizetype(m_data->items.size()); }
+
+bool XmlDocument::isElement(Node node) const { return !m_data->isText(node); }
+
+const QString& XmlDocument::name(Node node) const {
+    const auto& item = m_data->at(node);
+    return m_data->names[item.name < 0 ? 0 : item.name];
+}
+
+const QString& XmlDocument::namespaceUri(Node node) const {
+    return m_data->names[m_data->isText(node) ? 0 : m_data->at(node).uri];
+}
+
+XmlDocument::Node XmlDocument::parent(Node node) const { return m_data->at(node).parent; }
+
+bool XmlDocument::hasChildElements(Node node) const { return m_data->at(node).hasChildElements; }
+
+QString XmlDocument::innerText(Node node) const {
+    if (m_data->isText(node)) {
+        return m_data->run(node).toString();
+    }
+    QString result;
+    const Node end = m_data->at(node).end;
+    for (Node i = node + 1; i < end; ++i) {
+        if (m_data->isText(i)) {
+            result.append(m_data->run(i));
+        }
+    }
+    return result;
+}
+
+QString XmlDocument::trimmedText(Node node) const {
+    if (m_data->isText(node)) {
+        return m_data->run(node).trimmed().toString();
+    }
+    const Node end = m_data->at(node).end;
+    if (end == node + 1) {
+        return QString();
+    }
+    // The usual leaf: one run, trimmed in place.
+    if (end == node + 2 && m_data->isText(node + 1)) {
+        return m_data->run(node + 1).trimmed().toString();
+    }
+    return innerText(node).trimmed();
+}
+
+QList<XmlDocument::Node> XmlDocument::elements(QStringView name) const {
+    QList<Node> result;
+    const qsizetype index = m_data->nameIndex(name);
+    if (index < 0) {
+        return result;
+    }
+    const auto& items = m_data->items;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].name == index) {
+            result.append(Node(i));
+        }
+    }
+    return result;
+}
+
+QList<XmlDocument::Node> XmlDocument::childElements(Node node) const {
+    QList<Node> result;
+    const Node end = m_data->at(node).end;
+    for (Node i = node + 1; i < end;) {
+        if (m_data->isText(i)) {
+            ++i;
+        } else {
+            result.append(i);
+            i = m_data->at(i).end;
+        }
+    }
+    return result;
+}
+
+XmlDocument::Node XmlDocument::nextSiblingElement(Node node) const {
+    const auto& item = m_data->at(node);
+    if (item.parent < 0) {
+        return -1;
+    }
+    const Node parentEnd = m_data->at(item.parent).end;
+    Node i = m_data->isText(node) ? node + 1 : item.end;
+    while (i < parentEnd && m_data->isText(i)) {
+        ++i;
+    }
+    return i < parentEnd ? i : -1;
+}
+
+XmlDocument::Node XmlDocument::root() const { return m_data->items.empty() ? -1 : 0; }
+
+}  // namespace carvela

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QQueue>
+#include <QTcpServer>
+#include <QUrl>
+
+class QTcpSocket;
+
+namespace carvela::test {
+
+// One request as it arrived on the socket.
+struct RecordedRequest {
+    QByteArray method;
+    QByteArray target;
+    QList<QPair<QByteArray, QByteArray>> headers;  // names as sent, in order
+    QByteArray body;
+    QByteArray raw;  // request line, headers and body, byte for byte
+
+    // The value of a header, by case-insensitive name; empty when absent.
+    QByteArray header(const QByteArray& name) const;
+    QList<QByteArray> headerNames() const;
+};
+
+// What the server does with the next request.
+struct ScriptedAnswer {
+    enum class Kind {
+        Answer,     // status line, headers, body
+        Close,      // close the connection without a word
+        Silent,     // keep the connection open and never answer
+        Truncated,  // announce the whole body, send half of it, close
+    };
+    Kind kind = Kind::Answer;
+    int status = 200;
+    QByteArray contentType = "text/xml; charset=utf-8";  // empty: no Content-Type header
+    QByteArray body;
+    int delayMs = 0;  // before the answer (or the close) goes out
+    QList<QPair<QByteArray, QByteArray>> headers;  // further headers of the answer
+
+    static ScriptedAnswer xml(QByteArray body, int status = 200) {
+        ScriptedAnswer a;
+        a.status = status;
+        a.body = std::move(body);
+        return a;
+    }
+    static ScriptedAnswer of(int status, QByteArray contentType, QByteArray body) {
+        ScriptedAnswer a;
+        a.status = status;
+        a.contentType = std::move(contentType);
+        a.body = std::move(body);
+        return a;
+    }
+    static ScriptedAnswer closed() {
+        ScriptedAnswer a;
+        a.kind = Kind::Close;
+        return a;
+    }
+    static ScriptedAnswer silent() {
+        ScriptedAnswer a;
+        a.kind = Kind::Silent;
+        return a;
+    }
+    static ScriptedAnswer truncated(QByteArray body) {
+        ScriptedAnswer a = xml(std::move(body));
+        a.kind = Kind::Truncated;
+        return a;
+    }
+    ScriptedAnswer delayed(int ms) const {
+        ScriptedAnswer a = *this;
+        a.delayMs = ms;
+        return a;
+    }
+};
+
+// A small scripted HTTP/1.1 server on 127.0.0.1 for tests over a real
+// socket: it records every request and answers with the next scripted
+// answer (or the fallback when the script is empty).
+class LoopbackServer : public QObject {
+    Q_OBJECT
+public:
+    explicit LoopbackServer(QObject* parent = nullptr);
+    ~LoopbackServer() override;
+
+    // http://127.0.0.1:<port><path>
+    QUrl url(const QString& path = QStringLiteral("/service.asmx")) const;
+    quint16 port() const { return m_server.serverPort(); }
+
+    void enqueue(ScriptedAnswer answer) { m_script.enqueue(std::move(answer)); }
+    // Answers every request beyond the script.
+    void setFallback(ScriptedAnswer answer) { m_fallback = std::move(answer); }
+
+    const QList<RecordedRequest>& requests() const { return m_requests; }
+    qsizetype requestCount() const { return m_requests.size(); }
+    const RecordedRequest& lastRequest() const { return m_requests.constLast(); }
+
+    // A loopback port on which nothing listens (connections are refused).
+    static quint16 closedPort();
+
+signals:
+    void requestReceived();
+
+private:
+    void accept();
+    void readFrom(QTcpSocket* socket);
+    void respond(QTcpSocket* socket, const ScriptedAnswer& answer);
+
+    QTcpServer m_server;
+    QQueue<ScriptedAnswer> m_script;
+    ScriptedAnswer m_fallback;
+    QList<RecordedRequest> m_requests;
+    QList<QPointer<QTcpSocket>> m_sockets;
+};
+
+// A network manager that sends every request to one loopback server, for
+// code whose address is fixed (the test endpoint, a build setting).
+class LoopbackManager : public QNetworkAccessManager {
+public:
+    explicit LoopbackManager(const LoopbackServer& server, QObject* parent = nullptr)
+        : QNetworkAccessManager(parent), m_port(server.port()) {}
+
+    QList<QUrl> requestedUrls;  // the addresses as the code asked for them
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request,
+                                 QIODevice* outgoingData) override;
+
+private:
+    quint16 m_port;
+};
+
+}  // namespace carvela::test
