@@ -63,6 +63,7 @@ std::unique_ptr<httplib::Client> client(const Settings& s) {
         c->enable_server_certificate_verification(true);
     }
     c->set_keep_alive(true);
+    c->set_tcp_nodelay(true);
     c->set_read_timeout(30, 0);
     return c;
 }

@@ -69,14 +69,14 @@ std::string check_question(const json& q) {
 
 void Assistant::handle(const httplib::Request& request, httplib::Response& response) {
     auto fault = m_faults.take("", "/stream");
-    if (fault && fault->kind == FaultKind::Slow) {
-        m_lifetime.sleep_for(std::chrono::milliseconds(fault->delay_ms));
-        fault.reset();
+    if (fault.armed() && fault.kind == FaultKind::Slow) {
+        m_lifetime.sleep_for(std::chrono::milliseconds(fault.delay_ms));
+        fault = Fault{};
     }
-    if (fault) {
-        switch (fault->kind) {
+    if (fault.armed()) {
+        switch (fault.kind) {
             case FaultKind::Fault500:
-                json_reply(response, 500, fault->text.empty() ? "Internal Server Error" : fault->text);
+                json_reply(response, 500, fault.text.empty() ? "Internal Server Error" : fault.text);
                 return;
             case FaultKind::Html503:
                 response.status = 503;
@@ -131,19 +131,19 @@ void Assistant::handle(const httplib::Request& request, httplib::Response& respo
         delay = kLineDelayMs;
     }
     std::string last = line(plan->final_line);
-    if (!fault) {
+    if (!fault.armed()) {
         steps.push_back({delay, last});
     } else {
         if (steps.empty()) {
             steps.push_back({delay, line({{"fim", 0}, {"resposta", "…"}})});
         }
-        switch (fault->kind) {
+        switch (fault.kind) {
             case FaultKind::Error:
                 steps.resize(1);
                 steps.push_back({kLineDelayMs,
-                                 line({{"detail", fault->text.empty()
+                                 line({{"detail", fault.text.empty()
                                                       ? "O assistente não está disponível."
-                                                      : fault->text}})});
+                                                      : fault.text}})});
                 break;
             case FaultKind::Malformed:
                 steps.push_back({kLineDelayMs, "{\"fim\": 1, \"resposta\": \"Resposta inter\n"});
@@ -156,7 +156,7 @@ void Assistant::handle(const httplib::Request& request, httplib::Response& respo
                 break;
             case FaultKind::Stall:
                 steps.resize(1);
-                steps.push_back({fault->delay_ms, last});
+                steps.push_back({fault.delay_ms, last});
                 break;
             default:
                 steps.push_back({delay, last});

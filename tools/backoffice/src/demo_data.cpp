@@ -208,12 +208,16 @@ void make_requests(Company& company, Random& random, Date day) {
         r.validated = state == 2;
         r.rejected = state == 3 || state == 4;
         if (state == 2) {
+            // Registered: scheduled by the carrier as one of the coming transports.
+            std::vector<int> coming;
             for (const auto& t : company.transports) {
                 if (!t.completed && t.status_code != "A" && days_between(day, t.loading) > 0) {
-                    r.agenda = t.agenda;
+                    coming.push_back(t.agenda);
                 }
             }
-            if (r.agenda == 0 && !company.transports.empty()) {
+            if (!coming.empty()) {
+                r.agenda = coming[static_cast<size_t>(random.below(static_cast<int>(coming.size())))];
+            } else if (!company.transports.empty()) {
                 r.agenda = company.transports.back().agenda;
             }
         }

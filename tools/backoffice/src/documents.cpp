@@ -21,8 +21,8 @@ const char* type_title(const std::string& type) {
 PdfDocument print_document(const Company& company, const LedgerEntry& entry,
                            const std::string& report, const std::string& locale) {
     PdfDocument d;
-    d.title = std::string(type_title(entry.type)) + " " + entry.type + " " +
-              std::to_string(entry.document);
+    d.title = type_title(entry.type);
+    d.title.append(" ").append(entry.type).append(" ").append(std::to_string(entry.document));
     d.subtitle = "Carvela Transportes — " + company.name;
     d.fields = {{"Cliente", company.name},
                 {"Contribuinte", company.vat_number},

@@ -93,7 +93,7 @@ void FaultRegistry::add(std::string key, Fault fault, int count) {
     m_entries.push_back(Entry{std::move(key), std::move(fault), count});
 }
 
-std::optional<Fault> FaultRegistry::take_key(const std::string& key) {
+Fault FaultRegistry::take_key(const std::string& key) {
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
         if (it->key != key) {
             continue;
@@ -104,16 +104,16 @@ std::optional<Fault> FaultRegistry::take_key(const std::string& key) {
         }
         return fault;
     }
-    return std::nullopt;
+    return Fault{};
 }
 
-std::optional<Fault> FaultRegistry::take(std::string_view action, std::string_view path) {
+Fault FaultRegistry::take(std::string_view action, std::string_view path) {
     std::lock_guard lock(m_mutex);
     if (m_entries.empty()) {
-        return std::nullopt;
+        return Fault{};
     }
     if (!action.empty()) {
-        if (auto fault = take_key("action:" + std::string(action))) {
+        if (Fault fault = take_key("action:" + std::string(action)); fault.armed()) {
             return fault;
         }
     }

@@ -11,12 +11,14 @@
 
 namespace carvela::backoffice {
 
-enum class FaultKind { Slow, Fault500, Html503, Error, Malformed, BadUtf8, Truncated, Stall, Drop };
+enum class FaultKind { None, Slow, Fault500, Html503, Error, Malformed, BadUtf8, Truncated, Stall, Drop };
 
 struct Fault {
-    FaultKind kind = FaultKind::Error;
+    FaultKind kind = FaultKind::None;
     std::string text;  // fault or Error text; empty for the default
     int delay_ms = 0;  // slow and stall
+
+    bool armed() const { return kind != FaultKind::None; }
 };
 
 class FaultRegistry {
@@ -24,8 +26,8 @@ public:
     // Reads one control request body; returns an explanation when it is refused.
     std::string add_from_json(const std::string& body);
     void add(std::string key, Fault fault, int count);
-    // Takes the next fault for an action (first) or a path, when one is armed.
-    std::optional<Fault> take(std::string_view action, std::string_view path);
+    // Takes the next fault for an action (first) or a path; kind None when none is armed.
+    Fault take(std::string_view action, std::string_view path);
     void clear();
 
 private:
@@ -34,7 +36,7 @@ private:
         Fault fault;
         int remaining;  // -1: until cleared
     };
-    std::optional<Fault> take_key(const std::string& key);
+    Fault take_key(const std::string& key);
 
     std::mutex m_mutex;
     std::vector<Entry> m_entries;

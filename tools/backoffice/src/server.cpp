@@ -60,6 +60,7 @@ Server::Server(const Options& options)
     m_http->set_keep_alive_timeout(5);
     m_http->set_keep_alive_max_count(10000);
     m_http->set_payload_max_length(1 << 20);
+    m_http->set_tcp_nodelay(true);
     install_routes();
 }
 
@@ -149,15 +150,15 @@ void Server::soap(const httplib::Request& request, httplib::Response& response,
     auto envelope = read_envelope(request.body, m_options.service_namespace);
     const auto* parsed = std::get_if<SoapRequest>(&envelope);
     auto fault = m_faults.take(parsed ? parsed->action : std::string(), request.path);
-    if (fault && fault->kind == FaultKind::Slow) {
-        m_lifetime.sleep_for(std::chrono::milliseconds(fault->delay_ms));
-        fault.reset();
+    if (fault.armed() && fault.kind == FaultKind::Slow) {
+        m_lifetime.sleep_for(std::chrono::milliseconds(fault.delay_ms));
+        fault = Fault{};
     }
-    if (fault) {
-        switch (fault->kind) {
+    if (fault.armed()) {
+        switch (fault.kind) {
             case FaultKind::Fault500:
                 fault_reply(response, 500, "Server",
-                            fault->text.empty() ? kInternalFault : fault->text);
+                            fault.text.empty() ? kInternalFault : fault.text);
                 return;
             case FaultKind::Html503:
                 html_reply(response, 503, "Service Unavailable");
@@ -165,8 +166,8 @@ void Server::soap(const httplib::Request& request, httplib::Response& response,
             case FaultKind::Error:
                 response.set_content(
                     write_answer(m_options.service_namespace,
-                                 error_result(fault->text.empty() ? "Erro interno do serviço."
-                                                                  : fault->text)),
+                                 error_result(fault.text.empty() ? "Erro interno do serviço."
+                                                                  : fault.text)),
                     kXml);
                 return;
             case FaultKind::Malformed:
@@ -192,7 +193,7 @@ void Server::soap(const httplib::Request& request, httplib::Response& response,
     std::string body;
     if (parsed == nullptr) {
         fault_reply(response, 500, "Client", std::get<std::string>(envelope));
-        if (!fault) {
+        if (!fault.armed()) {
             return;
         }
         body = response.body;
@@ -200,11 +201,11 @@ void Server::soap(const httplib::Request& request, httplib::Response& response,
         body = write_answer(m_options.service_namespace, m_back_office.handle(*parsed, endpoint));
         response.status = 200;
     }
-    if (fault && fault->kind == FaultKind::Truncated) {
+    if (fault.armed() && fault.kind == FaultKind::Truncated) {
         response.set_content(body.substr(0, body.size() / 2), kXml);
-    } else if (fault && fault->kind == FaultKind::Stall) {
+    } else if (fault.armed() && fault.kind == FaultKind::Stall) {
         response.body.clear();
-        stall_body(response, std::move(body), kXml, fault->delay_ms, m_lifetime);
+        stall_body(response, std::move(body), kXml, fault.delay_ms, m_lifetime);
     } else {
         response.set_content(std::move(body), kXml);
     }
@@ -212,12 +213,12 @@ void Server::soap(const httplib::Request& request, httplib::Response& response,
 
 bool Server::document_fault(const httplib::Request& request, httplib::Response& response) {
     auto fault = m_faults.take("", request.path.rfind("/File/", 0) == 0 ? "/File" : request.path);
-    if (!fault) {
+    if (!fault.armed()) {
         return false;
     }
-    switch (fault->kind) {
+    switch (fault.kind) {
         case FaultKind::Slow:
-            m_lifetime.sleep_for(std::chrono::milliseconds(fault->delay_ms));
+            m_lifetime.sleep_for(std::chrono::milliseconds(fault.delay_ms));
             return false;
         case FaultKind::Drop:
             drop_connection(request, response);
@@ -226,7 +227,7 @@ bool Server::document_fault(const httplib::Request& request, httplib::Response& 
             html_reply(response, 503, "Service Unavailable");
             return true;
         default:
-            html_reply(response, 500, fault->text.empty() ? "Internal Server Error" : fault->text);
+            html_reply(response, 500, fault.text.empty() ? "Internal Server Error" : fault.text);
             return true;
     }
 }
@@ -324,7 +325,7 @@ void Server::control(const httplib::Request& request, httplib::Response& respons
         json body = json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
         if (body.is_discarded() || !body.is_object()) {
             error = "the body must be a JSON object";
-        } else if (body.value("data", false)) {
+        } else if (body.contains("data") && body["data"] == true) {
             m_back_office.reset();
         }
     } else {
