@@ -26,15 +26,22 @@ protected:
                                               {"Email", kAna},
                                               {"Password", kPassword},
                                               {"CelularId", "Mobile"}});
-        return json{{"prompt", prompt},          {"user", value(a, "user")},
+        return json{{"prompt", prompt},
+                    {"user", value(a, "user")},
                     {"empresa", value(a, "Enterprise")},
-                    {"sessao", session},         {"nivel", value(a, "level")},
+                    {"sessao", session},
+                    {"nivel", value(a, "level")},
                     {"servidor", value(a, "Server")},
-                    {"lingua", locale},          {"modulo", "Transportes"},
-                    {"programa", "Nortiva"},     {"modelo", "rapido"},
-                    {"quem", "app_carvela"},     {"query", ""},
-                    {"file_id", nullptr},        {"ficheiro", ""},
-                    {"humor", "0"},              {"modo_teste", false}};
+                    {"lingua", locale},
+                    {"modulo", "Transportes"},
+                    {"programa", "Nortiva"},
+                    {"modelo", "rapido"},
+                    {"quem", "app_carvela"},
+                    {"query", ""},
+                    {"file_id", nullptr},
+                    {"ficheiro", ""},
+                    {"humor", "0"},
+                    {"modo_teste", false}};
     }
 
     static Stream ask(const json& body) {
@@ -42,7 +49,8 @@ protected:
         httplib::Request request;
         request.method = "POST";
         request.path = "/stream";
-        request.headers = {{"Accept", "application/x-ndjson"}, {"x-ai-stream", "1"},
+        request.headers = {{"Accept", "application/x-ndjson"},
+                           {"x-ai-stream", "1"},
                            {"Content-Type", "application/json; charset=utf-8"}};
         request.body = body.dump();
         request.content_receiver = [&](const char* data, size_t n, uint64_t, uint64_t) {
@@ -137,7 +145,8 @@ TEST_F(DocumentsTest, InvoicePrintAddressOpensARealPdfOnlyWithItsKey) {
                           s);
     std::string agenda;
     for (const auto& r : rows(history, "Agenda")) {
-        Answer detail = soap("Trans.Client.Detail", {{"Language", "PT"}, {"Agenda", r.at("Agenda")}}, s);
+        Answer detail =
+            soap("Trans.Client.Detail", {{"Language", "PT"}, {"Agenda", r.at("Agenda")}}, s);
         if (std::stoll(value(detail, "Documento_Cliente")) > 0) {
             agenda = r.at("Agenda");
             break;
@@ -169,10 +178,10 @@ TEST_F(DocumentsTest, InvoicePrintAddressOpensARealPdfOnlyWithItsKey) {
     auto missing = query;
     missing.erase("c");
     EXPECT_EQ(get(missing)->status, 400);
-    EXPECT_NE(value(soap("Trans.Client.Invoice", {{"Language", "PT"}, {"Agenda", agenda}},
-                         login(kRui)),
-                    "Error"),
-              "0");
+    EXPECT_NE(
+        value(soap("Trans.Client.Invoice", {{"Language", "PT"}, {"Agenda", agenda}}, login(kRui)),
+              "Error"),
+        "0");
 }
 
 TEST_F(DocumentsTest, AttachmentsAreRealPdfsOnTheFileServer) {
@@ -184,8 +193,9 @@ TEST_F(DocumentsTest, AttachmentsAreRealPdfsOnTheFileServer) {
                                     {"Data_Fim", iso_date(today())}},
                                    s),
                               "Agenda")) {
-        auto files = rows(soap("Trans.Client.Files", {{"Language", "PT"}, {"Agenda", r.at("Agenda")}}, s),
-                          "Ficheiro");
+        auto files =
+            rows(soap("Trans.Client.Files", {{"Language", "PT"}, {"Agenda", r.at("Agenda")}}, s),
+                 "Ficheiro");
         if (!files.empty()) {
             url = files[0].at("URL");
             EXPECT_TRUE(files[0].count("Nome_Ficheiro"));
@@ -193,7 +203,8 @@ TEST_F(DocumentsTest, AttachmentsAreRealPdfsOnTheFileServer) {
         }
     }
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(url, m, std::regex("^https://localhost:[0-9]+(/File/[0-9a-fA-F-]+_[0-9]+\\.pdf)$")))
+    ASSERT_TRUE(std::regex_match(
+        url, m, std::regex("^https://localhost:[0-9]+(/File/[0-9a-fA-F-]+_[0-9]+\\.pdf)$")))
         << url;
     auto pdf = client()->Get(m[1].str());
     ASSERT_TRUE(pdf);

@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace carvela::backoffice::testing {
 namespace {
@@ -32,14 +32,16 @@ TEST_F(FaultTest, EachSoapFaultKindProducesItsFailureOnce) {
         bool xml;
         std::string error;
     } cases[] = {
-        {"fault500", 500, true, ""},  {"html503", 503, false, ""},
+        {"fault500", 500, true, ""},
+        {"html503", 503, false, ""},
         {"error", 200, true, "Conta bloqueada"},
-        {"malformed", 200, false, ""}, {"badutf8", 200, false, ""},
-        {"truncated", 200, false, ""}, {"drop", 0, false, ""},
+        {"malformed", 200, false, ""},
+        {"badutf8", 200, false, ""},
+        {"truncated", 200, false, ""},
+        {"drop", 0, false, ""},
     };
     for (const auto& c : cases) {
-        arm(nlohmann::json{{"action", "Trans.Client.History"}, {"kind", c.kind},
-                           {"text", c.error}}
+        arm(nlohmann::json{{"action", "Trans.Client.History"}, {"kind", c.kind}, {"text", c.error}}
                 .dump());
         Answer a = soap("Trans.Client.History", history(), s);
         EXPECT_EQ(a.status, c.status) << c.kind;
@@ -88,14 +90,22 @@ TEST_F(FaultTest, StreamFaultsBreakTheAssistantAnswer) {
                                                 {"Email", kAna},
                                                 {"Password", kPassword},
                                                 {"CelularId", "Mobile"}});
-        nlohmann::json q{{"prompt", "Olá"},       {"user", value(who, "user")},
-                         {"empresa", value(who, "Enterprise")}, {"sessao", s},
-                         {"nivel", "7"},          {"servidor", value(who, "Server")},
-                         {"lingua", "pt-PT"},     {"modulo", "Transportes"},
-                         {"programa", "Nortiva"}, {"modelo", "medio"},
-                         {"quem", "app_carvela"}, {"query", ""},
-                         {"file_id", nullptr},    {"ficheiro", ""},
-                         {"humor", "0"},          {"modo_teste", false}};
+        nlohmann::json q{{"prompt", "Olá"},
+                         {"user", value(who, "user")},
+                         {"empresa", value(who, "Enterprise")},
+                         {"sessao", s},
+                         {"nivel", "7"},
+                         {"servidor", value(who, "Server")},
+                         {"lingua", "pt-PT"},
+                         {"modulo", "Transportes"},
+                         {"programa", "Nortiva"},
+                         {"modelo", "medio"},
+                         {"quem", "app_carvela"},
+                         {"query", ""},
+                         {"file_id", nullptr},
+                         {"ficheiro", ""},
+                         {"humor", "0"},
+                         {"modo_teste", false}};
         return client()->Post("/stream", q.dump(), "application/json; charset=utf-8");
     };
     auto last_line = [](const std::string& body) {
@@ -186,8 +196,9 @@ TEST(CommandLine, PrintsItsAddressServesAndStopsCleanlyOnSigterm) {
     fclose(lines);
     std::filesystem::remove_all(dir);
 
-    EXPECT_NE(std::system((std::string(CARVELA_BACKOFFICE_EXE) + " --port x >/dev/null 2>&1").c_str()),
-              0);
+    EXPECT_NE(
+        std::system((std::string(CARVELA_BACKOFFICE_EXE) + " --port x >/dev/null 2>&1").c_str()),
+        0);
 }
 
 }  // namespace

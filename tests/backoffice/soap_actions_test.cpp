@@ -11,7 +11,9 @@ namespace {
 
 const std::regex kGuid("^[0-9a-fA-F]{8}(-[0-9a-fA-F]{4}){3}-[0-9a-fA-F]{12}$");
 
-std::string day(int offset) { return iso_date(add_days(today(), offset)); }
+std::string day(int offset) {
+    return iso_date(add_days(today(), offset));
+}
 
 class SoapTest : public BackOfficeTest {};
 
@@ -66,15 +68,17 @@ TEST_F(SoapTest, BrokenRequestsGetASoapFault) {
         {"not XML", "<soap:Envelope", action, "text/xml; charset=utf-8", 500},
         {"not an envelope", "<?xml version=\"1.0\"?><Mob/>", action, "text/xml; charset=utf-8",
          500},
-        {"other namespace",
-         std::regex_replace(login, std::regex("ws\\.carvela"), "other"), action,
+        {"other namespace", std::regex_replace(login, std::regex("ws\\.carvela"), "other"), action,
          "text/xml; charset=utf-8", 500},
         {"no action", std::regex_replace(login, std::regex("<Action>.*</Action>"), ""), action,
          "text/xml; charset=utf-8", 500},
         {"invalid UTF-8", login.substr(0, 60) + "\xC3\x28" + login.substr(60), action,
          "text/xml; charset=utf-8", 500},
-        {"wrong SOAPAction", login, {{"SOAPAction", kNamespace + "Other"}},
-         "text/xml; charset=utf-8", 500},
+        {"wrong SOAPAction",
+         login,
+         {{"SOAPAction", kNamespace + "Other"}},
+         "text/xml; charset=utf-8",
+         500},
         {"wrong content type", login, action, "application/json", 415},
     };
     for (const auto& c : cases) {
@@ -100,7 +104,8 @@ TEST_F(SoapTest, SessionsAreCheckedAndBoundToTheirEndpoint) {
     EXPECT_FALSE(rows(on_test, "Agenda").empty());
     EXPECT_EQ(value(soap("Trans.Client.History", history, test), "Error"), unknown);
 
-    Answer test_answer = soap("Trans.Test.Login", {{"Profile", "Client"}}, kNil, "/test/service.asmx");
+    Answer test_answer =
+        soap("Trans.Test.Login", {{"Profile", "Client"}}, kNil, "/test/service.asmx");
     EXPECT_EQ(value(test_answer, "Enterprise"), "x");
     EXPECT_EQ(value(test_answer, "level"), "7");
     EXPECT_GT(std::stoi(value(test_answer, "Entity")), 0);
@@ -110,8 +115,9 @@ TEST_F(SoapTest, SessionsAreCheckedAndBoundToTheirEndpoint) {
 TEST_F(SoapTest, UnexpectedOrMissingParametersAreRefused) {
     std::string s = login();
     EXPECT_NE(value(soap("Trans.Client.Requests", {}, s), "Error"), "0");
-    EXPECT_NE(value(soap("Trans.Client.Requests", {{"Language", "PT"}, {"Extra", "1"}}, s), "Error"),
-              "0");
+    EXPECT_NE(
+        value(soap("Trans.Client.Requests", {{"Language", "PT"}, {"Extra", "1"}}, s), "Error"),
+        "0");
     EXPECT_NE(value(soap("Trans.Client.Nothing", {{"Language", "PT"}}, s), "Error"), "0");
 }
 
@@ -123,8 +129,9 @@ TEST_F(SoapTest, EveryActionAnswersWithTheElementsItsReaderNeeds) {
         std::string start;
         std::vector<std::string> fields;
     };
-    Answer history = soap("Trans.Client.History",
-                          {{"Language", "PT"}, {"Data_Inicio", day(-120)}, {"Data_Fim", day(30)}}, s);
+    Answer history =
+        soap("Trans.Client.History",
+             {{"Language", "PT"}, {"Data_Inicio", day(-120)}, {"Data_Fim", day(30)}}, s);
     auto transports = rows(history, "Agenda");
     ASSERT_GT(transports.size(), 20u);
     std::string agenda;
@@ -180,11 +187,13 @@ TEST_F(SoapTest, EveryActionAnswersWithTheElementsItsReaderNeeds) {
             }
         }
     }
-    EXPECT_EQ(rows(soap("Trans.Client.Detail", {{"Language", "PT"}, {"Agenda", agenda}}, s), "Agenda")
-                  .size(),
-              1u);
-    EXPECT_TRUE(rows(soap("Trans.Client.Detail", {{"Language", "PT"}, {"Agenda", "1"}}, s), "Agenda")
-                    .empty());
+    EXPECT_EQ(
+        rows(soap("Trans.Client.Detail", {{"Language", "PT"}, {"Agenda", agenda}}, s), "Agenda")
+            .size(),
+        1u);
+    EXPECT_TRUE(
+        rows(soap("Trans.Client.Detail", {{"Language", "PT"}, {"Agenda", "1"}}, s), "Agenda")
+            .empty());
 }
 
 TEST_F(SoapTest, SummaryHasOneSummaryRowChartsAndMoneyOnlyForLevelSeven) {
@@ -231,8 +240,8 @@ TEST_F(SoapTest, RequestsCoverEveryStateAndDraftsCanBeSavedUpdatedConfirmedAndCa
 
     std::string combined =
         rows(soap("Trans.Combined", {{"Language", "PT"}}, s), "Combinado").at(0).at("Combinado");
-    Params form{{"Combinado", combined},      {"Quantidade", "12.5"},
-                {"Quantidade_Fretes", "2"},    {"Data_Origem", day(3)},
+    Params form{{"Combinado", combined},        {"Quantidade", "12.5"},
+                {"Quantidade_Fretes", "2"},     {"Data_Origem", day(3)},
                 {"Nome_Origem", "Armazém Sul"}, {"Nome_Destino", "Cliente Norte"},
                 {"Telefone_Origem", "+351 1"},  {"Telefone_Destino", ""},
                 {"Guia_Transporte", "G-1"},     {"Marcar", "0"}};
@@ -257,9 +266,9 @@ TEST_F(SoapTest, RequestsCoverEveryStateAndDraftsCanBeSavedUpdatedConfirmedAndCa
     EXPECT_TRUE(flag(*find(number), "Marcado"));
     // A confirmed request can neither change nor be cancelled.
     EXPECT_NE(value(soap("Trans.Client.Update", update, s), "Error"), "0");
-    EXPECT_NE(value(soap("Trans.Client.Cancel", {{"Language", "PT"}, {"Pedido", number}}, s),
-                    "Error"),
-              "0");
+    EXPECT_NE(
+        value(soap("Trans.Client.Cancel", {{"Language", "PT"}, {"Pedido", number}}, s), "Error"),
+        "0");
 
     std::string draft = value(soap("Trans.CustomerRequest.Save", form, s), "Pedido");
     Answer cancelled = soap("Trans.Client.Cancel", {{"Language", "PT"}, {"Pedido", draft}}, s);
@@ -273,9 +282,9 @@ TEST_F(SoapTest, RequestFormValuesAreValidated) {
     std::string combined =
         rows(soap("Trans.Combined", {{"Language", "PT"}}, s), "Combinado").at(0).at("Combinado");
     auto form = [&](const char* name, std::string v) {
-        Params p{{"Combinado", combined},   {"Quantidade", "1"},         {"Quantidade_Fretes", "1"},
-                 {"Data_Origem", day(1)},    {"Nome_Origem", "A"},        {"Nome_Destino", "B"},
-                 {"Telefone_Origem", ""},    {"Telefone_Destino", ""},    {"Guia_Transporte", ""},
+        Params p{{"Combinado", combined}, {"Quantidade", "1"},      {"Quantidade_Fretes", "1"},
+                 {"Data_Origem", day(1)}, {"Nome_Origem", "A"},     {"Nome_Destino", "B"},
+                 {"Telefone_Origem", ""}, {"Telefone_Destino", ""}, {"Guia_Transporte", ""},
                  {"Marcar", "0"}};
         for (auto& [k, val] : p) {
             if (k == name) {
@@ -284,9 +293,12 @@ TEST_F(SoapTest, RequestFormValuesAreValidated) {
         }
         return p;
     };
-    std::vector<Params> refused = {form("Combinado", "999999"), form("Quantidade", "0"),
-                                   form("Quantidade", "abc"),   form("Quantidade_Fretes", "100"),
-                                   form("Data_Origem", day(-1)), form("Data_Origem", "2024-02-30"),
+    std::vector<Params> refused = {form("Combinado", "999999"),
+                                   form("Quantidade", "0"),
+                                   form("Quantidade", "abc"),
+                                   form("Quantidade_Fretes", "100"),
+                                   form("Data_Origem", day(-1)),
+                                   form("Data_Origem", "2024-02-30"),
                                    form("Nome_Origem", std::string(51, 'x')),
                                    form("Guia_Transporte", std::string(26, 'g')),
                                    form("Marcar", "2")};
@@ -298,7 +310,8 @@ TEST_F(SoapTest, RequestFormValuesAreValidated) {
 }
 
 TEST_F(SoapTest, FinanceNeedsLevelSevenAndBalanceLinesOpenAndCloseTheLists) {
-    Params period{{"Language", "PT"}, {"Data_Inicio", day(-60)}, {"Data_Fim", day(0)}, {"Morada", "%"}};
+    Params period{
+        {"Language", "PT"}, {"Data_Inicio", day(-60)}, {"Data_Fim", day(0)}, {"Morada", "%"}};
     for (const char* action : {"Trans.Finance.Statement", "Trans.Finance.Debt"}) {
         auto list = rows(soap(action, period, login()), "Empresa");
         ASSERT_GE(list.size(), 3u) << action;
@@ -322,8 +335,10 @@ TEST_F(SoapTest, PrintAnswersNameThePrintServerAndTheDocument) {
     std::string s = login();
     std::string document;
     for (const auto& r : rows(soap("Trans.Finance.Statement",
-                                   {{"Language", "PT"}, {"Data_Inicio", day(-200)},
-                                    {"Data_Fim", day(0)}, {"Morada", "%"}},
+                                   {{"Language", "PT"},
+                                    {"Data_Inicio", day(-200)},
+                                    {"Data_Fim", day(0)},
+                                    {"Morada", "%"}},
                                    s),
                               "Empresa")) {
         if (std::stoll(r.at("Documento")) > 0 && r.at("Anulado") == "0") {
@@ -338,8 +353,9 @@ TEST_F(SoapTest, PrintAnswersNameThePrintServerAndTheDocument) {
         EXPECT_FALSE(value(a, f).empty()) << f;
     }
     EXPECT_NE(value(a, "Sessao"), s);  // a key for this document, not the user's session
-    EXPECT_NE(value(soap("Trans.Finance.Print", {{"Language", "PT"}, {"Documento", "0"}}, s), "Error"),
-              "0");
+    EXPECT_NE(
+        value(soap("Trans.Finance.Print", {{"Language", "PT"}, {"Documento", "0"}}, s), "Error"),
+        "0");
 }
 
 TEST_F(SoapTest, ProfileReadsAndProposalsFollowTheBackOfficeCodes) {
@@ -347,7 +363,8 @@ TEST_F(SoapTest, ProfileReadsAndProposalsFollowTheBackOfficeCodes) {
                                const std::string& proposal) {
         return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-               "<soap:Body><Mob xmlns=\"" + kNamespace + "\"><Session>" + session +
+               "<soap:Body><Mob xmlns=\"" +
+               kNamespace + "\"><Session>" + session +
                "</Session><job><xml xmlns=\"\" ComId=\"profile-1718000000000000\"><Action>" +
                action + "</Action>" + proposal + "</xml></job></Mob></soap:Body></soap:Envelope>";
     };
@@ -368,7 +385,8 @@ TEST_F(SoapTest, ProfileReadsAndProposalsFollowTheBackOfficeCodes) {
     EXPECT_EQ(std::string(root.child_value("Pending")), "0");
     auto address = root.child("Addresses").child("Address");
     ASSERT_TRUE(address);
-    ASSERT_TRUE(root.child("Contacts").child("Contact").child("Numbers").child("Number").child("Kind"));
+    ASSERT_TRUE(
+        root.child("Contacts").child("Contact").child("Numbers").child("Number").child("Kind"));
 
     auto proposal = [](const std::string& id, const std::string& version,
                        const std::string& street) {
@@ -395,31 +413,33 @@ TEST_F(SoapTest, ProfileReadsAndProposalsFollowTheBackOfficeCodes) {
         EXPECT_EQ(value(send(c.session, "Trans.Profile.Save", c.proposal), "Error"), c.code)
             << c.proposal;
     }
-    EXPECT_EQ(value(send(s, "Trans.Profile.Save", proposal(id, version, "Pra&#231;a do Com&#233;rcio")),
-                    "Error"),
-              "0");
+    EXPECT_EQ(
+        value(send(s, "Trans.Profile.Save", proposal(id, version, "Pra&#231;a do Com&#233;rcio")),
+              "Error"),
+        "0");
     pugi::xml_document after;
     after.load_string(value(send(s, "Trans.Profile.Read"), "Profile").c_str());
     EXPECT_EQ(std::string(after.document_element().child_value("Pending")), "1");
-    EXPECT_EQ(value(send(s, "Trans.Profile.Save", proposal(id, version, "Rua Nova")), "Error"), "7");
+    EXPECT_EQ(value(send(s, "Trans.Profile.Save", proposal(id, version, "Rua Nova")), "Error"),
+              "7");
     EXPECT_NE(value(send(new_guid(), "Trans.Profile.Read"), "Error"), "0");
 }
 
 TEST_F(SoapTest, RatingJobIsStoredAndAnsweredWithAnEscapedResult) {
     auto rating = [](const std::string& company) {
-        Params p{{"Action", "IA.PUT_QUESTION"}, {"Empresa", company},  {"Pergunta", "Saldo?"},
-                 {"Resposta", "1 €"},          {"Ideal", "Not OK"},   {"Programa", "Tessel"},
-                 {"Modulo", "CarvelaApp:r1"},  {"Nivel", "7"},        {"Like", "0"},
-                 {"Utilizador", kAna},         {"Origem", "app_carvela"}};
+        Params p{{"Action", "IA.PUT_QUESTION"}, {"Empresa", company},     {"Pergunta", "Saldo?"},
+                 {"Resposta", "1 €"},           {"Ideal", "Not OK"},      {"Programa", "Tessel"},
+                 {"Modulo", "CarvelaApp:r1"},   {"Nivel", "7"},           {"Like", "0"},
+                 {"Utilizador", kAna},          {"Origem", "app_carvela"}};
         std::string params;
         for (const auto& [k, v] : p) {
             params += "<" + k + ">" + xml_escape(v) + "</" + k + ">";
         }
         return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
-               "<soap:Body><Mob xmlns=\"" + kNamespace + "\">\n<Session>" + kNil +
-               "</Session><job><xml xmlns=\"\" ComId=\"" + new_guid() + "\">" + params +
-               "</xml></job>\n</Mob></soap:Body></soap:Envelope>";
+               "<soap:Body><Mob xmlns=\"" +
+               kNamespace + "\">\n<Session>" + kNil + "</Session><job><xml xmlns=\"\" ComId=\"" +
+               new_guid() + "\">" + params + "</xml></job>\n</Mob></soap:Body></soap:Envelope>";
     };
     const httplib::Headers headers{{"SOAPAction", kNamespace + "Mob"}};
     std::string company = value(soap("Entity.User.Login", {{"Services", "CarvelaApp"},

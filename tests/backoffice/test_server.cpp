@@ -39,9 +39,14 @@ std::string envelope(const std::string& session, const std::string& action, cons
     }
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
            "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
-           "<soap:Body><Mob xmlns=\"" + kNamespace + "\">\n"
-           "<Session>" + xml_escape(session) + "</Session><job><xml xmlns=\"\" ComId=\"carvela-"
-           "1718000000000000\">\n<Action>" + xml_escape(action) + "</Action>" + p +
+           "<soap:Body><Mob xmlns=\"" +
+           kNamespace +
+           "\">\n"
+           "<Session>" +
+           xml_escape(session) +
+           "</Session><job><xml xmlns=\"\" ComId=\"carvela-"
+           "1718000000000000\">\n<Action>" +
+           xml_escape(action) + "</Action>" + p +
            "</xml></job>\n</Mob></soap:Body></soap:Envelope>";
 }
 
@@ -90,7 +95,9 @@ void BackOfficeTest::SetUp() {
     ASSERT_EQ(res->status, 200);
 }
 
-std::unique_ptr<httplib::Client> BackOfficeTest::client() { return BackOfficeTest_client(); }
+std::unique_ptr<httplib::Client> BackOfficeTest::client() {
+    return BackOfficeTest_client();
+}
 
 Answer BackOfficeTest::post_raw(const std::string& path, const std::string& body,
                                 const httplib::Headers& headers, const std::string& content_type) {

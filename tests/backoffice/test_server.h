@@ -63,8 +63,10 @@ protected:
     static Answer post_raw(const std::string& path, const std::string& body,
                            const httplib::Headers& headers, const std::string& content_type);
     static Answer soap(const std::string& action, const Params& params,
-                       const std::string& session = kNil, const std::string& path = "/service.asmx");
-    static std::string login(const std::string& email = kAna, const std::string& password = kPassword);
+                       const std::string& session = kNil,
+                       const std::string& path = "/service.asmx");
+    static std::string login(const std::string& email = kAna,
+                             const std::string& password = kPassword);
     static std::string test_login();
     static void arm(const std::string& json);
 

@@ -137,15 +137,24 @@ int main(int argc, char** argv) {
     Settings s;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i], v = argv[i + 1];
-        if (a == "--url") s.url = v;
-        else if (a == "--ca") s.ca = v;
-        else if (a == "--namespace") s.ns = v;
-        else if (a == "--email") s.email = v;
-        else if (a == "--password") s.password = v;
-        else if (a == "--pid") s.pid = std::stoi(v);
-        else if (a == "--signins") s.signins = std::stoi(v);
-        else if (a == "--reads") s.reads = std::stoi(v);
-        else if (a == "--concurrency") s.concurrency = std::stoi(v);
+        if (a == "--url")
+            s.url = v;
+        else if (a == "--ca")
+            s.ca = v;
+        else if (a == "--namespace")
+            s.ns = v;
+        else if (a == "--email")
+            s.email = v;
+        else if (a == "--password")
+            s.password = v;
+        else if (a == "--pid")
+            s.pid = std::stoi(v);
+        else if (a == "--signins")
+            s.signins = std::stoi(v);
+        else if (a == "--reads")
+            s.reads = std::stoi(v);
+        else if (a == "--concurrency")
+            s.concurrency = std::stoi(v);
         else {
             std::cerr << "unknown argument " << a << "\n";
             return 2;
@@ -160,9 +169,12 @@ int main(int argc, char** argv) {
     const std::string nil = "00000000-0000-0000-0000-000000000000";
     auto login = [&](httplib::Client& c, std::string& session) {
         pugi::xml_document doc;
-        if (!post(c, s, envelope(s, nil, "Entity.User.Login",
-                                 {{"Services", "CarvelaApp"}, {"Email", s.email},
-                                  {"Password", s.password}, {"CelularId", "Mobile"}}),
+        if (!post(c, s,
+                  envelope(s, nil, "Entity.User.Login",
+                           {{"Services", "CarvelaApp"},
+                            {"Email", s.email},
+                            {"Password", s.password},
+                            {"CelularId", "Mobile"}}),
                   doc)) {
             return false;
         }
@@ -185,7 +197,9 @@ int main(int argc, char** argv) {
     }
     std::time_t now = std::time(nullptr);
     std::vector<std::pair<std::string, std::string>> period = {
-        {"Language", "PT"}, {"Data_Inicio", iso(now - 92L * 86400)}, {"Data_Fim", iso(now + 86400)}};
+        {"Language", "PT"},
+        {"Data_Inicio", iso(now - 92L * 86400)},
+        {"Data_Fim", iso(now + 86400)}};
     pugi::xml_document reference;
     if (!post(*first, s, envelope(s, session, "Trans.Client.History", period), reference)) {
         std::cerr << "cannot read the history\n";

@@ -38,8 +38,8 @@ std::string check_question(const json& q) {
     if (!q.is_object()) {
         return "The body must be a JSON object.";
     }
-    static const char* texts[] = {"prompt", "user",     "empresa", "sessao", "nivel",
-                                  "servidor", "lingua", "modulo",  "programa", "modelo",
+    static const char* texts[] = {"prompt",   "user",   "empresa",  "sessao",   "nivel",
+                                  "servidor", "lingua", "modulo",   "programa", "modelo",
                                   "quem",     "query",  "ficheiro", "humor"};
     for (const char* key : texts) {
         if (!q.contains(key) || !q[key].is_string()) {
@@ -76,7 +76,8 @@ void Assistant::handle(const httplib::Request& request, httplib::Response& respo
     if (fault.armed()) {
         switch (fault.kind) {
             case FaultKind::Fault500:
-                json_reply(response, 500, fault.text.empty() ? "Internal Server Error" : fault.text);
+                json_reply(response, 500,
+                           fault.text.empty() ? "Internal Server Error" : fault.text);
                 return;
             case FaultKind::Html503:
                 response.status = 503;
@@ -107,16 +108,15 @@ void Assistant::handle(const httplib::Request& request, httplib::Response& respo
     std::optional<AnswerPlan> plan;
     if (session) {
         m_back_office.with_company(session->company, [&](const Company& company) {
-            bool same = question["user"] == session->user_code &&
-                        question["empresa"] == company.code &&
-                        question["nivel"] == session->level && question["servidor"] == company.server;
+            bool same =
+                question["user"] == session->user_code && question["empresa"] == company.code &&
+                question["nivel"] == session->level && question["servidor"] == company.server;
             if (!same) {
                 return;
             }
-            AnswerContext context{company, session->level, question["lingua"].get<std::string>(),
-                                  [this](const Attachment& f) {
-                                      return m_back_office.attachment_url(f);
-                                  }};
+            AnswerContext context{
+                company, session->level, question["lingua"].get<std::string>(),
+                [this](const Attachment& f) { return m_back_office.attachment_url(f); }};
             plan = plan_answer(question["prompt"].get<std::string>(), context);
         });
     }
@@ -140,16 +140,17 @@ void Assistant::handle(const httplib::Request& request, httplib::Response& respo
         switch (fault.kind) {
             case FaultKind::Error:
                 steps.resize(1);
-                steps.push_back({kLineDelayMs,
-                                 line({{"detail", fault.text.empty()
-                                                      ? "O assistente não está disponível."
-                                                      : fault.text}})});
+                steps.push_back(
+                    {kLineDelayMs,
+                     line({{"detail", fault.text.empty() ? "O assistente não está disponível."
+                                                         : fault.text}})});
                 break;
             case FaultKind::Malformed:
                 steps.push_back({kLineDelayMs, "{\"fim\": 1, \"resposta\": \"Resposta inter\n"});
                 break;
             case FaultKind::BadUtf8:
-                steps.push_back({kLineDelayMs, "{\"fim\":1,\"resposta\":\"Sa\xC3\x28ldo \xFF\"}\n"});
+                steps.push_back(
+                    {kLineDelayMs, "{\"fim\":1,\"resposta\":\"Sa\xC3\x28ldo \xFF\"}\n"});
                 break;
             case FaultKind::Truncated:
                 steps.push_back({kLineDelayMs, last.substr(0, last.size() / 2)});
@@ -170,22 +171,21 @@ void Assistant::stream(httplib::Response& response, std::vector<Step> steps) {
     auto next = std::make_shared<size_t>(0);
     response.status = 200;
     response.set_header("Cache-Control", "no-cache");
-    response.set_chunked_content_provider(
-        kNdjson, [this, state, next](size_t, httplib::DataSink& sink) {
-            if (*next >= state->size()) {
-                sink.done();
-                return true;
-            }
-            const Step& step = (*state)[(*next)++];
-            if (step.delay_ms > 0 &&
-                !m_lifetime.sleep_for(std::chrono::milliseconds(step.delay_ms))) {
-                return false;
-            }
-            if (step.abort) {
-                return false;
-            }
-            return step.bytes.empty() || sink.write(step.bytes.data(), step.bytes.size());
-        });
+    response.set_chunked_content_provider(kNdjson, [this, state, next](size_t,
+                                                                       httplib::DataSink& sink) {
+        if (*next >= state->size()) {
+            sink.done();
+            return true;
+        }
+        const Step& step = (*state)[(*next)++];
+        if (step.delay_ms > 0 && !m_lifetime.sleep_for(std::chrono::milliseconds(step.delay_ms))) {
+            return false;
+        }
+        if (step.abort) {
+            return false;
+        }
+        return step.bytes.empty() || sink.write(step.bytes.data(), step.bytes.size());
+    });
 }
 
 }  // namespace carvela::backoffice

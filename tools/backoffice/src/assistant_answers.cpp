@@ -26,7 +26,9 @@ struct Texts {
 const Texts& texts_for(const std::string& locale) {
     static const std::map<std::string, Texts> table = {
         {"pt",
-         {"A analisar a pergunta…", "A consultar os seus transportes…", "A preparar a resposta…",
+         {"A analisar a pergunta…",
+          "A consultar os seus transportes…",
+          "A preparar a resposta…",
           "O histórico da conversa foi limpo.",
           "Encontrei estes documentos dos seus transportes mais recentes:",
           "Não encontrei documentos nos seus transportes recentes.",
@@ -40,11 +42,14 @@ const Texts& texts_for(const std::string& locale) {
           {"Transporte", "Data", "Origem", "Destino", "Carga"},
           "PT"}},
         {"en",
-         {"Analysing the question…", "Looking up your transports…", "Preparing the answer…",
+         {"Analysing the question…",
+          "Looking up your transports…",
+          "Preparing the answer…",
           "The conversation history was cleared.",
           "I found these documents of your most recent transports:",
           "I found no documents for your recent transports.",
-          "These are your next transports:", "You have no transports planned for the coming weeks.",
+          "These are your next transports:",
+          "You have no transports planned for the coming weeks.",
           "The amount owed is {amount} EUR, in {count} documents.",
           "Your profile has no access to financial information.",
           "In the last 30 days you had {count} transports, {done} of them completed.",
@@ -53,7 +58,9 @@ const Texts& texts_for(const std::string& locale) {
           {"Transport", "Date", "Origin", "Destination", "Cargo"},
           "GB"}},
         {"es",
-         {"Analizando la pregunta…", "Consultando sus transportes…", "Preparando la respuesta…",
+         {"Analizando la pregunta…",
+          "Consultando sus transportes…",
+          "Preparando la respuesta…",
           "Se ha borrado el historial de la conversación.",
           "He encontrado estos documentos de sus transportes más recientes:",
           "No he encontrado documentos en sus transportes recientes.",
@@ -67,8 +74,10 @@ const Texts& texts_for(const std::string& locale) {
           {"Transporte", "Fecha", "Origen", "Destino", "Carga"},
           "ES"}},
         {"fr",
-         {"Analyse de la question…", "Consultation de vos transports…",
-          "Préparation de la réponse…", "L'historique de la conversation a été effacé.",
+         {"Analyse de la question…",
+          "Consultation de vos transports…",
+          "Préparation de la réponse…",
+          "L'historique de la conversation a été effacé.",
           "J'ai trouvé ces documents de vos transports les plus récents :",
           "Je n'ai trouvé aucun document pour vos transports récents.",
           "Voici vos prochains transports :",
@@ -82,8 +91,10 @@ const Texts& texts_for(const std::string& locale) {
           {"Transport", "Date", "Origine", "Destination", "Marchandise"},
           "FR"}},
         {"de",
-         {"Frage wird analysiert…", "Ihre Transporte werden abgefragt…",
-          "Antwort wird vorbereitet…", "Der Gesprächsverlauf wurde gelöscht.",
+         {"Frage wird analysiert…",
+          "Ihre Transporte werden abgefragt…",
+          "Antwort wird vorbereitet…",
+          "Der Gesprächsverlauf wurde gelöscht.",
           "Ich habe diese Dokumente Ihrer letzten Transporte gefunden:",
           "Zu Ihren letzten Transporten habe ich keine Dokumente gefunden.",
           "Das sind Ihre nächsten Transporte:",
@@ -96,8 +107,10 @@ const Texts& texts_for(const std::string& locale) {
           {"Transport", "Datum", "Ladeort", "Entladeort", "Ware"},
           "DE"}},
         {"it",
-         {"Analisi della domanda…", "Consultazione dei suoi trasporti…",
-          "Preparazione della risposta…", "La cronologia della conversazione è stata cancellata.",
+         {"Analisi della domanda…",
+          "Consultazione dei suoi trasporti…",
+          "Preparazione della risposta…",
+          "La cronologia della conversazione è stata cancellata.",
           "Ho trovato questi documenti dei suoi trasporti più recenti:",
           "Non ho trovato documenti per i suoi trasporti recenti.",
           "Questi sono i suoi prossimi trasporti:",
@@ -122,7 +135,8 @@ const Texts& texts_for(const std::string& locale) {
 }
 
 std::string replace_all(std::string text, const std::string& key, const std::string& value) {
-    for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
+    for (auto at = text.find(key); at != std::string::npos;
+         at = text.find(key, at + value.size())) {
         text.replace(at, key.size(), value);
     }
     return text;
@@ -141,11 +155,20 @@ std::string html_escape(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -171,8 +194,8 @@ AnswerPlan plan_answer(const std::string& question, const AnswerContext& context
                      {{"fim", 0}, {"resposta", t.writing}}};
     Date day = today();
 
-    if (mentions(q, {"cmr", "document", "anexo", "guia", "fatura", "factura", "invoice",
-                     "facture", "rechnung", "pdf", "attachment"})) {
+    if (mentions(q, {"cmr", "document", "anexo", "guia", "fatura", "factura", "invoice", "facture",
+                     "rechnung", "pdf", "attachment"})) {
         nlohmann::json attachments = nlohmann::json::array();
         std::string extra;
         for (auto it = company.transports.rbegin(); it != company.transports.rend(); ++it) {
@@ -253,8 +276,9 @@ AnswerPlan plan_answer(const std::string& question, const AnswerContext& context
                 done += tr.completed;
             }
         }
-        final_line["resposta"] = replace_all(replace_all(t.recent, "{count}", std::to_string(count)),
-                                             "{done}", std::to_string(done));
+        final_line["resposta"] =
+            replace_all(replace_all(t.recent, "{count}", std::to_string(count)), "{done}",
+                        std::to_string(done));
         return plan;
     }
 

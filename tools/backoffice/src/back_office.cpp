@@ -22,7 +22,8 @@ const std::vector<ActionSpec>& action_specs() {
     static const std::vector<ActionSpec> specs = {
         {"Entity.User.Login", false, {"Services", "Email", "Password", "CelularId"}},
         {"Trans.Test.Login", false, {"Profile"}},
-        {"IA.PUT_QUESTION", false,
+        {"IA.PUT_QUESTION",
+         false,
          {"Empresa", "Pergunta", "Resposta", "Ideal", "Programa", "Modulo", "Nivel", "Like",
           "Utilizador", "Origem"}},
         {"Trans.Client.History", true, {"Language", "Data_Inicio", "Data_Fim"}},
@@ -33,13 +34,15 @@ const std::vector<ActionSpec>& action_specs() {
         {"Trans.Client.Cancel", true, {"Language", "Pedido"}},
         {"Trans.Client.Invoice", true, {"Language", "Agenda"}},
         {"Trans.Combined", true, {"Language"}},
-        {"Trans.CustomerRequest.Save", true,
+        {"Trans.CustomerRequest.Save",
+         true,
          {"Combinado", "Quantidade", "Quantidade_Fretes", "Data_Origem", "Nome_Origem",
           "Nome_Destino", "Telefone_Origem", "Telefone_Destino", "Guia_Transporte", "Marcar"}},
-        {"Trans.Client.Update", true,
+        {"Trans.Client.Update",
+         true,
          {"Pedido", "Language", "Combinado", "Quantidade", "Quantidade_Fretes", "Data_Origem",
-          "Nome_Origem", "Nome_Destino", "Telefone_Origem", "Telefone_Destino",
-          "Guia_Transporte", "Marcar"}},
+          "Nome_Origem", "Nome_Destino", "Telefone_Origem", "Telefone_Destino", "Guia_Transporte",
+          "Marcar"}},
         {"Trans.Finance.Statement", true, {"Language", "Data_Inicio", "Data_Fim", "Morada"}},
         {"Trans.Finance.Debt", true, {"Language", "Data_Inicio", "Data_Fim", "Morada"}},
         {"Trans.Finance.Addresses", true, {"Language"}},
@@ -81,9 +84,12 @@ std::string check_params(const SoapRequest& request, const ActionSpec& spec) {
 
 std::string flag_text(bool value, int style) {
     switch (style % 3) {
-        case 0: return value ? "1" : "0";
-        case 1: return value ? "True" : "False";
-        default: return value ? "true" : "false";
+        case 0:
+            return value ? "1" : "0";
+        case 1:
+            return value ? "True" : "False";
+        default:
+            return value ? "true" : "false";
     }
 }
 
@@ -139,7 +145,9 @@ std::string language_code(std::string_view value) {
     return code.empty() ? "PT" : code;
 }
 
-BackOffice::BackOffice(const Options& options) : m_options(options) { reset(); }
+BackOffice::BackOffice(const Options& options) : m_options(options) {
+    reset();
+}
 
 void BackOffice::set_public_base(std::string base) {
     std::lock_guard lock(m_mutex);
@@ -154,8 +162,8 @@ std::string BackOffice::public_base() const {
 void BackOffice::reset() {
     Date day = today();
     std::vector<Company> companies;
-    companies.push_back(make_demo_company(m_options.seed, m_options.transports, day,
-                                          m_options.demo_password));
+    companies.push_back(
+        make_demo_company(m_options.seed, m_options.transports, day, m_options.demo_password));
     companies.push_back(make_test_company(m_options.seed, day));
     {
         std::lock_guard lock(m_mutex);
@@ -245,21 +253,36 @@ std::string BackOffice::handle(const SoapRequest& request, Endpoint endpoint) {
     Call call{request, endpoint, *session, m_companies.at(static_cast<size_t>(session->company)),
               language_code(language ? *language : "")};
     const std::string& a = request.action;
-    if (a == "Trans.Client.History") return history(call);
-    if (a == "Trans.Client.Requests") return requests(call);
-    if (a == "Trans.Client.Summary") return summary(call);
-    if (a == "Trans.Client.Files") return files(call);
-    if (a == "Trans.Client.Detail") return detail(call);
-    if (a == "Trans.Client.Cancel") return cancel(call);
-    if (a == "Trans.Client.Invoice") return invoice(call);
-    if (a == "Trans.Combined") return combined(call);
-    if (a == "Trans.CustomerRequest.Save") return save_request(call, false);
-    if (a == "Trans.Client.Update") return save_request(call, true);
-    if (a == "Trans.Finance.Statement") return statement(call, false);
-    if (a == "Trans.Finance.Debt") return statement(call, true);
-    if (a == "Trans.Finance.Addresses") return addresses(call);
-    if (a == "Trans.Finance.Print") return print(call);
-    if (a == "Trans.Profile.Read") return profile_read(call);
+    if (a == "Trans.Client.History")
+        return history(call);
+    if (a == "Trans.Client.Requests")
+        return requests(call);
+    if (a == "Trans.Client.Summary")
+        return summary(call);
+    if (a == "Trans.Client.Files")
+        return files(call);
+    if (a == "Trans.Client.Detail")
+        return detail(call);
+    if (a == "Trans.Client.Cancel")
+        return cancel(call);
+    if (a == "Trans.Client.Invoice")
+        return invoice(call);
+    if (a == "Trans.Combined")
+        return combined(call);
+    if (a == "Trans.CustomerRequest.Save")
+        return save_request(call, false);
+    if (a == "Trans.Client.Update")
+        return save_request(call, true);
+    if (a == "Trans.Finance.Statement")
+        return statement(call, false);
+    if (a == "Trans.Finance.Debt")
+        return statement(call, true);
+    if (a == "Trans.Finance.Addresses")
+        return addresses(call);
+    if (a == "Trans.Finance.Print")
+        return print(call);
+    if (a == "Trans.Profile.Read")
+        return profile_read(call);
     return profile_save(call);
 }
 
@@ -512,7 +535,8 @@ std::string BackOffice::save_request(Call& call, bool update) {
     if (!date || days_between(day, *date) < 0 || days_between(day, *date) > 5 * 366) {
         return error_result("Data de carga inválida.");
     }
-    for (const char* name : {"Nome_Origem", "Nome_Destino", "Telefone_Origem", "Telefone_Destino"}) {
+    for (const char* name :
+         {"Nome_Origem", "Nome_Destino", "Telefone_Origem", "Telefone_Destino"}) {
         if (text_length(param(name)) > 50) {
             return error_result(std::string("Texto demasiado longo: ") + name + ".");
         }

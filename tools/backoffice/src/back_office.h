@@ -94,7 +94,7 @@ private:
     void build_indexes();
 
     Options m_options;
-    mutable std::mutex m_mutex;  // guards everything below but the sessions
+    mutable std::mutex m_mutex;        // guards everything below but the sessions
     std::vector<Company> m_companies;  // 0: the demo customer, 1: the test entity
     std::map<std::string, std::pair<int, int>> m_attachments;  // "id_n" -> company, agenda
     std::map<std::string, PrintGrant> m_print_grants;

@@ -30,8 +30,7 @@ const std::vector<Place>& places() {
          "+33 5 56 11 22 33", ""},
         {"Lyon", "FR", "Plateforme Rhône-Alpes", "45 Rue de Gerland, 69007 Lyon", "",
          "+33 6 12 34 56 78"},
-        {"Köln", "DE", "Rheinlager GmbH", "Industriestraße 7, 50735 Köln", "+49 221 555 0101",
-         ""},
+        {"Köln", "DE", "Rheinlager GmbH", "Industriestraße 7, 50735 Köln", "+49 221 555 0101", ""},
         {"Milano", "IT", "Magazzini Lombardi S.p.A.", "Via Mecenate 76, 20138 Milano",
          "+39 02 5555 1234", ""},
         {"Rotterdam", "NL", "Maasvlakte Cold Store B.V.", "Europaweg 900, 3199 LC Rotterdam",
@@ -72,16 +71,17 @@ struct StatusChoice {
 };
 
 // Status texts as the carrier's planners type them.
-const StatusChoice kCompleted{"F", {"Finalizado", "FINALIZADO", "finalizado", "Concluído",
-                                    "CONCLUIDO", "Completed", "Abgeschlossen", "Terminé", ""}};
-const StatusChoice kInProgress{"T", {"Em curso", "EM EXECUÇÃO", "em execucao", "In progress",
-                                     "En curso", "Em viagem", ""}};
-const StatusChoice kPlanned{"P", {"Em planeamento", "Planeado", "PLANEAMENTO", "In planning",
-                                  "En planificación", ""}};
+const StatusChoice kCompleted{"F",
+                              {"Finalizado", "FINALIZADO", "finalizado", "Concluído", "CONCLUIDO",
+                               "Completed", "Abgeschlossen", "Terminé", ""}};
+const StatusChoice kInProgress{
+    "T", {"Em curso", "EM EXECUÇÃO", "em execucao", "In progress", "En curso", "Em viagem", ""}};
+const StatusChoice kPlanned{
+    "P", {"Em planeamento", "Planeado", "PLANEAMENTO", "In planning", "En planificación", ""}};
 const StatusChoice kConfirmed{"C", {"Confirmado", "CONFIRMADO", "Confirmed", "Bestätigt", ""}};
 const StatusChoice kPending{"E", {"Pendente", "pendente", "Pending", "En attente", ""}};
-const StatusChoice kCancelled{"A", {"Anulado", "Cancelado", "Storniert", "Anul·lat",
-                                    "CANCELLED", ""}};
+const StatusChoice kCancelled{"A",
+                              {"Anulado", "Cancelado", "Storniert", "Anul·lat", "CANCELLED", ""}};
 
 const char* pick(Random& random, const std::vector<const char*>& list) {
     return list[random.below(static_cast<int>(list.size()))];
@@ -159,8 +159,9 @@ void make_transports(Company& company, Random& random, int count, Date day) {
             int files = random.below(3);
             std::string id = random.hex_id();
             for (int n = 1; n <= files; ++n) {
-                std::string name = n == 1 ? (random.chance(25) ? "" : "CMR " + t.cmr + ".pdf")
-                                          : "Guia de transporte " + std::to_string(t.agenda) + ".pdf";
+                std::string name = n == 1
+                                       ? (random.chance(25) ? "" : "CMR " + t.cmr + ".pdf")
+                                       : "Guia de transporte " + std::to_string(t.agenda) + ".pdf";
                 t.files.push_back({id, n, name});
             }
         }
@@ -191,7 +192,8 @@ void make_prices(Company& company, Random& random) {
 void make_requests(Company& company, Random& random, Date day) {
     int number = 5101;
     auto add = [&](int state, int days_ahead) {
-        const CombinedPrice& price = company.prices[random.below(static_cast<int>(company.prices.size()))];
+        const CombinedPrice& price =
+            company.prices[random.below(static_cast<int>(company.prices.size()))];
         CustomerRequest r;
         r.number = number;
         number += random.between(1, 4);
@@ -216,7 +218,8 @@ void make_requests(Company& company, Random& random, Date day) {
                 }
             }
             if (!coming.empty()) {
-                r.agenda = coming[static_cast<size_t>(random.below(static_cast<int>(coming.size())))];
+                r.agenda =
+                    coming[static_cast<size_t>(random.below(static_cast<int>(coming.size())))];
             } else if (!company.transports.empty()) {
                 r.agenda = company.transports.back().agenda;
             }
@@ -246,8 +249,8 @@ void make_ledger(Company& company, Random& random, Date day) {
         e.due = add_days(e.date, 30);
         e.type = "FT";
         e.document = t.invoice;
-        e.description = "Fatura FT " + std::to_string(t.invoice) + " — transporte #" +
-                        std::to_string(t.agenda);
+        e.description =
+            "Fatura FT " + std::to_string(t.invoice) + " — transporte #" + std::to_string(t.agenda);
         e.debit_cents = t.price_cents;
         e.owed_cents = t.price_cents;
         e.address = company.addresses[random.below(3)].code;
@@ -303,20 +306,27 @@ void make_profile(Company& company) {
     Profile& p = company.profile;
     p.addresses = {
         {"A-100", 3, true, {"Rua do Açúcar", "88", "Piso 2", "Lisboa", "1950-010", "Lisboa"}},
-        {"A-101", 1, true,
-         {"Zona Industrial da Maia", "Lote 14", "", "Maia", "4470-122", "Maia"}},
-        {"A-102", 2, false,
-         {"Calle de Alcalá", "512", "Nave 3", "Madrid", "28027", "Madrid"}},
+        {"A-101", 1, true, {"Zona Industrial da Maia", "Lote 14", "", "Maia", "4470-122", "Maia"}},
+        {"A-102", 2, false, {"Calle de Alcalá", "512", "Nave 3", "Madrid", "28027", "Madrid"}},
     };
     p.contacts = {
-        {"C-200", 2, "Ana Silva", true,
+        {"C-200",
+         2,
+         "Ana Silva",
+         true,
          {{"Tel", "phone", 1, "+351 218 123 456", "214"},
           {"Movel", "phone", 1, "+351 912 345 678", ""},
           {"E_Mail", "email", 1, "ana.silva@cliente.example", ""}}},
-        {"C-201", 1, "Contabilidade", true,
+        {"C-201",
+         1,
+         "Contabilidade",
+         true,
          {{"Tel", "phone", 2, "+351 218 123 400", "300"},
           {"E_Mail", "email", 1, "contabilidade@cliente.example", ""}}},
-        {"C-202", 4, "Grupo Atlântico — Compras", false,
+        {"C-202",
+         4,
+         "Grupo Atlântico — Compras",
+         false,
          {{"E_Mail", "email", 1, "compras@grupo-atlantico.example", ""}}},
     };
 }
@@ -359,7 +369,9 @@ const LedgerEntry* Company::entry(long long document) const {
     return nullptr;
 }
 
-int cargo_count() { return static_cast<int>(cargo_names().size()); }
+int cargo_count() {
+    return static_cast<int>(cargo_names().size());
+}
 
 std::string cargo_name(int cargo, std::string_view code) {
     const auto& n = cargo_names().at(static_cast<size_t>(cargo));
@@ -393,8 +405,7 @@ std::array<unsigned char, 32> hash_password(std::string_view password,
     return out;
 }
 
-Company make_demo_company(std::uint64_t seed, int transports, Date day,
-                          std::string_view password) {
+Company make_demo_company(std::uint64_t seed, int transports, Date day, std::string_view password) {
     Random random(seed);
     Company c;
     c.entity = 10234;

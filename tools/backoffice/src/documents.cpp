@@ -4,7 +4,9 @@ namespace carvela::backoffice {
 
 namespace {
 
-std::string euros(std::int64_t cents) { return money_text(cents) + " EUR"; }
+std::string euros(std::int64_t cents) {
+    return money_text(cents) + " EUR";
+}
 
 const char* type_title(const std::string& type) {
     if (type == "RC") {

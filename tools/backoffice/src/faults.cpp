@@ -141,8 +141,8 @@ void drop_connection(const httplib::Request& request, httplib::Response& respons
             ::shutdown(fd, SHUT_RDWR);
         }
     }
-    response.set_content_provider(
-        1, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+    response.set_content_provider(1, "text/plain",
+                                  [](size_t, size_t, httplib::DataSink&) { return false; });
 }
 
 void stall_body(httplib::Response& response, std::string body, std::string content_type,

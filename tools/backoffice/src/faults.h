@@ -11,7 +11,18 @@
 
 namespace carvela::backoffice {
 
-enum class FaultKind { None, Slow, Fault500, Html503, Error, Malformed, BadUtf8, Truncated, Stall, Drop };
+enum class FaultKind {
+    None,
+    Slow,
+    Fault500,
+    Html503,
+    Error,
+    Malformed,
+    BadUtf8,
+    Truncated,
+    Stall,
+    Drop
+};
 
 struct Fault {
     FaultKind kind = FaultKind::None;

@@ -2,18 +2,19 @@
 #include "options.h"
 #include "server.h"
 
+#include <pthread.h>
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
-#include <pthread.h>
 #include <thread>
 
 using carvela::backoffice::Options;
 using carvela::backoffice::Server;
 
 int main(int argc, char** argv) {
-    auto parsed = carvela::backoffice::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    auto parsed =
+        carvela::backoffice::parse_options(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
         std::cout << carvela::backoffice::usage_text();
         return 0;

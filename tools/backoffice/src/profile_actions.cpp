@@ -28,7 +28,9 @@ std::string child_text(pugi::xml_node node, const char* name) {
     return node.child(name).text().get();
 }
 
-std::string flag(bool value, size_t index) { return index % 2 ? (value ? "true" : "False") : (value ? "1" : "0"); }
+std::string flag(bool value, size_t index) {
+    return index % 2 ? (value ? "true" : "False") : (value ? "1" : "0");
+}
 
 std::string profile_document(const Company& company) {
     const Profile& p = company.profile;
@@ -196,8 +198,8 @@ std::string BackOffice::rating(const SoapRequest& request) {
         if (m_ratings.size() >= 1000) {
             m_ratings.pop_front();
         }
-        m_ratings.push_back(Rating{company, p("Pergunta"), p("Resposta"), p("Ideal"),
-                                   p("Modulo"), p("Like"), p("Utilizador")});
+        m_ratings.push_back(Rating{company, p("Pergunta"), p("Resposta"), p("Ideal"), p("Modulo"),
+                                   p("Like"), p("Utilizador")});
     }
     ResultWriter inner;
     inner.open("Result").ok().element("Id", new_guid()).close("Result");

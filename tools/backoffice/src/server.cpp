@@ -64,7 +64,9 @@ Server::Server(const Options& options)
     install_routes();
 }
 
-Server::~Server() { stop(); }
+Server::~Server() {
+    stop();
+}
 
 int Server::bind() {
     if (m_options.port == 0) {
@@ -80,7 +82,9 @@ int Server::bind() {
     return m_port;
 }
 
-bool Server::run() { return m_http->listen_after_bind(); }
+bool Server::run() {
+    return m_http->listen_after_bind();
+}
 
 void Server::stop() {
     m_lifetime.stop();
@@ -90,8 +94,8 @@ void Server::stop() {
 }
 
 std::string Server::local_url() const {
-    return std::string(m_options.http ? "http://" : "https://") + "127.0.0.1:" +
-           std::to_string(m_port);
+    return std::string(m_options.http ? "http://" : "https://") +
+           "127.0.0.1:" + std::to_string(m_port);
 }
 
 void Server::install_routes() {
@@ -108,12 +112,10 @@ void Server::install_routes() {
     http.Get("/print", [this](const httplib::Request& q, httplib::Response& r) { print(q, r); });
     http.Get(R"(/File/([0-9a-fA-F-]+)_([0-9]{1,6})\.pdf)",
              [this](const httplib::Request& q, httplib::Response& r) { file(q, r); });
-    http.Post("/_control/fault", [this](const httplib::Request& q, httplib::Response& r) {
-        control(q, r, false);
-    });
-    http.Post("/_control/reset", [this](const httplib::Request& q, httplib::Response& r) {
-        control(q, r, true);
-    });
+    http.Post("/_control/fault",
+              [this](const httplib::Request& q, httplib::Response& r) { control(q, r, false); });
+    http.Post("/_control/reset",
+              [this](const httplib::Request& q, httplib::Response& r) { control(q, r, true); });
     http.Get("/health", [](const httplib::Request&, httplib::Response& r) {
         r.set_content("ok\n", "text/plain");
     });
@@ -132,14 +134,13 @@ void Server::install_routes() {
     }
 }
 
-void Server::soap(const httplib::Request& request, httplib::Response& response,
-                  Endpoint endpoint) {
+void Server::soap(const httplib::Request& request, httplib::Response& response, Endpoint endpoint) {
     std::string expected_action = m_options.service_namespace + "Mob";
     std::string action_header = unquote(request.get_header_value("SOAPAction"));
     if (action_header != expected_action) {
-        fault_reply(response, 500, "Client",
-                    "Server did not recognize the value of HTTP Header SOAPAction: " +
-                        action_header + ".");
+        fault_reply(
+            response, 500, "Client",
+            "Server did not recognize the value of HTTP Header SOAPAction: " + action_header + ".");
         return;
     }
     if (!acceptable_content_type(request.get_header_value("Content-Type"))) {
@@ -165,9 +166,9 @@ void Server::soap(const httplib::Request& request, httplib::Response& response,
                 return;
             case FaultKind::Error:
                 response.set_content(
-                    write_answer(m_options.service_namespace,
-                                 error_result(fault.text.empty() ? "Erro interno do serviço."
-                                                                  : fault.text)),
+                    write_answer(
+                        m_options.service_namespace,
+                        error_result(fault.text.empty() ? "Erro interno do serviço." : fault.text)),
                     kXml);
                 return;
             case FaultKind::Malformed:
@@ -180,7 +181,8 @@ void Server::soap(const httplib::Request& request, httplib::Response& response,
                 return;
             case FaultKind::BadUtf8:
                 response.set_content(write_answer(m_options.service_namespace,
-                                                  "<Error>0</Error><Nome>Sa\xC3\x28" "de \xFF</Nome>"),
+                                                  "<Error>0</Error><Nome>Sa\xC3\x28"
+                                                  "de \xFF</Nome>"),
                                      kXml);
                 return;
             case FaultKind::Drop:

@@ -87,9 +87,9 @@ std::variant<SoapRequest, std::string> read_envelope(std::string_view body,
         return std::string("The request is not valid UTF-8.");
     }
     auto document = std::make_shared<pugi::xml_document>();
-    auto parsed = document->load_buffer(body.data(), body.size(),
-                                        pugi::parse_default | pugi::parse_declaration,
-                                        pugi::encoding_utf8);
+    auto parsed =
+        document->load_buffer(body.data(), body.size(),
+                              pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
     if (!parsed) {
         return std::string("The request is not well-formed XML: ") + parsed.description() + ".";
     }
@@ -175,9 +175,10 @@ std::string write_answer(std::string_view service_namespace, std::string_view re
     std::string out;
     out.reserve(result_markup.size() + 400);
     out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
-    out += "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><soap:Body><MobResponse xmlns=\"";
+    out +=
+        "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><soap:Body><MobResponse xmlns=\"";
     out += xml_escape(service_namespace);
     out += "\"><MobResult>";
     out += result_markup;
@@ -187,8 +188,9 @@ std::string write_answer(std::string_view service_namespace, std::string_view re
 
 std::string write_fault(std::string_view code, std::string_view message) {
     std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
-    out += "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-           "<soap:Body><soap:Fault><faultcode>soap:";
+    out +=
+        "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+        "<soap:Body><soap:Fault><faultcode>soap:";
     out += xml_escape(code);
     out += "</faultcode><faultstring>";
     out += xml_escape(message);

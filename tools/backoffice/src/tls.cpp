@@ -7,10 +7,10 @@
 #include <openssl/rand.h>
 #include <openssl/x509v3.h>
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
-#include <sys/stat.h>
 
 namespace carvela::backoffice {
 
@@ -65,7 +65,8 @@ X509Ptr new_certificate(EVP_PKEY* key, const std::string& common_name, long days
     X509_set_pubkey(cert.get(), key);
     X509_NAME* name = X509_get_subject_name(cert.get());
     X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("Carvela stand-in"), -1, -1, 0);
+                               reinterpret_cast<const unsigned char*>("Carvela stand-in"), -1, -1,
+                               0);
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>(common_name.c_str()), -1, -1,
                                0);

@@ -29,6 +29,7 @@ struct TlsMaterial {
 // that clients trust), dir/ca-key.pem, dir/server.pem and dir/server-key.pem. The server
 // certificate names localhost, 127.0.0.1 and every host in extra_hosts; a missing,
 // expiring or mismatching one is issued again. Throws std::runtime_error on failure.
-TlsMaterial ensure_tls(const std::filesystem::path& dir, const std::vector<std::string>& extra_hosts);
+TlsMaterial ensure_tls(const std::filesystem::path& dir,
+                       const std::vector<std::string>& extra_hosts);
 
 }  // namespace carvela::backoffice
