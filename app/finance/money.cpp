@@ -47,7 +47,8 @@ MoneyFormatFailure::MoneyFormatFailure(QString text)
 MoneyValue financialMoney(const std::optional<QString>& received) {
     static const QRegularExpression space(QStringLiteral("\\s"),
                                           QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression shape(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]{1,4})?$"));
+    static const QRegularExpression shape(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+(\\.[0-9]{1,4})?")));
     QString text = received.value_or(QString());
     text.remove(space);
     if (text.isEmpty()) {

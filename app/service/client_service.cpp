@@ -111,7 +111,9 @@ QUrl attachmentUri(const QString& text) {
     if (!url.isValid()) {
         throw FormatFailure(url.errorString());
     }
-    static const QRegularExpression path(QStringLiteral("^/File/[0-9a-fA-F-]+_[0-9]+\\.pdf$"));
+    // Anchored in full: "$" alone would also take a text ending in a line feed.
+    static const QRegularExpression path(
+        QRegularExpression::anchoredPattern(QStringLiteral("/File/[0-9a-fA-F-]+_[0-9]+\\.pdf")));
     const bool accepted =
         url.scheme() == QLatin1String("https") &&
         url.host() == QString::fromUtf8(build::fileServerHost) && url.userInfo().isEmpty() &&

@@ -7,7 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroSignal>
 #include <QStringDecoder>
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
@@ -142,12 +142,20 @@ QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray b
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
 
     QNetworkReply* reply = manager->post(request, body);
-    // The reply cleans up after itself, also when it is abandoned below.
-    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    // Deleted once read (below) or, when abandoned, once it ends by itself.
+    // Not on finished() from the start: the deferred delete would land before
+    // the waiting coroutine is resumed and take its resumption with it.
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(
+        reply, [](QNetworkReply* r) { r->deleteLater(); });
 
-    const bool finished = reply->isFinished() || co_await qCoro(reply).waitForFinished(limit);
+    bool finished = reply->isFinished();
+    if (!finished) {
+        finished = (co_await qCoro(reply, &QNetworkReply::finished, limit)).has_value();
+    }
     if (!finished) {
         // Abandoned, not cancelled: the request ends by itself and nobody reads it.
+        owner.release();
+        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
         throw TimeoutFailure(timeoutMessage());
     }
 

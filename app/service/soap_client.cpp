@@ -40,7 +40,8 @@ bool mustEscapeControl(char16_t c) {
 
 // A whole number above 0, of any size; text that is not a number counts as 0.
 bool isPositiveWholeNumber(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^\\+?0*[1-9][0-9]*$"));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\+?0*[1-9][0-9]*")));
     return pattern.match(text).hasMatch();
 }
 
@@ -207,8 +208,9 @@ QList<Row> CustomerSoap::rows(const XmlDocument& document, QStringView rowStart)
 }
 
 bool isGuid(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^[0-9a-fA-F]{8}(-[0-9a-fA-F]{4}){3}-[0-9a-fA-F]{12}$"));
+    // Anchored in full: "$" alone would also take a key ending in a line feed.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9a-fA-F]{8}(-[0-9a-fA-F]{4}){3}-[0-9a-fA-F]{12}")));
     return pattern.match(text).hasMatch();
 }
 

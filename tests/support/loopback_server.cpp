@@ -105,7 +105,9 @@ void LoopbackServer::readFrom(QTcpSocket* socket) {
         request.body = buffer.mid(headEnd + 4, length);
         buffer.remove(0, total);
         m_requests.append(request);
-        const ScriptedAnswer answer = m_script.isEmpty() ? m_fallback : m_script.dequeue();
+        const ScriptedAnswer answer = !m_script.isEmpty() ? m_script.dequeue()
+                                      : m_responder   ? m_responder(request)
+                                                      : m_fallback;
         emit requestReceived();
         if (answer.delayMs > 0) {
             QPointer<QTcpSocket> guarded(socket);
@@ -147,6 +149,16 @@ void LoopbackServer::respond(QTcpSocket* socket, const ScriptedAnswer& answer) {
         socket->write(head + answer.body.left(answer.body.size() / 2));
         socket->flush();
         socket->disconnectFromHost();
+        return;
+    }
+    if (answer.bodyDelayMs > 0) {
+        socket->write(head);
+        QPointer<QTcpSocket> guarded(socket);
+        QTimer::singleShot(answer.bodyDelayMs, this, [guarded, body = answer.body] {
+            if (guarded) {
+                guarded->write(body);
+            }
+        });
         return;
     }
     socket->write(head + answer.body);

@@ -9,6 +9,7 @@
 #include <QQueue>
 #include <QTcpServer>
 #include <QUrl>
+#include <functional>
 
 class QTcpSocket;
 
@@ -39,7 +40,8 @@ struct ScriptedAnswer {
     int status = 200;
     QByteArray contentType = "text/xml; charset=utf-8";  // empty: no Content-Type header
     QByteArray body;
-    int delayMs = 0;  // before the answer (or the close) goes out
+    int delayMs = 0;      // before the answer (or the close) goes out
+    int bodyDelayMs = 0;  // between the head and the body
     QList<QPair<QByteArray, QByteArray>> headers;  // further headers of the answer
 
     static ScriptedAnswer xml(QByteArray body, int status = 200) {
@@ -75,6 +77,11 @@ struct ScriptedAnswer {
         a.delayMs = ms;
         return a;
     }
+    ScriptedAnswer bodyDelayed(int ms) const {
+        ScriptedAnswer a = *this;
+        a.bodyDelayMs = ms;
+        return a;
+    }
 };
 
 // A small scripted HTTP/1.1 server on 127.0.0.1 for tests over a real
@@ -93,6 +100,10 @@ public:
     void enqueue(ScriptedAnswer answer) { m_script.enqueue(std::move(answer)); }
     // Answers every request beyond the script.
     void setFallback(ScriptedAnswer answer) { m_fallback = std::move(answer); }
+    // Answers every request beyond the script by looking at it (wins over the fallback).
+    void setResponder(std::function<ScriptedAnswer(const RecordedRequest&)> responder) {
+        m_responder = std::move(responder);
+    }
 
     const QList<RecordedRequest>& requests() const { return m_requests; }
     qsizetype requestCount() const { return m_requests.size(); }
@@ -112,6 +123,7 @@ private:
     QTcpServer m_server;
     QQueue<ScriptedAnswer> m_script;
     ScriptedAnswer m_fallback;
+    std::function<ScriptedAnswer(const RecordedRequest&)> m_responder;
     QList<RecordedRequest> m_requests;
     QList<QPointer<QTcpSocket>> m_sockets;
 };
