@@ -21,4 +21,18 @@ QWidget* RequestTexts::localize(QWidget* part) const {
     return part;
 }
 
+QString RequestTexts::operator[](const QString& key) const {
+    return tableText(data(), m_language, key);
+}
+
+QString RequestTexts::withId(const QString& key, const QString& id) const {
+    return (*this)[key].replace(QStringLiteral("{id}"), id);
+}
+
+QString RequestTexts::count(qint64 shown, qint64 total) const {
+    return (*this)[QStringLiteral("count")]
+        .replace(QStringLiteral("{shown}"), QString::number(shown))
+        .replace(QStringLiteral("{total}"), QString::number(total));
+}
+
 }  // namespace carvela

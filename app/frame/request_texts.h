@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/text_table.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -21,6 +23,14 @@ public:
     // Shows a part of a screen with the held language's locale and the
     // toolkit's own translations for it; returns the same part.
     QWidget* localize(QWidget* part) const;
+
+    QString operator[](const QString& key) const;
+    // The text of key with every "{id}" replaced by id, inserted as received.
+    QString withId(const QString& key, const QString& id) const;
+    // The text of "count" with "{shown}" and "{total}" in decimal.
+    QString count(qint64 shown, qint64 total) const;
+
+    static const TextTableData& data();
 
 private:
     QString m_language;
