@@ -1,10 +1,21 @@
+#include "frame/login_screen.h"
 #include "frame/screens.h"
-#include "frame/stand_in_screens.h"
+#include "frame/shell.h"
 
 namespace carvela {
 
+namespace {
+
+class DefaultScreenFactory : public ScreenFactory {
+public:
+    LoginScreenBase* createLogin(const LoginArgs& args) override { return new LoginScreen(args); }
+    ShellBase* createShell(const ShellArgs& args) override { return new Shell(args); }
+};
+
+}  // namespace
+
 std::unique_ptr<ScreenFactory> defaultScreenFactory() {
-    return std::make_unique<StandInScreenFactory>();
+    return std::make_unique<DefaultScreenFactory>();
 }
 
 }  // namespace carvela
