@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <memory>
+
+namespace carvela::test {
+
+// Starts the stand-in back office on a free loopback port over HTTPS, trusts
+// its CA, and points the app's endpoints at it; stops it when destroyed.
+class Backoffice {
+public:
+    explicit Backoffice(QStringList extraArguments = {});
+    ~Backoffice();
+
+    bool isRunning() const { return m_base.isValid(); }
+    QString error() const { return m_error; }
+    // https://127.0.0.1:PORT
+    const QUrl& base() const { return m_base; }
+    QUrl url(const QString& path) const;
+
+    // Fault injection: the next answers for an action (or a path) misbehave.
+    bool fault(const QByteArray& json);
+    bool resetFaults();
+
+    // Peak resident memory of the server process in KiB, 0 when unknown.
+    qint64 peakMemoryKiB() const;
+
+private:
+    bool control(const QString& path, const QByteArray& json);
+
+    QTemporaryDir m_data;
+    std::unique_ptr<QProcess> m_process;
+    QUrl m_base;
+    QString m_error;
+};
+
+}  // namespace carvela::test
