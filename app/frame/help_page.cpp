@@ -40,6 +40,22 @@ FrameIcon iconOf(const QString& key) {
     return FrameIcon::Question;
 }
 
+// Paragraphs with generous line spacing; a note's first line is its heading.
+QString bodyHtml(const QString& body) {
+    QString html;
+    for (const QString& paragraph : body.split(QStringLiteral("\n\n"))) {
+        const qsizetype br = paragraph.indexOf(QLatin1Char('\n'));
+        QString inner = paragraph.toHtmlEscaped();
+        if (br >= 0) {
+            inner = QStringLiteral("<b>") + paragraph.left(br).toHtmlEscaped() +
+                    QStringLiteral("</b><br>") + paragraph.mid(br + 1).toHtmlEscaped();
+        }
+        html += QStringLiteral("<p style=\"line-height:145%; margin:0 0 12px 0;\">") + inner +
+                QStringLiteral("</p>");
+    }
+    return html;
+}
+
 }  // namespace
 
 HelpPage::HelpPage(QString language, QWidget* parent)
@@ -197,7 +213,8 @@ void HelpPage::refresh() {
         row->addWidget(caption, 1);
         layout->addLayout(row);
     }
-    auto* card = new QLabel(texts.body(step), content);
+    auto* card = new QLabel(bodyHtml(texts.body(step)), content);
+    card->setTextFormat(Qt::RichText);
     card->setObjectName(QStringLiteral("help-text"));
     card->setWordWrap(true);
     card->setTextInteractionFlags(Qt::TextSelectableByMouse);
