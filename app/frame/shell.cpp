@@ -185,6 +185,7 @@ void Shell::refresh() {
                     }
                 });
             m_page = new MobileMenuPage(m_mobileMenu);
+            m_pageSection = 0;
         } else {
             PageContext context;
             context.session = session;
@@ -200,6 +201,7 @@ void Shell::refresh() {
             };
             const int section = (wide && m_state.section == 0) ? 1 : m_state.section;
             m_page = createSectionPage(section, context, wide);
+            m_pageSection = section;
         }
         m_pageKey = key;
         m_pageSession = session;

@@ -48,6 +48,8 @@ public:
     Session pageSession() const;
     QString languageCode() const;
     QWidget* currentPage() const { return m_page; }
+    // The section whose page is shown (0 is the full menu of the compact layout).
+    int pageSection() const { return m_pageSection; }
     MobileNav* mobileNav() const { return m_nav; }
     AppFooter* footer() const { return m_footer; }
     TabletShell* tabletShell() const { return m_tablet; }
@@ -68,6 +70,7 @@ private:
     QPointer<QWidget> m_page;
     QPointer<MobileMenu> m_mobileMenu;
     QString m_pageKey;
+    int m_pageSection = -1;
     Session m_pageSession;  // the Session the current page was last given
 };
 

@@ -84,8 +84,7 @@ private slots:
             QCOMPARE(child("side-menu")->width(), 260);
         }
         // Section 0 is the summary (home highlighted) when wide, the full menu when compact.
-        QCOMPARE(shell->currentPage()->objectName(),
-                 wide ? QStringLiteral("section-1") : QStringLiteral("section-0"));
+        QCOMPARE(shell->pageSection(), wide ? 1 : 0);
     }
 
     void wideHighlightsHomeOnSectionsZeroAndOne() {
@@ -95,12 +94,11 @@ private slots:
         QTest::mouseClick(home, Qt::LeftButton);
         QCOMPARE(shell->state().section, 1);
         QVERIFY(home->isHighlighted());
-        QPointer<QWidget> summary = shell->currentPage();
         QTest::mouseClick(shell->tabletShell()->findChild<MenuRow*>("menu-drafts"), Qt::LeftButton);
         QCOMPARE(shell->state().section, 8);
         QVERIFY(!home->isHighlighted());
         QVERIFY(shell->tabletShell()->findChild<MenuRow*>("menu-drafts")->isHighlighted());
-        QCOMPARE(shell->currentPage()->objectName(), QStringLiteral("section-8"));
+        QCOMPARE(shell->pageSection(), 8);
     }
 
     void compactBackReturnsToTheMenu() {
