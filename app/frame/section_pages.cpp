@@ -1,5 +1,8 @@
 #include "frame/section_pages.h"
 
+#include "transports/summary_page.h"
+#include "transports/transport_history_page.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -26,9 +29,30 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The Shell and its tests know a page by its section.
+SectionPage* named(SectionPage* page, int section) {
+    page->setObjectName(QStringLiteral("section-%1").arg(section));
+    return page;
+}
+
+}  // namespace
+
 SectionPage* createSectionPage(int section, const PageContext& context, bool wide) {
-    Q_UNUSED(wide);
     switch (section) {
+        case 0:
+            // The wide layout shows the home page where the compact one shows its menu.
+            if (wide) {
+                return named(new SummaryPage(context), 1);
+            }
+            return new UnavailablePage(section, context);
+        case 1:
+            return named(new SummaryPage(context), section);
+        case 3:
+            return named(new TransportHistoryPage(context, true, QString()), section);
+        case 12:
+            return named(new TransportHistoryPage(context, false, QStringLiteral("F")), section);
         default:
             return new UnavailablePage(section, context);
     }
