@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
     App app;
     app.resize(1280, 800);
     app.show();
-    QTest::qWaitForWindowExposed(&app);
+    if (!QTest::qWaitForWindowExposed(&app)) {
+        qWarning("the window was not exposed");
+    }
     save(&app, folder, QStringLiteral("login"));
 
     app.onLogin(Session({{"Sessao", "0F8FAD5B-D9CB-469F-A165-70867728950E"},

@@ -46,7 +46,9 @@ private:
         m_navigator->setRoot(m_shell);
         m_navigator->resize(width, 700);
         m_navigator->show();
-        QTest::qWaitForWindowExposed(m_navigator.get());
+        if (!QTest::qWaitForWindowExposed(m_navigator.get())) {
+            qWarning("the window was not exposed");
+        }
         return m_shell;
     }
 
