@@ -71,8 +71,9 @@ QCoro::Task<bool> RecordingUrlLauncher::open(QUrl url) {
     co_return answer;
 }
 
-QCoro::Task<QString> FixedVersionInfo::version() { co_return versionText; }
-QCoro::Task<QString> FixedVersionInfo::buildNumber() { co_return build; }
+// QCoro 0.8 moves from whatever co_return names: hand it copies, not the members.
+QCoro::Task<QString> FixedVersionInfo::version() { co_return QString(versionText); }
+QCoro::Task<QString> FixedVersionInfo::buildNumber() { co_return QString(build); }
 
 FakePlatform FakePlatform::install() {
     FakePlatform fake{new MemorySettings,     new MemorySecretStore,  new ScriptedBiometrics,
