@@ -92,8 +92,8 @@ QString financialAmount(const std::optional<QString>& text, const QString& langu
 }
 
 QUrl documentPrintUri(const PrintValues& values) {
-    for (const char* field : {"Relatorio", "Empresa", "Documento", "Tipo_Documento", "Pais",
-                              "Sessao"}) {
+    for (const char* field :
+         {"Relatorio", "Empresa", "Documento", "Tipo_Documento", "Pais", "Sessao"}) {
         const QString name = QString::fromLatin1(field);
         if (values.value(name).trimmed().isEmpty()) {
             throw FormatFailure(QStringLiteral("Incomplete print response: ") + name);
@@ -110,9 +110,8 @@ QUrl documentPrintUri(const PrintValues& values) {
         invalidPrintServer();
     }
     const std::pair<const char*, const char*> keys[] = {
-        {"s", "Sessao"},         {"e", "Empresa"}, {"t", "Tipo_Documento"},
-        {"d", "Documento"},      {"p", "Pais"},    {"c", "Codigo_Lingua"},
-        {"r", "Relatorio"},
+        {"s", "Sessao"}, {"e", "Empresa"},       {"t", "Tipo_Documento"}, {"d", "Documento"},
+        {"p", "Pais"},   {"c", "Codigo_Lingua"}, {"r", "Relatorio"},
     };
     QByteArray query;
     for (const auto& [key, field] : keys) {

@@ -2,10 +2,10 @@
 
 #include "platform/failure.h"
 
+#include <gmpxx.h>
 #include <QMap>
 #include <QString>
 #include <QUrl>
-#include <gmpxx.h>
 #include <optional>
 
 namespace carvela {

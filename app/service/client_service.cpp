@@ -25,8 +25,8 @@ QCoro::Task<XmlDocument> ClientService::call(QString suffix, SoapParameters para
 }
 
 QCoro::Task<QList<Row>> ClientService::history(QString start, QString end) const {
-    auto answer = call(QStringLiteral("History"), {{QStringLiteral("Data_Inicio"), start},
-                                                   {QStringLiteral("Data_Fim"), end}});
+    auto answer = call(QStringLiteral("History"),
+                       {{QStringLiteral("Data_Inicio"), start}, {QStringLiteral("Data_Fim"), end}});
     co_return CustomerSoap::rows(co_await std::move(answer), u"Agenda");
 }
 
@@ -84,9 +84,9 @@ QCoro::Task<QUrl> ClientService::invoice(QString transport) const {
 QString isoDate(const QDate& date) {
     const int year = date.year();
     return (year < 0 ? QStringLiteral("-") : QString()) +
-           QString::number(std::abs(year)).rightJustified(4, QLatin1Char('0')) +
-           QLatin1Char('-') + QString::number(date.month()).rightJustified(2, QLatin1Char('0')) +
-           QLatin1Char('-') + QString::number(date.day()).rightJustified(2, QLatin1Char('0'));
+           QString::number(std::abs(year)).rightJustified(4, QLatin1Char('0')) + QLatin1Char('-') +
+           QString::number(date.month()).rightJustified(2, QLatin1Char('0')) + QLatin1Char('-') +
+           QString::number(date.day()).rightJustified(2, QLatin1Char('0'));
 }
 
 bool flag(const std::optional<QString>& text) {

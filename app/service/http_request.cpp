@@ -2,15 +2,15 @@
 
 #include "platform/failure.h"
 
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_err.h>
 #include <QCoreApplication>
+#include <QCoro/QCoroSignal>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QCoro/QCoroSignal>
 #include <QStringDecoder>
-#include <unicode/ucnv.h>
-#include <unicode/ucnv_err.h>
 
 namespace carvela {
 
@@ -54,9 +54,9 @@ std::optional<QString> decodeWithIcu(const QByteArray& charset, const QByteArray
     }
     ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
     QString text(body.size() * 2 + 2, Qt::Uninitialized);
-    const int32_t written = ucnv_toUChars(converter, reinterpret_cast<UChar*>(text.data()),
-                                          int32_t(text.size()), body.constData(),
-                                          int32_t(body.size()), &status);
+    const int32_t written =
+        ucnv_toUChars(converter, reinterpret_cast<UChar*>(text.data()), int32_t(text.size()),
+                      body.constData(), int32_t(body.size()), &status);
     ucnv_close(converter);
     if (U_FAILURE(status)) {
         return std::nullopt;
@@ -76,13 +76,16 @@ bool isHttpStatusError(QNetworkReply::NetworkError error) {
 
 }  // namespace
 
-std::optional<QString> decodeBody(const QByteArray& contentType, const QByteArray& body) {
+QByteArray bodyCharset(const QByteArray& contentType) {
     const ContentType type = parseContentType(contentType);
-    QByteArray charset = type.charset;
-    if (charset.isEmpty()) {
-        charset = type.mediaType == "application/json" ? QByteArray("UTF-8")
-                                                       : QByteArray("ISO-8859-1");
+    if (!type.charset.isEmpty()) {
+        return type.charset;
     }
+    return type.mediaType == "application/json" ? QByteArray("UTF-8") : QByteArray("ISO-8859-1");
+}
+
+std::optional<QString> decodeBody(const QByteArray& contentType, const QByteArray& body) {
+    const QByteArray charset = bodyCharset(contentType);
     if (auto encoding = QStringConverter::encodingForName(charset.constData())) {
         QStringDecoder decoder(*encoding);
         QString text = decoder.decode(body);
@@ -96,9 +99,13 @@ std::optional<QString> decodeBody(const QByteArray& contentType, const QByteArra
 
 HttpClient::HttpClient(QNetworkAccessManager* manager) : m_manager(manager) {}
 
-std::chrono::milliseconds HttpClient::defaultLimit() { return g_defaultLimit; }
+std::chrono::milliseconds HttpClient::defaultLimit() {
+    return g_defaultLimit;
+}
 
-void HttpClient::setDefaultLimit(std::chrono::milliseconds limit) { g_defaultLimit = limit; }
+void HttpClient::setDefaultLimit(std::chrono::milliseconds limit) {
+    g_defaultLimit = limit;
+}
 
 QString HttpClient::timeoutMessage() {
     return QStringLiteral("O serviço não respondeu a tempo.");
@@ -161,7 +168,8 @@ QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray b
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const auto error = reply->error();
-    if (!statusAttribute.isValid() || (error != QNetworkReply::NoError && !isHttpStatusError(error))) {
+    if (!statusAttribute.isValid() ||
+        (error != QNetworkReply::NoError && !isHttpStatusError(error))) {
         throw ConnectionFailure(reply->errorString(), int(error));
     }
 

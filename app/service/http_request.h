@@ -22,6 +22,10 @@ struct HttpAnswer {
     QByteArray body;
 };
 
+// The charset a body is decoded by: the one its content type names, else
+// UTF-8 for "application/json" and ISO-8859-1 for everything else.
+QByteArray bodyCharset(const QByteArray& contentType);
+
 // The text of a body decoded by the charset its content type names:
 // ISO-8859-1 when none is named, UTF-8 for "application/json" without one.
 // nullopt for an unknown charset or bytes that are not valid in it.

@@ -4,8 +4,9 @@
 #include "frame/api_endpoint.h"
 #include "platform/failure.h"
 
-#include <chrono>
 #include <QRegularExpression>
+#include <QStringConverter>
+#include <chrono>
 
 namespace carvela {
 
@@ -24,7 +25,9 @@ qint64 now() {
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-QString serviceNamespace() { return QString::fromUtf8(build::serviceNamespace); }
+QString serviceNamespace() {
+    return QString::fromUtf8(build::serviceNamespace);
+}
 
 const QString& invalidAnswer() {
     static const QString text = QStringLiteral("O serviço não devolveu uma resposta válida.");
@@ -43,6 +46,18 @@ bool isPositiveWholeNumber(const QString& text) {
     static const QRegularExpression pattern(
         QRegularExpression::anchoredPattern(QStringLiteral("\\+?0*[1-9][0-9]*")));
     return pattern.match(text).hasMatch();
+}
+
+std::optional<XmlDocument> CustomerSoap::parseAnswer(const QByteArray& contentType,
+                                                     const QByteArray& body) {
+    // UTF-8 answers that the reader takes as UTF-8 anyway skip the detour
+    // through a text copy of the whole body.
+    const auto encoding = QStringConverter::encodingForName(bodyCharset(contentType));
+    if (encoding == QStringConverter::Utf8 && XmlDocument::readsAsUtf8(body)) {
+        return XmlDocument::parseUtf8(body);
+    }
+    const auto text = decodeBody(contentType, body);
+    return text ? XmlDocument::parse(*text) : std::nullopt;
 }
 
 CustomerSoap::CustomerSoap(std::shared_ptr<HttpClient> client) : m_client(std::move(client)) {}
@@ -72,9 +87,13 @@ QString CustomerSoap::languageCode(const QString& language) {
     return dash < 0 ? t : t.left(dash);
 }
 
-QUrl CustomerSoap::endpoint() { return ApiEndpoint::current().value(); }
+QUrl CustomerSoap::endpoint() {
+    return ApiEndpoint::current().value();
+}
 
-void CustomerSoap::setClock(Clock fixed) { clock() = std::move(fixed); }
+void CustomerSoap::setClock(Clock fixed) {
+    clock() = std::move(fixed);
+}
 
 QString CustomerSoap::escape(const QString& text) {
     QString out;
@@ -90,8 +109,7 @@ QString CustomerSoap::escape(const QString& text) {
         } else if (c == u'>' && i >= 2 && s[i - 1] == u']' && s[i - 2] == u']') {
             out += QLatin1String("&gt;");
         } else if (mustEscapeControl(c)) {
-            out += QLatin1String("&#x") + QString::number(uint(c), 16).toUpper() +
-                   QLatin1Char(';');
+            out += QLatin1String("&#x") + QString::number(uint(c), 16).toUpper() + QLatin1Char(';');
         } else {
             out += QChar(c);
         }
@@ -141,10 +159,7 @@ QCoro::Task<XmlDocument> CustomerSoap::call(QString action, SoapParameters param
 
     const HttpAnswer answer = co_await client->post(url, headers, body);
 
-    std::optional<XmlDocument> document;
-    if (const auto text = decodeBody(answer.contentType, answer.body)) {
-        document = XmlDocument::parse(*text);
-    }
+    const std::optional<XmlDocument> document = parseAnswer(answer.contentType, answer.body);
     if (!document) {
         throw ServiceFailure(invalidAnswer());
     }
@@ -152,8 +167,8 @@ QCoro::Task<XmlDocument> CustomerSoap::call(QString action, SoapParameters param
         throw ServiceFailure(fault);
     }
     if (answer.status != 200) {
-        throw ServiceFailure(QStringLiteral("Não foi possível contactar o serviço (%1).")
-                                 .arg(answer.status));
+        throw ServiceFailure(
+            QStringLiteral("Não foi possível contactar o serviço (%1).").arg(answer.status));
     }
     for (const auto node : document->elements(u"Error")) {
         const QString text = document->trimmedText(node);
@@ -227,9 +242,8 @@ QCoro::Task<Session> CustomerSoap::login(QString email, QString password) const 
     const QString session = value(answer, u"Session");
     const QString entity = value(answer, u"Entity");
     const QString enterprise = value(answer, u"Enterprise");
-    if (!isGuid(session) || session == QLatin1String(nilGuid) ||
-        !isPositiveWholeNumber(entity) || enterprise.isEmpty() ||
-        enterprise == QLatin1String("?")) {
+    if (!isGuid(session) || session == QLatin1String(nilGuid) || !isPositiveWholeNumber(entity) ||
+        enterprise.isEmpty() || enterprise == QLatin1String("?")) {
         throw ServiceFailure(QStringLiteral("O login não devolveu uma sessão válida da entidade."));
     }
     // Built apart: g++ 12 cannot take a braced list in co_return.

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace carvela {
 
@@ -44,6 +45,11 @@ public:
     // Signs in; fails as call does, or with ServiceFailure when the answer
     // holds no valid session of an entity.
     QCoro::Task<Session> login(QString email, QString password) const;
+
+    // An answer body as a document, decoded by the charset its content type
+    // names; nullopt when it cannot be decoded or is not well-formed XML.
+    static std::optional<XmlDocument> parseAnswer(const QByteArray& contentType,
+                                                  const QByteArray& body);
 
     // The value rule: trimmed inner text of the first leaf element named
     // name (local name), else of the first such element; "" when none.

@@ -19,7 +19,8 @@ QCoro::Task<Session> TestAccess::open(QString language) {
     const QString session = CustomerSoap::value(answer, u"Session");
     const QString entity = CustomerSoap::value(answer, u"Entity");
     if (CustomerSoap::value(answer, u"Enterprise").toLower() != QLatin1String("x") ||
-        !isPositiveWholeNumber(entity) || CustomerSoap::value(answer, u"level") != QLatin1String("7") ||
+        !isPositiveWholeNumber(entity) ||
+        CustomerSoap::value(answer, u"level") != QLatin1String("7") ||
         session == QLatin1String(nilGuid) || !isGuid(session)) {
         throw FormatFailure(QStringLiteral("Test entity session not confirmed"));
     }

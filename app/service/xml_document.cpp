@@ -1,6 +1,7 @@
 #include "service/xml_document.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -75,21 +76,37 @@ private:
 
 XmlDocument::XmlDocument() : m_data(std::make_shared<Data>()) {}
 
-std::optional<XmlDocument> XmlDocument::parse(const QString& text) {
+namespace {
+
+// Feeding the reader in pieces keeps it from decoding a whole large answer
+// into one buffer of its own at once.
+constexpr qsizetype kChunk = 64 * 1024;
+
+}  // namespace
+
+// Reads the token stream into the flat tree; feed() hands the reader its
+// next piece and returns false when there is none left.
+std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader,
+                                             const std::function<bool()>& feed,
+                                             qsizetype sizeHint) {
     auto data = std::make_shared<Data>();
-    data->text.reserve(text.size() / 2);
-    data->items.reserve(size_t(text.size() / 16));
+    // Text is usually under half of an answer: one reservation, no regrowth.
+    data->text.reserve(sizeHint / 2);
     NameTable names(data->names);
     std::vector<qint32> open;
     bool rootSeen = false;
 
-    QXmlStreamReader reader(text);
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+    feed();
+    for (;;) {
+        const auto token = reader.readNext();
+        if (reader.hasError()) {
+            if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed()) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        switch (token) {
             case QXmlStreamReader::StartElement: {
-                if (open.empty() && rootSeen) {
-                    return std::nullopt;  // the reader reports a second root itself; be sure
-                }
                 rootSeen = true;
                 Data::Item item;
                 item.name = names.intern(reader.name());
@@ -114,7 +131,7 @@ std::optional<XmlDocument> XmlDocument::parse(const QString& text) {
                 if (chunk.isEmpty()) {
                     break;
                 }
-                // Text split by the reader (entities, CDATA) stays one run.
+                // Text split by the reader (entities, CDATA, pieces) stays one run.
                 if (!data->items.empty() && data->items.back().name < 0 &&
                     data->items.back().parent == open.back()) {
                     data->items.back().length += qint32(chunk.size());
@@ -130,24 +147,99 @@ std::optional<XmlDocument> XmlDocument::parse(const QString& text) {
             }
             case QXmlStreamReader::EntityReference:
                 return std::nullopt;  // an entity nobody could resolve
-            case QXmlStreamReader::Invalid:
-                return std::nullopt;
             default:
                 break;  // declaration, DTD, comments, processing instructions
         }
+        if (token == QXmlStreamReader::EndDocument) {
+            break;
+        }
     }
-    if (reader.hasError() || !rootSeen || !open.empty()) {
+    if (!rootSeen || !open.empty()) {
         return std::nullopt;
     }
-    data->text.squeeze();
+    if (data->text.size() < data->text.capacity() / 2) {
+        data->text.squeeze();
+    }
     XmlDocument document;
     document.m_data = std::move(data);
     return document;
 }
 
-qsizetype XmlDocument::nodeCount() const { return qsizetype(m_data->items.size()); }
+std::optional<XmlDocument> XmlDocument::parse(const QString& text) {
+    QXmlStreamReader reader;
+    qsizetype at = 0;
+    const auto feed = [&] {
+        if (at >= text.size()) {
+            return false;
+        }
+        qsizetype size = std::min(kChunk, text.size() - at);
+        if (at + size < text.size() && text.at(at + size - 1).isHighSurrogate()) {
+            ++size;  // never split a surrogate pair
+        }
+        reader.addData(text.mid(at, size));  // text: the declared encoding is ignored
+        at += size;
+        return true;
+    };
+    return read(reader, feed, text.size());
+}
 
-bool XmlDocument::isElement(Node node) const { return !m_data->isText(node); }
+std::optional<XmlDocument> XmlDocument::parseUtf8(const QByteArray& bytes) {
+    QXmlStreamReader reader;
+    qsizetype at = 0;
+    const auto feed = [&] {
+        if (at >= bytes.size()) {
+            return false;
+        }
+        const qsizetype size = std::min(kChunk, bytes.size() - at);
+        reader.addData(bytes.mid(at, size));
+        at += size;
+        return true;
+    };
+    return read(reader, feed, bytes.size());
+}
+
+bool XmlDocument::readsAsUtf8(const QByteArray& bytes) {
+    QByteArrayView head(bytes);
+    if (head.startsWith("\xEF\xBB\xBF")) {
+        head = head.sliced(3);
+    }
+    // A body that does not open with "<" in one byte may be read as UTF-16
+    // by the reader's own detection: leave it to the exact way.
+    if (head.size() < 2 || head[0] != '<' || head[1] == '\0') {
+        return false;
+    }
+    if (!head.startsWith("<?xml")) {
+        return true;  // no declaration: UTF-8 by the rules of XML
+    }
+    const qsizetype close = head.indexOf("?>");
+    if (close < 0) {
+        return false;
+    }
+    const QByteArray declaration = head.first(close).toByteArray();
+    const qsizetype at = declaration.indexOf("encoding");
+    if (at < 0) {
+        return true;
+    }
+    const QByteArray rest = declaration.mid(at + 8).trimmed();
+    if (!rest.startsWith('=')) {
+        return false;
+    }
+    QByteArray value = rest.mid(1).trimmed();
+    if (value.isEmpty() || (value[0] != '"' && value[0] != '\'')) {
+        return false;
+    }
+    const char quote = value[0];
+    value = value.mid(1, value.indexOf(quote, 1) - 1);
+    return value.compare("utf-8", Qt::CaseInsensitive) == 0;
+}
+
+qsizetype XmlDocument::nodeCount() const {
+    return qsizetype(m_data->items.size());
+}
+
+bool XmlDocument::isElement(Node node) const {
+    return !m_data->isText(node);
+}
 
 const QString& XmlDocument::name(Node node) const {
     const auto& item = m_data->at(node);
@@ -158,9 +250,13 @@ const QString& XmlDocument::namespaceUri(Node node) const {
     return m_data->names[m_data->isText(node) ? 0 : m_data->at(node).uri];
 }
 
-XmlDocument::Node XmlDocument::parent(Node node) const { return m_data->at(node).parent; }
+XmlDocument::Node XmlDocument::parent(Node node) const {
+    return m_data->at(node).parent;
+}
 
-bool XmlDocument::hasChildElements(Node node) const { return m_data->at(node).hasChildElements; }
+bool XmlDocument::hasChildElements(Node node) const {
+    return m_data->at(node).hasChildElements;
+}
 
 QString XmlDocument::innerText(Node node) const {
     if (m_data->isText(node)) {
@@ -233,6 +329,8 @@ XmlDocument::Node XmlDocument::nextSiblingElement(Node node) const {
     return i < parentEnd ? i : -1;
 }
 
-XmlDocument::Node XmlDocument::root() const { return m_data->items.empty() ? -1 : 0; }
+XmlDocument::Node XmlDocument::root() const {
+    return m_data->items.empty() ? -1 : 0;
+}
 
 }  // namespace carvela

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <memory>
 #include <optional>
+
+class QXmlStreamReader;
 
 namespace carvela {
 
@@ -20,8 +24,15 @@ public:
     XmlDocument();
 
     // Strict parsing of the decoded text; nullopt when it is not a
-    // well-formed document (or uses an entity nobody declared).
+    // well-formed document (or uses an entity nobody declared). The text's
+    // own encoding declaration is ignored: it is text already.
     static std::optional<XmlDocument> parse(const QString& text);
+    // The same from UTF-8 bytes without making a text of them first; bytes
+    // that are not valid UTF-8 make it fail too. Only for bytes that the
+    // reader would itself take as UTF-8 (readsAsUtf8): their declaration
+    // names UTF-8 or no encoding at all.
+    static std::optional<XmlDocument> parseUtf8(const QByteArray& bytes);
+    static bool readsAsUtf8(const QByteArray& bytes);
 
     // Every element node, in document order.
     qsizetype nodeCount() const;
@@ -49,6 +60,9 @@ public:
     struct Data;
 
 private:
+    static std::optional<XmlDocument> read(QXmlStreamReader& reader,
+                                           const std::function<bool()>& feed, qsizetype sizeHint);
+
     std::shared_ptr<const Data> m_data;
 };
 

@@ -3,12 +3,12 @@
 #include "frame/languages.h"
 #include "service/soap_client.h"
 
-#include <QLocale>
-#include <QRegularExpression>
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/unistr.h>
+#include <QLocale>
+#include <QRegularExpression>
 
 namespace carvela {
 
@@ -18,7 +18,9 @@ QString fromIcu(const icu::UnicodeString& text) {
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
-icu::Locale icuLocale(const QString& locale) { return icu::Locale(locale.toLatin1().constData()); }
+icu::Locale icuLocale(const QString& locale) {
+    return icu::Locale(locale.toLatin1().constData());
+}
 
 QString format(const icu::number::LocalizedNumberFormatter& formatter, double value) {
     UErrorCode status = U_ZERO_ERROR;
@@ -69,7 +71,8 @@ QString AppFormats::euros(const mpz_class& amount, bool negative) const {
     UErrorCode status = U_ZERO_ERROR;
     const auto formatter = icu::number::NumberFormatter::withLocale(icuLocale(locale()))
                                .unit(icu::CurrencyUnit(u"EUR", status));
-    QString one = U_FAILURE(status) ? QStringLiteral("1,00 €") : format(formatter, negative ? -1 : 1);
+    QString one =
+        U_FAILURE(status) ? QStringLiteral("1,00 €") : format(formatter, negative ? -1 : 1);
     if (U_FAILURE(status) && negative) {
         one.prepend(decimal().minus);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <gmpxx.h>
+#include <QString>
 
 namespace carvela {
 
@@ -17,7 +17,8 @@ struct DecimalSymbols {
 class AppFormats {
 public:
     // The Session's Lingua ("PT" when the Session has none).
-    explicit AppFormats(QString language = QStringLiteral("PT")) : m_language(std::move(language)) {}
+    explicit AppFormats(QString language = QStringLiteral("PT"))
+        : m_language(std::move(language)) {}
 
     // "pt_PT": the locale of the language's code, language and country.
     QString locale() const;

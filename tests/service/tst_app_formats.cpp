@@ -21,14 +21,22 @@ private slots:
     void locales_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("locale");
-        QTest::newRow("PT") << "PT" << "pt_PT";
-        QTest::newRow("tag") << "de-DE" << "de_DE";
-        QTest::newRow("US") << "US" << "en_US";
-        QTest::newRow("BR") << "BR" << "pt_BR";
-        QTest::newRow("NB") << "NB" << "nb_NO";
-        QTest::newRow("EU") << "EU" << "eu_ES";
-        QTest::newRow("unknown") << "XX" << "pt_PT";
-        QTest::newRow("empty") << "" << "pt_PT";
+        QTest::newRow("PT") << "PT"
+                            << "pt_PT";
+        QTest::newRow("tag") << "de-DE"
+                             << "de_DE";
+        QTest::newRow("US") << "US"
+                            << "en_US";
+        QTest::newRow("BR") << "BR"
+                            << "pt_BR";
+        QTest::newRow("NB") << "NB"
+                            << "nb_NO";
+        QTest::newRow("EU") << "EU"
+                            << "eu_ES";
+        QTest::newRow("unknown") << "XX"
+                                 << "pt_PT";
+        QTest::newRow("empty") << ""
+                               << "pt_PT";
     }
     void locales() {
         QFETCH(QString, language);
@@ -41,24 +49,36 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<bool>("negative");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("de 123456789") << "DE" << "123456789" << false << "1.234.567,89";
-        QTest::newRow("de negative") << "DE" << "123456789" << true << "-1.234.567,89";
-        QTest::newRow("de 5") << "DE" << "5" << false << "0,05";
-        QTest::newRow("de 0") << "DE" << "0" << false << "0,00";
-        QTest::newRow("de 99") << "DE" << "99" << false << "0,99";
-        QTest::newRow("de 100") << "DE" << "100" << false << "1,00";
-        QTest::newRow("de 100000") << "DE" << "100000" << false << "1.000,00";
-        QTest::newRow("de negative zero") << "DE" << "0" << true << "-0,00";
+        QTest::newRow("de 123456789") << "DE"
+                                      << "123456789" << false << "1.234.567,89";
+        QTest::newRow("de negative") << "DE"
+                                     << "123456789" << true << "-1.234.567,89";
+        QTest::newRow("de 5") << "DE"
+                              << "5" << false << "0,05";
+        QTest::newRow("de 0") << "DE"
+                              << "0" << false << "0,00";
+        QTest::newRow("de 99") << "DE"
+                               << "99" << false << "0,99";
+        QTest::newRow("de 100") << "DE"
+                                << "100" << false << "1,00";
+        QTest::newRow("de 100000") << "DE"
+                                   << "100000" << false << "1.000,00";
+        QTest::newRow("de negative zero") << "DE"
+                                          << "0" << true << "-0,00";
         QTest::newRow("pt groups with a no-break space")
-            << "PT" << "123456" << false << "1" + nbsp + "234,56";
-        QTest::newRow("us") << "US" << "123456789" << true << "-1,234,567.89";
-        QTest::newRow("nb minus sign") << "NB" << "123456" << true
-                                       << minus + "1" + nbsp + "234,56";
-        QTest::newRow("fr narrow space") << "FR" << "123456" << false
-                                         << "1" + narrowNbsp + "234,56";
-        QTest::newRow("es groups four digits too") << "ES" << "123456" << false << "1.234,56";
-        QTest::newRow("beyond 64 bits") << "DE" << "123456789012345678901234" << false
-                                        << "1.234.567.890.123.456.789.012,34";
+            << "PT"
+            << "123456" << false << "1" + nbsp + "234,56";
+        QTest::newRow("us") << "US"
+                            << "123456789" << true << "-1,234,567.89";
+        QTest::newRow("nb minus sign") << "NB"
+                                       << "123456" << true << minus + "1" + nbsp + "234,56";
+        QTest::newRow("fr narrow space") << "FR"
+                                         << "123456" << false << "1" + narrowNbsp + "234,56";
+        QTest::newRow("es groups four digits too") << "ES"
+                                                   << "123456" << false << "1.234,56";
+        QTest::newRow("beyond 64 bits")
+            << "DE"
+            << "123456789012345678901234" << false << "1.234.567.890.123.456.789.012,34";
     }
     void cents() {
         QFETCH(QString, language);
@@ -116,7 +136,8 @@ private slots:
         QVERIFY(!label.findChild<QLabel*>(QStringLiteral("country-code")));
         QCOMPARE(label.findChild<QLabel*>(QStringLiteral("country-text"))->text(),
                  QStringLiteral("Porto"));
-        QCOMPARE(CountryLabel::flagPath(QStringLiteral("PT")), QStringLiteral(":/assets/flags/pt.png"));
+        QCOMPARE(CountryLabel::flagPath(QStringLiteral("PT")),
+                 QStringLiteral(":/assets/flags/pt.png"));
     }
 
     void countryLabelWithoutFlag_data() {
@@ -146,7 +167,8 @@ private slots:
     }
 
     void flagsAreShippedForCountryCodes() {
-        for (const char* code : {"pt", "es", "fr", "de", "gb", "ie", "no", "se", "dk", "fi", "nl"}) {
+        for (const char* code :
+             {"pt", "es", "fr", "de", "gb", "ie", "no", "se", "dk", "fi", "nl"}) {
             QVERIFY2(!QPixmap(CountryLabel::flagPath(QString::fromLatin1(code))).isNull(), code);
         }
     }

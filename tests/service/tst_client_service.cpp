@@ -54,9 +54,8 @@ using Action = std::function<QCoro::Task<void>(const ClientService&)>;
 
 template <typename T>
 Action ignoring(std::function<QCoro::Task<T>(const ClientService&)> action) {
-    return [action](const ClientService& service) -> QCoro::Task<void> {
-        co_await action(service);
-    };
+    return
+        [action](const ClientService& service) -> QCoro::Task<void> { co_await action(service); };
 }
 
 }  // namespace
@@ -86,22 +85,28 @@ private slots:
         QTest::addColumn<Action>("action");
         QTest::addColumn<QByteArray>("sent");
         using S = const ClientService&;
-        QTest::newRow("history") << ignoring<QList<Row>>([](S s) {
-            return s.history(isoDate(QDate(2024, 3, 9)), isoDate(QDate(2024, 12, 31)));
-        }) << QByteArray("<Action>Trans.Client.History</Action><Language>US</Language>"
-                         "<Data_Inicio>2024-03-09</Data_Inicio><Data_Fim>2024-12-31</Data_Fim>");
+        QTest::newRow("history")
+            << ignoring<QList<Row>>([](S s) {
+                   return s.history(isoDate(QDate(2024, 3, 9)), isoDate(QDate(2024, 12, 31)));
+               })
+            << QByteArray(
+                   "<Action>Trans.Client.History</Action><Language>US</Language>"
+                   "<Data_Inicio>2024-03-09</Data_Inicio><Data_Fim>2024-12-31</Data_Fim>");
         QTest::newRow("requests") << ignoring<QList<Row>>([](S s) { return s.requests(); })
-                                  << QByteArray("<Action>Trans.Client.Requests</Action>"
-                                                "<Language>US</Language>");
+                                  << QByteArray(
+                                         "<Action>Trans.Client.Requests</Action>"
+                                         "<Language>US</Language>");
         QTest::newRow("files") << ignoring<QList<Row>>([](S s) { return s.files("77"); })
-                               << QByteArray("<Action>Trans.Client.Files</Action>"
-                                             "<Language>US</Language><Agenda>77</Agenda>");
+                               << QByteArray(
+                                      "<Action>Trans.Client.Files</Action>"
+                                      "<Language>US</Language><Agenda>77</Agenda>");
         QTest::newRow("call with a suffix")
             << ignoring<XmlDocument>([](S s) {
                    return s.call("Update", {{"B", "2"}, {"A", "a&b"}});
                })
-            << QByteArray("<Action>Trans.Client.Update</Action><Language>US</Language>"
-                          "<B>2</B><A>a&amp;b</A>");
+            << QByteArray(
+                   "<Action>Trans.Client.Update</Action><Language>US</Language>"
+                   "<B>2</B><A>a&amp;b</A>");
     }
     void actionsSendLanguageFirstThenTheirParameters() {
         QFETCH(Action, action);
@@ -115,11 +120,12 @@ private slots:
     void eachActionNamesItself() {
         // The actions whose answers must hold something, each with its parameters.
         m_server->setResponder([](const RecordedRequest&) {
-            return ScriptedAnswer::xml(answer("<Resumo>1</Resumo><Agenda>5</Agenda><Pedido>3</Pedido>"
-                                              "<Servidor>p.example</Servidor><Relatorio>R</Relatorio>"
-                                              "<Empresa>E</Empresa><Documento>D</Documento>"
-                                              "<Tipo_Documento>T</Tipo_Documento><Pais>PT</Pais>"
-                                              "<Sessao>S</Sessao>"));
+            return ScriptedAnswer::xml(
+                answer("<Resumo>1</Resumo><Agenda>5</Agenda><Pedido>3</Pedido>"
+                       "<Servidor>p.example</Servidor><Relatorio>R</Relatorio>"
+                       "<Empresa>E</Empresa><Documento>D</Documento>"
+                       "<Tipo_Documento>T</Tipo_Documento><Pais>PT</Pais>"
+                       "<Sessao>S</Sessao>"));
         });
         const ClientService service(session());
         await(service.summary());
@@ -170,18 +176,17 @@ private slots:
         const auto summary = ignoring<ClientSummary>([](S s) { return s.summary(); });
         const auto detail = ignoring<Row>([](S s) { return s.detail("5"); });
         const Action cancel = [](S s) { return s.cancel("3"); };
-        QTest::newRow("summary, two") << summary
-                                      << QByteArray("<Resumo>1</Resumo><Resumo>2</Resumo>")
-                                      << "Invalid summary";
-        QTest::newRow("summary, none") << summary << QByteArray("<Grafico>1</Grafico>")
-                                       << "Invalid summary";
+        QTest::newRow("summary, two")
+            << summary << QByteArray("<Resumo>1</Resumo><Resumo>2</Resumo>") << "Invalid summary";
+        QTest::newRow("summary, none")
+            << summary << QByteArray("<Grafico>1</Grafico>") << "Invalid summary";
         QTest::newRow("detail, none") << detail << QByteArray() << "Transport not found";
         QTest::newRow("detail, two") << detail << QByteArray("<Agenda>5</Agenda><Agenda>6</Agenda>")
                                      << "Transport not found";
-        QTest::newRow("cancel, other number") << cancel << QByteArray("<Pedido>4</Pedido>")
-                                              << "Cancellation not confirmed";
-        QTest::newRow("cancel, no number") << cancel << QByteArray()
-                                           << "Cancellation not confirmed";
+        QTest::newRow("cancel, other number")
+            << cancel << QByteArray("<Pedido>4</Pedido>") << "Cancellation not confirmed";
+        QTest::newRow("cancel, no number")
+            << cancel << QByteArray() << "Cancellation not confirmed";
         QTest::newRow("cancel, confirmed") << cancel << QByteArray("<Pedido> 3 </Pedido>") << "";
         QTest::newRow("back-office error passes through")
             << detail << QByteArray("<Error>Sessão inválida</Error>") << "Sessão inválida";
@@ -195,9 +200,10 @@ private slots:
     }
 
     void summaryGivesItsRowAndTheChart() {
-        m_server->enqueue(ScriptedAnswer::xml(answer(
-            "<Resumo>1</Resumo><Valor_Divida>10,5</Valor_Divida>"
-            "<Graficos><Grafico>jan</Grafico><Kg>5</Kg><Grafico>fev</Grafico><Kg>7</Kg></Graficos>")));
+        m_server->enqueue(
+            ScriptedAnswer::xml(answer("<Resumo>1</Resumo><Valor_Divida>10,5</Valor_Divida>"
+                                       "<Graficos><Grafico>jan</Grafico><Kg>5</Kg><Grafico>fev</"
+                                       "Grafico><Kg>7</Kg></Graficos>")));
         const ClientSummary summary = await(ClientService(session()).summary());
         QCOMPARE(summary.summary.value("Valor_Divida"), QStringLiteral("10,5"));
         QCOMPARE(summary.chart.size(), 2);
@@ -225,20 +231,23 @@ private slots:
     void combinedPricesAreReadInOrder() {
         // Test mode keeps Config::load from publishing the configured endpoint.
         setTestMode(true);
-        m_server->enqueue(ScriptedAnswer::xml(answer(
-            "<Combinado>31</Combinado><Cidade_Origem>Porto</Cidade_Origem>"
-            "<Cidade_Destino>Vigo</Cidade_Destino><Tipo_Carga_Descricao>Palete</Tipo_Carga_Descricao>"
-            "<Preco>1234.5</Preco><Quantidade>2</Quantidade><Nome_Origem>A</Nome_Origem>"
-            "<Nome_Destino>B</Nome_Destino><Pais_Origem>PT</Pais_Origem><Pais_Destino>ES</Pais_Destino>"
-            "<Combinado>32</Combinado><Preco>x</Preco>")));
+        m_server->enqueue(ScriptedAnswer::xml(
+            answer("<Combinado>31</Combinado><Cidade_Origem>Porto</Cidade_Origem>"
+                   "<Cidade_Destino>Vigo</Cidade_Destino><Tipo_Carga_Descricao>Palete</"
+                   "Tipo_Carga_Descricao>"
+                   "<Preco>1234.5</Preco><Quantidade>2</Quantidade><Nome_Origem>A</Nome_Origem>"
+                   "<Nome_Destino>B</Nome_Destino><Pais_Origem>PT</Pais_Origem><Pais_Destino>ES</"
+                   "Pais_Destino>"
+                   "<Combinado>32</Combinado><Preco>x</Preco>")));
         const QList<CombinedPrice> prices = await(TransportService::combined(session("de-DE")));
         QCOMPARE(actionPart(m_server->lastRequest().body),
                  QByteArray("<Action>Trans.Combined</Action><Language>DE</Language>"));
-        QVERIFY(m_server->lastRequest().body.contains("<Session>" + kGuid.toLatin1() + "</Session>"));
+        QVERIFY(
+            m_server->lastRequest().body.contains("<Session>" + kGuid.toLatin1() + "</Session>"));
         QCOMPARE(prices.size(), 2);
-        QCOMPARE(prices[0], (CombinedPrice{"31", "Porto", "Vigo", "Palete",
-                                           QStringLiteral("1.234,50\u00A0€"), "2", "A", "B", "PT",
-                                           "ES"}));
+        QCOMPARE(prices[0],
+                 (CombinedPrice{"31", "Porto", "Vigo", "Palete", QStringLiteral("1.234,50\u00A0€"),
+                                "2", "A", "B", "PT", "ES"}));
         CombinedPrice second;
         second.Combinado = QStringLiteral("32");
         QCOMPARE(prices[1], second);
@@ -256,8 +265,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         const AppFormats pt(QStringLiteral("PT"));
-        QTest::newRow("blank") << " \t" << "";
-        QTest::newRow("malformed") << "12,3,4.5.6" << "";
+        QTest::newRow("blank") << " \t"
+                               << "";
+        QTest::newRow("malformed") << "12,3,4.5.6"
+                                   << "";
         QTest::newRow("half a cent less") << "12.3449" << pt.euros(1234);
         QTest::newRow("half a cent") << "12.3450" << pt.euros(1235);
         QTest::newRow("negative half a cent") << "-12,345" << pt.euros(1235, true);
@@ -319,8 +330,8 @@ private slots:
         QTest::newRow("port kept") << "https://" + host + ":8443/File/ab_1.pdf" << true;
         QTest::newRow("http") << "http://" + host + "/File/ab_1.pdf" << false;
         QTest::newRow("other host") << "https://evil.example/File/ab_1.pdf" << false;
-        QTest::newRow("host as a suffix") << "https://" + host + ".evil.example/File/ab_1.pdf"
-                                          << false;
+        QTest::newRow("host as a suffix")
+            << "https://" + host + ".evil.example/File/ab_1.pdf" << false;
         QTest::newRow("upper-case PDF") << "https://" + host + "/File/ab_1.PDF" << false;
         QTest::newRow("extra directory") << "https://" + host + "/File/x/ab_1.pdf" << false;
         QTest::newRow("query") << good + "?a=1" << false;

@@ -46,7 +46,8 @@ private slots:
             financialMoney(text);
             QFAIL("a malformed amount was read");
         } catch (const MoneyFormatFailure& failure) {
-            QCOMPARE(failure.message(), QStringLiteral("Valor monetário inválido na conta corrente"));
+            QCOMPARE(failure.message(),
+                     QStringLiteral("Valor monetário inválido na conta corrente"));
             QCOMPARE(failure.text(), text);
         }
     }
@@ -55,12 +56,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         const AppFormats de(QStringLiteral("DE"));
-        QTest::newRow("below half a cent") << "0,004" << "";
+        QTest::newRow("below half a cent") << "0,004"
+                                           << "";
         QTest::newRow("half a cent") << "0,005" << de.cents(1);
         QTest::newRow("minus half a cent") << "-0,005" << de.cents(1, true);
-        QTest::newRow("minus below half a cent: no signed zero") << "-0,004" << "";
-        QTest::newRow("zero") << "0" << "";
-        QTest::newRow("grouped") << "-1234567,891" << "-1.234.567,89";
+        QTest::newRow("minus below half a cent: no signed zero") << "-0,004"
+                                                                 << "";
+        QTest::newRow("zero") << "0"
+                              << "";
+        QTest::newRow("grouped") << "-1234567,891"
+                                 << "-1.234.567,89";
     }
     void display() {
         QFETCH(QString, text);
@@ -78,10 +83,14 @@ private slots:
         QTest::addColumn<PrintValues>("values");
         QTest::addColumn<QString>("result");  // the address, or the failure message
         const PrintValues complete = {
-            {"Servidor", " print.example/x "}, {"Relatorio", "Fatura A4"},
-            {"Empresa", "E&1"},                {"Documento", "FT 2024/7"},
-            {"Tipo_Documento", "FT"},          {"Pais", "PT"},
-            {"Sessao", "k=1+2"},               {"Codigo_Lingua", "pt-PT"},
+            {"Servidor", " print.example/x "},
+            {"Relatorio", "Fatura A4"},
+            {"Empresa", "E&1"},
+            {"Documento", "FT 2024/7"},
+            {"Tipo_Documento", "FT"},
+            {"Pais", "PT"},
+            {"Sessao", "k=1+2"},
+            {"Codigo_Lingua", "pt-PT"},
         };
         auto with = [&](const QString& key, const QString& value) {
             PrintValues changed = complete;
@@ -102,23 +111,21 @@ private slots:
                "&r=Guia*%C3%A7%C3%A3o_-.";
         QTest::newRow("http") << with("Servidor", "http://print.example/x")
                               << "Invalid HTTPS print server";
-        QTest::newRow("user information") << with("Servidor", "https://me@print.example/x")
-                                          << "Invalid HTTPS print server";
+        QTest::newRow("user information")
+            << with("Servidor", "https://me@print.example/x") << "Invalid HTTPS print server";
         QTest::newRow("query") << with("Servidor", "https://print.example/x?a=1")
                                << "Invalid HTTPS print server";
-        QTest::newRow("empty query") << with("Servidor", "https://print.example/x?")
-                                     << "Invalid HTTPS print server";
+        QTest::newRow("empty query")
+            << with("Servidor", "https://print.example/x?") << "Invalid HTTPS print server";
         QTest::newRow("fragment") << with("Servidor", "https://print.example/x#")
                                   << "Invalid HTTPS print server";
         QTest::newRow("empty server") << with("Servidor", "") << "Invalid HTTPS print server";
         QTest::newRow("no host") << with("Servidor", "https:///x") << "Invalid HTTPS print server";
-        QTest::newRow("blank type before the server")
-            << [&] {
-                   PrintValues v = with("Tipo_Documento", "  ");
-                   v.insert("Servidor", "http://bad");
-                   return v;
-               }()
-            << "Incomplete print response: Tipo_Documento";
+        QTest::newRow("blank type before the server") << [&] {
+            PrintValues v = with("Tipo_Documento", "  ");
+            v.insert("Servidor", "http://bad");
+            return v;
+        }() << "Incomplete print response: Tipo_Documento";
         QTest::newRow("missing country") << [&] {
             PrintValues v = complete;
             v.remove("Pais");

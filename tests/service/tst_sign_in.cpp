@@ -92,12 +92,10 @@ private slots:
         const Session session =
             await(TransportService::login(QStringLiteral(" ana@ria.pt "), QStringLiteral("x")));
         const QList<Session::Entry> expected = {
-            {"Sessao", upper},        {"Entity", "412"},
-            {"User", "u77"},          {"Email", "ana@ria.pt"},
-            {"Empresa", "TRX"},       {"Server", "srv2"},
-            {"Name", "Transportes Ria"}, {"Level", "7"},
-            {"Country", "PT"},        {"VatNumber", "501234567"},
-            {"Lingua", "US"},
+            {"Sessao", upper},           {"Entity", "412"},  {"User", "u77"},
+            {"Email", "ana@ria.pt"},     {"Empresa", "TRX"}, {"Server", "srv2"},
+            {"Name", "Transportes Ria"}, {"Level", "7"},     {"Country", "PT"},
+            {"VatNumber", "501234567"},  {"Lingua", "US"},
         };
         QCOMPARE(session.entries(), expected);
     }
@@ -105,7 +103,8 @@ private slots:
     void loginRejectsAnswersWithoutAValidSession_data() {
         QTest::addColumn<Answer>("answer");
         QTest::newRow("nil GUID") << Answer{.session = QString::fromLatin1(nilGuid)};
-        QTest::newRow("not a GUID") << Answer{.session = QStringLiteral("6f1c2b3a0d4e4f5a9b8c7d6e5f4a3b2c")};
+        QTest::newRow("not a GUID")
+            << Answer{.session = QStringLiteral("6f1c2b3a0d4e4f5a9b8c7d6e5f4a3b2c")};
         QTest::newRow("GUID with braces") << Answer{.session = "{" + kGuid + "}"};
         QTest::newRow("empty session") << Answer{.session = QString()};
         QTest::newRow("entity 0") << Answer{.entity = QStringLiteral("0")};
@@ -152,7 +151,9 @@ private slots:
         QFETCH(bool, mode);
         QFETCH(bool, testEndpoint);
         LoopbackManager manager(*m_server);
-        TestAccess::soapFactory = [&] { return CustomerSoap(std::make_shared<HttpClient>(&manager)); };
+        TestAccess::soapFactory = [&] {
+            return CustomerSoap(std::make_shared<HttpClient>(&manager));
+        };
         setTestMode(mode);
         ApiEndpoint::current().set(testEndpoint ? ApiEndpoint::testEndpoint() : m_server->url());
         try {
@@ -168,7 +169,9 @@ private slots:
 
     void testSessionOpensOnTheTestEndpoint() {
         LoopbackManager manager(*m_server);
-        TestAccess::soapFactory = [&] { return CustomerSoap(std::make_shared<HttpClient>(&manager)); };
+        TestAccess::soapFactory = [&] {
+            return CustomerSoap(std::make_shared<HttpClient>(&manager));
+        };
         setTestMode(true);
         ApiEndpoint::current().set(ApiEndpoint::testEndpoint());
         m_server->enqueue(ScriptedAnswer::xml(loginAnswer({.enterprise = QStringLiteral("X")})));
@@ -178,10 +181,10 @@ private slots:
         QVERIFY(body.contains("<Session>00000000-0000-0000-0000-000000000000</Session>"));
         QVERIFY(body.contains("<Action>Trans.Test.Login</Action><Profile>Client</Profile></xml>"));
         const QList<Session::Entry> expected = {
-            {"Sessao", kGuid},   {"User", "u77"},   {"Name", "Transportes Ria"},
-            {"Empresa", "x"},    {"Entity", "412"}, {"Server", "srv2"},
-            {"Level", "7"},      {"Country", "PT"}, {"Lingua", "de-DE"},
-            {"Test", "1"},       {"Partner", "0"},
+            {"Sessao", kGuid}, {"User", "u77"},   {"Name", "Transportes Ria"},
+            {"Empresa", "x"},  {"Entity", "412"}, {"Server", "srv2"},
+            {"Level", "7"},    {"Country", "PT"}, {"Lingua", "de-DE"},
+            {"Test", "1"},     {"Partner", "0"},
         };
         QCOMPARE(session.entries(), expected);
     }
@@ -191,13 +194,16 @@ private slots:
         QTest::newRow("enterprise not x") << Answer{.enterprise = QStringLiteral("TRX")};
         QTest::newRow("level 1") << Answer{.enterprise = "x", .level = QStringLiteral("1")};
         QTest::newRow("entity 0") << Answer{.entity = "0", .enterprise = "x"};
-        QTest::newRow("nil GUID") << Answer{.session = QString::fromLatin1(nilGuid), .enterprise = "x"};
+        QTest::newRow("nil GUID") << Answer{.session = QString::fromLatin1(nilGuid),
+                                            .enterprise = "x"};
         QTest::newRow("not a GUID") << Answer{.session = "abc", .enterprise = "x"};
     }
     void testSessionRejectsOtherEntities() {
         QFETCH(Answer, answer);
         LoopbackManager manager(*m_server);
-        TestAccess::soapFactory = [&] { return CustomerSoap(std::make_shared<HttpClient>(&manager)); };
+        TestAccess::soapFactory = [&] {
+            return CustomerSoap(std::make_shared<HttpClient>(&manager));
+        };
         setTestMode(true);
         ApiEndpoint::current().set(ApiEndpoint::testEndpoint());
         m_server->enqueue(ScriptedAnswer::xml(loginAnswer(answer)));

@@ -83,7 +83,9 @@ private slots:
         const QByteArray expected =
             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
             "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
-            "<soap:Body><Mob xmlns=\"" + QByteArray(build::serviceNamespace) + "\">\n"
+            "<soap:Body><Mob xmlns=\"" +
+            QByteArray(build::serviceNamespace) +
+            "\">\n"
             "<Session>s&amp;1</Session><job><xml xmlns=\"\" ComId=\"carvela-1710000000123456\">\n"
             "<Action>Trans.Client.History</Action><Language>PT</Language>"
             "<Data_Inicio>a&lt;b&amp;c>d</Data_Inicio><Nota>linha\nnova \xC3\xA9</Nota>"
@@ -117,17 +119,20 @@ private slots:
     void escaping_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("markup") << "a<b&c>d" << "a&lt;b&amp;c>d";
-        QTest::newRow("cdata end") << "x]]>y]]]>" << "x]]&gt;y]]]&gt;";
+        QTest::newRow("markup") << "a<b&c>d"
+                                << "a&lt;b&amp;c>d";
+        QTest::newRow("cdata end") << "x]]>y]]]>"
+                                   << "x]]&gt;y]]]&gt;";
         QTest::newRow("bell") << QStringLiteral("a\u0007b") << "a&#x7;b";
         QTest::newRow("escape, upper-case hex") << QStringLiteral("\u001B") << "&#x1B;";
         QTest::newRow("vertical tab, form feed") << QStringLiteral("\u000B\u000C") << "&#xB;&#xC;";
-        QTest::newRow("delete and C1") << QStringLiteral("\u007F\u0084\u0086\u009F")
-                                       << "&#x7F;&#x84;&#x86;&#x9F;";
+        QTest::newRow("delete and C1")
+            << QStringLiteral("\u007F\u0084\u0086\u009F") << "&#x7F;&#x84;&#x86;&#x9F;";
         QTest::newRow("next line is kept") << QStringLiteral("\u0085") << QStringLiteral("\u0085");
         QTest::newRow("tab, line feed, return")
             << QStringLiteral("\t\n\r") << QStringLiteral("\t\n\r");
-        QTest::newRow("quotes and lone >") << "\"'>" << "\"'>";
+        QTest::newRow("quotes and lone >") << "\"'>"
+                                           << "\"'>";
         QTest::newRow("non-ASCII") << QStringLiteral("São €") << QStringLiteral("São €");
     }
     void escaping() {
@@ -166,8 +171,8 @@ private slots:
         QTest::addColumn<QString>("message");  // "" for success
 
         const QString invalid = QStringLiteral("O serviço não devolveu uma resposta válida.");
-        QTest::newRow("plain answer") << ScriptedAnswer::xml(answerWith("<Pedido>4</Pedido>"))
-                                      << "";
+        QTest::newRow("plain answer")
+            << ScriptedAnswer::xml(answerWith("<Pedido>4</Pedido>")) << "";
         QTest::newRow("500 with a fault")
             << ScriptedAnswer::xml(soapFault("Sessão expirada"), 500) << "Sessão expirada";
         QTest::newRow("fault with status 200")
@@ -190,22 +195,23 @@ private slots:
         QTest::newRow("unknown charset")
             << ScriptedAnswer::of(200, "text/xml; charset=x-nothing", "<r/>") << invalid;
         QTest::newRow("Error 0") << ScriptedAnswer::xml(answerWith("<Error>0</Error>")) << "";
-        QTest::newRow("Error blank") << ScriptedAnswer::xml(answerWith("<Error> \n </Error>"))
-                                     << "";
+        QTest::newRow("Error blank")
+            << ScriptedAnswer::xml(answerWith("<Error> \n </Error>")) << "";
         QTest::newRow("Error is the session key")
             << ScriptedAnswer::xml(answerWith("<Error>" + kSession.toUtf8() + "</Error>")) << "";
         QTest::newRow("Error 0 then a message")
             << ScriptedAnswer::xml(answerWith("<Error>0</Error><a><Error> Sem acesso </Error></a>"))
             << "Sem acesso";
-        QTest::newRow("Error 1")
-            << ScriptedAnswer::xml(answerWith("<Error> 1 </Error><Error>Outro</Error>"))
-            << QStringLiteral("Utilizador ou senha inválidos.");
+        QTest::newRow("Error 1") << ScriptedAnswer::xml(
+                                        answerWith("<Error> 1 </Error><Error>Outro</Error>"))
+                                 << QStringLiteral("Utilizador ou senha inválidos.");
         QTest::newRow("prefixed Error")
             << ScriptedAnswer::xml("<a:r xmlns:a=\"urn:x\"><a:Error>Falha</a:Error></a:r>")
             << "Falha";
         QTest::newRow("fault before Error")
-            << ScriptedAnswer::xml(soapFault("Primeiro").replace("</soap:Body>",
-                                                                 "<Error>Segundo</Error></soap:Body>"))
+            << ScriptedAnswer::xml(
+                   soapFault("Primeiro")
+                       .replace("</soap:Body>", "<Error>Segundo</Error></soap:Body>"))
             << "Primeiro";
         QTest::newRow("status before Error")
             << ScriptedAnswer::xml(answerWith("<Error>Segundo</Error>"), 500)
@@ -219,8 +225,8 @@ private slots:
     }
 
     void connectionRefusedIsTheClientsOwnFailure() {
-        ApiEndpoint::current().set(
-            QUrl(QStringLiteral("http://127.0.0.1:%1/service.asmx").arg(LoopbackServer::closedPort())));
+        ApiEndpoint::current().set(QUrl(
+            QStringLiteral("http://127.0.0.1:%1/service.asmx").arg(LoopbackServer::closedPort())));
         try {
             await(call());
             QFAIL("a refused connection succeeded");
@@ -292,11 +298,12 @@ private slots:
             << QByteArray() << QByteArray("<r><Name>\xC3\xA9</Name></r>") << QStringLiteral("Ã©");
         QTest::newRow("UTF-8 over a contrary declaration")
             << QByteArray("text/xml; charset=\"UTF-8\"")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><r><Name>\xC3\xA9</Name></r>")
+            << QByteArray(
+                   "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><r><Name>\xC3\xA9</Name></r>")
             << QStringLiteral("é");
-        QTest::newRow("windows-1252") << QByteArray("text/xml;charset=windows-1252")
-                                      << QByteArray("<r><Name>\x80 5</Name></r>")
-                                      << QStringLiteral("€ 5");
+        QTest::newRow("windows-1252")
+            << QByteArray("text/xml;charset=windows-1252")
+            << QByteArray("<r><Name>\x80 5</Name></r>") << QStringLiteral("€ 5");
     }
     void answerIsDecodedByItsCharset() {
         QFETCH(QByteArray, contentType);

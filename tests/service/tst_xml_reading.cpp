@@ -58,9 +58,63 @@ private slots:
         QCOMPARE(XmlDocument::parse(text).has_value(), wellFormed);
     }
 
+    void bytesAndTextReadAlike_data() {
+        QTest::addColumn<QString>("text");
+        // Long values cross the pieces the reader is fed in: multi-byte
+        // characters and surrogate pairs land on every boundary sooner or later.
+        const QString longValue = QStringLiteral("é😀a").repeated(40000);
+        QTest::newRow("short") << QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><A>é</A></r>");
+        QTest::newRow("long value") << "<r><A>" + longValue + "</A><B>x</B></r>";
+        QTest::newRow("many rows")
+            << "<r>" + QStringLiteral("<Agenda>1</Agenda><C>Coruña</C>\n").repeated(5000) + "</r>";
+    }
+    void bytesAndTextReadAlike() {
+        QFETCH(QString, text);
+        const auto fromText = XmlDocument::parse(text);
+        const QByteArray bytes = text.toUtf8();
+        QVERIFY(XmlDocument::readsAsUtf8(bytes));
+        const auto fromBytes = XmlDocument::parseUtf8(bytes);
+        QVERIFY(fromText && fromBytes);
+        QCOMPARE(fromBytes->nodeCount(), fromText->nodeCount());
+        QCOMPARE(fromBytes->innerText(fromBytes->root()), fromText->innerText(fromText->root()));
+        QCOMPARE(CustomerSoap::rows(*fromBytes, u"Agenda"),
+                 CustomerSoap::rows(*fromText, u"Agenda"));
+    }
+
+    void bytesThatAreNotUtf8AreRejected() {
+        QVERIFY(!XmlDocument::parseUtf8("<r>\xC3\x28</r>"));
+        QVERIFY(!XmlDocument::parseUtf8("<r>" + QByteArray(100000, 'a') + "\xFF</r>"));
+    }
+
+    void readsAsUtf8_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("no declaration") << QByteArray("<r/>") << true;
+        QTest::newRow("declaration without encoding")
+            << QByteArray("<?xml version=\"1.0\"?><r/>") << true;
+        QTest::newRow("utf-8") << QByteArray("<?xml version='1.0' encoding = 'utf-8' ?><r/>")
+                               << true;
+        QTest::newRow("BOM") << QByteArray(
+                                    "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><r/>")
+                             << true;
+        QTest::newRow("latin-1") << QByteArray(
+                                        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r/>")
+                                 << false;
+        QTest::newRow("UTF-16 BOM") << QByteArray("\xFF\xFE<\0r\0/\0>\0", 10) << false;
+        QTest::newRow("UTF-16 without BOM") << QByteArray("<\0r\0/\0>\0", 8) << false;
+        QTest::newRow("white space first") << QByteArray(" <r/>") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void readsAsUtf8() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf8);
+        QCOMPARE(XmlDocument::readsAsUtf8(bytes), utf8);
+    }
+
     void innerTextJoinsNestedText() {
-        const XmlDocument d = parsed(QStringLiteral(
-            "<a> x <b>y&amp;<c>z</c></b><![CDATA[<w>]]> <!--no-->v </a>"));
+        const XmlDocument d =
+            parsed(QStringLiteral("<a> x <b>y&amp;<c>z</c></b><![CDATA[<w>]]> <!--no-->v </a>"));
         QCOMPARE(d.innerText(d.root()), QStringLiteral(" x y&z<w> v "));
         QCOMPARE(d.trimmedText(d.root()), QStringLiteral("x y&z<w> v"));
         const auto b = d.elements(u"b").first();
@@ -74,21 +128,39 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
-        QTest::newRow("absent") << "<r><A>1</A></r>" << "B" << "";
-        QTest::newRow("trimmed") << "<r><A>\n  1 2 \t</A></r>" << "A" << "1 2";
-        QTest::newRow("first of two leaves") << "<r><A>1</A><A>2</A></r>" << "A" << "1";
+        QTest::newRow("absent") << "<r><A>1</A></r>"
+                                << "B"
+                                << "";
+        QTest::newRow("trimmed") << "<r><A>\n  1 2 \t</A></r>"
+                                 << "A"
+                                 << "1 2";
+        QTest::newRow("first of two leaves") << "<r><A>1</A><A>2</A></r>"
+                                             << "A"
+                                             << "1";
         QTest::newRow("leaf wins over an earlier parent")
-            << "<r><Name><x>A</x></Name><Name>  B  </Name></r>" << "Name" << "B";
+            << "<r><Name><x>A</x></Name><Name>  B  </Name></r>"
+            << "Name"
+            << "B";
         QTest::newRow("only parents: the first, all its text")
-            << "<r><N>a<i>b</i> c</N><N><i>d</i></N></r>" << "N" << "ab c";
-        QTest::newRow("prefix ignored")
-            << "<s:r xmlns:s=\"urn:s\"><s:Session>k</s:Session></s:r>" << "Session" << "k";
+            << "<r><N>a<i>b</i> c</N><N><i>d</i></N></r>"
+            << "N"
+            << "ab c";
+        QTest::newRow("prefix ignored") << "<s:r xmlns:s=\"urn:s\"><s:Session>k</s:Session></s:r>"
+                                        << "Session"
+                                        << "k";
         QTest::newRow("default namespace ignored")
-            << "<r xmlns=\"urn:d\"><faultstring>f</faultstring></r>" << "faultstring" << "f";
-        QTest::newRow("letter case matters") << "<r><User>U</User><user>u</user></r>" << "user"
+            << "<r xmlns=\"urn:d\"><faultstring>f</faultstring></r>"
+            << "faultstring"
+            << "f";
+        QTest::newRow("letter case matters") << "<r><User>U</User><user>u</user></r>"
+                                             << "user"
                                              << "u";
-        QTest::newRow("empty element") << "<r><A/><A>2</A></r>" << "A" << "";
-        QTest::newRow("the root itself") << "<A>x</A>" << "A" << "x";
+        QTest::newRow("empty element") << "<r><A/><A>2</A></r>"
+                                       << "A"
+                                       << "";
+        QTest::newRow("the root itself") << "<A>x</A>"
+                                         << "A"
+                                         << "x";
     }
     void value() {
         QFETCH(QString, text);
@@ -106,7 +178,8 @@ private slots:
             << rowsOf({"Agenda=1|Estado=F", "Agenda=2|Estado=C"});
         QTest::newRow("none") << "<r><Pedido><a/></Pedido><X>1</X></r>" << QList<Row>();
         QTest::newRow("later duplicate replaces in place")
-            << "<r><Agenda> 7 </Agenda><A>1</A><B>2</B><A>3</A></r>" << rowsOf({"Agenda=7|A=3|B=2"});
+            << "<r><Agenda> 7 </Agenda><A>1</A><B>2</B><A>3</A></r>"
+            << rowsOf({"Agenda=7|A=3|B=2"});
         QTest::newRow("prefixes dropped from keys")
             << "<p:r xmlns:p=\"urn:p\"><p:Agenda>1</p:Agenda><p:Cidade>Porto</p:Cidade></p:r>"
             << rowsOf({"Agenda=1|Cidade=Porto"});
@@ -118,8 +191,8 @@ private slots:
         QTest::newRow("a start with children starts no row but ends one")
             << "<r><Agenda>1</Agenda><A>a</A><Agenda><x/></Agenda><A>b</A></r>"
             << rowsOf({"Agenda=1|A=a"});
-        QTest::newRow("empty values kept") << "<r><Agenda>1</Agenda><A/><B>  </B></r>"
-                                           << rowsOf({"Agenda=1|A=|B="});
+        QTest::newRow("empty values kept")
+            << "<r><Agenda>1</Agenda><A/><B>  </B></r>" << rowsOf({"Agenda=1|A=|B="});
     }
     void rows() {
         QFETCH(QString, text);

@@ -9,14 +9,22 @@ namespace {
 
 QByteArray reasonOf(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 301: return "Moved Permanently";
-        case 302: return "Found";
-        case 400: return "Bad Request";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        case 503: return "Service Unavailable";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 400:
+            return "Bad Request";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
     }
 }
 
@@ -106,8 +114,8 @@ void LoopbackServer::readFrom(QTcpSocket* socket) {
         buffer.remove(0, total);
         m_requests.append(request);
         const ScriptedAnswer answer = !m_script.isEmpty() ? m_script.dequeue()
-                                      : m_responder   ? m_responder(request)
-                                                      : m_fallback;
+                                      : m_responder       ? m_responder(request)
+                                                          : m_fallback;
         emit requestReceived();
         if (answer.delayMs > 0) {
             QPointer<QTcpSocket> guarded(socket);
@@ -132,8 +140,8 @@ void LoopbackServer::respond(QTcpSocket* socket, const ScriptedAnswer& answer) {
         socket->disconnectFromHost();
         return;
     }
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' +
-                      reasonOf(answer.status) + "\r\n";
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) + "\r\n";
     if (!answer.contentType.isEmpty()) {
         head += "Content-Type: " + answer.contentType + "\r\n";
     }
@@ -165,7 +173,7 @@ void LoopbackServer::respond(QTcpSocket* socket, const ScriptedAnswer& answer) {
 }
 
 QNetworkReply* LoopbackManager::createRequest(Operation op, const QNetworkRequest& request,
-                                             QIODevice* outgoingData) {
+                                              QIODevice* outgoingData) {
     requestedUrls << request.url();
     QNetworkRequest rerouted(request);
     QUrl url = request.url();

@@ -40,8 +40,8 @@ struct ScriptedAnswer {
     int status = 200;
     QByteArray contentType = "text/xml; charset=utf-8";  // empty: no Content-Type header
     QByteArray body;
-    int delayMs = 0;      // before the answer (or the close) goes out
-    int bodyDelayMs = 0;  // between the head and the body
+    int delayMs = 0;                               // before the answer (or the close) goes out
+    int bodyDelayMs = 0;                           // between the head and the body
     QList<QPair<QByteArray, QByteArray>> headers;  // further headers of the answer
 
     static ScriptedAnswer xml(QByteArray body, int status = 200) {
