@@ -103,7 +103,13 @@ bool isDraft(const Row& request) {
         flag(request.find(QStringLiteral("Rejeitado")))) {
         return false;
     }
-    return !isPositiveWholeNumber(request.value(QStringLiteral("Agenda")));
+    // A transport number is any whole number but 0 ("-3" is one, "00" is not).
+    static const QRegularExpression wholeNumber(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
+    static const QRegularExpression zero(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?0+")));
+    const QString agenda = request.value(QStringLiteral("Agenda"));
+    return !wholeNumber.match(agenda).hasMatch() || zero.match(agenda).hasMatch();
 }
 
 QUrl attachmentUri(const QString& text) {

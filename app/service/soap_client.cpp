@@ -244,7 +244,7 @@ QCoro::Task<Session> CustomerSoap::login(QString email, QString password) const 
     const QString enterprise = value(answer, u"Enterprise");
     if (!isGuid(session) || session == QLatin1String(nilGuid) || !isPositiveWholeNumber(entity) ||
         enterprise.isEmpty() || enterprise == QLatin1String("?")) {
-        throw ServiceFailure(QStringLiteral("O login não devolveu uma sessão válida da entidade."));
+        throw FormatFailure(QStringLiteral("O login não devolveu uma sessão válida da entidade."));
     }
     // Built apart: g++ 12 cannot take a braced list in co_return.
     QList<Session::Entry> entries{

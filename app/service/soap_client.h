@@ -42,7 +42,7 @@ public:
     QCoro::Task<XmlDocument> call(QString action, SoapParameters parameters = {},
                                   QString session = QString::fromLatin1(nilGuid)) const;
 
-    // Signs in; fails as call does, or with ServiceFailure when the answer
+    // Signs in; fails as call does, or with FormatFailure when the answer
     // holds no valid session of an entity.
     QCoro::Task<Session> login(QString email, QString password) const;
 

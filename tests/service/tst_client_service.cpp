@@ -310,6 +310,9 @@ private slots:
         QTest::newRow("no Agenda") << Row{{"Pedido", "1"}} << true;
         QTest::newRow("Agenda not a number") << Row{{"Agenda", "n/a"}} << true;
         QTest::newRow("Agenda 512") << Row{{"Agenda", "512"}} << false;
+        QTest::newRow("Agenda 00") << Row{{"Agenda", "00"}} << true;
+        QTest::newRow("Agenda -3") << Row{{"Agenda", "-3"}} << false;
+        QTest::newRow("Agenda 5a") << Row{{"Agenda", "5a"}} << true;
         QTest::newRow("validated") << Row{{"Agenda", "0"}, {"Validado", "True "}} << false;
         QTest::newRow("marked") << Row{{"Marcado", "1"}} << false;
         QTest::newRow("rejected") << Row{{"Rejeitado", "true"}} << false;
