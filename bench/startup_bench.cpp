@@ -11,7 +11,7 @@
 
 namespace {
 
-double runOnce(const QString& program) {
+double runOnce(const QString& program, const QStringList& arguments = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("CARVELA_EXIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
@@ -21,7 +21,7 @@ double runOnce(const QString& program) {
     process.setProcessEnvironment(environment);
     QElapsedTimer timer;
     timer.start();
-    process.start(program, {});
+    process.start(program, arguments);
     while (process.waitForReadyRead(30000)) {
         if (process.readAllStandardOutput().contains("first frame")) {
             const double ms = timer.nsecsElapsed() / 1e6;
@@ -47,18 +47,25 @@ int main(int argc, char** argv) {
     const QString carvela = here.absoluteFilePath(QStringLiteral("../carvela"));
     const QString bare = here.absoluteFilePath(QStringLiteral("bare_window"));
 
+    const QStringList text{QStringLiteral("--text")};
     std::vector<double> app;
     std::vector<double> baseline;
-    runOnce(carvela);  // warm the file cache once for both
+    std::vector<double> withText;
+    runOnce(carvela);  // warm the file cache once for each
     runOnce(bare);
+    runOnce(bare, text);
     for (int i = 0; i < runs; ++i) {
         app.push_back(runOnce(carvela));
         baseline.push_back(runOnce(bare));
+        withText.push_back(runOnce(bare, text));
     }
     const double a = median(app);
     const double b = median(baseline);
-    std::printf("carvela first frame: median %.1f ms over %d runs\n", a, runs);
-    std::printf("bare Qt window:      median %.1f ms over %d runs\n", b, runs);
-    std::printf("ratio: %.2fx\n", a / b);
-    return a > 0 && b > 0 ? 0 : 1;
+    const double t = median(withText);
+    std::printf("carvela first frame:      median %.1f ms over %d runs\n", a, runs);
+    std::printf("bare Qt window:           median %.1f ms\n", b);
+    std::printf("bare window, one label:   median %.1f ms (fonts set up)\n", t);
+    std::printf("ratio to the bare window: %.2fx\n", a / b);
+    std::printf("ratio to the labelled one: %.2fx\n", a / t);
+    return a > 0 && b > 0 && t > 0 ? 0 : 1;
 }
