@@ -187,6 +187,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("login-column"));
+    column->setMinimumWidth(380);  // centred columns otherwise shrink to their hint
     column->setMaximumWidth(440);
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(20, 28, 20, 28);
