@@ -52,6 +52,9 @@ public:
     bool operator==(const Row& other) const = default;
 
 private:
+    friend class CustomerSoap;  // the row rule builds rows whose keys it knows to be distinct
+    explicit Row(QList<Entry> distinctEntries) : m_entries(std::move(distinctEntries)) {}
+
     const Entry* lookup(const QString& key) const {
         for (const auto& entry : m_entries) {
             if (entry.first == key) {

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QStringConverter>
+#include <QVarLengthArray>
 #include <chrono>
 
 namespace carvela {
@@ -200,24 +201,38 @@ QList<Row> CustomerSoap::rows(const XmlDocument& document, QStringView rowStart)
     QList<Row> result;
     const auto starts = document.elements(rowStart);
     result.reserve(starts.size());
+    // Keys are compared by the document's name numbers, not by text.
+    QVarLengthArray<qint32, 32> keys;
     for (const auto start : starts) {
         if (document.hasChildElements(start)) {
             continue;
         }
-        Row row;
-        row.set(document.name(start), document.trimmedText(start));
+        const qint32 startId = document.nameId(start);
+        keys.clear();
+        keys.append(startId);
+        QList<Row::Entry> entries;
+        entries.reserve(keys.capacity());
+        entries.append({document.name(start), document.trimmedText(start)});
         for (auto node = document.nextSiblingElement(start); node >= 0;
              node = document.nextSiblingElement(node)) {
-            const QString& key = document.name(node);
-            if (key == rowStart) {
+            const qint32 key = document.nameId(node);
+            if (key == startId) {
                 break;
             }
             if (document.hasChildElements(node)) {
                 continue;
             }
-            row.set(key, document.trimmedText(node));
+            // A later duplicate replaces the text and keeps the first position.
+            const qsizetype at = keys.indexOf(key);
+            if (at >= 0) {
+                entries[at].second = document.trimmedText(node);
+            } else {
+                keys.append(key);
+                entries.append({document.name(node), document.trimmedText(node)});
+            }
         }
-        result.append(std::move(row));
+        entries.squeeze();
+        result.append(Row(std::move(entries)));
     }
     return result;
 }

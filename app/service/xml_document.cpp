@@ -2,6 +2,7 @@
 
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -52,24 +53,47 @@ struct ViewEqual {
     bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
 };
 
-// Hands out one shared QString per distinct name.
+// Hands out one shared QString per distinct name. Answers repeat a few
+// dozen names hundreds of thousands of times: a small direct-mapped cache
+// in front of the hash answers nearly every lookup with one comparison.
 class NameTable {
 public:
-    explicit NameTable(QList<QString>& names) : m_names(names) { intern(QStringView()); }
+    explicit NameTable(QList<QString>& names) : m_names(names) {
+        m_cache.fill(-1);
+        intern(QStringView());
+    }
     qint32 intern(QStringView name) {
-        auto it = m_index.find(name);
-        if (it != m_index.end()) {
-            return it->second;
+        const size_t slot = slotOf(name);
+        const qint32 cached = m_cache[slot];
+        if (cached >= 0 && m_names[cached] == name) {
+            return cached;
         }
-        const auto index = qint32(m_names.size());
-        m_names.append(name.toString());
-        m_index.emplace(m_names.back(), index);
+        qint32 index;
+        if (auto it = m_index.find(name); it != m_index.end()) {
+            index = it->second;
+        } else {
+            index = qint32(m_names.size());
+            m_names.append(name.toString());
+            m_index.emplace(m_names.back(), index);
+        }
+        m_cache[slot] = index;
         return index;
     }
 
 private:
+    static size_t slotOf(QStringView name) {
+        if (name.isEmpty()) {
+            return 0;
+        }
+        const size_t mix = size_t(name.size()) * 131 + name.front().unicode() * 31 +
+                           name.back().unicode() + name[name.size() / 2].unicode() * 7;
+        return mix % kSlots;
+    }
+
+    static constexpr size_t kSlots = 251;
     QList<QString>& m_names;
     std::unordered_map<QString, qint32, ViewHash, ViewEqual> m_index;
+    std::array<qint32, kSlots> m_cache;
 };
 
 }  // namespace
@@ -244,6 +268,10 @@ bool XmlDocument::isElement(Node node) const {
 const QString& XmlDocument::name(Node node) const {
     const auto& item = m_data->at(node);
     return m_data->names[item.name < 0 ? 0 : item.name];
+}
+
+qint32 XmlDocument::nameId(Node node) const {
+    return std::max(m_data->at(node).name, 0);
 }
 
 const QString& XmlDocument::namespaceUri(Node node) const {

@@ -39,6 +39,8 @@ public:
     bool isElement(Node node) const;
     // Local name of an element (namespace prefix dropped).
     const QString& name(Node node) const;
+    // A number per distinct local name: equal names, equal numbers.
+    qint32 nameId(Node node) const;
     // The namespace URI of an element ("" when none).
     const QString& namespaceUri(Node node) const;
     Node parent(Node node) const;  // -1 for the root element
