@@ -44,9 +44,9 @@ protected:
                              Qt::AlignVCenter | Qt::AlignRight, line.amount);
             painter.setFont(font());
             const QRect caption = row.adjusted(20, 0, -amountWidth - 8, 0);
-            painter.drawText(caption, Qt::AlignVCenter | Qt::AlignLeft,
-                             fontMetrics().elidedText(line.caption, Qt::ElideRight,
-                                                      caption.width()));
+            painter.drawText(
+                caption, Qt::AlignVCenter | Qt::AlignLeft,
+                fontMetrics().elidedText(line.caption, Qt::ElideRight, caption.width()));
         }
     }
 

@@ -24,7 +24,7 @@ struct CargoLegendLine {
 struct CargoChartData {
     QList<double> values;  // one per row, in row order
     double total = 0;
-    QString totalText;     // the centre of the ring
+    QString totalText;              // the centre of the ring
     QList<CargoLegendLine> legend;  // rows whose value is above 0
 };
 

@@ -18,8 +18,8 @@ inline const QDate kLastDay{2100, 1, 1};
 // and the toolkit's translations for it, with `initial` preselected. Empty
 // when the user cancels. The dialog belongs to the window, so a page that
 // goes away meanwhile must check itself when the answer comes.
-using DatePicker =
-    std::function<QCoro::Task<std::optional<QDate>>(QWidget* over, QDate initial, QString language)>;
+using DatePicker = std::function<QCoro::Task<std::optional<QDate>>(QWidget* over, QDate initial,
+                                                                   QString language)>;
 
 QCoro::Task<std::optional<QDate>> pickDate(QWidget* over, QDate initial, QString language);
 

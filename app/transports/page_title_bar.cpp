@@ -41,7 +41,9 @@ PageTitleBar::PageTitleBar(std::function<void()> back, std::function<void()> ref
     }
 }
 
-void PageTitleBar::setTitle(const QString& title) { m_title->setText(title); }
+void PageTitleBar::setTitle(const QString& title) {
+    m_title->setText(title);
+}
 
 void PageTitleBar::setTooltips(const QString& back, const QString& refresh) {
     m_back->setToolTip(back);
@@ -74,7 +76,9 @@ void TransientMessage::show(const QString& text, int milliseconds) {
     m_timer->start(milliseconds);
 }
 
-QString TransientMessage::text() const { return isHidden() ? QString() : m_label->text(); }
+QString TransientMessage::text() const {
+    return isHidden() ? QString() : m_label->text();
+}
 
 bool TransientMessage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parent() && event->type() == QEvent::Resize && isVisible()) {

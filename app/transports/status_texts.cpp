@@ -12,7 +12,7 @@ namespace carvela {
 namespace {
 
 const std::array<QString, 6> kKeys = {
-    QStringLiteral("confirmed"), QStringLiteral("planned"),   QStringLiteral("pending"),
+    QStringLiteral("confirmed"),  QStringLiteral("planned"),   QStringLiteral("pending"),
     QStringLiteral("inProgress"), QStringLiteral("completed"), QStringLiteral("cancelled"),
 };
 
@@ -34,19 +34,15 @@ const QList<LabelList>& labelTable() {
         {"GB", {"Confirmed", "In planning", "Pending", "In progress", "Completed", "Cancelled"}},
         {"FR", {"Confirmé", "En planification", "En attente", "En cours", "Terminé", "Annulé"}},
         {"DE",
-         {"Bestätigt", "In Planung", "Ausstehend", "In Bearbeitung", "Abgeschlossen",
-          "Storniert"}},
+         {"Bestätigt", "In Planung", "Ausstehend", "In Bearbeitung", "Abgeschlossen", "Storniert"}},
         {"IT",
          {"Confermato", "In pianificazione", "In attesa", "In corso", "Completato", "Annullato"}},
         {"NL",
-         {"Bevestigd", "In planning", "In afwachting", "In uitvoering", "Voltooid",
-          "Geannuleerd"}},
+         {"Bevestigd", "In planning", "In afwachting", "In uitvoering", "Voltooid", "Geannuleerd"}},
         {"GA",
          {"Deimhnithe", "Á phleanáil", "Ar feitheamh", "Ar siúl", "Críochnaithe", "Cealaithe"}},
-        {"SV",
-         {"Bekräftad", "Under planering", "Väntande", "Pågående", "Slutförd", "Annullerad"}},
-        {"DA",
-         {"Bekræftet", "Under planlægning", "Afventer", "I gang", "Afsluttet", "Annulleret"}},
+        {"SV", {"Bekräftad", "Under planering", "Väntande", "Pågående", "Slutförd", "Annullerad"}},
+        {"DA", {"Bekræftet", "Under planlægning", "Afventer", "I gang", "Afsluttet", "Annulleret"}},
         {"FI", {"Vahvistettu", "Suunnittelussa", "Odottaa", "Käynnissä", "Valmis", "Peruttu"}},
         {"NB", {"Bekreftet", "Under planlegging", "Venter", "Pågår", "Fullført", "Kansellert"}},
     };
@@ -55,15 +51,12 @@ const QList<LabelList>& labelTable() {
 
 const QHash<QString, QString>& transportAliases() {
     static const QHash<QString, QString> aliases = {
-        {"confirmado", "confirmed"},   {"confirmed", "confirmed"},
-        {"em planeamento", "planned"}, {"planeado", "planned"},
-        {"planeamento", "planned"},    {"in planning", "planned"},
-        {"pendente", "pending"},       {"pending", "pending"},
-        {"em curso", "inProgress"},    {"em execucao", "inProgress"},
-        {"in progress", "inProgress"}, {"finalizado", "completed"},
-        {"concluido", "completed"},    {"completed", "completed"},
-        {"anulado", "cancelled"},      {"cancelado", "cancelled"},
-        {"cancelled", "cancelled"},
+        {"confirmado", "confirmed"},   {"confirmed", "confirmed"},    {"em planeamento", "planned"},
+        {"planeado", "planned"},       {"planeamento", "planned"},    {"in planning", "planned"},
+        {"pendente", "pending"},       {"pending", "pending"},        {"em curso", "inProgress"},
+        {"em execucao", "inProgress"}, {"in progress", "inProgress"}, {"finalizado", "completed"},
+        {"concluido", "completed"},    {"completed", "completed"},    {"anulado", "cancelled"},
+        {"cancelado", "cancelled"},    {"cancelled", "cancelled"},
     };
     return aliases;
 }
@@ -85,12 +78,10 @@ const QHash<QString, QString>& translatedKeys() {
 // Request status keys, which are also keys of the client text table.
 const QHash<QString, QString>& requestAliases() {
     static const QHash<QString, QString> aliases = {
-        {"rascunho", "draft"},         {"draft", "draft"},
-        {"requerido", "required"},     {"solicitado", "required"},
-        {"requested", "required"},     {"registado", "registered"},
-        {"registrado", "registered"},  {"registered", "registered"},
-        {"rejeitado", "rejected"},     {"recusado", "rejected"},
-        {"rejected", "rejected"},
+        {"rascunho", "draft"},        {"draft", "draft"},           {"requerido", "required"},
+        {"solicitado", "required"},   {"requested", "required"},    {"registado", "registered"},
+        {"registrado", "registered"}, {"registered", "registered"}, {"rejeitado", "rejected"},
+        {"recusado", "rejected"},     {"rejected", "rejected"},
     };
     return aliases;
 }

@@ -5,6 +5,7 @@
 #include "transports/page_title_bar.h"
 #include "transports/summary_tiles.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -69,7 +70,8 @@ SummaryPage::SummaryPage(const PageContext& context, SummarySeams seams, QWidget
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_titleBar = new PageTitleBar(m_context.back, [this] { reload(); }, this);
+    m_titleBar = new PageTitleBar(
+        m_context.back, [this] { reload(); }, this);
     column->addWidget(m_titleBar);
     m_body = new QStackedWidget(this);
     column->addWidget(m_body, 1);
@@ -89,6 +91,7 @@ SummaryPage::SummaryPage(const PageContext& context, SummarySeams seams, QWidget
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->installEventFilter(this);
     m_body->addWidget(m_progress);
     m_body->addWidget(m_failure);
     m_body->addWidget(m_scroll);
@@ -112,7 +115,9 @@ void SummaryPage::setSession(const Session& session) {
     }
 }
 
-void SummaryPage::reload() { read(); }
+void SummaryPage::reload() {
+    read();
+}
 
 QCoro::Task<void> SummaryPage::read() {
     const quint64 serial = ++m_readSerial;
@@ -203,8 +208,9 @@ void SummaryPage::build() {
         const char* title;
         bool weight;
     };
-    constexpr ChartSpec charts[] = {
-        {"Todos", "chartAll", false}, {"Dias30", "chart30", false}, {"Peso30", "chartWeight", true}};
+    constexpr ChartSpec charts[] = {{"Todos", "chartAll", false},
+                                    {"Dias30", "chart30", false},
+                                    {"Peso30", "chartWeight", true}};
     for (const auto& spec : charts) {
         QList<Row> rows;
         for (const Row& row : m_data->chart) {
@@ -230,9 +236,8 @@ void SummaryPage::arrangeTiles() {
     }
     // Columns follow the page's width; the tiles share what the scroll bar leaves.
     const int columns = tileColumns(width());
-    const int available = m_scroll->viewport()->width() > 0
-                              ? qMin(width(), m_scroll->viewport()->width())
-                              : width();
+    const int available =
+        m_scroll->isVisible() ? qMin(width(), m_scroll->viewport()->width()) : width();
     const int tile = qMax(80, (available - 48 - 12 * (columns - 1)) / columns);
     for (QWidget* button : m_tileWidgets) {
         button->setFixedWidth(tile);
@@ -251,6 +256,13 @@ void SummaryPage::arrangeTiles() {
     for (int column = 0; column <= 3; ++column) {
         m_tileGrid->setColumnStretch(column, column == columns ? 1 : 0);
     }
+}
+
+bool SummaryPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+        arrangeTiles();
+    }
+    return SectionPage::eventFilter(watched, event);
 }
 
 void SummaryPage::resizeEvent(QResizeEvent* event) {

@@ -15,8 +15,8 @@ struct TileSpec {
 };
 
 constexpr TileSpec kCounts[] = {
-    {"Transportes", "transports", 9}, {"Proximos", "upcoming", 3},   {"Rascunhos", "draftCount", 8},
-    {"Pendentes", "pending", 9},      {"Aceites", "accepted", 9},    {"Realizados", "completed", 9},
+    {"Transportes", "transports", 9}, {"Proximos", "upcoming", 3}, {"Rascunhos", "draftCount", 8},
+    {"Pendentes", "pending", 9},      {"Aceites", "accepted", 9},  {"Realizados", "completed", 9},
     {"NaoFacturados", "unbilled", 9},
 };
 
@@ -66,7 +66,9 @@ QString updatedText(const Row& summary, const QString& language) {
            time.replace(QLatin1Char('T'), QLatin1Char(' '));
 }
 
-int tileColumns(int width) { return width >= 700 ? 3 : 2; }
+int tileColumns(int width) {
+    return width >= 700 ? 3 : 2;
+}
 
 int tileWidth(int width) {
     const int columns = tileColumns(width);

@@ -11,8 +11,8 @@ namespace carvela {
 
 // One tile of the home page: a figure above its caption, opening a section.
 struct SummaryTile {
-    QString field;    // the summary field it shows
-    QString value;    // the figure as shown
+    QString field;  // the summary field it shows
+    QString value;  // the figure as shown
     QString caption;
     int section = 0;  // opened by a tap
     bool money = false;

@@ -24,7 +24,9 @@ QFont scaled(const QFont& font, double factor, bool bold) {
     return result;
 }
 
-QString joined(const QStringList& parts) { return parts.join(QStringLiteral(" · ")); }
+QString joined(const QStringList& parts) {
+    return parts.join(QStringLiteral(" · "));
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ void TransportCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     if (!guide.isEmpty()) {
         header(guide, regular, muted);
     }
-    transportIcon(TransportIcon::Chevron).paint(painter, chevronRect(option.rect).adjusted(4, 4, -4, -4));
+    transportIcon(TransportIcon::Chevron)
+        .paint(painter, chevronRect(option.rect).adjusted(4, 4, -4, -4));
 
     int y = area.top() + 40;
     painter->setPen(QColor(0xFFE3ECF2));
@@ -82,20 +85,20 @@ void TransportCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const int arrow = 28;
     const int half = (area.width() - arrow) / 2;
     const auto place = [&](const QString& side, int left) {
-        const QStringList lines = TransportTableModel::placeText(row, side).split(QLatin1Char('\n'));
+        const QStringList lines =
+            TransportTableModel::placeText(row, side).split(QLatin1Char('\n'));
         int lineTop = y;
         QRect first(left, lineTop, half, QFontMetrics(bold).height());
         if (!m_model->agenda()) {
-            const QString country =
-                row.value(QStringLiteral("Pais_") + side).trimmed().toUpper();
+            const QString country = row.value(QStringLiteral("Pais_") + side).trimmed().toUpper();
             painter->setPen(text);
             first.setLeft(first.left() + paintCountry(painter, first, country, regular));
         }
         painter->setFont(bold);
         painter->setPen(text);
-        painter->drawText(first, Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetrics(bold).elidedText(lines.value(0), Qt::ElideRight,
-                                                        first.width()));
+        painter->drawText(
+            first, Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetrics(bold).elidedText(lines.value(0), Qt::ElideRight, first.width()));
         lineTop += QFontMetrics(bold).height() + 2;
         painter->setFont(small);
         for (int i = 1; i < 3; ++i) {
@@ -124,8 +127,8 @@ void TransportCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const QString vehicle = row.value(QStringLiteral("Chave"));
     if (!vehicle.isEmpty()) {
         painter->setPen(muted);
-        const QString line = joined({vehicle, row.value(QStringLiteral("Reboque")),
-                                     row.value(QStringLiteral("Reboque2"))});
+        const QString line = joined(
+            {vehicle, row.value(QStringLiteral("Reboque")), row.value(QStringLiteral("Reboque2"))});
         painter->drawText(QRect(area.left(), y, area.width(), metrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter,
                           metrics.elidedText(line, Qt::ElideRight, area.width()));
@@ -139,8 +142,8 @@ QSize TransportCardDelegate::sizeHint(const QStyleOptionViewItem& option,
     // One height for every card, so the list can lay out thousands at once.
     const QFontMetrics regular(option.font);
     const int small = QFontMetrics(scaled(option.font, 0.85, false)).height();
-    const int height = 12 + 40 + 8 + regular.height() + 2 + 2 * (small + 2) + 10 +
-                       2 * (regular.height() + 4) + 12;
+    const int height =
+        12 + 40 + 8 + regular.height() + 2 + 2 * (small + 2) + 10 + 2 * (regular.height() + 4) + 12;
     return {320, height + kGap};
 }
 
@@ -148,11 +151,10 @@ bool TransportCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view
                                       const QStyleOptionViewItem& option,
                                       const QModelIndex& index) {
     if (event->type() == QEvent::ToolTip && chevronRect(option.rect).contains(event->pos())) {
-        QToolTip::showText(event->globalPos(),
-                           index.sibling(index.row(), TransportTableModel::View)
-                               .data(Qt::ToolTipRole)
-                               .toString(),
-                           view);
+        QToolTip::showText(
+            event->globalPos(),
+            index.sibling(index.row(), TransportTableModel::View).data(Qt::ToolTipRole).toString(),
+            view);
         return true;
     }
     return QStyledItemDelegate::helpEvent(event, view, option, index);

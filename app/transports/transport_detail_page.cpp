@@ -175,8 +175,9 @@ QCoro::Task<void> TransportDetailPage::read() {
 QWidget* TransportDetailPage::card(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QStringLiteral("detail-card"));
-    frame->setStyleSheet(QStringLiteral(
-        "QFrame#detail-card { background: white; border: 1px solid #C8D9E5; border-radius: 8px; }"));
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#detail-card { background: white; border: 1px solid #C8D9E5; "
+                       "border-radius: 8px; }"));
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(8);
@@ -208,13 +209,15 @@ QWidget* TransportDetailPage::place(QWidget* parent, const QString& side) {
     const RequestTexts request(language());
     QWidget* box = card(parent);
     box->setObjectName(QStringLiteral("place-") + side);
-    box->setStyleSheet(QStringLiteral(
-        "QFrame#place-%1 { background: white; border: 1px solid #C8D9E5; border-radius: 8px; }")
-                           .arg(side));
+    box->setStyleSheet(
+        QStringLiteral(
+            "QFrame#place-%1 { background: white; border: 1px solid #C8D9E5; border-radius: 8px; }")
+            .arg(side));
     auto* column = static_cast<QVBoxLayout*>(box->layout());
-    auto* heading = new QLabel(request[side == QLatin1String("Origem") ? QStringLiteral("origin")
-                                                                       : QStringLiteral("destination")],
-                               box);
+    auto* heading =
+        new QLabel(request[side == QLatin1String("Origem") ? QStringLiteral("origin")
+                                                           : QStringLiteral("destination")],
+                   box);
     heading->setObjectName(QStringLiteral("place-heading"));
     QFont headingFont = weighted(heading->font(), QFont::Bold);
     headingFont.setPointSizeF(headingFont.pointSizeF() > 0 ? headingFont.pointSizeF() * 1.15 : 12);
@@ -245,7 +248,7 @@ QWidget* TransportDetailPage::place(QWidget* parent, const QString& side) {
             column->addWidget(field(box, request[QStringLiteral("phone")], number));
         }
     }
-    column->addStretch();
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     return box;
 }
 
@@ -271,7 +274,8 @@ void TransportDetailPage::build() {
 
     QWidget* identity = card(m_content);
     auto* identityColumn = static_cast<QVBoxLayout*>(identity->layout());
-    identityColumn->addWidget(field(identity, QStringLiteral("OS"), row.value(QStringLiteral("Agenda"))));
+    identityColumn->addWidget(
+        field(identity, QStringLiteral("OS"), row.value(QStringLiteral("Agenda"))));
     identityColumn->addWidget(
         field(identity, client[QStringLiteral("status")], StatusTexts(language()).label(row)));
     identityColumn->addWidget(field(identity, request[QStringLiteral("cargo")],
@@ -310,8 +314,8 @@ void TransportDetailPage::build() {
 
     m_places = new QBoxLayout(QBoxLayout::TopToBottom);
     m_places->setSpacing(16);
-    m_places->addWidget(place(m_content, QStringLiteral("Origem")));
-    m_places->addWidget(place(m_content, QStringLiteral("Destino")));
+    m_places->addWidget(place(m_content, QStringLiteral("Origem")), 1, Qt::AlignTop);
+    m_places->addWidget(place(m_content, QStringLiteral("Destino")), 1, Qt::AlignTop);
     column->addLayout(m_places);
 
     QWidget* loads = card(m_content);
@@ -417,9 +421,8 @@ void TransportDetailPage::showFiles() {
         m_sheetList->setItemDelegate(new AttachmentDelegate(m_sheetList));
         m_sheetList->setFrameShape(QFrame::NoFrame);
         m_sheetList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        connect(m_sheetList, &QListView::clicked, this, [this](const QModelIndex& index) {
-            open(index.data(kUrlRole).toString());
-        });
+        connect(m_sheetList, &QListView::clicked, this,
+                [this](const QModelIndex& index) { open(index.data(kUrlRole).toString()); });
         column->addWidget(m_sheetList, 1);
     }
     arrangePlaces();

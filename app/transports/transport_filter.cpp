@@ -5,12 +5,13 @@
 #include "transports/transport_search.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace carvela {
 
 namespace {
 
-QString searchText(const Row& row) {
+QByteArray searchText(const Row& row) {
     qsizetype length = 0;
     for (const auto& entry : row.entries()) {
         length += entry.second.size() + 1;
@@ -23,9 +24,11 @@ QString searchText(const Row& row) {
         }
         joined += row.entries().at(i).second;
     }
-    joined = std::move(joined).toLower();
-    joined.squeeze();
-    return joined;
+    // Kept as UTF-8, half the size of a text; a UTF-8 needle is found in it
+    // exactly where the text would be found in the text.
+    QByteArray bytes = std::move(joined).toLower().toUtf8();
+    bytes.squeeze();
+    return bytes;
 }
 
 qsizetype stringBytes(const QString& text) {
@@ -35,7 +38,24 @@ qsizetype stringBytes(const QString& text) {
 
 }  // namespace
 
-TransportRows::TransportRows(QList<Row> rows) : m_rows(std::move(rows)) {
+TransportRows::TransportRows(QList<Row> rows) {
+    // Field names and most values (states, countries, cities, dates, cargo
+    // types) repeat from row to row: one shared copy of each keeps a long
+    // history within a small multiple of its answer's size.
+    QSet<QString> texts;
+    const auto shared = [&texts](const QString& text) {
+        return text.isEmpty() ? text : *texts.insert(text);
+    };
+    m_rows.reserve(rows.size());
+    for (Row& row : rows) {
+        Row compact;
+        compact.reserve(row.size());
+        for (const auto& [key, value] : row.entries()) {
+            compact.set(shared(key), shared(value));
+        }
+        m_rows.append(std::move(compact));
+        row = Row();
+    }
     m_haystacks.reserve(m_rows.size());
     for (const auto& row : m_rows) {
         m_haystacks.append(searchText(row));
@@ -43,8 +63,13 @@ TransportRows::TransportRows(QList<Row> rows) : m_rows(std::move(rows)) {
 }
 
 bool TransportRows::passes(qsizetype index, const TransportFilter& filter) const {
+    return passes(index, filter, filter.search.toUtf8());
+}
+
+bool TransportRows::passes(qsizetype index, const TransportFilter& filter,
+                           const QByteArray& needle) const {
     const Row& row = m_rows.at(index);
-    if (!filter.search.isEmpty() && !m_haystacks.at(index).contains(filter.search)) {
+    if (!needle.isEmpty() && !m_haystacks.at(index).contains(needle)) {
         return false;
     }
     if (!matchesTransportIdentifiers(row, filter.guide, filter.orderNumber)) {
@@ -58,11 +83,12 @@ bool TransportRows::passes(qsizetype index, const TransportFilter& filter) const
 }
 
 QList<int> TransportRows::filter(const TransportFilter& filter, const QList<int>* within) const {
+    const QByteArray needle = filter.search.toUtf8();
     QList<int> shown;
     if (within) {
         shown.reserve(within->size());
         for (int index : *within) {
-            if (passes(index, filter)) {
+            if (passes(index, filter, needle)) {
                 shown.append(index);
             }
         }
@@ -70,7 +96,7 @@ QList<int> TransportRows::filter(const TransportFilter& filter, const QList<int>
     }
     shown.reserve(m_rows.size());
     for (qsizetype index = 0; index < m_rows.size(); ++index) {
-        if (passes(index, filter)) {
+        if (passes(index, filter, needle)) {
             shown.append(int(index));
         }
     }
@@ -79,15 +105,24 @@ QList<int> TransportRows::filter(const TransportFilter& filter, const QList<int>
 
 qsizetype TransportRows::memoryUsage() const {
     qsizetype bytes = m_rows.capacity() * qsizetype(sizeof(Row)) +
-                      m_haystacks.capacity() * qsizetype(sizeof(QString));
+                      m_haystacks.capacity() * qsizetype(sizeof(QByteArray));
+    // Texts shared between rows (the field names, repeated values) count once.
+    QSet<const void*> counted;
+    const auto text = [&](const QString& value) {
+        if (!value.isEmpty() && !counted.contains(value.constData())) {
+            counted.insert(value.constData());
+            bytes += stringBytes(value);
+        }
+    };
     for (const auto& row : m_rows) {
         bytes += row.entries().capacity() * qsizetype(sizeof(Row::Entry));
         for (const auto& entry : row.entries()) {
-            bytes += stringBytes(entry.first) + stringBytes(entry.second);
+            text(entry.first);
+            text(entry.second);
         }
     }
     for (const auto& haystack : m_haystacks) {
-        bytes += stringBytes(haystack);
+        bytes += haystack.isEmpty() ? 0 : 16 + haystack.capacity() + 1;
     }
     return bytes;
 }
@@ -155,7 +190,9 @@ QDate monthsBefore(const QDate& day, int months) {
     return QDate(year, month, 1).addDays(day.day() - 1);
 }
 
-Period historyPeriod(const QDate& today) { return {monthsBefore(today, 3), today.addDays(1)}; }
+Period historyPeriod(const QDate& today) {
+    return {monthsBefore(today, 3), today.addDays(1)};
+}
 
 Period monthPeriod(const QDate& day) {
     const QDate first(day.year(), day.month(), 1);

@@ -3,6 +3,7 @@
 #include "service/row.h"
 #include "transports/status_texts.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -13,11 +14,11 @@ namespace carvela {
 // The filters of the transport list; the texts are already in the form they
 // are compared in (see TransportHistoryPage).
 struct TransportFilter {
-    QString search;       // trimmed, lower-cased
-    QString orderNumber;  // trimmed
-    QString guide;        // trimmed
-    QString status;       // a raw `Estado`, empty for all
-    std::optional<QDate> selectedDay;
+    QString search{};       // trimmed, lower-cased
+    QString orderNumber{};  // trimmed
+    QString guide{};        // trimmed
+    QString status{};       // a raw `Estado`, empty for all
+    std::optional<QDate> selectedDay{};
 
     bool operator==(const TransportFilter&) const = default;
 };
@@ -43,8 +44,10 @@ public:
     qsizetype memoryUsage() const;
 
 private:
+    bool passes(qsizetype index, const TransportFilter& filter, const QByteArray& needle) const;
+
     QList<Row> m_rows;
-    QList<QString> m_haystacks;  // the values joined by blanks, lower-cased
+    QList<QByteArray> m_haystacks;  // the values joined by blanks, lower-cased, UTF-8
 };
 
 // True when every row that passes `narrower` also passes `wider`: the same
@@ -52,7 +55,7 @@ private:
 bool filterNarrows(const TransportFilter& wider, const TransportFilter& narrower);
 
 struct StatusOption {
-    QString value;    // empty for "all"
+    QString value;  // empty for "all"
     QString caption;
     bool operator==(const StatusOption&) const = default;
 };

@@ -81,7 +81,8 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_titleBar = new PageTitleBar(m_context.back, [this] { reload(); }, this);
+    m_titleBar = new PageTitleBar(
+        m_context.back, [this] { reload(); }, this);
     column->addWidget(m_titleBar);
 
     m_body = new QStackedWidget(this);
@@ -305,15 +306,16 @@ void TransportHistoryPage::buildAgendaPanel() {
 
 void TransportHistoryPage::arrangeAgenda() {
     const QSize space = m_content->size();
-    const AgendaLayout layout = space.width() >= kCalendarBeside ? AgendaLayout::Beside
+    const AgendaLayout layout = space.width() >= kCalendarBeside   ? AgendaLayout::Beside
                                 : space.height() >= kCalendarAbove ? AgendaLayout::Above
                                                                    : AgendaLayout::Button;
     if (layout == m_agendaLayout && m_contentLayout->count() > 0) {
         return;
     }
     m_agendaLayout = layout;
-    for (QWidget* part : {static_cast<QWidget*>(m_calendar), static_cast<QWidget*>(m_calendarButton),
-                          m_agendaHeader, static_cast<QWidget*>(m_list)}) {
+    for (QWidget* part :
+         {static_cast<QWidget*>(m_calendar), static_cast<QWidget*>(m_calendarButton),
+          m_agendaHeader, static_cast<QWidget*>(m_list)}) {
         m_contentLayout->removeWidget(part);
     }
     for (int i = 0; i < 3; ++i) {
@@ -351,15 +353,17 @@ void TransportHistoryPage::arrangeAgenda() {
 }
 
 void TransportHistoryPage::arrangeList() {
-    QWidget* wanted = m_model->rowCount() == 0                 ? static_cast<QWidget*>(m_empty)
+    QWidget* wanted = m_model->rowCount() == 0         ? static_cast<QWidget*>(m_empty)
                       : m_list->width() >= kTableWidth ? static_cast<QWidget*>(m_table)
-                                                               : static_cast<QWidget*>(m_cards);
+                                                       : static_cast<QWidget*>(m_cards);
     if (m_list->currentWidget() != wanted) {
         m_list->setCurrentWidget(wanted);
     }
 }
 
-bool TransportHistoryPage::showsTable() const { return m_list->currentWidget() == m_table; }
+bool TransportHistoryPage::showsTable() const {
+    return m_list->currentWidget() == m_table;
+}
 
 bool TransportHistoryPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
@@ -389,8 +393,8 @@ void TransportHistoryPage::setSession(const Session& session) {
 void TransportHistoryPage::retranslate() {
     const ClientTexts client(language());
     const RequestTexts request = client.request();
-    m_titleBar->setTitle(client[m_state.agenda ? QStringLiteral("agenda")
-                                               : QStringLiteral("history")]);
+    m_titleBar->setTitle(
+        client[m_state.agenda ? QStringLiteral("agenda") : QStringLiteral("history")]);
     m_titleBar->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
     m_failureText->setText(request[QStringLiteral("readError")]);
     m_retry->setText(request[QStringLiteral("retry")]);

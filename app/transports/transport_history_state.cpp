@@ -16,9 +16,8 @@ void TransportHistoryState::refilter(const StatusTexts& statuses, const QString&
                                      const TransportFilter* previous) {
     if (!agenda) {
         options = statusOptions(rows->rows(), initialStatus, statuses, allCaption);
-        const bool offered = std::any_of(options.cbegin(), options.cend(), [&](const auto& o) {
-            return o.value == filter.status;
-        });
+        const bool offered = std::any_of(options.cbegin(), options.cend(),
+                                         [&](const auto& o) { return o.value == filter.status; });
         if (!offered) {
             filter.status.clear();
         }

@@ -50,8 +50,16 @@ void draw(QPainter& p, TransportIcon icon) {
             p.drawPolyline(QPolygonF({{14, 6}, {20, 12}, {14, 18}}));
             break;
         case TransportIcon::Receipt:
-            p.drawPolyline(QPolygonF({{5, 21}, {5, 3}, {19, 3}, {19, 21}, {16.5, 19}, {14, 21},
-                                      {12, 19}, {10, 21}, {7.5, 19}, {5, 21}}));
+            p.drawPolyline(QPolygonF({{5, 21},
+                                      {5, 3},
+                                      {19, 3},
+                                      {19, 21},
+                                      {16.5, 19},
+                                      {14, 21},
+                                      {12, 19},
+                                      {10, 21},
+                                      {7.5, 19},
+                                      {5, 21}}));
             p.drawLine(QPointF(8, 8), QPointF(16, 8));
             p.drawLine(QPointF(8, 12), QPointF(16, 12));
             break;

@@ -1,6 +1,7 @@
 #include "transports/transport_table_model.h"
 
 #include "frame/client_texts.h"
+#include "transports/transport_icons.h"
 
 namespace carvela {
 
@@ -90,13 +91,17 @@ QVariant TransportTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant TransportTableModel::headerData(int section, Qt::Orientation orientation,
-                                         int role) const {
+QVariant TransportTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Vertical) {
+        // The agenda's selection box at the start of each row.
+        if (role == Qt::DecorationRole && m_agenda) {
+            static const QIcon box = transportIcon(TransportIcon::CheckBox);
+            return box;
+        }
+        return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    }
     if (role != Qt::DisplayRole) {
         return {};
-    }
-    if (orientation == Qt::Vertical) {
-        return QString();
     }
     const ClientTexts client(m_language);
     const RequestTexts request = client.request();

@@ -1,9 +1,9 @@
 #include "carvela/build_settings.h"
-#include "support/fake_platform.h"
-#include "support/async.h"
 #include "held.h"
-#include "transports/transport_detail_page.h"
+#include "support/async.h"
+#include "support/fake_platform.h"
 #include "transports/page_title_bar.h"
+#include "transports/transport_detail_page.h"
 
 #include <QLabel>
 #include <QListView>
@@ -121,13 +121,20 @@ void TestDetailPage::invoiceRules_data() {
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("document");
     QTest::addColumn<bool>("offered");
-    QTest::newRow("level 7, positive") << "7" << "15" << true;
-    QTest::newRow("large number") << "7" << "123456789012345678901234567890" << true;
-    QTest::newRow("zero") << "7" << "0" << false;
-    QTest::newRow("empty") << "7" << "" << false;
-    QTest::newRow("not a number") << "7" << "abc" << false;
-    QTest::newRow("negative") << "7" << "-3" << false;
-    QTest::newRow("level 3") << "3" << "15" << false;
+    QTest::newRow("level 7, positive") << "7"
+                                       << "15" << true;
+    QTest::newRow("large number") << "7"
+                                  << "123456789012345678901234567890" << true;
+    QTest::newRow("zero") << "7"
+                          << "0" << false;
+    QTest::newRow("empty") << "7"
+                           << "" << false;
+    QTest::newRow("not a number") << "7"
+                                  << "abc" << false;
+    QTest::newRow("negative") << "7"
+                              << "-3" << false;
+    QTest::newRow("level 3") << "3"
+                             << "15" << false;
 }
 
 void TestDetailPage::invoiceRules() {

@@ -1,5 +1,5 @@
-#include "held.h"
 #include "frame/client_texts.h"
+#include "held.h"
 #include "transports/transport_history_page.h"
 #include "transports/transport_table_model.h"
 
@@ -241,8 +241,7 @@ void TestHistoryPage::anotherLanguageReadsAgain() {
     QCOMPARE(world.reads.size(), 2);
     QCOMPARE(page.findChild<QComboBox*>("history-status")->currentText(), "Completed");
     QCOMPARE(page.state().filter.orderNumber, "1");
-    QCOMPARE(page.findChild<QPushButton*>("history-clear")->text(),
-             RequestTexts("GB")["clear"]);
+    QCOMPARE(page.findChild<QPushButton*>("history-clear")->text(), RequestTexts("GB")["clear"]);
     QCOMPARE(page.findChild<QLabel*>("title")->text(), ClientTexts("GB")["history"]);
 }
 
@@ -336,8 +335,7 @@ void TestHistoryPage::tableCellsAndOpeningADetail() {
              "Lisboa\nArmazém\n2024-05-01");
     QCOMPARE(model->index(0, TransportTableModel::Origin).data(TransportTableModel::CountryRole),
              QVariant("PT"));
-    QCOMPARE(model->index(0, TransportTableModel::Vehicle).data().toString(),
-             "AA-00-BB\nR1 · R2");
+    QCOMPARE(model->index(0, TransportTableModel::Vehicle).data().toString(), "AA-00-BB\nR1 · R2");
     QCOMPARE(model->index(0, TransportTableModel::View).data(Qt::ToolTipRole).toString(), "Ver");
     QCOMPARE(model->headerData(TransportTableModel::Vehicle, Qt::Horizontal, Qt::DisplayRole),
              QVariant("Matrícula / Reboques"));

@@ -17,11 +17,16 @@ private slots:
 void TestStatusTexts::normalizedFoldsOnlyPortugueseAccents_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("upper case and blanks") << " EM EXECUÇÃO \t" << "em execucao";
-    QTest::newRow("every folded letter") << "áàãâéêíóõôúç" << "aaaaeeiooouc";
-    QTest::newRow("capital accents lower first") << "ÉÁÇ" << "eac";
-    QTest::newRow("others stay") << "Anul·lat èüñäåæø" << "anul·lat èüñäåæø";
-    QTest::newRow("umlaut") << "Bestätigt" << "bestätigt";
+    QTest::newRow("upper case and blanks") << " EM EXECUÇÃO \t"
+                                           << "em execucao";
+    QTest::newRow("every folded letter") << "áàãâéêíóõôúç"
+                                         << "aaaaeeiooouc";
+    QTest::newRow("capital accents lower first") << "ÉÁÇ"
+                                                 << "eac";
+    QTest::newRow("others stay") << "Anul·lat èüñäåæø"
+                                 << "anul·lat èüñäåæø";
+    QTest::newRow("umlaut") << "Bestätigt"
+                            << "bestätigt";
 }
 
 void TestStatusTexts::normalizedFoldsOnlyPortugueseAccents() {
@@ -67,7 +72,7 @@ void TestStatusTexts::label() {
 void TestStatusTexts::everyTranslatedLabelIsRecognisedInItsOwnLanguage() {
     // Each language's own labels read back as themselves, so a status typed in
     // any table language shows in the user's language without loss.
-    const QStringList keys = {"confirmed", "planned",   "pending",
+    const QStringList keys = {"confirmed",  "planned",   "pending",
                               "inProgress", "completed", "cancelled"};
     const QStringList codes = {"PT", "ES", "GL", "EU", "CA", "GB", "FR", "DE",
                                "IT", "NL", "GA", "SV", "DA", "FI", "NB"};

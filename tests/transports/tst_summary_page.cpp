@@ -34,7 +34,8 @@ ClientSummary demoSummary() {
 }
 
 Session session(const QString& level) {
-    return Session({{"Sessao", "s"}, {"Lingua", "PT"}, {"Level", level}, {"Name", "Transitários Lda"}});
+    return Session(
+        {{"Sessao", "s"}, {"Lingua", "PT"}, {"Level", level}, {"Name", "Transitários Lda"}});
 }
 
 }  // namespace
@@ -109,10 +110,10 @@ void TestSummaryPage::sliceValues() {
 }
 
 void TestSummaryPage::chartOfThreeAndOne() {
-    const auto data = cargoChartData(
-        {chartRow("Todos", "Paletes", "3"), chartRow("Todos", "Vazio", "x"),
-         chartRow("Todos", "Granel", "1")},
-        false, "PT");
+    const auto data =
+        cargoChartData({chartRow("Todos", "Paletes", "3"), chartRow("Todos", "Vazio", "x"),
+                        chartRow("Todos", "Granel", "1")},
+                       false, "PT");
     const AppFormats formats("PT");
     QCOMPARE(data.totalText, "4");
     QCOMPARE(data.legend.size(), 2);
@@ -175,8 +176,9 @@ void TestSummaryPage::pageShowsTheSummary() {
     QCOMPARE(debt->findChild<QLabel*>("tile-value")->text(),
              AppFormats("PT").euros(mpz_class(123450)));
     // An amount the money reader rejects shows a dash and nothing else changes.
-    QCOMPARE(page.findChild<QPushButton*>("tile-PorFacturar")->findChild<QLabel*>("tile-value")->text(),
-             "—");
+    QCOMPARE(
+        page.findChild<QPushButton*>("tile-PorFacturar")->findChild<QLabel*>("tile-value")->text(),
+        "—");
     debt->click();
     page.findChild<QPushButton*>("tile-Proximos")->click();
     QCOMPARE(opened, (QList<int>{5, 3}));
@@ -187,7 +189,8 @@ void TestSummaryPage::pageShowsTheSummary() {
 
     PageContext basic{session("3"), [] {}, [](int) {}};
     SummaryPage basicPage(basic, seams);
-    QCOMPARE(basicPage.findChild<QWidget*>("summary-tiles")->findChildren<QPushButton*>().size(), 7);
+    QCOMPARE(basicPage.findChild<QWidget*>("summary-tiles")->findChildren<QPushButton*>().size(),
+             7);
 }
 
 void TestSummaryPage::tilesTwoOrThreeToALine() {

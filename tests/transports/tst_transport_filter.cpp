@@ -40,16 +40,46 @@ void TestTransportFilter::identifiers_data() {
     QTest::addColumn<QString>("guide");
     QTest::addColumn<QString>("order");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("hash and blanks") << "1770" << "" << "" << "#  77" << true;
-    QTest::newRow("hash") << "4120" << "" << "" << "#12" << true;
-    QTest::newRow("hash blank") << "4120" << "" << "" << " # 12 " << true;
-    QTest::newRow("plain") << "4120" << "" << "" << "12" << true;
-    QTest::newRow("only one hash dropped") << "4120" << "" << "" << "##12" << false;
-    QTest::newRow("order absent from row") << "4120" << "" << "" << "99" << false;
-    QTest::newRow("guide any case") << "1" << "XAB-1" << " ab " << "" << true;
-    QTest::newRow("guide missing") << "1" << "XCD-1" << "ab" << "" << false;
-    QTest::newRow("both must match") << "1770" << "XAB-1" << "zz" << "77" << false;
-    QTest::newRow("nothing asked") << "" << "" << "" << "" << true;
+    QTest::newRow("hash and blanks") << "1770"
+                                     << ""
+                                     << ""
+                                     << "#  77" << true;
+    QTest::newRow("hash") << "4120"
+                          << ""
+                          << ""
+                          << "#12" << true;
+    QTest::newRow("hash blank") << "4120"
+                                << ""
+                                << ""
+                                << " # 12 " << true;
+    QTest::newRow("plain") << "4120"
+                           << ""
+                           << ""
+                           << "12" << true;
+    QTest::newRow("only one hash dropped") << "4120"
+                                           << ""
+                                           << ""
+                                           << "##12" << false;
+    QTest::newRow("order absent from row") << "4120"
+                                           << ""
+                                           << ""
+                                           << "99" << false;
+    QTest::newRow("guide any case") << "1"
+                                    << "XAB-1"
+                                    << " ab "
+                                    << "" << true;
+    QTest::newRow("guide missing") << "1"
+                                   << "XCD-1"
+                                   << "ab"
+                                   << "" << false;
+    QTest::newRow("both must match") << "1770"
+                                     << "XAB-1"
+                                     << "zz"
+                                     << "77" << false;
+    QTest::newRow("nothing asked") << ""
+                                   << ""
+                                   << ""
+                                   << "" << true;
 }
 
 void TestTransportFilter::identifiers() {
@@ -69,8 +99,8 @@ void TestTransportFilter::filterAppliesEveryCondition_data() {
     QTest::newRow("nothing") << TransportFilter{} << QList<int>{0, 1, 2, 3};
     QTest::newRow("search in dates") << TransportFilter{.search = "2024-05"} << QList<int>{0, 1, 2};
     QTest::newRow("search in number") << TransportFilter{.search = "4120"} << QList<int>{1};
-    QTest::newRow("search lower-cased row") << TransportFilter{.search = "lisboa"}
-                                            << QList<int>{0, 1, 2, 3};
+    QTest::newRow("search lower-cased row")
+        << TransportFilter{.search = "lisboa"} << QList<int>{0, 1, 2, 3};
     QTest::newRow("search across fields") << TransportFilter{.search = "f xab"} << QList<int>{2};
     QTest::newRow("status exact") << TransportFilter{.status = "F"} << QList<int>{0, 2};
     QTest::newRow("status case") << TransportFilter{.status = "f"} << QList<int>{};
@@ -83,10 +113,9 @@ void TestTransportFilter::filterAppliesEveryCondition_data() {
 void TestTransportFilter::filterAppliesEveryCondition() {
     QFETCH(TransportFilter, filter);
     QFETCH(QList<int>, shown);
-    const TransportRows rows({transport("1770", "F", "2024-05-14"),
-                              transport("4120", "P", "2024-05-20"),
-                              transport("1771", "F", "2024-05-14", "XAB-1"),
-                              transport("9", "C", "2024-06-01")});
+    const TransportRows rows(
+        {transport("1770", "F", "2024-05-14"), transport("4120", "P", "2024-05-20"),
+         transport("1771", "F", "2024-05-14", "XAB-1"), transport("9", "C", "2024-06-01")});
     QCOMPARE(rows.filter(filter), shown);
 }
 
@@ -95,11 +124,13 @@ void TestTransportFilter::narrowingReusesThePreviousResult() {
     const TransportFilter more{.search = "lis"};
     QVERIFY(filterNarrows(typed, more));
     QVERIFY(!filterNarrows(more, typed));
-    QVERIFY(filterNarrows(TransportFilter{.orderNumber = "#1"}, TransportFilter{.orderNumber = "# 12"}));
+    QVERIFY(filterNarrows(TransportFilter{.orderNumber = "#1"},
+                          TransportFilter{.orderNumber = "# 12"}));
     QVERIFY(!filterNarrows(TransportFilter{.status = "F"}, TransportFilter{.status = "P"}));
     QVERIFY(!filterNarrows(TransportFilter{}, TransportFilter{.selectedDay = QDate(2024, 1, 1)}));
 
-    const TransportRows rows({transport("1", "F", "2024-05-14"), transport("2", "F", "2024-05-15")});
+    const TransportRows rows(
+        {transport("1", "F", "2024-05-14"), transport("2", "F", "2024-05-15")});
     const QList<int> wide = rows.filter(TransportFilter{.search = "2024-05-1"});
     QCOMPARE(rows.filter(TransportFilter{.search = "2024-05-15"}, &wide), QList<int>{1});
 }
@@ -107,8 +138,7 @@ void TestTransportFilter::narrowingReusesThePreviousResult() {
 void TestTransportFilter::statusOptions() {
     const StatusTexts pt("PT");
     const QList<Row> rows = {
-        transport("1", "P", "", "", "pendente"),
-        transport("2", "", "", "", "em curso"),
+        transport("1", "P", "", "", "pendente"), transport("2", "", "", "", "em curso"),
         transport("3", "C", "", "", "anulado"),
         transport("4", "P", "", "", "Em viagem"),  // the last row of a code captions it
     };
@@ -130,7 +160,8 @@ void TestTransportFilter::periods_data() {
     QTest::addColumn<QDate>("historyStart");
     QTest::addColumn<QDate>("monthEnd");
     QTest::newRow("plain") << QDate(2024, 5, 14) << QDate(2024, 2, 14) << QDate(2024, 5, 31);
-    QTest::newRow("carry, leap year") << QDate(2024, 5, 31) << QDate(2024, 3, 2) << QDate(2024, 5, 31);
+    QTest::newRow("carry, leap year")
+        << QDate(2024, 5, 31) << QDate(2024, 3, 2) << QDate(2024, 5, 31);
     QTest::newRow("carry") << QDate(2023, 5, 31) << QDate(2023, 3, 3) << QDate(2023, 5, 31);
     QTest::newRow("year before") << QDate(2024, 2, 10) << QDate(2023, 11, 10) << QDate(2024, 2, 29);
     QTest::newRow("december") << QDate(2024, 3, 1) << QDate(2023, 12, 1) << QDate(2024, 3, 31);
