@@ -5,6 +5,7 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -107,6 +108,7 @@ private slots:
     void tableFromSevenHundredPixels();
     void tableCellsAndOpeningADetail();
     void lateDialogAnswerChangesNothing();
+    void dateDialogOffersTheRangeInTheLanguage();
 };
 
 void TestHistoryPage::historyOpensOnFinishedWithItsOption() {
@@ -370,6 +372,39 @@ void TestHistoryPage::lateDialogAnswerChangesNothing() {
     answer.resolve(QDate(2024, 1, 1));
     QTest::qWait(20);
     QCOMPARE(world.reads.size(), 1);
+}
+
+void TestHistoryPage::dateDialogOffersTheRangeInTheLanguage() {
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    std::optional<QDate> chosen;
+    bool done = false;
+    auto waiting = [&]() -> QCoro::Task<void> {
+        chosen = co_await pickDate(&window, QDate(2024, 5, 14), QStringLiteral("DE"));
+        done = true;
+    }();
+    QDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = window.findChild<QDialog*>("date-dialog")) != nullptr);
+    auto* calendar = dialog->findChild<QCalendarWidget*>("date-dialog-calendar");
+    QCOMPARE(calendar->minimumDate(), QDate(2000, 1, 1));
+    QCOMPARE(calendar->maximumDate(), QDate(2100, 1, 1));
+    QCOMPARE(calendar->selectedDate(), QDate(2024, 5, 14));
+    QCOMPARE(dialog->locale().language(), QLocale::German);
+    calendar->setSelectedDate(QDate(2024, 6, 2));
+    dialog->accept();
+    QTRY_VERIFY(done);
+    QCOMPARE(chosen, QDate(2024, 6, 2));
+
+    done = false;
+    auto cancelled = [&]() -> QCoro::Task<void> {
+        chosen = co_await pickDate(&window, QDate(2024, 5, 14), QStringLiteral("PT"));
+        done = true;
+    }();
+    QTRY_VERIFY((dialog = window.findChild<QDialog*>("date-dialog")) != nullptr);
+    dialog->reject();
+    QTRY_VERIFY(done);
+    QVERIFY(!chosen);
 }
 
 QTEST_MAIN(TestHistoryPage)
