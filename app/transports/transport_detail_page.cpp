@@ -282,7 +282,8 @@ void TransportDetailPage::build() {
                                     row.value(QStringLiteral("Tipo_Carga_Descricao"))));
     column->addWidget(identity);
 
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_buttons = buttons;
     buttons->setSpacing(8);
     m_invoice = nullptr;
     m_filesButton = nullptr;
@@ -291,7 +292,7 @@ void TransportDetailPage::build() {
                                     client[QStringLiteral("invoice")], m_content);
         m_invoice->setObjectName(QStringLiteral("transport-invoice"));
         connect(m_invoice, &QPushButton::clicked, this, [this] { open(); });
-        buttons->addWidget(m_invoice);
+        buttons->addWidget(m_invoice, 0, Qt::AlignLeft);
     }
     const auto& files = m_loaded->files;
     if (!files.isEmpty()) {
@@ -301,9 +302,9 @@ void TransportDetailPage::build() {
             m_content);
         m_filesButton->setObjectName(QStringLiteral("transport-files-shortcut"));
         connect(m_filesButton, &QPushButton::clicked, this, [this] { showFiles(); });
-        buttons->addWidget(m_filesButton);
+        buttons->addWidget(m_filesButton, 0, Qt::AlignLeft);
     }
-    buttons->addStretch();
+    buttons->addStretch(1);
     column->addLayout(buttons);
     if (files.isEmpty()) {
         auto* none = new QLabel(client[QStringLiteral("noAttachments")], m_content);
@@ -367,6 +368,15 @@ void TransportDetailPage::render() {
 }
 
 void TransportDetailPage::arrangePlaces() {
+    if (m_buttons) {
+        // The document buttons go one under the other when a line cannot hold them.
+        int needed = 0;
+        for (QPushButton* button : {m_invoice, m_filesButton}) {
+            needed += button ? button->sizeHint().width() + 8 : 0;
+        }
+        m_buttons->setDirection(width() - 40 >= needed ? QBoxLayout::LeftToRight
+                                                       : QBoxLayout::TopToBottom);
+    }
     if (m_places) {
         m_places->setDirection(width() >= kPlacesSideBySide ? QBoxLayout::LeftToRight
                                                             : QBoxLayout::TopToBottom);

@@ -99,6 +99,7 @@ private:
     QScrollArea* m_scroll;
     QWidget* m_content = nullptr;
     QBoxLayout* m_places = nullptr;
+    QBoxLayout* m_buttons = nullptr;
     QPushButton* m_invoice = nullptr;
     QPushButton* m_filesButton = nullptr;
     QProgressBar* m_busyBar = nullptr;
