@@ -380,10 +380,13 @@ void TestHistoryPage::dateDialogOffersTheRangeInTheLanguage() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     std::optional<QDate> chosen;
     bool done = false;
-    auto waiting = [&]() -> QCoro::Task<void> {
-        chosen = co_await pickDate(&window, QDate(2024, 5, 14), QStringLiteral("DE"));
-        done = true;
-    }();
+    // Captureless: a coroutine lambda's captures die with the lambda, before it resumes.
+    auto pick = [](QWidget* parent, QString language, std::optional<QDate>& result,
+                   bool& finished) -> QCoro::Task<void> {
+        result = co_await pickDate(parent, QDate(2024, 5, 14), language);
+        finished = true;
+    };
+    auto waiting = pick(&window, QStringLiteral("DE"), chosen, done);
     QDialog* dialog = nullptr;
     QTRY_VERIFY((dialog = window.findChild<QDialog*>("date-dialog")) != nullptr);
     auto* calendar = dialog->findChild<QCalendarWidget*>("date-dialog-calendar");
@@ -397,10 +400,7 @@ void TestHistoryPage::dateDialogOffersTheRangeInTheLanguage() {
     QCOMPARE(chosen, QDate(2024, 6, 2));
 
     done = false;
-    auto cancelled = [&]() -> QCoro::Task<void> {
-        chosen = co_await pickDate(&window, QDate(2024, 5, 14), QStringLiteral("PT"));
-        done = true;
-    }();
+    auto cancelled = pick(&window, QStringLiteral("PT"), chosen, done);
     QTRY_VERIFY((dialog = window.findChild<QDialog*>("date-dialog")) != nullptr);
     dialog->reject();
     QTRY_VERIFY(done);
