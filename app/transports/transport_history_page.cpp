@@ -97,6 +97,8 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     m_failureText->setObjectName(QStringLiteral("read-error"));
     m_failureText->setWordWrap(true);
     m_failureText->setAlignment(Qt::AlignCenter);
+    // A wrapped label centred in a column takes its one-line height unless its width is set.
+    m_failureText->setFixedWidth(340);
     m_retry = new QPushButton(this);
     m_retry->setObjectName(QStringLiteral("retry"));
     m_retry->setFlat(true);
