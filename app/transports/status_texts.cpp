@@ -62,7 +62,7 @@ const QHash<QString, QString>& transportAliases() {
 }
 
 // Normalised label of every language to its key; built at first use.
-const QHash<QString, QString>& translatedKeys() {
+const QHash<QString, QString>& _translatedKeys() {
     static const QHash<QString, QString> index = [] {
         QHash<QString, QString> built;
         for (const auto& list : labelTable()) {
@@ -117,7 +117,7 @@ QString StatusTexts::transportKey(const QString& normalizedText) {
     if (auto it = transportAliases().constFind(normalizedText); it != transportAliases().cend()) {
         return *it;
     }
-    return translatedKeys().value(normalizedText);
+    return _translatedKeys().value(normalizedText);
 }
 
 QString StatusTexts::operator[](const QString& key) const {
