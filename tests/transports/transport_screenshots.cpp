@@ -1,6 +1,7 @@
 // Screenshots of the transport screens for the documentation: the home page,
 // the history table, the agenda and a transport's detail, with fixed data.
 
+#include "frame/theme.h"
 #include "support/fake_platform.h"
 #include "transports/summary_page.h"
 #include "transports/transport_detail_page.h"
@@ -93,6 +94,7 @@ void save(QWidget& widget, const QSize& size, const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    carvela::applyTheme(application);
     carvela::test::FakePlatform::install();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     const Session session({{"Sessao", "s"},
