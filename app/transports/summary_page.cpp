@@ -1,6 +1,7 @@
 #include "transports/summary_page.h"
 
 #include "frame/client_texts.h"
+#include "frame/read_state_stack.h"
 #include "transports/cargo_chart.h"
 #include "transports/page_title_bar.h"
 #include "transports/summary_tiles.h"
@@ -73,28 +74,13 @@ SummaryPage::SummaryPage(const PageContext& context, SummarySeams seams, QWidget
     m_titleBar = new PageTitleBar(
         m_context.back, [this] { reload(); }, this);
     column->addWidget(m_titleBar);
-    m_body = new QStackedWidget(this);
-    column->addWidget(m_body, 1);
-    auto* spinner = new QProgressBar(this);
-    spinner->setObjectName(QStringLiteral("progress"));
-    spinner->setRange(0, 0);
-    spinner->setTextVisible(false);
-    spinner->setFixedWidth(160);
-    m_progress = new QWidget(m_body);
-    auto* progressColumn = new QVBoxLayout(m_progress);
-    progressColumn->addWidget(spinner, 0, Qt::AlignCenter);
-    m_failure = new QLabel(m_body);
-    m_failure->setObjectName(QStringLiteral("read-error"));
-    m_failure->setAlignment(Qt::AlignCenter);
-    m_failure->setWordWrap(true);
-    m_scroll = new QScrollArea(m_body);
+    m_scroll = new QScrollArea;
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->installEventFilter(this);
-    m_body->addWidget(m_progress);
-    m_body->addWidget(m_failure);
-    m_body->addWidget(m_scroll);
+    m_body = new ReadStateStack(m_scroll, nullptr, this);
+    column->addWidget(m_body, 1);
     build();
     reload();
 }
@@ -145,10 +131,13 @@ void SummaryPage::build() {
     const RequestTexts request = client.request();
     m_titleBar->setTitle(client[QStringLiteral("home")]);
     m_titleBar->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
-    m_failure->setText(request[QStringLiteral("readError")]);
+    m_body->setTexts(request[QStringLiteral("readError")]);
     if (m_read != ReadState::Done) {
-        m_body->setCurrentWidget(m_read == ReadState::Failed ? static_cast<QWidget*>(m_failure)
-                                                             : m_progress);
+        if (m_read == ReadState::Failed) {
+            m_body->showFailure();
+        } else {
+            m_body->showProgress();
+        }
         return;
     }
 
@@ -226,7 +215,7 @@ void SummaryPage::build() {
     column->addStretch();
 
     m_scroll->setWidget(content);  // deletes the previous content
-    m_body->setCurrentWidget(m_scroll);
+    m_body->showContent();
     arrangeTiles();
 }
 

@@ -16,6 +16,7 @@ class QStackedWidget;
 namespace carvela {
 
 class PageTitleBar;
+class ReadStateStack;
 
 // What the home page asks of the world; tests answer it without a network.
 struct SummarySeams {
@@ -57,9 +58,7 @@ private:
     int m_columns = 0;
 
     PageTitleBar* m_titleBar;
-    QStackedWidget* m_body;
-    QWidget* m_progress;
-    QLabel* m_failure;
+    ReadStateStack* m_body;
     QScrollArea* m_scroll;
     QWidget* m_tiles = nullptr;
     QGridLayout* m_tileGrid = nullptr;

@@ -2,6 +2,7 @@
 
 #include "frame/client_texts.h"
 #include "frame/navigator.h"
+#include "frame/read_state_stack.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
 #include "service/client_service.h"
@@ -98,26 +99,11 @@ TransportDetailPage::TransportDetailPage(Session session, QString transport,
     column->setSpacing(0);
     m_titleBar = new PageTitleBar([this] { closePage(); }, nullptr, this);
     column->addWidget(m_titleBar);
-    m_body = new QStackedWidget(this);
-    column->addWidget(m_body, 1);
-
-    auto* spinner = new QProgressBar(this);
-    spinner->setObjectName(QStringLiteral("progress"));
-    spinner->setRange(0, 0);
-    spinner->setTextVisible(false);
-    spinner->setFixedWidth(160);
-    m_progress = new QWidget(m_body);
-    auto* progressColumn = new QVBoxLayout(m_progress);
-    progressColumn->addWidget(spinner, 0, Qt::AlignCenter);
-    m_failure = new QLabel(m_body);
-    m_failure->setObjectName(QStringLiteral("read-error"));
-    m_failure->setAlignment(Qt::AlignCenter);
-    m_failure->setWordWrap(true);
-    m_scroll = new QScrollArea(m_body);
+    m_scroll = new QScrollArea;
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
-    m_body->addWidget(m_progress);
-    m_body->addWidget(m_failure);
+    m_body = new ReadStateStack(m_scroll, nullptr, this);
+    column->addWidget(m_body, 1);
     m_body->addWidget(m_scroll);
     m_message = new TransientMessage(this);
     read();
@@ -257,9 +243,13 @@ void TransportDetailPage::build() {
     const RequestTexts request = client.request();
     m_titleBar->setTitle(client[QStringLiteral("transport")] + QStringLiteral(" #") + m_transport);
     m_titleBar->setTooltips(request[QStringLiteral("back")], QString());
-    m_failure->setText(request[QStringLiteral("readError")]);
+    m_body->setTexts(request[QStringLiteral("readError")]);
     if (!m_loaded) {
-        m_body->setCurrentWidget(m_failed ? static_cast<QWidget*>(m_failure) : m_progress);
+        if (m_failed) {
+            m_body->showFailure();
+        } else {
+            m_body->showProgress();
+        }
         return;
     }
 
@@ -346,7 +336,7 @@ void TransportDetailPage::build() {
     column->addStretch();
 
     m_scroll->setWidget(m_content);
-    m_body->setCurrentWidget(m_scroll);
+    m_body->showContent();
     if (m_sheet) {
         m_sheet->deleteLater();
         m_sheet = nullptr;

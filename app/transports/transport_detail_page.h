@@ -22,6 +22,7 @@ class QVBoxLayout;
 namespace carvela {
 
 class PageTitleBar;
+class ReadStateStack;
 class TransientMessage;
 
 // What the detail page asks of the world; tests answer it without a network.
@@ -93,9 +94,7 @@ private:
     quint64 m_readSerial = 0;
 
     PageTitleBar* m_titleBar;
-    QStackedWidget* m_body;
-    QWidget* m_progress;
-    QLabel* m_failure;
+    ReadStateStack* m_body;
     QScrollArea* m_scroll;
     QWidget* m_content = nullptr;
     QBoxLayout* m_places = nullptr;

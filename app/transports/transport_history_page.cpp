@@ -2,6 +2,7 @@
 
 #include "frame/client_texts.h"
 #include "frame/navigator.h"
+#include "frame/read_state_stack.h"
 #include "service/client_service.h"
 #include "transports/page_title_bar.h"
 #include "transports/transport_card_delegate.h"
@@ -35,17 +36,6 @@ QLabel* caption(QWidget* parent) {
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: #60788E;"));
     return label;
-}
-
-QWidget* centred(QWidget* parent, std::initializer_list<QWidget*> parts) {
-    auto* page = new QWidget(parent);
-    auto* column = new QVBoxLayout(page);
-    column->addStretch();
-    for (QWidget* part : parts) {
-        column->addWidget(part, 0, Qt::AlignHCenter);
-    }
-    column->addStretch();
-    return page;
 }
 
 QString periodText(const Period& period) {
@@ -85,33 +75,14 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
         m_context.back, [this] { reload(); }, this);
     column->addWidget(m_titleBar);
 
-    m_body = new QStackedWidget(this);
-    column->addWidget(m_body, 1);
-    auto* spinner = new QProgressBar(this);
-    spinner->setObjectName(QStringLiteral("progress"));
-    spinner->setRange(0, 0);
-    spinner->setTextVisible(false);
-    spinner->setFixedWidth(160);
-    m_progress = centred(m_body, {spinner});
-    m_failureText = new QLabel(this);
-    m_failureText->setObjectName(QStringLiteral("read-error"));
-    m_failureText->setWordWrap(true);
-    m_failureText->setAlignment(Qt::AlignCenter);
-    // A wrapped label centred in a column takes its one-line height unless its width is set.
-    m_failureText->setFixedWidth(340);
-    m_retry = new QPushButton(this);
-    m_retry->setObjectName(QStringLiteral("retry"));
-    m_retry->setFlat(true);
-    connect(m_retry, &QPushButton::clicked, this, [this] { reload(); });
-    m_failure = centred(m_body, {m_failureText, m_retry});
-    m_content = new QWidget(m_body);
+    m_content = new QWidget;
     m_content->installEventFilter(this);
     m_contentLayout = new QGridLayout(m_content);
     m_contentLayout->setContentsMargins(16, 12, 16, 12);
     m_contentLayout->setSpacing(12);
-    m_body->addWidget(m_progress);
-    m_body->addWidget(m_failure);
-    m_body->addWidget(m_content);
+    m_body = new ReadStateStack(
+        m_content, [this] { reload(); }, this);
+    column->addWidget(m_body, 1);
 
     m_model = new TransportTableModel(this);
     m_list = new QStackedWidget(m_content);
@@ -398,8 +369,7 @@ void TransportHistoryPage::retranslate() {
     m_titleBar->setTitle(
         client[m_state.agenda ? QStringLiteral("agenda") : QStringLiteral("history")]);
     m_titleBar->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
-    m_failureText->setText(request[QStringLiteral("readError")]);
-    m_retry->setText(request[QStringLiteral("retry")]);
+    m_body->setTexts(request[QStringLiteral("readError")], request[QStringLiteral("retry")]);
     m_empty->setText(client[QStringLiteral("empty")]);
     m_model->setLanguage(language(), m_state.agenda);
     if (m_filterPanel) {
@@ -472,13 +442,13 @@ void TransportHistoryPage::render() {
     m_rendering = true;
     switch (m_state.read) {
         case ReadState::Running:
-            m_body->setCurrentWidget(m_progress);
+            m_body->showProgress();
             break;
         case ReadState::Failed:
-            m_body->setCurrentWidget(m_failure);
+            m_body->showFailure();
             break;
         case ReadState::Done:
-            m_body->setCurrentWidget(m_content);
+            m_body->showContent();
             break;
     }
     const ClientTexts client(language());

@@ -22,6 +22,7 @@ class QModelIndex;
 namespace carvela {
 
 class PageTitleBar;
+class ReadStateStack;
 class TransportTableModel;
 
 // What the history page asks of the world; tests answer it without a network.
@@ -93,11 +94,7 @@ private:
     AgendaLayout m_agendaLayout = AgendaLayout::Beside;
 
     PageTitleBar* m_titleBar;
-    QStackedWidget* m_body;
-    QWidget* m_progress;
-    QWidget* m_failure;
-    QLabel* m_failureText;
-    QPushButton* m_retry;
+    ReadStateStack* m_body;
     QWidget* m_content;
     QGridLayout* m_contentLayout;
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStackedWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace carvela {
+
+// The three faces of a page that reads from the back office: a progress
+// indicator while the read runs, the read-error text (with a retry button when
+// the page offers one) after a failure, and the page's content after success.
+class ReadStateStack : public QStackedWidget {
+    Q_OBJECT
+public:
+    // Takes the content; retry, when given, is run by a text button under the error.
+    ReadStateStack(QWidget* content, std::function<void()> retry, QWidget* parent = nullptr);
+
+    void showProgress();
+    void showFailure();
+    void showContent();
+    void setTexts(const QString& readError, const QString& retry = QString());
+
+    QWidget* content() const { return m_content; }
+
+private:
+    QWidget* m_progress;
+    QWidget* m_failure;
+    QLabel* m_failureText;
+    QPushButton* m_retry = nullptr;
+    QWidget* m_content;
+};
+
+}  // namespace carvela
