@@ -2,12 +2,12 @@
 // on the page, the status options, and the memory the rows take against the
 // size of the answer they came in.
 
-#include "service/soap_client.h"
-#include "service/xml_document.h"
-#include "transports/status_texts.h"
-#include "transports/transport_filter.h"
-#include "transports/transport_history_page.h"
-#include "transports/transport_table_model.h"
+#include "core/backoffice/soap_client.h"
+#include "core/backoffice/xml_document.h"
+#include "core/transports/status_texts.h"
+#include "core/transports/transport_filter.h"
+#include "ui/transports/transport_history_page.h"
+#include "ui/transports/transport_table_model.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

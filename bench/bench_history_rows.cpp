@@ -2,9 +2,9 @@
 // parsing, the row rule), against one bare QXmlStreamReader pass over the
 // same bytes. Prints the ratio (goal: at most 2.0) and the peak heap of the
 // reading, counted by wrapping the C allocator.
-#include "service/http_request.h"
-#include "service/soap_client.h"
-#include "service/xml_document.h"
+#include "core/backoffice/http_request.h"
+#include "core/backoffice/soap_client.h"
+#include "core/backoffice/xml_document.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

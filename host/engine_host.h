@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine_api.h"
+#include "entry/engine_api.h"
 #include "project.h"
 
 #include <QLibrary>

@@ -1,6 +1,6 @@
 #include "fprintd_biometrics.h"
 
-#include "platform/failure.h"
+#include "core/platform/failure.h"
 
 #include <QCoro/QCoroSignal>
 #include <QDBusConnection>

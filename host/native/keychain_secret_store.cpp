@@ -1,6 +1,6 @@
 #include "keychain_secret_store.h"
 
-#include "platform/failure.h"
+#include "core/platform/failure.h"
 
 #include <QCoro/QCoroSignal>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/facilities.h"
+#include "core/platform/facilities.h"
 
 #include <chrono>
 

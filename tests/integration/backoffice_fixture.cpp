@@ -1,7 +1,7 @@
 #include "backoffice_fixture.h"
 
-#include "frame/api_endpoint.h"
-#include "platform/tls.h"
+#include "core/settings/api_endpoint.h"
+#include "core/platform/tls.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

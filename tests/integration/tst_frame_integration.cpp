@@ -1,8 +1,8 @@
 #include "backoffice_fixture.h"
 
-#include "frame/api_endpoint.h"
-#include "frame/app.h"
-#include "frame/test_mode.h"
+#include "core/settings/api_endpoint.h"
+#include "ui/shell/app.h"
+#include "core/settings/test_mode.h"
 #include "support/fake_platform.h"
 
 #include <QAbstractButton>

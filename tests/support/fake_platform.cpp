@@ -1,9 +1,9 @@
 #include "support/fake_platform.h"
 
-#include "frame/api_endpoint.h"
-#include "frame/test_mode.h"
-#include "platform/failure.h"
-#include "platform/platform.h"
+#include "core/settings/api_endpoint.h"
+#include "core/settings/test_mode.h"
+#include "core/platform/failure.h"
+#include "core/platform/platform.h"
 
 #include <QCoro/QCoroTimer>
 

@@ -1,0 +1,191 @@
+#include "core/backoffice/http_request.h"
+
+#include "core/platform/failure.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_err.h>
+#include <QCoreApplication>
+#include <QCoro/QCoroSignal>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QStringDecoder>
+
+namespace carvela {
+
+namespace {
+
+std::chrono::milliseconds g_defaultLimit = std::chrono::seconds(30);
+
+// The charset parameter and the bare media type of a Content-Type value.
+struct ContentType {
+    QByteArray mediaType;
+    QByteArray charset;
+};
+
+ContentType parseContentType(const QByteArray& value) {
+    ContentType result;
+    const QList<QByteArray> parts = value.split(';');
+    result.mediaType = parts.value(0).trimmed().toLower();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray part = parts[i].trimmed();
+        const qsizetype eq = part.indexOf('=');
+        if (eq < 0 || part.left(eq).trimmed().toLower() != "charset") {
+            continue;
+        }
+        QByteArray charset = part.mid(eq + 1).trimmed();
+        if (charset.size() >= 2 && charset.startsWith('"') && charset.endsWith('"')) {
+            charset = charset.mid(1, charset.size() - 2);
+        }
+        result.charset = charset.trimmed();
+        break;
+    }
+    return result;
+}
+
+// Charsets Qt does not know itself (windows-1252 and the like) go through ICU,
+// stopping at the first byte that is not valid in them.
+std::optional<QString> decodeWithIcu(const QByteArray& charset, const QByteArray& body) {
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter* converter = ucnv_open(charset.constData(), &status);
+    if (U_FAILURE(status) || !converter) {
+        return std::nullopt;
+    }
+    ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    QString text(body.size() * 2 + 2, Qt::Uninitialized);
+    const int32_t written =
+        ucnv_toUChars(converter, reinterpret_cast<UChar*>(text.data()), int32_t(text.size()),
+                      body.constData(), int32_t(body.size()), &status);
+    ucnv_close(converter);
+    if (U_FAILURE(status)) {
+        return std::nullopt;
+    }
+    text.truncate(written);
+    return text;
+}
+
+bool isHttpStatusError(QNetworkReply::NetworkError error) {
+    // The codes Qt gives for answers that did arrive with an error status.
+    return (error >= QNetworkReply::ContentAccessDenied &&
+            error <= QNetworkReply::UnknownContentError) ||
+           (error >= QNetworkReply::InternalServerError &&
+            error <= QNetworkReply::UnknownServerError) ||
+           error == QNetworkReply::ProtocolInvalidOperationError;
+}
+
+}  // namespace
+
+QByteArray bodyCharset(const QByteArray& contentType) {
+    const ContentType type = parseContentType(contentType);
+    if (!type.charset.isEmpty()) {
+        return type.charset;
+    }
+    return type.mediaType == "application/json" ? QByteArray("UTF-8") : QByteArray("ISO-8859-1");
+}
+
+std::optional<QString> decodeBody(const QByteArray& contentType, const QByteArray& body) {
+    const QByteArray charset = bodyCharset(contentType);
+    if (auto encoding = QStringConverter::encodingForName(charset.constData())) {
+        QStringDecoder decoder(*encoding);
+        QString text = decoder.decode(body);
+        if (decoder.hasError()) {
+            return std::nullopt;
+        }
+        return text;
+    }
+    return decodeWithIcu(charset, body);
+}
+
+HttpClient::HttpClient(QNetworkAccessManager* manager) : m_manager(manager) {}
+
+std::chrono::milliseconds HttpClient::defaultLimit() {
+    return g_defaultLimit;
+}
+
+void HttpClient::setDefaultLimit(std::chrono::milliseconds limit) {
+    g_defaultLimit = limit;
+}
+
+QString HttpClient::timeoutMessage() {
+    return QStringLiteral("O serviço não respondeu a tempo.");
+}
+
+std::shared_ptr<HttpClient> HttpClient::standard() {
+    static std::shared_ptr<HttpClient> client = std::make_shared<HttpClient>();
+    return client;
+}
+
+namespace {
+
+// One manager for the whole process, so connections and their TLS set-up
+// are reused; it lives as long as the application object.
+QNetworkAccessManager* processManager() {
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager) {
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    }
+    return manager;
+}
+
+}  // namespace
+
+QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray body) const {
+    QNetworkAccessManager* manager = m_manager ? m_manager : processManager();
+    const auto limit = this->limit();
+
+    QNetworkRequest request(url);
+    for (const auto& [name, value] : headers) {
+        request.setRawHeader(name, value);
+    }
+    // Only the given headers: no cookies kept or sent, no cache, and a
+    // redirect is an answer like any other rather than a second request.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+
+    QNetworkReply* reply = manager->post(request, body);
+    // Deleted once read (below) or, when abandoned, once it ends by itself.
+    // Not on finished() from the start: the deferred delete would land before
+    // the waiting coroutine is resumed and take its resumption with it.
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(
+        reply, [](QNetworkReply* r) { r->deleteLater(); });
+
+    bool finished = reply->isFinished();
+    if (!finished) {
+        finished = (co_await qCoro(reply, &QNetworkReply::finished, limit)).has_value();
+    }
+    if (!finished) {
+        // Abandoned, not cancelled: the request ends by itself and nobody reads it.
+        owner.release();
+        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+        throw TimeoutFailure(timeoutMessage());
+    }
+
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const auto error = reply->error();
+    if (!statusAttribute.isValid() ||
+        (error != QNetworkReply::NoError && !isHttpStatusError(error))) {
+        throw ConnectionFailure(reply->errorString(), int(error));
+    }
+
+    HttpAnswer answer;
+    answer.status = statusAttribute.toInt();
+    answer.contentType = reply->rawHeader("Content-Type");
+    answer.body = reply->readAll();
+
+    // A body cut short can still end without an error; the length tells.
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && reply->rawHeader("Content-Encoding").isEmpty() &&
+        answer.body.size() < length.toLongLong()) {
+        throw ConnectionFailure(QStringLiteral("The answer ended before its announced length."),
+                                int(QNetworkReply::RemoteHostClosedError));
+    }
+    co_return answer;
+}
+
+}  // namespace carvela

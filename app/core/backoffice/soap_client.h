@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/backoffice/http_request.h"
+#include "core/i18n/languages.h"
+#include "core/backoffice/row.h"
+#include "core/backoffice/session.h"
+#include "core/backoffice/xml_document.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace carvela {
+
+// Named text parameters of an action, in their order on the wire.
+using SoapParameters = QList<QPair<QString, QString>>;
+
+// The session key sent where no session exists yet.
+inline constexpr char nilGuid[] = "00000000-0000-0000-0000-000000000000";
+
+// Client of the back office's SOAP operation `Mob`: builds the envelope,
+// posts it to the current endpoint and turns every fault into a Failure.
+// A new one is made for every action; it holds only its HTTP client.
+class CustomerSoap {
+public:
+    explicit CustomerSoap(std::shared_ptr<HttpClient> client = {});
+
+    // The language code of a tag or a code: "pt-PT" and "pt_BR" give "PT",
+    // "en-US" gives "US", "ES-GA" gives "GL", "" gives "PT".
+    static QString languageCode(const QString& language) { return carvela::languageCode(language); }
+
+    // The URI now held by ApiEndpoint::current().
+    static QUrl endpoint();
+
+    // Posts the action and gives the answer document. Fails with
+    // ServiceFailure (fault, status, Error element, invalid answer),
+    // TimeoutFailure or ConnectionFailure.
+    QCoro::Task<XmlDocument> call(QString action, SoapParameters parameters = {},
+                                  QString session = QString::fromLatin1(nilGuid)) const;
+
+    // Signs in; fails as call does, or with FormatFailure when the answer
+    // holds no valid session of an entity.
+    QCoro::Task<Session> login(QString email, QString password) const;
+
+    // An answer body as a document, decoded by the charset its content type
+    // names; nullopt when it cannot be decoded or is not well-formed XML.
+    static std::optional<XmlDocument> parseAnswer(const QByteArray& contentType,
+                                                  const QByteArray& body);
+
+    // The value rule: trimmed inner text of the first leaf element named
+    // name (local name), else of the first such element; "" when none.
+    static QString value(const XmlDocument& document, QStringView name);
+
+    // The row rule: one row per leaf element named rowStart, with the leaf
+    // siblings that follow it up to the next rowStart.
+    static QList<Row> rows(const XmlDocument& document, QStringView rowStart);
+
+    // The request body, exactly as posted; timestamp in microseconds since 1970.
+    static QByteArray envelope(const QString& action, const SoapParameters& parameters,
+                               const QString& session, qint64 timestamp);
+
+    // The wire format's text escaping (&, <, "]]>" and control characters).
+    static QString escape(const QString& text);
+
+    // The time stamp source, microseconds since 1970 UTC (tests fix it).
+    using Clock = std::function<qint64()>;
+    static void setClock(Clock clock);  // an empty clock restores the system's
+
+    std::shared_ptr<HttpClient> client() const { return m_client; }
+
+private:
+    std::shared_ptr<HttpClient> m_client;
+};
+
+// The GUID form of a session key (either case of hexadecimal digits).
+bool isGuid(const QString& text);
+
+// A whole number above 0 in decimal digits, of any size.
+bool isPositiveWholeNumber(const QString& text);
+
+}  // namespace carvela

@@ -1,0 +1,55 @@
+#include "core/backoffice/transport_service.h"
+
+#include "core/i18n/money.h"
+#include "core/settings/config.h"
+#include "core/platform/failure.h"
+#include "core/i18n/app_formats.h"
+
+namespace carvela {
+
+SoapFactory TransportService::soapFactory = [] { return CustomerSoap(); };
+
+QCoro::Task<Session> TransportService::login(QString email, QString password) {
+    const CustomerSoap soap = soapFactory();
+    co_return co_await soap.login(std::move(email), std::move(password));
+}
+
+QCoro::Task<QList<CombinedPrice>> TransportService::combined(Session session) {
+    const Config config = co_await Config::load();
+    const QString language = session.valueOr(QStringLiteral("Lingua"), config.language);
+    const CustomerSoap soap = soapFactory();
+    SoapParameters parameters{{QStringLiteral("Language"), languageCode(language)}};
+    const XmlDocument answer =
+        co_await soap.call(QStringLiteral("Trans.Combined"), std::move(parameters),
+                           session.valueOr(QStringLiteral("Sessao"), QString()));
+    QList<CombinedPrice> prices;
+    for (const Row& row : CustomerSoap::rows(answer, u"Combinado")) {
+        prices.append(CombinedPrice{
+            row.value(QStringLiteral("Combinado")),
+            row.value(QStringLiteral("Cidade_Origem")),
+            row.value(QStringLiteral("Cidade_Destino")),
+            row.value(QStringLiteral("Tipo_Carga_Descricao")),
+            money(row.value(QStringLiteral("Preco")), language),
+            row.value(QStringLiteral("Quantidade")),
+            row.value(QStringLiteral("Nome_Origem")),
+            row.value(QStringLiteral("Nome_Destino")),
+            row.value(QStringLiteral("Pais_Origem")),
+            row.value(QStringLiteral("Pais_Destino")),
+        });
+    }
+    co_return prices;
+}
+
+QString TransportService::money(const QString& text, const QString& language) {
+    if (text.trimmed().isEmpty()) {
+        return QString();
+    }
+    try {
+        const MoneyValue value = financialMoney(text);
+        return AppFormats(language).euros(roundedCents(value), value < 0);
+    } catch (const FormatFailure&) {
+        return QString();
+    }
+}
+
+}  // namespace carvela

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/backoffice/client_service.h"
+#include "core/backoffice/session.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+
+namespace carvela {
+
+// A price agreed between the carrier and the customer; every text is ""
+// when its answer element is absent. Fields are named after those elements.
+struct CombinedPrice {
+    QString Combinado;
+    QString Cidade_Origem;
+    QString Cidade_Destino;
+    QString Tipo_Carga_Descricao;
+    QString price;  // Preco, formatted for display by TransportService::money
+    QString Quantidade;
+    QString Nome_Origem;
+    QString Nome_Destino;
+    QString Pais_Origem;
+    QString Pais_Destino;
+
+    bool operator==(const CombinedPrice&) const = default;
+};
+
+class TransportService {
+public:
+    static SoapFactory soapFactory;
+
+    // Signs in through a client from soapFactory.
+    static QCoro::Task<Session> login(QString email, QString password);
+
+    // The combined prices of the Session's customer, in answer order.
+    static QCoro::Task<QList<CombinedPrice>> combined(Session session);
+
+    // A money text as euros in the language; "" for a blank or malformed text.
+    static QString money(const QString& text, const QString& language);
+};
+
+}  // namespace carvela

@@ -1,0 +1,364 @@
+#include "core/backoffice/xml_document.h"
+
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace carvela {
+
+// Elements and text runs in document order. An element's subtree is the
+// range [node + 1, end); a text run points into one shared buffer, so
+// reading a document allocates per distinct name, not per node.
+struct XmlDocument::Data {
+    struct Item {
+        qint32 name = -1;  // index into names; -1 marks a text run
+        qint32 uri = 0;    // index into names (elements)
+        qint32 parent = -1;
+        qint32 end = 0;     // elements: subtree end; text: start in the buffer
+        qint32 length = 0;  // text: length in the buffer
+        bool hasChildElements = false;
+    };
+    std::vector<Item> items;
+    QList<QString> names;
+    QString text;
+
+    const Item& at(Node node) const { return items[size_t(node)]; }
+    bool isText(Node node) const { return at(node).name < 0; }
+    QStringView run(Node node) const {
+        const Item& item = at(node);
+        return QStringView(text).mid(item.end, item.length);
+    }
+    qsizetype nameIndex(QStringView name) const {
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (names[i] == name) {
+                return i;
+            }
+        }
+        return -1;
+    }
+};
+
+namespace {
+
+struct ViewHash {
+    using is_transparent = void;
+    size_t operator()(QStringView v) const noexcept { return qHash(v); }
+    size_t operator()(const QString& s) const noexcept { return qHash(QStringView(s)); }
+};
+struct ViewEqual {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+};
+
+// Hands out one shared QString per distinct name. Answers repeat a few
+// dozen names hundreds of thousands of times: a small direct-mapped cache
+// in front of the hash answers nearly every lookup with one comparison.
+class NameTable {
+public:
+    explicit NameTable(QList<QString>& names) : m_names(names) {
+        m_cache.fill(-1);
+        intern(QStringView());
+    }
+    qint32 intern(QStringView name) {
+        const size_t slot = slotOf(name);
+        const qint32 cached = m_cache[slot];
+        if (cached >= 0 && m_names[cached] == name) {
+            return cached;
+        }
+        qint32 index;
+        if (auto it = m_index.find(name); it != m_index.end()) {
+            index = it->second;
+        } else {
+            index = qint32(m_names.size());
+            m_names.append(name.toString());
+            m_index.emplace(m_names.back(), index);
+        }
+        m_cache[slot] = index;
+        return index;
+    }
+
+private:
+    static size_t slotOf(QStringView name) {
+        if (name.isEmpty()) {
+            return 0;
+        }
+        const size_t mix = size_t(name.size()) * 131 + name.front().unicode() * 31 +
+                           name.back().unicode() + name[name.size() / 2].unicode() * 7;
+        return mix % kSlots;
+    }
+
+    static constexpr size_t kSlots = 251;
+    QList<QString>& m_names;
+    std::unordered_map<QString, qint32, ViewHash, ViewEqual> m_index;
+    std::array<qint32, kSlots> m_cache;
+};
+
+}  // namespace
+
+XmlDocument::XmlDocument() : m_data(std::make_shared<Data>()) {}
+
+namespace {
+
+// Feeding the reader in pieces keeps it from decoding a whole large answer
+// into one buffer of its own at once.
+constexpr qsizetype kChunk = 64 * 1024;
+
+}  // namespace
+
+// Reads the token stream into the flat tree; feed() hands the reader its
+// next piece and returns false when there is none left.
+std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader,
+                                             const std::function<bool()>& feed,
+                                             qsizetype sizeHint) {
+    auto data = std::make_shared<Data>();
+    // Text is usually under half of an answer: one reservation, no regrowth.
+    data->text.reserve(sizeHint / 2);
+    NameTable names(data->names);
+    std::vector<qint32> open;
+    bool rootSeen = false;
+
+    feed();
+    for (;;) {
+        const auto token = reader.readNext();
+        if (reader.hasError()) {
+            if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed()) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        switch (token) {
+            case QXmlStreamReader::StartElement: {
+                rootSeen = true;
+                Data::Item item;
+                item.name = names.intern(reader.name());
+                item.uri = names.intern(reader.namespaceUri());
+                item.parent = open.empty() ? -1 : open.back();
+                if (!open.empty()) {
+                    data->items[size_t(open.back())].hasChildElements = true;
+                }
+                open.push_back(qint32(data->items.size()));
+                data->items.push_back(item);
+                break;
+            }
+            case QXmlStreamReader::EndElement:
+                data->items[size_t(open.back())].end = qint32(data->items.size());
+                open.pop_back();
+                break;
+            case QXmlStreamReader::Characters: {
+                if (open.empty()) {
+                    break;  // white space around the root element
+                }
+                const QStringView chunk = reader.text();
+                if (chunk.isEmpty()) {
+                    break;
+                }
+                // Text split by the reader (entities, CDATA, pieces) stays one run.
+                if (!data->items.empty() && data->items.back().name < 0 &&
+                    data->items.back().parent == open.back()) {
+                    data->items.back().length += qint32(chunk.size());
+                } else {
+                    Data::Item item;
+                    item.parent = open.back();
+                    item.end = qint32(data->text.size());
+                    item.length = qint32(chunk.size());
+                    data->items.push_back(item);
+                }
+                data->text.append(chunk);
+                break;
+            }
+            case QXmlStreamReader::EntityReference:
+                return std::nullopt;  // an entity nobody could resolve
+            default:
+                break;  // declaration, DTD, comments, processing instructions
+        }
+        if (token == QXmlStreamReader::EndDocument) {
+            break;
+        }
+    }
+    if (!rootSeen || !open.empty()) {
+        return std::nullopt;
+    }
+    if (data->text.size() < data->text.capacity() / 2) {
+        data->text.squeeze();
+    }
+    XmlDocument document;
+    document.m_data = std::move(data);
+    return document;
+}
+
+std::optional<XmlDocument> XmlDocument::parse(const QString& text) {
+    QXmlStreamReader reader;
+    qsizetype at = 0;
+    const auto feed = [&] {
+        if (at >= text.size()) {
+            return false;
+        }
+        qsizetype size = std::min(kChunk, text.size() - at);
+        if (at + size < text.size() && text.at(at + size - 1).isHighSurrogate()) {
+            ++size;  // never split a surrogate pair
+        }
+        reader.addData(text.mid(at, size));  // text: the declared encoding is ignored
+        at += size;
+        return true;
+    };
+    return read(reader, feed, text.size());
+}
+
+std::optional<XmlDocument> XmlDocument::parseUtf8(const QByteArray& bytes) {
+    QXmlStreamReader reader;
+    qsizetype at = 0;
+    const auto feed = [&] {
+        if (at >= bytes.size()) {
+            return false;
+        }
+        const qsizetype size = std::min(kChunk, bytes.size() - at);
+        reader.addData(bytes.mid(at, size));
+        at += size;
+        return true;
+    };
+    return read(reader, feed, bytes.size());
+}
+
+bool XmlDocument::readsAsUtf8(const QByteArray& bytes) {
+    QByteArrayView head(bytes);
+    if (head.startsWith("\xEF\xBB\xBF")) {
+        head = head.sliced(3);
+    }
+    // A body that does not open with "<" in one byte may be read as UTF-16
+    // by the reader's own detection: leave it to the exact way.
+    if (head.size() < 2 || head[0] != '<' || head[1] == '\0') {
+        return false;
+    }
+    if (!head.startsWith("<?xml")) {
+        return true;  // no declaration: UTF-8 by the rules of XML
+    }
+    const qsizetype close = head.indexOf("?>");
+    if (close < 0) {
+        return false;
+    }
+    const QByteArray declaration = head.first(close).toByteArray();
+    const qsizetype at = declaration.indexOf("encoding");
+    if (at < 0) {
+        return true;
+    }
+    const QByteArray rest = declaration.mid(at + 8).trimmed();
+    if (!rest.startsWith('=')) {
+        return false;
+    }
+    QByteArray value = rest.mid(1).trimmed();
+    if (value.isEmpty() || (value[0] != '"' && value[0] != '\'')) {
+        return false;
+    }
+    const char quote = value[0];
+    value = value.mid(1, value.indexOf(quote, 1) - 1);
+    return value.compare("utf-8", Qt::CaseInsensitive) == 0;
+}
+
+qsizetype XmlDocument::nodeCount() const {
+    return qsizetype(m_data->items.size());
+}
+
+bool XmlDocument::isElement(Node node) const {
+    return !m_data->isText(node);
+}
+
+const QString& XmlDocument::name(Node node) const {
+    const auto& item = m_data->at(node);
+    return m_data->names[item.name < 0 ? 0 : item.name];
+}
+
+qint32 XmlDocument::nameId(Node node) const {
+    return std::max(m_data->at(node).name, 0);
+}
+
+const QString& XmlDocument::namespaceUri(Node node) const {
+    return m_data->names[m_data->isText(node) ? 0 : m_data->at(node).uri];
+}
+
+XmlDocument::Node XmlDocument::parent(Node node) const {
+    return m_data->at(node).parent;
+}
+
+bool XmlDocument::hasChildElements(Node node) const {
+    return m_data->at(node).hasChildElements;
+}
+
+QString XmlDocument::innerText(Node node) const {
+    if (m_data->isText(node)) {
+        return m_data->run(node).toString();
+    }
+    QString result;
+    const Node end = m_data->at(node).end;
+    for (Node i = node + 1; i < end; ++i) {
+        if (m_data->isText(i)) {
+            result.append(m_data->run(i));
+        }
+    }
+    return result;
+}
+
+QString XmlDocument::trimmedText(Node node) const {
+    if (m_data->isText(node)) {
+        return m_data->run(node).trimmed().toString();
+    }
+    const Node end = m_data->at(node).end;
+    if (end == node + 1) {
+        return QString();
+    }
+    // The usual leaf: one run, trimmed in place.
+    if (end == node + 2 && m_data->isText(node + 1)) {
+        return m_data->run(node + 1).trimmed().toString();
+    }
+    return innerText(node).trimmed();
+}
+
+QList<XmlDocument::Node> XmlDocument::elements(QStringView name) const {
+    QList<Node> result;
+    const qsizetype index = m_data->nameIndex(name);
+    if (index < 0) {
+        return result;
+    }
+    const auto& items = m_data->items;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].name == index) {
+            result.append(Node(i));
+        }
+    }
+    return result;
+}
+
+QList<XmlDocument::Node> XmlDocument::childElements(Node node) const {
+    QList<Node> result;
+    const Node end = m_data->at(node).end;
+    for (Node i = node + 1; i < end;) {
+        if (m_data->isText(i)) {
+            ++i;
+        } else {
+            result.append(i);
+            i = m_data->at(i).end;
+        }
+    }
+    return result;
+}
+
+XmlDocument::Node XmlDocument::nextSiblingElement(Node node) const {
+    const auto& item = m_data->at(node);
+    if (item.parent < 0) {
+        return -1;
+    }
+    const Node parentEnd = m_data->at(item.parent).end;
+    Node i = m_data->isText(node) ? node + 1 : item.end;
+    while (i < parentEnd && m_data->isText(i)) {
+        ++i;
+    }
+    return i < parentEnd ? i : -1;
+}
+
+XmlDocument::Node XmlDocument::root() const {
+    return m_data->items.empty() ? -1 : 0;
+}
+
+}  // namespace carvela

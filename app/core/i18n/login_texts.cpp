@@ -1,0 +1,130 @@
+#include "core/i18n/login_texts.h"
+
+namespace carvela {
+
+const TextTableData& LoginTexts::data() {
+    static const TextTableData table{
+        {"product", "subtitle", "user", "password", "showPassword", "hidePassword", "signIn",
+         "biometricSignIn", "biometricReason", "biometricFailed", "missing"},
+        {
+            {"PT",
+             {"Transportes", "Entre com os seus dados de acesso", "Utilizador", "Senha",
+              "Mostrar senha", "Ocultar senha", "Entrar", "Entrar com biometria",
+              "Identifique-se para entrar nos Transportes", "Não foi possível usar a biometria.",
+              "Indique o utilizador e a senha."}},
+            {"ES",
+             {"Transportes", "Inicie sesión con sus datos de acceso", "Usuario", "Contraseña",
+              "Mostrar contraseña", "Ocultar contraseña", "Entrar", "Entrar con biometría",
+              "Identifíquese para entrar en Transportes", "No se pudo usar la biometría.",
+              "Indique el usuario y la contraseña."}},
+            {"GL",
+             {"Transportes", "Inicie sesión cos seus datos de acceso", "Usuario", "Contrasinal",
+              "Amosar contrasinal", "Ocultar contrasinal", "Entrar", "Entrar con biometría",
+              "Identifíquese para entrar en Transportes", "Non foi posible usar a biometría.",
+              "Indique o usuario e o contrasinal."}},
+            {"CA",
+             {"Transports", "Inicieu la sessió amb les vostres dades d’accés", "Usuari",
+              "Contrasenya", "Mostra la contrasenya", "Amaga la contrasenya", "Entra",
+              "Entra amb biometria", "Identifiqueu-vos per entrar a Transports",
+              "No s’ha pogut utilitzar la biometria.", "Indiqueu l’usuari i la contrasenya."}},
+            {"EU",
+             {"Garraioak", "Hasi saioa zure sarbide-datuekin", "Erabiltzailea", "Pasahitza",
+              "Erakutsi pasahitza", "Ezkutatu pasahitza", "Sartu", "Sartu biometriarekin",
+              "Identifikatu Garraioak atalean sartzeko", "Ezin izan da biometria erabili.",
+              "Idatzi erabiltzailea eta pasahitza."}},
+            {"GB",
+             {"Transports", "Sign in with your access details", "User", "Password",
+              "Show password", "Hide password", "Sign in", "Sign in with biometrics",
+              "Identify yourself to sign in to Transports", "Biometrics could not be used.",
+              "Enter the user and the password."}},
+            {"FR",
+             {"Transports", "Connectez-vous avec vos identifiants", "Utilisateur", "Mot de passe",
+              "Afficher le mot de passe", "Masquer le mot de passe", "Se connecter",
+              "Connexion biométrique", "Identifiez-vous pour accéder à Transports",
+              "Impossible d’utiliser la biométrie.", "Indiquez l’utilisateur et le mot de passe."}},
+            {"DE",
+             {"Transporte", "Melden Sie sich mit Ihren Zugangsdaten an", "Benutzer", "Passwort",
+              "Passwort anzeigen", "Passwort verbergen", "Anmelden", "Mit Biometrie anmelden",
+              "Identifizieren Sie sich, um Transporte zu öffnen",
+              "Biometrie konnte nicht verwendet werden.", "Geben Sie Benutzer und Passwort ein."}},
+            {"IT",
+             {"Trasporti", "Accedi con i tuoi dati di accesso", "Utente", "Password",
+              "Mostra password", "Nascondi password", "Accedi", "Accedi con biometria",
+              "Identificati per accedere a Trasporti", "Impossibile usare la biometria.",
+              "Indicare utente e password."}},
+            {"NL",
+             {"Transporten", "Meld u aan met uw inloggegevens", "Gebruiker", "Wachtwoord",
+              "Wachtwoord tonen", "Wachtwoord verbergen", "Aanmelden", "Aanmelden met biometrie",
+              "Identificeer u om Transporten te openen", "Biometrie kon niet worden gebruikt.",
+              "Voer de gebruiker en het wachtwoord in."}},
+            {"GA",
+             {"Iompair", "Logáil isteach le do shonraí rochtana", "Úsáideoir", "Pasfhocal",
+              "Taispeáin an pasfhocal", "Folaigh an pasfhocal", "Logáil isteach",
+              "Logáil isteach le bithmhéadracht", "Aithin thú féin chun logáil isteach in Iompair",
+              "Níorbh fhéidir an bhithmhéadracht a úsáid.",
+              "Cuir isteach an t-úsáideoir agus an pasfhocal."}},
+            {"SV",
+             {"Transporter", "Logga in med dina inloggningsuppgifter", "Användare", "Lösenord",
+              "Visa lösenord", "Dölj lösenord", "Logga in", "Logga in med biometri",
+              "Identifiera dig för att logga in i Transporter", "Biometrin kunde inte användas.",
+              "Ange användare och lösenord."}},
+            {"DA",
+             {"Transporter", "Log ind med dine loginoplysninger", "Bruger", "Adgangskode",
+              "Vis adgangskode", "Skjul adgangskode", "Log ind", "Log ind med biometri",
+              "Identificér dig for at logge ind i Transporter", "Biometri kunne ikke bruges.",
+              "Angiv bruger og adgangskode."}},
+            {"FI",
+             {"Kuljetukset", "Kirjaudu sisään tunnuksillasi", "Käyttäjä", "Salasana",
+              "Näytä salasana", "Piilota salasana", "Kirjaudu", "Kirjaudu biometriikalla",
+              "Tunnistaudu kirjautuaksesi Kuljetuksiin", "Biometriikkaa ei voitu käyttää.",
+              "Anna käyttäjä ja salasana."}},
+            {"NB",
+             {"Transporter", "Logg inn med påloggingsinformasjonen din", "Bruker", "Passord",
+              "Vis passord", "Skjul passord", "Logg inn", "Logg inn med biometri",
+              "Identifiser deg for å logge inn i Transporter", "Kunne ikke bruke biometri.",
+              "Angi bruker og passord."}},
+        }};
+    return table;
+}
+
+const QHash<QString, QString>& LoginTexts::failedTexts() {
+    static const QHash<QString, QString> texts = {
+        {"PT", "Não foi possível entrar. Verifique os dados de acesso e a API."},
+        {"GB", "Unable to sign in. Check your credentials and API address."},
+        {"ES", "No se pudo iniciar sesión. Compruebe los datos de acceso y la API."},
+        {"GL", "Non se puido iniciar sesión. Comprobe os datos de acceso e a API."},
+        {"CA", "No s’ha pogut iniciar sessió. Comproveu les dades d’accés i l’API."},
+        {"EU", "Ezin izan da saioa hasi. Egiaztatu sarbide-datuak eta APIa."},
+        {"FR", "Connexion impossible. Vérifiez vos identifiants et l’adresse de l’API."},
+        {"DE", "Anmeldung nicht möglich. Prüfen Sie Ihre Zugangsdaten und die API-Adresse."},
+        {"IT", "Accesso non riuscito. Verificare le credenziali e l’indirizzo API."},
+        {"NL", "Aanmelden is niet gelukt. Controleer uw inloggegevens en het API-adres."},
+        {"GA",
+         "Níorbh fhéidir logáil isteach. Seiceáil do shonraí rochtana agus seoladh an API."},
+        {"SV",
+         "Det gick inte att logga in. Kontrollera inloggningsuppgifterna och API-adressen."},
+        {"DA", "Kunne ikke logge ind. Kontrollér loginoplysningerne og API-adressen."},
+        {"FI", "Kirjautuminen epäonnistui. Tarkista tunnukset ja API-osoite."},
+        {"NB", "Kunne ikke logge inn. Kontroller påloggingsinformasjonen og API-adressen."},
+    };
+    return texts;
+}
+
+const QHash<QString, QString>& LoginTexts::testTexts() {
+    static const QHash<QString, QString> texts = {
+        {"PT", "Teste"}, {"GB", "Test"},  {"ES", "Prueba"},  {"GL", "Proba"}, {"CA", "Prova"},
+        {"EU", "Proba"}, {"FR", "Test"},  {"DE", "Test"},    {"IT", "Prova"}, {"NL", "Test"},
+        {"GA", "Tástáil"}, {"SV", "Test"}, {"DA", "Test"}, {"FI", "Testi"}, {"NB", "Test"},
+    };
+    return texts;
+}
+
+QString LoginTexts::failed() const {
+    return singleText(failedTexts(), m_table.language(), QStringLiteral("Unable to sign in."));
+}
+
+QString LoginTexts::test() const {
+    return singleText(testTexts(), m_table.language(), QStringLiteral("Test"));
+}
+
+}  // namespace carvela

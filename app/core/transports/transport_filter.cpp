@@ -1,0 +1,202 @@
+#include "core/transports/transport_filter.h"
+
+#include "core/backoffice/client_service.h"
+
+#include "core/transports/transport_search.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace carvela {
+
+namespace {
+
+QByteArray searchText(const Row& row) {
+    qsizetype length = 0;
+    for (const auto& entry : row.entries()) {
+        length += entry.second.size() + 1;
+    }
+    QString joined;
+    joined.reserve(length);
+    for (qsizetype i = 0; i < row.entries().size(); ++i) {
+        if (i > 0) {
+            joined += QLatin1Char(' ');
+        }
+        joined += row.entries().at(i).second;
+    }
+    // Kept as UTF-8, half the size of a text; a UTF-8 needle is found in it
+    // exactly where the text would be found in the text.
+    QByteArray bytes = std::move(joined).toLower().toUtf8();
+    bytes.squeeze();
+    return bytes;
+}
+
+qsizetype stringBytes(const QString& text) {
+    // The shared header of a non-empty text plus its characters and terminator.
+    return text.isEmpty() ? 0 : 16 + (text.capacity() + 1) * qsizetype(sizeof(QChar));
+}
+
+}  // namespace
+
+TransportRows::TransportRows(QList<Row> rows) {
+    // Field names and most values (states, countries, cities, dates, cargo
+    // types) repeat from row to row: one shared copy of each keeps a long
+    // history within a small multiple of its answer's size.
+    QSet<QString> texts;
+    const auto shared = [&texts](const QString& text) {
+        return text.isEmpty() ? text : *texts.insert(text);
+    };
+    m_rows.reserve(rows.size());
+    for (Row& row : rows) {
+        Row compact;
+        compact.reserve(row.size());
+        for (const auto& [key, value] : row.entries()) {
+            compact.set(shared(key), shared(value));
+        }
+        m_rows.append(std::move(compact));
+        row = Row();
+    }
+    m_haystacks.reserve(m_rows.size());
+    for (const auto& row : m_rows) {
+        m_haystacks.append(searchText(row));
+    }
+}
+
+bool TransportRows::passes(qsizetype index, const TransportFilter& filter) const {
+    return passes(index, filter, filter.search.toUtf8());
+}
+
+bool TransportRows::passes(qsizetype index, const TransportFilter& filter,
+                           const QByteArray& needle) const {
+    const Row& row = m_rows.at(index);
+    if (!needle.isEmpty() && !m_haystacks.at(index).contains(needle)) {
+        return false;
+    }
+    if (!matchesTransportIdentifiers(row, filter.guide, filter.orderNumber)) {
+        return false;
+    }
+    if (!filter.status.isEmpty() && row.value(QStringLiteral("Estado")) != filter.status) {
+        return false;
+    }
+    return !filter.selectedDay ||
+           row.value(QStringLiteral("Data_Origem")) == isoDate(*filter.selectedDay);
+}
+
+QList<int> TransportRows::filter(const TransportFilter& filter, const QList<int>* within) const {
+    const QByteArray needle = filter.search.toUtf8();
+    QList<int> shown;
+    if (within) {
+        shown.reserve(within->size());
+        for (int index : *within) {
+            if (passes(index, filter, needle)) {
+                shown.append(index);
+            }
+        }
+        return shown;
+    }
+    shown.reserve(m_rows.size());
+    for (qsizetype index = 0; index < m_rows.size(); ++index) {
+        if (passes(index, filter, needle)) {
+            shown.append(int(index));
+        }
+    }
+    return shown;
+}
+
+qsizetype TransportRows::memoryUsage() const {
+    qsizetype bytes = m_rows.capacity() * qsizetype(sizeof(Row)) +
+                      m_haystacks.capacity() * qsizetype(sizeof(QByteArray));
+    // Texts shared between rows (the field names, repeated values) count once.
+    QSet<const void*> counted;
+    const auto text = [&](const QString& value) {
+        if (!value.isEmpty() && !counted.contains(value.constData())) {
+            counted.insert(value.constData());
+            bytes += stringBytes(value);
+        }
+    };
+    for (const auto& row : m_rows) {
+        bytes += row.entries().capacity() * qsizetype(sizeof(Row::Entry));
+        for (const auto& entry : row.entries()) {
+            text(entry.first);
+            text(entry.second);
+        }
+    }
+    for (const auto& haystack : m_haystacks) {
+        bytes += haystack.isEmpty() ? 0 : 16 + haystack.capacity() + 1;
+    }
+    return bytes;
+}
+
+bool filterNarrows(const TransportFilter& wider, const TransportFilter& narrower) {
+    // Each identifier only narrows when the new text still contains the old one
+    // in the form it is compared in; the order number loses its "#" first.
+    const auto orderCore = [](const QString& order) {
+        QString core = order.trimmed();
+        if (core.startsWith(QLatin1Char('#'))) {
+            core = core.mid(1).trimmed();
+        }
+        return core;
+    };
+    return wider.status == narrower.status && wider.selectedDay == narrower.selectedDay &&
+           narrower.search.contains(wider.search) &&
+           narrower.guide.trimmed().toLower().contains(wider.guide.trimmed().toLower()) &&
+           orderCore(narrower.orderNumber).contains(orderCore(wider.orderNumber));
+}
+
+QList<StatusOption> statusOptions(const QList<Row>& rows, const QString& initialStatus,
+                                  const StatusTexts& statuses, const QString& allCaption) {
+    // Only the last row of each code gives a caption, so only those are labelled.
+    QList<QString> codes;
+    QHash<QString, qsizetype> lastRow;
+    const QString estado = QStringLiteral("Estado");
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        const QString code = rows.at(index).value(estado);
+        if (code.isEmpty()) {
+            continue;
+        }
+        auto it = lastRow.find(code);
+        if (it == lastRow.end()) {
+            codes.append(code);
+            lastRow.insert(code, index);
+        } else {
+            *it = index;
+        }
+    }
+    const bool finishedFirst = initialStatus == QLatin1String("F");
+    QList<StatusOption> options;
+    options.reserve(codes.size() + 2);
+    options.append({QString(), allCaption});
+    for (const auto& code : codes) {
+        options.append({code, statuses.label(rows.at(lastRow.value(code)))});
+    }
+    if (finishedFirst) {
+        const QString completed = statuses[QStringLiteral("completed")];
+        auto it = std::find_if(options.begin() + 1, options.end(),
+                               [](const StatusOption& option) { return option.value == "F"; });
+        if (it != options.end()) {
+            it->caption = completed;
+        } else {
+            options.append({QStringLiteral("F"), completed});
+        }
+    }
+    return options;
+}
+
+QDate monthsBefore(const QDate& day, int months) {
+    // Month arithmetic that carries, as a calendar does with day overflow.
+    const int total = day.year() * 12 + (day.month() - 1) - months;
+    const int year = total >= 0 ? total / 12 : (total - 11) / 12;
+    const int month = total - year * 12 + 1;
+    return QDate(year, month, 1).addDays(day.day() - 1);
+}
+
+Period historyPeriod(const QDate& today) {
+    return {monthsBefore(today, 3), today.addDays(1)};
+}
+
+Period monthPeriod(const QDate& day) {
+    const QDate first(day.year(), day.month(), 1);
+    return {first, first.addMonths(1).addDays(-1)};
+}
+
+}  // namespace carvela

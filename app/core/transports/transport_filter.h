@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/backoffice/row.h"
+#include "core/transports/status_texts.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace carvela {
+
+// The filters of the transport list; the texts are already in the form they
+// are compared in (see TransportHistoryPage).
+struct TransportFilter {
+    QString search{};       // trimmed, lower-cased
+    QString orderNumber{};  // trimmed
+    QString guide{};        // trimmed
+    QString status{};       // a raw `Estado`, empty for all
+    std::optional<QDate> selectedDay{};
+
+    bool operator==(const TransportFilter&) const = default;
+};
+
+// The rows of one read, with the lower-cased text the free search looks in.
+// The search text is made once per read, not once per keystroke.
+class TransportRows {
+public:
+    TransportRows() = default;
+    explicit TransportRows(QList<Row> rows);
+
+    const QList<Row>& rows() const { return m_rows; }
+    qsizetype size() const { return m_rows.size(); }
+    const Row& at(qsizetype index) const { return m_rows.at(index); }
+
+    // Positions of the rows that pass the filter, in the service's order.
+    // `within`, when given, holds the positions that passed a filter at most
+    // as narrow as this one (for example one letter less of search text).
+    QList<int> filter(const TransportFilter& filter, const QList<int>* within = nullptr) const;
+    bool passes(qsizetype index, const TransportFilter& filter) const;
+
+    // Bytes held by the rows and their search text (benchmarks).
+    qsizetype memoryUsage() const;
+
+private:
+    bool passes(qsizetype index, const TransportFilter& filter, const QByteArray& needle) const;
+
+    QList<Row> m_rows;
+    QList<QByteArray> m_haystacks;  // the values joined by blanks, lower-cased, UTF-8
+};
+
+// True when every row that passes `narrower` also passes `wider`: the same
+// filter except that the search, order number or guide only grew.
+bool filterNarrows(const TransportFilter& wider, const TransportFilter& narrower);
+
+struct StatusOption {
+    QString value;  // empty for "all"
+    QString caption;
+    bool operator==(const StatusOption&) const = default;
+};
+
+// The options of the status drop-down: "all" first, then each code in the
+// order of its first row, captioned by the label of its last row; with the
+// initial status "F", "F" is always offered as the "completed" label.
+QList<StatusOption> statusOptions(const QList<Row>& rows, const QString& initialStatus,
+                                  const StatusTexts& statuses, const QString& allCaption);
+
+// A period of days, both ends included.
+struct Period {
+    QDate start;
+    QDate end;
+    bool operator==(const Period&) const = default;
+};
+
+// The day with the same day number `months` months earlier; days beyond the
+// end of that month carry over into the next (31 May less three months is
+// 3 March, or 2 March in a leap year).
+QDate monthsBefore(const QDate& day, int months);
+// From the same day three months back up to tomorrow.
+Period historyPeriod(const QDate& today);
+// The first to the last day of the day's month.
+Period monthPeriod(const QDate& day);
+
+}  // namespace carvela

@@ -1,0 +1,114 @@
+#include "entry/engine.h"
+
+#include "ui/shell/app.h"
+#include "entry/main.h"
+#include "ui/kit/desktop_clipboard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace carvela {
+
+Engine::~Engine() { delete m_view.data(); }
+
+QWidget* Engine::createView(QSize size) {
+    if (!m_view) {
+        m_view = new QWidget;
+        m_view->setObjectName(QStringLiteral("engine-view"));
+        m_view->resize(size);
+        QTimer::singleShot(0, m_view, [this] { run(); });
+    }
+    return m_view;
+}
+
+bool Engine::registerPlugin(const char* name, void* facility) {
+    const QByteArray plugin(name);
+    if (plugin == kSecretStorePlugin) {
+        m_natives.secretStore.reset(static_cast<SecretStore*>(facility));
+    } else if (plugin == kBiometricPlugin) {
+        m_natives.biometrics.reset(static_cast<Biometrics*>(facility));
+    } else if (plugin == kUrlLauncherPlugin) {
+        m_natives.urlLauncher.reset(static_cast<UrlLauncher*>(facility));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Engine::run() {
+    if (m_started) {
+        return;
+    }
+    m_started = true;
+    m_natives.clipboard = std::make_unique<DesktopClipboard>();
+    registerDesktopFacilities(std::move(m_natives));
+    m_app = carvela::main(m_view);
+    forceRedraw();
+}
+
+void Engine::setNextFrameCallback(std::function<void()> callback) {
+    m_nextFrame = std::move(callback);
+}
+
+void Engine::forceRedraw() {
+    if (!m_view) {
+        return;
+    }
+    m_view->update();
+    // A frame is ready once the entry point has built the first screen.
+    if (m_started && m_nextFrame) {
+        QTimer::singleShot(0, m_view, [this] { frameDone(); });
+    }
+}
+
+void Engine::frameDone() {
+    if (auto callback = std::exchange(m_nextFrame, nullptr)) {
+        callback();
+    }
+}
+
+bool Engine::handleTopLevelEvent(QEvent*) { return false; }
+
+void Engine::reloadSystemFonts() {
+    if (m_view) {
+        m_view->setFont(QApplication::font());
+    }
+}
+
+}  // namespace carvela
+
+namespace {
+
+using carvela::Engine;
+
+Engine* createEngine(const carvela::EngineProject* project) { return new Engine(*project); }
+QWidget* createView(Engine* e, int width, int height) { return e->createView({width, height}); }
+bool registerPlugin(Engine* e, const char* name, void* facility) {
+    return e->registerPlugin(name, facility);
+}
+void setNextFrameCallback(Engine* e, void (*callback)(void*), void* data) {
+    e->setNextFrameCallback([callback, data] { callback(data); });
+}
+void forceRedraw(Engine* e) { e->forceRedraw(); }
+bool handleTopLevelEvent(Engine* e, QEvent* event) { return e->handleTopLevelEvent(event); }
+void reloadSystemFonts(Engine* e) { e->reloadSystemFonts(); }
+void destroyEngine(Engine* e) { delete e; }
+
+const carvela::EngineApi kApi = {
+    carvela::kEngineAbiVersion, createEngine,       createView,        registerPlugin,
+    setNextFrameCallback,       forceRedraw,        handleTopLevelEvent, reloadSystemFonts,
+    destroyEngine,
+};
+
+}  // namespace
+
+#ifdef _WIN32
+#define CARVELA_EXPORT __declspec(dllexport)
+#else
+#define CARVELA_EXPORT __attribute__((visibility("default")))
+#endif
+
+extern "C" CARVELA_EXPORT const carvela::EngineApi* carvela_engine_api() {
+    return &kApi;
+}

@@ -1,0 +1,24 @@
+#include "entry/main.h"
+
+#include "ui/shell/app.h"
+#include "ui/kit/theme.h"
+#include "core/platform/tls.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+namespace carvela {
+
+App* main(QWidget* view) {
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        applyTheme(*application);
+    }
+    trustExtraCertificateAuthority();
+    auto* app = new App(defaultScreenFactory(), view);
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(app);
+    return app;
+}
+
+}  // namespace carvela

@@ -1,0 +1,70 @@
+#include "ui/kit/country_label.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+
+namespace carvela {
+
+namespace {
+constexpr int flagWidth = 20;
+constexpr int flagHeight = 14;
+constexpr int flagGap = 7;
+constexpr int codePixelSize = 11;
+}  // namespace
+
+QString CountryLabel::flagPath(const QString& country) {
+    if (country.isEmpty()) {
+        return QString();
+    }
+    return QStringLiteral(":/assets/flags/") + country.toLower() + QStringLiteral(".png");
+}
+
+CountryLabel::CountryLabel(QString country, QString text, std::optional<QFont> style,
+                           QWidget* parent)
+    : QWidget(parent), m_country(std::move(country)), m_text(std::move(text)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    if (!m_country.isEmpty()) {
+        auto* mark = new QLabel(this);
+        // Only a bare code names a file: anything else would reach outside the flags.
+        const bool plainCode = std::all_of(m_country.cbegin(), m_country.cend(), [](QChar c) {
+            return c.isLetterOrNumber() && c.unicode() < 0x80;
+        });
+        QPixmap flag;
+        if (plainCode) {
+            flag.load(flagPath(m_country));
+        }
+        if (!flag.isNull()) {
+            mark->setObjectName(QStringLiteral("country-flag"));
+            const qreal ratio = devicePixelRatioF();
+            QPixmap scaled = flag.scaled(QSize(flagWidth, flagHeight) * ratio,
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(ratio);
+            mark->setPixmap(scaled);
+            mark->setFixedSize(flagWidth, flagHeight);
+        } else {
+            mark->setObjectName(QStringLiteral("country-code"));
+            QFont small = mark->font();
+            small.setPixelSize(codePixelSize);
+            mark->setFont(small);
+            mark->setText(m_country);
+        }
+        row->addWidget(mark, 0, Qt::AlignVCenter);
+        row->addSpacing(flagGap);
+    }
+
+    auto* label = new QLabel(m_text, this);
+    label->setObjectName(QStringLiteral("country-text"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    if (style) {
+        label->setFont(*style);
+    }
+    row->addWidget(label, 1, Qt::AlignVCenter);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+}
+
+}  // namespace carvela

@@ -1,0 +1,238 @@
+#include "ui/kit/icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QtMath>
+
+namespace carvela {
+
+namespace {
+
+// Draws on a 24 × 24 grid.
+void draw(QPainter& p, FrameIcon icon) {
+    switch (icon) {
+        case FrameIcon::House: {
+            QPainterPath roof;
+            roof.moveTo(3, 11);
+            roof.lineTo(12, 3.5);
+            roof.lineTo(21, 11);
+            p.drawPath(roof);
+            p.drawPolyline(QPolygonF({{5.5, 9.5}, {5.5, 20}, {18.5, 20}, {18.5, 9.5}}));
+            p.drawRect(QRectF(10, 14, 4, 6));
+            break;
+        }
+        case FrameIcon::Calendar:
+            p.drawRoundedRect(QRectF(3.5, 5, 17, 15.5), 2, 2);
+            p.drawLine(QPointF(3.5, 9.5), QPointF(20.5, 9.5));
+            p.drawLine(QPointF(8, 3), QPointF(8, 6.5));
+            p.drawLine(QPointF(16, 3), QPointF(16, 6.5));
+            for (int row = 0; row < 2; ++row) {
+                for (int col = 0; col < 3; ++col) {
+                    p.drawPoint(QPointF(8 + col * 4, 13 + row * 4));
+                }
+            }
+            break;
+        case FrameIcon::Document: {
+            QPainterPath page;
+            page.moveTo(14, 3);
+            page.lineTo(6, 3);
+            page.quadTo(5, 3, 5, 4);
+            page.lineTo(5, 20);
+            page.quadTo(5, 21, 6, 21);
+            page.lineTo(18, 21);
+            page.quadTo(19, 21, 19, 20);
+            page.lineTo(19, 8);
+            page.closeSubpath();
+            p.drawPath(page);
+            p.drawPolyline(QPolygonF({{14, 3}, {14, 8}, {19, 8}}));
+            p.drawLine(QPointF(8.5, 12.5), QPointF(15.5, 12.5));
+            p.drawLine(QPointF(8.5, 16.5), QPointF(15.5, 16.5));
+            break;
+        }
+        case FrameIcon::Magnifier:
+            p.drawEllipse(QPointF(10.5, 10.5), 6, 6);
+            p.drawLine(QPointF(15, 15), QPointF(20.5, 20.5));
+            break;
+        case FrameIcon::ListCheck:
+            p.drawLine(QPointF(4, 6), QPointF(14, 6));
+            p.drawLine(QPointF(4, 11), QPointF(14, 11));
+            p.drawLine(QPointF(4, 16), QPointF(9, 16));
+            p.drawPolyline(QPolygonF({{12.5, 16.5}, {15.5, 19.5}, {21, 13}}));
+            break;
+        case FrameIcon::History: {
+            p.drawArc(QRectF(4, 4, 16, 16), 200 * 16, -310 * 16);
+            p.drawPolyline(QPolygonF({{3, 9}, {4.4, 12.3}, {7.5, 10.5}}));
+            p.drawPolyline(QPolygonF({{12, 7.5}, {12, 12}, {15, 14}}));
+            break;
+        }
+        case FrameIcon::Sparkles: {
+            auto star = [&p](QPointF c, qreal r) {
+                QPainterPath s;
+                s.moveTo(c.x(), c.y() - r);
+                s.quadTo(c.x(), c.y(), c.x() + r, c.y());
+                s.quadTo(c.x(), c.y(), c.x(), c.y() + r);
+                s.quadTo(c.x(), c.y(), c.x() - r, c.y());
+                s.quadTo(c.x(), c.y(), c.x(), c.y() - r);
+                p.drawPath(s);
+            };
+            star({10, 13}, 7);
+            star({18, 6}, 3.5);
+            star({18.5, 18}, 2.5);
+            break;
+        }
+        case FrameIcon::Wallet:
+            p.drawRoundedRect(QRectF(3, 6.5, 18, 13.5), 2.5, 2.5);
+            p.drawPolyline(QPolygonF({{5, 6.5}, {15.5, 3.5}, {17, 6.5}}));
+            p.drawRoundedRect(QRectF(14.5, 11, 6.5, 4.5), 1.5, 1.5);
+            break;
+        case FrameIcon::Receipt: {
+            QPainterPath r;
+            r.moveTo(6, 2.5);
+            r.lineTo(6, 21.5);
+            for (int i = 0; i < 4; ++i) {
+                r.lineTo(7.5 + i * 3, 20);
+                r.lineTo(9 + i * 3, 21.5);
+            }
+            r.lineTo(18, 2.5);
+            r.closeSubpath();
+            p.drawPath(r);
+            p.drawLine(QPointF(9, 7.5), QPointF(15, 7.5));
+            p.drawLine(QPointF(9, 11.5), QPointF(15, 11.5));
+            p.drawLine(QPointF(9, 15.5), QPointF(13, 15.5));
+            break;
+        }
+        case FrameIcon::Gear: {
+            QPainterPath g;
+            const int teeth = 8;
+            for (int i = 0; i < teeth * 2; ++i) {
+                const qreal a = i * M_PI / teeth - M_PI / (teeth * 2);
+                const qreal r = (i % 2 == 0) ? 8.6 : 6.6;
+                const QPointF a1(12 + r * qCos(a), 12 + r * qSin(a));
+                const QPointF a2(12 + r * qCos(a + M_PI / teeth), 12 + r * qSin(a + M_PI / teeth));
+                if (i == 0) {
+                    g.moveTo(a1);
+                } else {
+                    g.lineTo(a1);
+                }
+                g.lineTo(a2);
+            }
+            g.closeSubpath();
+            p.drawPath(g);
+            p.drawEllipse(QPointF(12, 12), 2.8, 2.8);
+            break;
+        }
+        case FrameIcon::Question: {
+            p.drawEllipse(QPointF(12, 12), 9, 9);
+            QPainterPath q;
+            q.moveTo(9.3, 9.5);
+            q.cubicTo(9.3, 6, 14.8, 6, 14.8, 9.5);
+            q.cubicTo(14.8, 11.5, 12, 11.8, 12, 14);
+            p.drawPath(q);
+            p.drawPoint(QPointF(12, 17.2));
+            break;
+        }
+        case FrameIcon::Exit:
+            p.drawPolyline(QPolygonF({{10, 4}, {5, 4}, {5, 20}, {10, 20}}));
+            p.drawLine(QPointF(9.5, 12), QPointF(20.5, 12));
+            p.drawPolyline(QPolygonF({{16.5, 8}, {20.5, 12}, {16.5, 16}}));
+            break;
+        case FrameIcon::Person:
+            p.drawEllipse(QPointF(12, 8), 4, 4);
+            p.drawArc(QRectF(4.5, 14, 15, 12), 0, 180 * 16);
+            break;
+        case FrameIcon::Dots: {
+            const QPen pen = p.pen();
+            QPen thick = pen;
+            thick.setWidthF(pen.widthF() * 1.6);
+            p.setPen(thick);
+            for (int i = 0; i < 3; ++i) {
+                p.drawPoint(QPointF(5.5 + i * 6.5, 12));
+            }
+            p.setPen(pen);
+            break;
+        }
+        case FrameIcon::Chevron:
+            p.drawPolyline(QPolygonF({{9, 5.5}, {15.5, 12}, {9, 18.5}}));
+            break;
+        case FrameIcon::Fingerprint:
+            for (int i = 0; i < 4; ++i) {
+                const qreal r = 2.2 + i * 2.6;
+                p.drawArc(QRectF(12 - r, 12.5 - r, 2 * r, 2 * r), (200 - i * 5) * 16,
+                          -(220 - i * 12) * 16);
+            }
+            p.drawLine(QPointF(12, 12.5), QPointF(12, 19));
+            break;
+        case FrameIcon::Lock:
+            p.drawRoundedRect(QRectF(5, 10.5, 14, 10), 2, 2);
+            p.drawArc(QRectF(8, 4, 8, 11), 0, 180 * 16);
+            p.drawLine(QPointF(8, 9.5), QPointF(8, 10.5));
+            p.drawLine(QPointF(16, 9.5), QPointF(16, 10.5));
+            p.drawLine(QPointF(12, 14.5), QPointF(12, 16.5));
+            break;
+        case FrameIcon::Eye:
+        case FrameIcon::EyeOff: {
+            QPainterPath eye;
+            eye.moveTo(2.5, 12);
+            eye.quadTo(12, 2.5, 21.5, 12);
+            eye.quadTo(12, 21.5, 2.5, 12);
+            p.drawPath(eye);
+            p.drawEllipse(QPointF(12, 12), 3, 3);
+            if (icon == FrameIcon::EyeOff) {
+                p.drawLine(QPointF(4, 4), QPointF(20, 20));
+            }
+            break;
+        }
+        case FrameIcon::Globe:
+            p.drawEllipse(QPointF(12, 12), 9, 9);
+            p.drawEllipse(QRectF(8, 3, 8, 18));
+            p.drawLine(QPointF(3, 12), QPointF(21, 12));
+            p.drawLine(QPointF(4.5, 7.5), QPointF(19.5, 7.5));
+            p.drawLine(QPointF(4.5, 16.5), QPointF(19.5, 16.5));
+            break;
+        case FrameIcon::SignIn:
+            p.drawPolyline(QPolygonF({{14, 4}, {19, 4}, {19, 20}, {14, 20}}));
+            p.drawLine(QPointF(3.5, 12), QPointF(14.5, 12));
+            p.drawPolyline(QPolygonF({{10.5, 8}, {14.5, 12}, {10.5, 16}}));
+            break;
+        case FrameIcon::Download:
+            p.drawLine(QPointF(12, 3.5), QPointF(12, 15));
+            p.drawPolyline(QPolygonF({{7, 10}, {12, 15}, {17, 10}}));
+            p.drawPolyline(QPolygonF({{4, 15.5}, {4, 20}, {20, 20}, {20, 15.5}}));
+            break;
+        case FrameIcon::Back:
+            p.drawLine(QPointF(4.5, 12), QPointF(20, 12));
+            p.drawPolyline(QPolygonF({{11, 5.5}, {4.5, 12}, {11, 18.5}}));
+            break;
+        case FrameIcon::ContactPage:
+            p.drawRoundedRect(QRectF(4.5, 3, 15, 18), 2, 2);
+            p.drawEllipse(QPointF(12, 10), 2.6, 2.6);
+            p.drawArc(QRectF(7, 14, 10, 7), 0, 180 * 16);
+            break;
+    }
+}
+
+QPixmap render(FrameIcon icon, const QColor& colour, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 24.0, size / 24.0);
+    QPen pen(colour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    draw(p, icon);
+    return pixmap;
+}
+
+}  // namespace
+
+QIcon frameIcon(FrameIcon icon, const QColor& colour) {
+    QIcon result;
+    for (int size : {16, 20, 24, 32, 48, 64}) {
+        result.addPixmap(render(icon, colour, size));
+    }
+    return result;
+}
+
+}  // namespace carvela

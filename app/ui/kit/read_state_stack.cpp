@@ -1,0 +1,72 @@
+#include "ui/kit/read_state_stack.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace carvela {
+
+namespace {
+
+QWidget* centredColumn(QWidget* parent, std::initializer_list<QWidget*> parts) {
+    auto* page = new QWidget(parent);
+    auto* column = new QVBoxLayout(page);
+    column->addStretch();
+    for (QWidget* part : parts) {
+        if (part) {
+            column->addWidget(part, 0, Qt::AlignHCenter);
+        }
+    }
+    column->addStretch();
+    return page;
+}
+
+}  // namespace
+
+ReadStateStack::ReadStateStack(QWidget* content, std::function<void()> retry, QWidget* parent)
+    : QStackedWidget(parent), m_content(content) {
+    auto* spinner = new QProgressBar;
+    spinner->setObjectName(QStringLiteral("progress"));
+    spinner->setRange(0, 0);
+    spinner->setTextVisible(false);
+    spinner->setFixedWidth(160);
+    m_progress = centredColumn(this, {spinner});
+
+    m_failureText = new QLabel;
+    m_failureText->setObjectName(QStringLiteral("read-error"));
+    m_failureText->setWordWrap(true);
+    m_failureText->setAlignment(Qt::AlignCenter);
+    // A wrapped label centred in a column takes its one-line height unless its width is set.
+    m_failureText->setFixedWidth(340);
+    if (retry) {
+        m_retry = new QPushButton;
+        m_retry->setObjectName(QStringLiteral("retry"));
+        m_retry->setFlat(true);
+        connect(m_retry, &QPushButton::clicked, this, [retry] { retry(); });
+    }
+    m_failure = centredColumn(this, {m_failureText, m_retry});
+
+    addWidget(m_progress);
+    addWidget(m_failure);
+    addWidget(m_content);
+}
+
+void ReadStateStack::showProgress() {
+    setCurrentWidget(m_progress);
+}
+void ReadStateStack::showFailure() {
+    setCurrentWidget(m_failure);
+}
+void ReadStateStack::showContent() {
+    setCurrentWidget(m_content);
+}
+
+void ReadStateStack::setTexts(const QString& readError, const QString& retry) {
+    m_failureText->setText(readError);
+    if (m_retry) {
+        m_retry->setText(retry);
+    }
+}
+
+}  // namespace carvela

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/backoffice/session.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace carvela {
+
+// What the Shell gives every page of a section.
+struct PageContext {
+    Session session;                  // with the Shell's language override applied
+    std::function<void()> back;       // opens section 0
+    std::function<void(int)> open;    // opens any section (the summary's tiles use it)
+};
+
+// A page shown in a section of the Shell.
+class SectionPage : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    // The Session changed (for example its Lingua): captions switch in place;
+    // a page whose data depends on the language reads again.
+    virtual void setSession(const Session& session) = 0;
+};
+
+}  // namespace carvela

@@ -1,0 +1,482 @@
+#include "ui/login/login_screen.h"
+#include "ui/kit/localize.h"
+
+#include "carvela/build_settings.h"
+#include "core/settings/config.h"
+#include "ui/kit/icons.h"
+#include "core/i18n/login_texts.h"
+#include "ui/kit/navigator.h"
+#include "core/i18n/request_texts.h"
+#include "ui/settings/settings_page.h"
+#include "ui/kit/spinner.h"
+#include "core/settings/test_mode.h"
+#include "ui/kit/theme.h"
+#include "ui/kit/title_bar.h"
+#include "core/platform/platform.h"
+#include "core/i18n/languages.h"
+#include "core/backoffice/test_session.h"
+#include "core/backoffice/transport_service.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QInputMethod>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace carvela {
+
+namespace {
+
+const QColor darkBlue(0x12, 0x3F, 0x66);
+const QColor teal(0x07, 0x8B, 0x8D);
+
+QLabel* fieldLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setProperty("role", QStringLiteral("fieldLabel"));
+    label->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600;"));
+    return label;
+}
+
+}  // namespace
+
+LoginActions LoginActions::services() {
+    return {[](QString email, QString password) {
+                return TransportService::login(std::move(email), std::move(password));
+            },
+            [](QString language) { return TestAccess::open(std::move(language)); }};
+}
+
+LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
+    : LoginScreenBase(parent),
+      m_args(std::move(args)),
+      m_actions(std::move(actions)),
+      m_titleBar(new TitleBar(nullptr, this)),
+      m_logo(new QLabel),
+      m_title(new QLabel),
+      m_subtitle(new QLabel),
+      m_userLabel(nullptr),
+      m_user(new QLineEdit),
+      m_passwordLabel(nullptr),
+      m_password(new QLineEdit),
+      m_eye(nullptr),
+      m_error(new QLabel),
+      m_go(new QPushButton),
+      m_spinner(new Spinner(Qt::white, m_go)),
+      m_biometric(new QPushButton),
+      m_test(new QPushButton),
+      m_site(new QLabel) {
+    setObjectName(QStringLiteral("login"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#login { background: #F1F6F9; }"));
+
+    auto* settings = new QToolButton(m_titleBar);
+    settings->setObjectName(QStringLiteral("login-settings"));
+    settings->setIcon(frameIcon(FrameIcon::Gear, darkBlue));
+    settings->setIconSize(QSize(22, 22));
+    settings->setCursor(Qt::PointingHandCursor);
+    connect(settings, &QToolButton::clicked, this, [this] { openSettings(); });
+    m_titleBar->addAction(settings);
+
+    m_logo->setObjectName(QStringLiteral("login-logo"));
+    m_logo->setFixedSize(82, 82);
+    m_logo->setPixmap(QIcon(QStringLiteral(":/assets/carvela.png")).pixmap(82, 82));
+    m_logo->setScaledContents(true);
+    m_title->setText(QStringLiteral("Carvela"));
+    m_title->setObjectName(QStringLiteral("login-title"));
+    m_title->setStyleSheet(QStringLiteral("color: #123F66; font-size: 34px; font-weight: 700;"));
+    m_subtitle->setObjectName(QStringLiteral("login-subtitle"));
+    m_subtitle->setStyleSheet(QStringLiteral("color: #60788E; font-size: 14px;"));
+    m_subtitle->setWordWrap(true);
+    m_subtitle->setAlignment(Qt::AlignCenter);
+
+    // The card with the fields and the buttons.
+    auto* card = new QWidget;
+    card->setObjectName(QStringLiteral("login-card"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral(
+        "#login-card { background: white; border: 1px solid #DCE7EF; border-radius: 14px; }"));
+    auto* cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(24, 24, 24, 24);
+    cardLayout->setSpacing(8);
+
+    m_userLabel = fieldLabel(card);
+    m_user->setObjectName(QStringLiteral("login-user"));
+    m_user->addAction(frameIcon(FrameIcon::Person, QColor(0x60, 0x78, 0x8E)),
+                      QLineEdit::LeadingPosition);
+    m_user->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase |
+                                Qt::ImhNoPredictiveText);
+    m_user->setMinimumHeight(44);
+    connect(m_user, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_state.user = text;
+    });
+    connect(m_user, &QLineEdit::returnPressed, this, [this] { showPasswordKeyboard(); });
+
+    m_passwordLabel = fieldLabel(card);
+    m_password->setObjectName(QStringLiteral("login-password"));
+    m_password->addAction(frameIcon(FrameIcon::Lock, QColor(0x60, 0x78, 0x8E)),
+                          QLineEdit::LeadingPosition);
+    // No correction, no suggestions, nothing remembered by an input method.
+    m_password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
+                                    Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
+    m_password->setMinimumHeight(44);
+    m_eye = m_password->addAction(QIcon(), QLineEdit::TrailingPosition);
+    m_eye->setObjectName(QStringLiteral("login-eye"));
+    connect(m_eye, &QAction::triggered, this, [this] { togglePasswordVisibility(); });
+    connect(m_password, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_state.password = text;
+    });
+    connect(m_password, &QLineEdit::returnPressed, this, [this] {
+        if (!m_state.busy) {
+            go();
+        }
+    });
+
+    m_error->setObjectName(QStringLiteral("login-error"));
+    m_error->setWordWrap(true);
+    m_error->setStyleSheet(QStringLiteral("color: #C62828; font-size: 13px;"));
+
+    m_go->setObjectName(QStringLiteral("login-go"));
+    m_go->setProperty("role", QStringLiteral("filled"));
+    m_go->setFixedHeight(50);
+    m_go->setCursor(Qt::PointingHandCursor);
+    auto* goLayout = new QHBoxLayout(m_go);
+    goLayout->setContentsMargins(0, 0, 0, 0);
+    goLayout->addWidget(m_spinner, 0, Qt::AlignCenter);
+    connect(m_go, &QPushButton::clicked, this, [this] { go(); });
+
+    m_biometric->setObjectName(QStringLiteral("login-biometric"));
+    m_biometric->setFixedHeight(48);
+    m_biometric->setIcon(frameIcon(FrameIcon::Fingerprint, darkBlue));
+    m_biometric->setIconSize(QSize(22, 22));
+    m_biometric->setCursor(Qt::PointingHandCursor);
+    connect(m_biometric, &QPushButton::clicked, this, [this] { biometricLogin(); });
+
+    m_test->setObjectName(QStringLiteral("test-login"));
+    m_test->setCursor(Qt::PointingHandCursor);
+    m_test->setFlat(true);
+    m_test->setStyleSheet(QStringLiteral(
+        "QPushButton { border: none; color: #078B8D; font-weight: 600; }"
+        "QPushButton:hover { background: #E8F1F6; }"
+        "QPushButton:disabled { color: #9AAAB8; }"));
+    connect(m_test, &QPushButton::clicked, this, [this] {
+        if (m_args.onStartTest) {
+            m_args.onStartTest();
+        }
+    });
+
+    cardLayout->addWidget(m_userLabel);
+    cardLayout->addWidget(m_user);
+    cardLayout->addSpacing(6);
+    cardLayout->addWidget(m_passwordLabel);
+    cardLayout->addWidget(m_password);
+    cardLayout->addWidget(m_error);
+    cardLayout->addSpacing(10);
+    cardLayout->addWidget(m_go);
+    cardLayout->addWidget(m_biometric);
+    cardLayout->addWidget(m_test);
+
+    m_site->setObjectName(QStringLiteral("login-site"));
+    m_site->setAlignment(Qt::AlignCenter);
+    m_site->setStyleSheet(QStringLiteral("color: #60788E; font-size: 12px;"));
+
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("login-column"));
+    column->setMinimumWidth(380);  // centred columns otherwise shrink to their hint
+    column->setMaximumWidth(440);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(20, 28, 20, 28);
+    columnLayout->setSpacing(6);
+    columnLayout->addWidget(m_logo, 0, Qt::AlignHCenter);
+    columnLayout->addSpacing(6);
+    columnLayout->addWidget(m_title, 0, Qt::AlignHCenter);
+    columnLayout->addWidget(m_subtitle);
+    columnLayout->addSpacing(18);
+    columnLayout->addWidget(card);
+    columnLayout->addSpacing(14);
+    columnLayout->addWidget(m_site);
+
+    auto* centre = new QWidget;
+    centre->setObjectName(QStringLiteral("login-centre"));
+    auto* centreLayout = new QVBoxLayout(centre);
+    centreLayout->addStretch(1);
+    centreLayout->addWidget(column, 0, Qt::AlignHCenter);
+    centreLayout->addStretch(1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("login-scroll"));
+    scroll->setWidget(centre);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("#login-scroll, #login-centre { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_titleBar);
+    layout->addWidget(scroll, 1);
+
+    refresh();
+    loadLogin();
+}
+
+void LoginScreen::setLanguage(const QString& tag) {
+    m_args.language = tag;
+    refresh();
+}
+
+QString LoginScreen::errorText() const {
+    const LoginTexts texts(m_args.language);
+    switch (m_state.error) {
+        case LoginError::None:
+            return {};
+        case LoginError::Missing:
+            return texts[LoginTexts::Missing];
+        case LoginError::Failed:
+            return texts.failed();
+        case LoginError::Biometric:
+            return texts[LoginTexts::BiometricFailed];
+    }
+    return {};
+}
+
+void LoginScreen::showEvent(QShowEvent* event) {
+    LoginScreenBase::showEvent(event);
+    if (!m_focused) {
+        m_focused = true;
+        m_password->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+QCoro::Task<void> LoginScreen::loadLogin() {
+    QPointer<LoginScreen> self(this);
+    try {
+        if (auto stored = Platform::settings().value(QString::fromLatin1(keys::user))) {
+            m_state.user = stored->toString();
+        }
+    } catch (const std::exception&) {
+        // An unreadable store leaves the field empty.
+    }
+    refresh();
+
+    QString version;
+    try {
+        version = co_await Platform::versionInfo().version();
+    } catch (const std::exception&) {
+    }
+    if (!self) {
+        co_return;
+    }
+
+    Config config;
+    try {
+        config = co_await Config::load();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "The Login screen could not read the settings:" << e.what();
+        if (self) {
+            self->m_state.version = version;
+            self->m_loaded = true;
+            self->refresh();
+            emit self->loadFinished();
+        }
+        co_return;
+    }
+    if (!self) {
+        co_return;
+    }
+
+    if (m_args.autoTest) {
+        m_state.user = QString::fromLatin1(testKeyword);
+        m_state.password = QString::fromLatin1(testKeyword);
+        m_state.version = version;
+        m_loaded = true;
+        refresh();
+        emit loadFinished();
+        co_await go();
+        co_return;
+    }
+
+    bool available = false;
+    if (config.biometric) {
+        try {
+            if (co_await Platform::biometrics().isSupported()) {
+                const auto stored =
+                    co_await Platform::secretStore().read(QString::fromLatin1(keys::password));
+                available = stored && !stored->isEmpty();
+            }
+        } catch (const std::exception&) {
+            available = false;  // only hides the biometric button
+        }
+    }
+    if (!self) {
+        co_return;
+    }
+    m_state.biometricAvailable = available;
+    m_state.version = version;
+    m_loaded = true;
+    refresh();
+    emit loadFinished();
+    if (available && config.biometricAutomatic) {
+        co_await biometricLogin();
+    }
+}
+
+QCoro::Task<void> LoginScreen::go() {
+    QPointer<LoginScreen> self(this);
+    const QString user = m_state.user.trimmed();
+    const QString password = m_state.password;
+    const bool test = user.toLower() == QLatin1String(testKeyword);
+    if (!test && (user.isEmpty() || password.isEmpty())) {
+        m_state.error = LoginError::Missing;
+        refresh();
+        co_return;
+    }
+    m_state.busy = true;
+    m_state.error = LoginError::None;
+    refresh();
+
+    // A sign-in outlives a replaced screen: it keeps its own copies.
+    const LoginArgs args = m_args;
+    const LoginActions actions = m_actions;
+    try {
+        if (test && !args.autoTest) {
+            // The root selects the test service and makes a fresh screen
+            // that signs in by itself.
+            if (args.onStartTest) {
+                args.onStartTest();
+            }
+        } else {
+            if (!test) {
+                setTestMode(false);
+            }
+            const Config config = co_await Config::load();
+            if (test) {
+                const Session session = co_await actions.openTest(config.language);
+                if (args.onLogin) {
+                    args.onLogin(session);
+                }
+            } else {
+                const Session session = co_await actions.login(user, password);
+                // Storing is best effort: a locked keyring must not undo a sign-in.
+                try {
+                    co_await Platform::settings().setValue(QString::fromLatin1(keys::user), user);
+                } catch (const std::exception& e) {
+                    qWarning().noquote() << "The user name could not be stored:" << e.what();
+                }
+                if (!args.autoTest) {
+                    try {
+                        co_await Platform::secretStore().write(QString::fromLatin1(keys::password),
+                                                               password);
+                    } catch (const std::exception&) {
+                        qWarning().noquote() << "The password could not be kept in the secret store.";
+                    }
+                }
+                const Session signedIn = session.with(
+                    QStringLiteral("Lingua"), languageCode(config.language));
+                if (args.onLogin) {
+                    args.onLogin(signedIn);
+                }
+            }
+        }
+    } catch (const std::exception&) {
+        // Every failure shows the one text; the service's own message is not shown.
+        if (self) {
+            self->m_state.error = LoginError::Failed;
+        }
+    }
+    if (self) {
+        self->m_state.busy = false;
+        self->refresh();
+    }
+}
+
+QCoro::Task<void> LoginScreen::biometricLogin() {
+    QPointer<LoginScreen> self(this);
+    const QString reason = LoginTexts(m_args.language)[LoginTexts::BiometricReason];
+    std::optional<QString> stored;
+    try {
+        if (!co_await Platform::biometrics().authenticate(reason)) {
+            co_return;  // cancelled or refused: no message
+        }
+        stored = co_await Platform::secretStore().read(QString::fromLatin1(keys::password));
+    } catch (const std::exception&) {
+        if (self) {
+            self->m_state.error = LoginError::Biometric;
+            self->refresh();
+        }
+        co_return;
+    }
+    if (!self || !stored || stored->isEmpty()) {
+        co_return;
+    }
+    m_state.password = *stored;
+    refresh();
+    co_await go();
+}
+
+void LoginScreen::showPasswordKeyboard() {
+    m_password->setFocus(Qt::OtherFocusReason);
+    QGuiApplication::inputMethod()->show();
+}
+
+void LoginScreen::togglePasswordVisibility() {
+    m_state.passwordHidden = !m_state.passwordHidden;
+    refresh();
+}
+
+void LoginScreen::openSettings() {
+    Navigator* navigator = Navigator::of(this);
+    if (!navigator) {
+        return;
+    }
+    SettingsArgs args;
+    args.onLanguage = m_args.onLanguage;
+    navigator->push(new SettingsPage(std::move(args)));
+}
+
+void LoginScreen::refresh() {
+    const LoginTexts texts(m_args.language);
+    localize(RequestTexts(m_args.language), this);
+    m_subtitle->setText(texts[LoginTexts::Subtitle]);
+    m_userLabel->setText(texts[LoginTexts::UserLabel]);
+    m_passwordLabel->setText(texts[LoginTexts::PasswordLabel]);
+    if (m_user->text() != m_state.user) {
+        m_user->setText(m_state.user);
+    }
+    if (m_password->text() != m_state.password) {
+        m_password->setText(m_state.password);
+    }
+    m_password->setEchoMode(m_state.passwordHidden ? QLineEdit::Password : QLineEdit::Normal);
+    m_eye->setIcon(frameIcon(m_state.passwordHidden ? FrameIcon::Eye : FrameIcon::EyeOff,
+                             QColor(0x60, 0x78, 0x8E)));
+    m_eye->setToolTip(texts[m_state.passwordHidden ? LoginTexts::ShowPassword
+                                                   : LoginTexts::HidePassword]);
+
+    const QString error = errorText();
+    m_error->setText(error);
+    m_error->setVisible(!error.isEmpty());
+
+    m_go->setText(m_state.busy ? QString() : texts[LoginTexts::SignIn]);
+    m_spinner->setVisible(m_state.busy);
+    m_go->setEnabled(!m_state.busy);
+    m_biometric->setText(texts[LoginTexts::BiometricSignIn]);
+    m_biometric->setVisible(m_state.biometricAvailable);
+    m_biometric->setEnabled(!m_state.busy);
+    m_test->setText(texts.test());
+    m_test->setEnabled(!m_state.busy);
+
+    QString site = QString::fromUtf8(build::siteName);
+    if (!m_state.version.isEmpty()) {
+        site += QStringLiteral(" · v") + m_state.version;
+    }
+    m_site->setText(site);
+    m_site->setVisible(!compactIos(this));
+}
+
+}  // namespace carvela

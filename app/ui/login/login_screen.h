@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ui/shell/screens.h"
+#include "core/backoffice/session.h"
+
+#include <QCoro/QCoroTask>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QAction;
+class QPushButton;
+
+namespace carvela {
+
+class Spinner;
+class TitleBar;
+
+// The two ways of signing in; the real services by default.
+struct LoginActions {
+    std::function<QCoro::Task<Session>(QString email, QString password)> login;
+    std::function<QCoro::Task<Session>(QString language)> openTest;
+
+    static LoginActions services();
+};
+
+enum class LoginError { None, Missing, Failed, Biometric };
+
+struct LoginState {
+    QString user;      // trimmed before use
+    QString password;  // used as typed
+    bool busy = false;
+    bool passwordHidden = true;
+    bool biometricAvailable = false;
+    QString version;
+    LoginError error = LoginError::None;
+};
+
+// Sign-in with user name and password, with the stored password unlocked by
+// biometric authentication, or into the test session.
+class LoginScreen : public LoginScreenBase {
+    Q_OBJECT
+public:
+    static constexpr char testKeyword[] = "zorv";
+
+    explicit LoginScreen(LoginArgs args, LoginActions actions = LoginActions::services(),
+                         QWidget* parent = nullptr);
+
+    void setLanguage(const QString& tag) override;
+
+    const LoginState& state() const { return m_state; }
+    // The text shown for the current error, empty when there is none.
+    QString errorText() const;
+
+    QCoro::Task<void> go();
+    QCoro::Task<void> biometricLogin();
+    void showPasswordKeyboard();
+    void togglePasswordVisibility();
+    void openSettings();
+
+    // Resolves when loadLogin has finished (tests).
+    bool loaded() const { return m_loaded; }
+
+signals:
+    void loadFinished();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QCoro::Task<void> loadLogin();
+    void refresh();
+
+    LoginArgs m_args;
+    LoginActions m_actions;
+    LoginState m_state;
+    bool m_loaded = false;
+    bool m_focused = false;
+
+    TitleBar* m_titleBar;
+    QLabel* m_logo;
+    QLabel* m_title;
+    QLabel* m_subtitle;
+    QLabel* m_userLabel;
+    QLineEdit* m_user;
+    QLabel* m_passwordLabel;
+    QLineEdit* m_password;
+    QAction* m_eye;
+    QLabel* m_error;
+    QPushButton* m_go;
+    Spinner* m_spinner;
+    QPushButton* m_biometric;
+    QPushButton* m_test;
+    QLabel* m_site;
+};
+
+}  // namespace carvela

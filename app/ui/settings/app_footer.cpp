@@ -1,0 +1,161 @@
+#include "ui/settings/app_footer.h"
+
+#include "carvela/build_settings.h"
+#include "core/platform/platform.h"
+#include "core/i18n/languages.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace carvela {
+
+namespace footer {
+
+QString privacyText(const QString& language) {
+    static const QHash<QString, QString> texts = {
+        {"PT", "Proteção de Dados e Privacidade"},
+        {"BR", "Proteção de Dados e Privacidade"},
+        {"ES", "Protección de datos y privacidad"},
+        {"GL", "Protección de datos e privacidade"},
+        {"CA", "Protecció de dades i privacitat"},
+        {"EU", "Datuen babesa eta pribatutasuna"},
+        {"GB", "Data protection and privacy"},
+        {"US", "Data protection and privacy"},
+        {"FR", "Protection des données et confidentialité"},
+        {"DE", "Datenschutz und Privatsphäre"},
+        {"IT", "Protezione dei dati e privacy"},
+        {"NL", "Gegevensbescherming en privacy"},
+        {"GA", "Cosaint sonraí agus príobháideacht"},
+        {"SV", "Dataskydd och integritet"},
+        {"DA", "Databeskyttelse og privatliv"},
+        {"FI", "Tietosuoja ja yksityisyys"},
+        {"NB", "Dataproteksjon og personvern"},
+    };
+    return texts.value(languageCode(language), texts.value(QStringLiteral("PT")));
+}
+
+QString privacyPath(const QString& language) {
+    static const QHash<QString, QString> paths = {
+        {"PT", "pt-pt"}, {"BR", "pt-br"}, {"ES", "es-es"}, {"GL", "es-ga"},
+        {"CA", "es-ca"}, {"EU", "eu-es"}, {"FR", "fr-fr"}, {"IT", "it-it"},
+        {"DE", "de-de"}, {"GB", "en-uk"}, {"US", "en-us"}, {"NL", "nl-nl"},
+    };
+    return paths.value(languageCode(language), QStringLiteral("pt-pt"));
+}
+
+QUrl privacyUrl(const QString& language) {
+    return QUrl(QString::fromUtf8(build::privacyBase) + privacyPath(language) +
+                QLatin1Char('/'));
+}
+
+QUrl contactUrl() {
+    return QUrl(QStringLiteral("mailto:") + QString::fromUtf8(build::contactEmail));
+}
+
+QString versionLine(const std::optional<QString>& version, const QString& build) {
+    QString line = QString::fromUtf8(build::siteName);
+    if (version) {
+        line += QStringLiteral(" · v") + *version + QStringLiteral(" (") + build +
+                QLatin1Char(')');
+    }
+    return line;
+}
+
+}  // namespace footer
+
+AppFooter::AppFooter(QString language, QWidget* parent)
+    : QWidget(parent),
+      m_language(std::move(language)),
+      m_versionLine(new QLabel(this)),
+      m_links(new QLabel(this)) {
+    setObjectName(QStringLiteral("footer"));
+    m_versionLine->setObjectName(QStringLiteral("footer-version"));
+    m_links->setObjectName(QStringLiteral("footer-links"));
+    m_versionLine->setAlignment(Qt::AlignCenter);
+    m_versionLine->setStyleSheet(QStringLiteral("color: #60788E; font-size: 11px;"));
+    m_links->setAlignment(Qt::AlignCenter);
+    m_links->setWordWrap(true);
+    m_links->setTextFormat(Qt::RichText);
+    m_links->setOpenExternalLinks(false);
+    m_links->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                     Qt::LinksAccessibleByKeyboard);
+    connect(m_links, &QLabel::linkActivated, this, [this](const QString& link) {
+        if (link == QLatin1String("privacy")) {
+            openPrivacy();
+        } else {
+            openContact();
+        }
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 6, 12, 8);
+    layout->setSpacing(2);
+    layout->addWidget(m_versionLine);
+    layout->addWidget(m_links);
+    refresh();
+}
+
+void AppFooter::setLanguage(const QString& language) {
+    m_language = language;
+    refresh();
+}
+
+void AppFooter::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_versionAsked) {
+        m_versionAsked = true;
+        loadVersion();
+    }
+}
+
+void AppFooter::loadVersion() {
+    [](QPointer<AppFooter> self) -> QCoro::Task<void> {
+        try {
+            const QString version = co_await Platform::versionInfo().version();
+            const QString build = co_await Platform::versionInfo().buildNumber();
+            if (!self) {
+                co_return;
+            }
+            self->m_version = version;
+            self->m_build = build;
+            self->refresh();
+        } catch (const std::exception&) {
+            // Without version information the line shows the site name alone.
+        }
+    }(this);
+}
+
+void AppFooter::refresh() {
+    m_versionLine->setText(footer::versionLine(m_version, m_build));
+    m_links->setText(
+        QStringLiteral("<a href=\"privacy\" style=\"color:#123F66; text-decoration:underline;\">"
+                       "<span style=\"font-size:11px;\">%1</span></a>"
+                       "<span style=\"color:#60788E; font-size:11px;\"> &nbsp;· "
+                       "<a href=\"contact\" style=\"color:#60788E; text-decoration:none;\">%2</a>"
+                       "</span>")
+            .arg(footer::privacyText(m_language).toHtmlEscaped(),
+                 QString::fromUtf8(build::contactEmail).toHtmlEscaped()));
+}
+
+void AppFooter::openPrivacy() {
+    // A browser that cannot be started is not reported.
+    [](QUrl url) -> QCoro::Task<void> {
+        try {
+            co_await Platform::urlLauncher().open(url);
+        } catch (const std::exception&) {
+        }
+    }(footer::privacyUrl(m_language));
+}
+
+void AppFooter::openContact() {
+    [](QUrl url) -> QCoro::Task<void> {
+        try {
+            co_await Platform::urlLauncher().open(url);
+        } catch (const std::exception&) {
+        }
+    }(footer::contactUrl());
+}
+
+}  // namespace carvela

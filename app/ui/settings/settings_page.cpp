@@ -1,0 +1,352 @@
+#include "ui/settings/settings_page.h"
+#include "ui/kit/localize.h"
+
+#include "ui/settings/app_footer.h"
+#include "core/i18n/client_settings_texts.h"
+#include "core/i18n/client_texts.h"
+#include "ui/kit/icons.h"
+#include "core/i18n/languages.h"
+#include "ui/kit/navigator.h"
+#include "core/i18n/request_texts.h"
+#include "ui/kit/theme.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/toggle_switch.h"
+#include "core/platform/platform.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace carvela {
+
+// The "lang" writes in the order of the choices. It outlives the screen, so
+// a choice made just before leaving is still stored.
+struct SettingsPage::WriteChain {
+    int pending = 0;
+    QList<std::coroutine_handle<>> waiting;
+
+    QCoro::Task<void> write(std::shared_ptr<WriteChain> self, QString tag, int ticket) {
+        // Each write waits for the one before it.
+        while (self->started != ticket) {
+            co_await self->turn();
+        }
+        std::exception_ptr failure;
+        try {
+            co_await Platform::settings().setValue(QString::fromLatin1(keys::language), tag);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        ++self->started;
+        --self->pending;
+        self->wake();
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+
+    struct Turn {
+        WriteChain* chain;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> h) { chain->waiting.append(h); }
+        void await_resume() const noexcept {}
+    };
+    Turn turn() { return Turn{this}; }
+    void wake() {
+        const auto handles = std::exchange(waiting, {});
+        for (auto h : handles) {
+            h.resume();
+        }
+    }
+
+    int tickets = 0;
+    int started = 0;
+};
+
+namespace {
+
+QString tagOf(const QString& language) { return localeTag(RequestTexts(language).locale()); }
+
+QWidget* card(QWidget* parent) {
+    auto* widget = new QWidget(parent);
+    widget->setObjectName(QStringLiteral("settings-card"));
+    widget->setAttribute(Qt::WA_StyledBackground);
+    widget->setStyleSheet(QStringLiteral(
+        "#settings-card { background: white; border: 1px solid #DCE7EF; border-radius: 12px; }"));
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(16, 6, 16, 6);
+    layout->setSpacing(0);
+    return widget;
+}
+
+// icon, title over subtitle, switch
+QWidget* switchRow(QWidget* parent, FrameIcon icon, ToggleSwitch* toggle, QLabel*& title,
+                   QLabel*& subtitle) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 10, 0, 10);
+    layout->setSpacing(14);
+    auto* glyph = new QLabel(row);
+    glyph->setPixmap(frameIcon(icon, QColor(0x07, 0x8B, 0x8D)).pixmap(22, 22));
+    layout->addWidget(glyph, 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    title = new QLabel(row);
+    title->setStyleSheet(QStringLiteral("color: #1B2633; font-size: 14px; font-weight: 600;"));
+    subtitle = new QLabel(row);
+    subtitle->setStyleSheet(QStringLiteral("color: #60788E; font-size: 12px;"));
+    subtitle->setWordWrap(true);
+    texts->addWidget(title);
+    texts->addWidget(subtitle);
+    layout->addLayout(texts, 1);
+    toggle->setParent(row);
+    layout->addWidget(toggle, 0, Qt::AlignVCenter);
+    return row;
+}
+
+}  // namespace
+
+SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
+    : QWidget(parent),
+      m_args(std::move(args)),
+      m_writes(std::make_shared<WriteChain>()),
+      m_titleBar(new TitleBar([this] { close(); }, this)),
+      m_save(new QPushButton(this)),
+      m_heading(new QLabel(this)),
+      m_language(new QComboBox(this)),
+      m_biometric(new ToggleSwitch),
+      m_automatic(new ToggleSwitch),
+      m_updates(new ToggleSwitch) {
+    setObjectName(QStringLiteral("settings"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#settings { background: #F1F6F9; }"));
+
+    m_save->setObjectName(QStringLiteral("settings-save"));
+    m_save->setFlat(true);
+    m_save->setCursor(Qt::PointingHandCursor);
+    m_save->setStyleSheet(QStringLiteral(
+        "QPushButton { border: none; color: #078B8D; font-weight: 700; font-size: 14px;"
+        " padding: 0 14px; min-height: 36px; }"
+        "QPushButton:hover { background: #E8F1F6; }"));
+    m_titleBar->addAction(m_save);
+    connect(m_save, &QPushButton::clicked, this, [this] {
+        [](QPointer<SettingsPage> self) -> QCoro::Task<void> {
+            try {
+                co_await self->save();
+            } catch (const std::exception& e) {
+                qWarning().noquote() << "Unhandled error while saving the settings:" << e.what();
+            }
+        }(this);
+    });
+
+    m_language->setObjectName(QStringLiteral("settings-language"));
+    for (const Language& language : interfaceLanguages()) {
+        m_language->addItem(frameIcon(FrameIcon::Globe, QColor(0x07, 0x8B, 0x8D)), language.label,
+                            language.tag);
+    }
+    m_language->setMinimumHeight(44);
+    m_language->setIconSize(QSize(18, 18));
+    connect(m_language, &QComboBox::activated, this, [this](int index) {
+        changeLanguage(m_language->itemData(index).toString());
+    });
+
+    m_biometric->setObjectName(QStringLiteral("settings-biometric"));
+    m_automatic->setObjectName(QStringLiteral("settings-biometric-automatic"));
+    m_updates->setObjectName(QStringLiteral("settings-updates"));
+    connect(m_biometric, &ToggleSwitch::toggled, this, [this](bool on) {
+        if (!m_refreshing) setBiometric(on);
+    });
+    connect(m_automatic, &ToggleSwitch::toggled, this, [this](bool on) {
+        if (!m_refreshing) setBiometricAutomatic(on);
+    });
+    connect(m_updates, &ToggleSwitch::toggled, this, [this](bool on) {
+        if (!m_refreshing) setUpdates(on);
+    });
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("settings-content"));
+    content->setMaximumWidth(640);
+    auto* list = new QVBoxLayout(content);
+    list->setContentsMargins(20, 20, 20, 20);
+    list->setSpacing(12);
+    m_heading->setObjectName(QStringLiteral("settings-heading"));
+    m_heading->setStyleSheet(QStringLiteral("color: #123F66; font-size: 15px; font-weight: 700;"));
+    list->addWidget(m_heading);
+    list->addWidget(m_language);
+
+    QWidget* biometricCard = card(content);
+    biometricCard->layout()->addWidget(
+        switchRow(biometricCard, FrameIcon::Fingerprint, m_biometric, m_labels[0], m_labels[1]));
+    m_automaticRow =
+        switchRow(biometricCard, FrameIcon::SignIn, m_automatic, m_labels[2], m_labels[3]);
+    m_automaticRow->setObjectName(QStringLiteral("settings-automatic-row"));
+    biometricCard->layout()->addWidget(m_automaticRow);
+    list->addSpacing(6);
+    list->addWidget(biometricCard);
+
+    QWidget* updatesCard = card(content);
+    updatesCard->layout()->addWidget(
+        switchRow(updatesCard, FrameIcon::Download, m_updates, m_labels[4], m_labels[5]));
+    list->addWidget(updatesCard);
+    if (compactIos(this)) {
+        m_footer = new AppFooter(m_state.language, content);
+        list->addWidget(m_footer);
+    }
+    list->addStretch(1);
+
+    auto* centre = new QWidget;
+    centre->setObjectName(QStringLiteral("settings-centre"));
+    auto* centreLayout = new QHBoxLayout(centre);
+    centreLayout->setContentsMargins(0, 0, 0, 0);
+    centreLayout->addWidget(content);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("settings-scroll"));
+    scroll->setWidget(centre);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral(
+        "#settings-scroll, #settings-centre { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_titleBar);
+    layout->addWidget(scroll, 1);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { close(); });
+
+    start();
+}
+
+void SettingsPage::start() {
+    m_state.language = tagOf(m_args.languageCode.value_or(QStringLiteral("pt-PT")));
+    refresh();
+    [](QPointer<SettingsPage> self) -> QCoro::Task<void> {
+        try {
+            const Config config = co_await Config::load();
+            if (!self) {
+                co_return;
+            }
+            SettingsState& state = self->m_state;
+            state.loaded = config;
+            if (!self->m_args.languageCode && !state.languageTouched) {
+                state.language = tagOf(config.language);
+            }
+            state.biometric = config.biometric;
+            state.biometricAutomatic = config.biometricAutomatic;
+            state.updates = config.updates;
+            self->refresh();
+        } catch (const std::exception&) {
+            // The switches keep their initial values.
+        }
+    }(this);
+}
+
+void SettingsPage::changeLanguage(const QString& tag) {
+    m_state.language = tag;
+    m_state.languageTouched = true;
+    refresh();
+    if (m_args.onLanguage) {
+        m_args.onLanguage(tag);
+    }
+    const int ticket = m_writes->tickets++;
+    ++m_writes->pending;
+    [](std::shared_ptr<WriteChain> chain, QString tag, int ticket) -> QCoro::Task<void> {
+        try {
+            co_await chain->write(chain, tag, ticket);
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "The language could not be stored:" << e.what();
+        }
+    }(m_writes, tag, ticket);
+}
+
+QCoro::Task<void> SettingsPage::languageWrites() {
+    std::shared_ptr<WriteChain> chain = m_writes;
+    while (chain->pending > 0) {
+        co_await chain->turn();
+    }
+}
+
+void SettingsPage::setBiometric(bool on) {
+    m_state.biometric = on;
+    if (!on) {
+        m_state.biometricAutomatic = false;
+    }
+    refresh();
+}
+
+void SettingsPage::setBiometricAutomatic(bool on) {
+    m_state.biometricAutomatic = on;
+    refresh();
+}
+
+void SettingsPage::setUpdates(bool on) {
+    m_state.updates = on;
+    refresh();
+}
+
+QCoro::Task<void> SettingsPage::save() {
+    QPointer<SettingsPage> self(this);
+    co_await languageWrites();
+    if (!self) {
+        co_return;
+    }
+    std::optional<Config> loaded = m_state.loaded;
+    const SettingsState state = m_state;
+    if (!loaded) {
+        loaded = co_await Config::load();
+    }
+    Config config;
+    config.description = loaded->description;
+    config.server = loaded->server;
+    config.https = loaded->https;
+    config.language = state.language;
+    config.biometric = state.biometric;
+    config.biometricAutomatic = state.biometric && state.biometricAutomatic;
+    config.updates = state.updates;
+    co_await Config::save(config);
+    if (self) {
+        emit self->saved();
+        self->close();
+    }
+}
+
+void SettingsPage::close() {
+    if (Navigator* navigator = Navigator::of(this); navigator && navigator->top() == this) {
+        navigator->pop();
+    }
+}
+
+void SettingsPage::refresh() {
+    m_refreshing = true;
+    const QString& language = m_state.language;
+    localize(RequestTexts(language), this);
+    const ClientSettingsTexts texts(language);
+    m_titleBar->setTitle(ClientTexts(language)[QStringLiteral("settings")]);
+    m_save->setText(texts[ClientSettingsTexts::Save]);
+    m_heading->setText(texts[ClientSettingsTexts::LanguageHeading]);
+    m_labels[0]->setText(texts[ClientSettingsTexts::Biometric]);
+    m_labels[1]->setText(texts[ClientSettingsTexts::BiometricSubtitle]);
+    m_labels[2]->setText(texts[ClientSettingsTexts::BiometricAutomatic]);
+    m_labels[3]->setText(texts[ClientSettingsTexts::BiometricAutomaticSubtitle]);
+    m_labels[4]->setText(texts[ClientSettingsTexts::Updates]);
+    m_labels[5]->setText(texts[ClientSettingsTexts::UpdatesSubtitle]);
+    m_language->setCurrentIndex(m_language->findData(language));
+    m_biometric->setChecked(m_state.biometric);
+    m_automatic->setChecked(m_state.biometricAutomatic);
+    m_automaticRow->setVisible(m_state.biometric);
+    m_updates->setChecked(m_state.updates);
+    if (m_footer) {
+        m_footer->setLanguage(language);
+    }
+    m_refreshing = false;
+}
+
+}  // namespace carvela

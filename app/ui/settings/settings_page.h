@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/settings/config.h"
+#include "core/backoffice/session.h"
+
+#include <QCoro/QCoroTask>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace carvela {
+
+class AppFooter;
+class TitleBar;
+class ToggleSwitch;
+
+// What the creator hands to the Settings screen: nothing but the callback
+// from the Login screen; the language code and the Session from the Shell.
+struct SettingsArgs {
+    std::optional<QString> languageCode;
+    std::optional<Session> session;
+    std::function<void(const QString& tag)> onLanguage;
+};
+
+struct SettingsState {
+    QString language = QStringLiteral("pt-PT");  // a tag; also the screen's language
+    bool biometric = true;
+    bool biometricAutomatic = false;
+    bool updates = true;
+    bool languageTouched = false;
+    std::optional<Config> loaded;
+};
+
+// The language choice (applied and stored at once), the biometric and update
+// switches (stored by Save).
+class SettingsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit SettingsPage(SettingsArgs args, QWidget* parent = nullptr);
+
+    const SettingsState& state() const { return m_state; }
+    void changeLanguage(const QString& tag);
+    void setBiometric(bool on);
+    void setBiometricAutomatic(bool on);
+    void setUpdates(bool on);
+    QCoro::Task<void> save();
+    // Resolves once every language write queued so far has finished.
+    QCoro::Task<void> languageWrites();
+
+signals:
+    void saved();
+
+private:
+    struct WriteChain;
+    void start();
+    void refresh();
+    void close();
+
+    SettingsArgs m_args;
+    SettingsState m_state;
+    std::shared_ptr<WriteChain> m_writes;
+    bool m_refreshing = false;
+
+    TitleBar* m_titleBar;
+    QPushButton* m_save;
+    QLabel* m_heading;
+    QComboBox* m_language;
+    ToggleSwitch* m_biometric;
+    ToggleSwitch* m_automatic;
+    ToggleSwitch* m_updates;
+    QWidget* m_automaticRow;
+    QLabel* m_labels[6];
+    AppFooter* m_footer = nullptr;
+};
+
+}  // namespace carvela

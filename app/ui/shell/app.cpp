@@ -1,0 +1,163 @@
+#include "ui/shell/app.h"
+#include "ui/kit/localize.h"
+
+#include "core/settings/api_endpoint.h"
+#include "core/settings/config.h"
+#include "ui/kit/navigator.h"
+#include "core/i18n/request_texts.h"
+#include "core/settings/test_mode.h"
+#include "ui/kit/test_ribbon.h"
+#include "core/i18n/languages.h"
+
+#include <QDebug>
+#include <QVBoxLayout>
+
+namespace carvela {
+
+App::App(std::unique_ptr<ScreenFactory> factory, QWidget* parent)
+    : QWidget(parent),
+      m_factory(std::move(factory)),
+      m_navigator(new Navigator(this)),
+      m_ribbon(new TestRibbon(this)) {
+    setObjectName(QStringLiteral("app"));
+    setWindowTitle(QStringLiteral("Carvela"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_navigator);
+    initState();
+}
+
+App::~App() { disconnect(m_endpointConnection); }
+
+void App::initState() {
+    m_endpointConnection = connect(&ApiEndpoint::current(), &EndpointHolder::changed, this,
+                                   [this] { endpointChanged(); });
+    rebuild();
+    // Loading publishes the configured endpoint, which may sign out at once.
+    [](QPointer<App> self) -> QCoro::Task<void> {
+        try {
+            const Config config = co_await Config::load();
+            if (!self || self->m_state.session || self->m_state.languageChanged) {
+                co_return;
+            }
+            self->m_state.language = config.language;
+            self->rebuild();
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "Unhandled asynchronous error while loading the settings:"
+                                 << e.what();
+        }
+    }(this);
+}
+
+void App::endpointChanged() {
+    m_state.session.reset();
+    rebuild();
+}
+
+void App::onLogin(const Session& session) {
+    m_state.session = session;
+    m_state.testCounter = 0;
+    rebuild();
+}
+
+void App::changeLanguage(const QString& tag) {
+    m_state.language = tag;
+    m_state.languageChanged = true;
+    if (m_state.session) {
+        m_state.session = m_state.session->with(QStringLiteral("Lingua"),
+                                                languageCode(tag));
+    }
+    rebuild();
+}
+
+void App::startTest() {
+    setTestMode(true);
+    QPointer<App> self(this);
+    ApiEndpoint::current().set(ApiEndpoint::testEndpoint());  // signs out through endpointChanged
+    if (!self) {
+        return;
+    }
+    ++m_state.testCounter;
+    rebuild();
+}
+
+QCoro::Task<void> App::logout() {
+    setTestMode(false);
+    m_state.session.reset();
+    rebuild();
+    // With test mode off, loading publishes the configured endpoint again.
+    co_await Config::load();
+}
+
+QString App::loginKey() const {
+    return ApiEndpoint::current().text() + QLatin1Char(':') + QString::number(m_state.testCounter);
+}
+
+QString App::interfaceLanguage() const {
+    if (m_state.session) {
+        if (auto lingua = m_state.session->value(QStringLiteral("Lingua"))) {
+            return *lingua;
+        }
+    }
+    return m_state.language;
+}
+
+bool App::ribbonVisible() const { return !m_ribbon->isHidden(); }
+
+void App::rebuild() {
+    const RequestTexts texts(interfaceLanguage());
+    QLocale::setDefault(texts.locale());
+    localize(texts, this);
+
+    if (!m_state.session) {
+        if (m_shell) {
+            m_shell = nullptr;  // the navigator deletes the old root
+        }
+        const QString key = loginKey();
+        if (!m_login || key != m_builtLoginKey) {
+            LoginArgs args;
+            args.onLogin = [this](const Session& s) { onLogin(s); };
+            args.onLanguage = [this](const QString& tag) { changeLanguage(tag); };
+            args.onStartTest = [this] { startTest(); };
+            args.autoTest = m_state.testCounter > 0;
+            args.key = key;
+            args.language = m_state.language;
+            m_login = m_factory->createLogin(args);
+            m_builtLoginKey = key;
+            m_navigator->setRoot(m_login);
+        } else {
+            m_login->setLanguage(m_state.language);
+        }
+    } else {
+        if (m_login) {
+            m_login = nullptr;
+            m_builtLoginKey.clear();
+        }
+        if (!m_shell) {
+            ShellArgs args;
+            args.session = *m_state.session;
+            args.onLogout = [this] {
+                [](QPointer<App> self) -> QCoro::Task<void> {
+                    try {
+                        co_await self->logout();
+                    } catch (const std::exception& e) {
+                        qWarning().noquote() << "Sign-out could not reload the settings:" << e.what();
+                    }
+                }(this);
+            };
+            args.onLanguage = [this](const QString& tag) { changeLanguage(tag); };
+            m_shell = m_factory->createShell(args);
+            m_navigator->setRoot(m_shell);
+        } else {
+            m_shell->setSession(*m_state.session);
+        }
+    }
+
+    const bool test = m_state.session &&
+                      m_state.session->value(QStringLiteral("Test")) == QStringLiteral("1");
+    m_ribbon->setVisible(test);
+    m_ribbon->raise();
+    emit rebuilt();
+}
+
+}  // namespace carvela

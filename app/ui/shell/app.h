@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/shell/screens.h"
+#include "core/backoffice/session.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+namespace carvela {
+
+class Navigator;
+class TestRibbon;
+
+// What the root decides the user sees.
+struct AppState {
+    std::optional<Session> session;
+    QString language = QStringLiteral("pt-PT");
+    int testCounter = 0;
+    bool languageChanged = false;
+};
+
+// The root: shows the Login screen without a Session and the Shell with one,
+// signs out on every change of the endpoint, and runs the test session start.
+class App : public QWidget {
+    Q_OBJECT
+public:
+    explicit App(std::unique_ptr<ScreenFactory> factory = defaultScreenFactory(),
+                 QWidget* parent = nullptr);
+    ~App() override;
+
+    const AppState& state() const { return m_state; }
+    Navigator* navigator() const { return m_navigator; }
+    LoginScreenBase* loginScreen() const { return m_login; }
+    ShellBase* shell() const { return m_shell; }
+    bool ribbonVisible() const;
+    // The identity key of the Login screen.
+    QString loginKey() const;
+    // The language tag or code the interface uses now.
+    QString interfaceLanguage() const;
+
+    void onLogin(const Session& session);
+    void changeLanguage(const QString& tag);
+    void startTest();
+    QCoro::Task<void> logout();
+
+signals:
+    // After each rebuild; the host shows the window after the first one.
+    void rebuilt();
+
+private:
+    void initState();
+    void endpointChanged();
+    void rebuild();
+
+    std::unique_ptr<ScreenFactory> m_factory;
+    AppState m_state;
+    Navigator* m_navigator;
+    TestRibbon* m_ribbon;
+    QPointer<LoginScreenBase> m_login;
+    QPointer<ShellBase> m_shell;
+    QString m_builtLoginKey;
+    QMetaObject::Connection m_endpointConnection;
+};
+
+}  // namespace carvela

@@ -1,0 +1,148 @@
+#include "ui/shell/client_menu.h"
+
+#include "core/i18n/client_texts.h"
+#include "core/i18n/help_texts.h"
+#include "ui/shell/menu_row.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace carvela {
+
+const QList<MenuEntry>& clientMenuEntries() {
+    static const QList<MenuEntry> entries = {
+        {QStringLiteral("main"), FrameIcon::House, -1},
+        {QStringLiteral("home"), FrameIcon::House, 1},
+        {QStringLiteral("agenda"), FrameIcon::Calendar, 3},
+        {QStringLiteral("request"), FrameIcon::Document, 7},
+        {QStringLiteral("drafts"), FrameIcon::Magnifier, 8},
+        {QStringLiteral("confirmed"), FrameIcon::ListCheck, 9},
+        {QStringLiteral("history"), FrameIcon::History, 12},
+        {QStringLiteral("ai"), FrameIcon::Sparkles, 6},
+        {QStringLiteral("billing"), FrameIcon::Wallet, -1},
+        {QStringLiteral("statement"), FrameIcon::Wallet, 4},
+        {QStringLiteral("debt"), FrameIcon::Receipt, 5},
+        {QStringLiteral("configuration"), FrameIcon::Gear, -1},
+        {QStringLiteral("settings"), FrameIcon::Gear, 10},
+        {QStringLiteral("help"), FrameIcon::Question, 11},
+        {QStringLiteral("logout"), FrameIcon::Exit, -2},
+    };
+    return entries;
+}
+
+QString ClientMenu::label(const QString& key, const QString& language) {
+    if (key == QLatin1String("help")) {
+        return HelpTexts(language).title();
+    }
+    return ClientTexts(language)[key];
+}
+
+ClientMenu::ClientMenu(bool dark, QString language, int highlighted,
+                       std::function<void(int)> open, std::function<void()> onLogout,
+                       QWidget* parent)
+    : QWidget(parent), m_dark(dark), m_language(std::move(language)), m_highlighted(highlighted) {
+    setObjectName(dark ? QStringLiteral("client-menu") : QStringLiteral("mobile-menu"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(dark ? QStringLiteral("#client-menu { background: #123F66; }")
+                       : QStringLiteral("#mobile-menu { background: transparent; }"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(dark ? 0 : 16, dark ? 18 : 20, dark ? 0 : 16, 16);
+    layout->setSpacing(0);
+
+    if (!dark) {
+        m_title = new QLabel(this);
+        m_title->setObjectName(QStringLiteral("menu-title"));
+        m_title->setStyleSheet(
+            QStringLiteral("color: #123F66; font-size: 26px; font-weight: 700; padding: 0 4px 8px 4px;"));
+        layout->addWidget(m_title);
+    }
+
+    QWidget* card = nullptr;
+    QVBoxLayout* cardLayout = nullptr;
+    for (const MenuEntry& entry : clientMenuEntries()) {
+        if (entry.section == -1 || entry.section == -2) {
+            // A heading, or the logout row, starts a new group.
+            if (entry.section == -1) {
+                auto* heading = new QLabel(this);
+                heading->setObjectName(QStringLiteral("heading-") + entry.key);
+                heading->setStyleSheet(
+                    dark ? QStringLiteral("color: #9FB9D0; font-size: 11px; font-weight: 700;"
+                                          " letter-spacing: 1px; padding: 14px 22px 6px 22px;")
+                         : QStringLiteral("color: #60788E; font-size: 11px; font-weight: 700;"
+                                          " letter-spacing: 1px; padding: 16px 6px 6px 6px;"));
+                layout->addWidget(heading);
+                m_headings.append({entry.key, heading});
+            } else if (!dark) {
+                layout->addSpacing(16);
+            } else {
+                layout->addStretch(1);
+            }
+            if (!dark) {
+                card = new QWidget(this);
+                card->setObjectName(QStringLiteral("menu-card"));
+                card->setAttribute(Qt::WA_StyledBackground);
+                card->setStyleSheet(QStringLiteral(
+                    "#menu-card { background: white; border: 1px solid #DCE7EF; border-radius: 12px; }"));
+                cardLayout = new QVBoxLayout(card);
+                cardLayout->setContentsMargins(6, 4, 6, 4);
+                cardLayout->setSpacing(0);
+                layout->addWidget(card);
+            }
+            if (entry.section == -1) {
+                continue;
+            }
+        }
+        auto* row = new MenuRow(entry.icon, dark, this);
+        row->setObjectName(QStringLiteral("menu-") + entry.key);
+        const int section = entry.section;
+        if (section == -2) {
+            connect(row, &MenuRow::clicked, this, [onLogout] {
+                if (onLogout) {
+                    onLogout();
+                }
+            });
+        } else {
+            connect(row, &MenuRow::clicked, this, [open, section] {
+                if (open) {
+                    open(section);
+                }
+            });
+        }
+        if (cardLayout) {
+            cardLayout->addWidget(row);
+        } else {
+            layout->addWidget(row);
+        }
+        m_rows.append({entry, row});
+    }
+    if (!dark) {
+        layout->addStretch(1);
+    }
+    refresh();
+}
+
+void ClientMenu::setLanguage(const QString& language) {
+    m_language = language;
+    refresh();
+}
+
+void ClientMenu::setHighlighted(int section) {
+    m_highlighted = section;
+    refresh();
+}
+
+void ClientMenu::refresh() {
+    const ClientTexts texts(m_language);
+    if (m_title) {
+        m_title->setText(texts[QStringLiteral("main")]);
+    }
+    for (const auto& [key, heading] : m_headings) {
+        heading->setText(texts[key].toUpper());
+    }
+    for (const auto& [entry, row] : m_rows) {
+        row->setText(label(entry.key, m_language));
+        row->setHighlighted(entry.section >= 0 && entry.section == m_highlighted);
+    }
+}
+
+}  // namespace carvela

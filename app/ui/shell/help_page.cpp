@@ -1,0 +1,240 @@
+#include "ui/shell/help_page.h"
+#include "ui/kit/localize.h"
+
+#include "ui/shell/client_menu.h"
+#include "ui/kit/icons.h"
+#include "core/i18n/help_texts.h"
+#include "ui/kit/navigator.h"
+#include "core/i18n/request_texts.h"
+#include "ui/kit/title_bar.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+
+namespace carvela {
+
+const QList<QStringList>& helpSteps() {
+    static const QList<QStringList> steps = {
+        {QStringLiteral("home"), QStringLiteral("agenda")},
+        {QStringLiteral("request")},
+        {QStringLiteral("drafts"), QStringLiteral("confirmed"), QStringLiteral("history")},
+        {QStringLiteral("statement"), QStringLiteral("debt")},
+        {QStringLiteral("ai"), QStringLiteral("settings")},
+    };
+    return steps;
+}
+
+namespace {
+
+FrameIcon iconOf(const QString& key) {
+    for (const MenuEntry& entry : clientMenuEntries()) {
+        if (entry.key == key) {
+            return entry.icon;
+        }
+    }
+    return FrameIcon::Question;
+}
+
+// Paragraphs with generous line spacing; a note's first line is its heading.
+QString bodyHtml(const QString& body) {
+    QString html;
+    for (const QString& paragraph : body.split(QStringLiteral("\n\n"))) {
+        const qsizetype br = paragraph.indexOf(QLatin1Char('\n'));
+        QString inner = paragraph.toHtmlEscaped();
+        if (br >= 0) {
+            inner = QStringLiteral("<b>") + paragraph.left(br).toHtmlEscaped() +
+                    QStringLiteral("</b><br>") + paragraph.mid(br + 1).toHtmlEscaped();
+        }
+        html += QStringLiteral("<p style=\"line-height:145%; margin:0 0 12px 0;\">") + inner +
+                QStringLiteral("</p>");
+    }
+    return html;
+}
+
+}  // namespace
+
+HelpPage::HelpPage(QString language, QWidget* parent)
+    : QWidget(parent),
+      m_language(std::move(language)),
+      m_titleBar(new TitleBar([this] { close(); }, this)),
+      m_progress(new QWidget(this)),
+      m_bar(new QProgressBar(m_progress)),
+      m_progressText(new QLabel(m_progress)),
+      m_selector(new QComboBox(this)),
+      m_stepSlot(new QVBoxLayout),
+      m_previousSpace(new QWidget(this)),
+      m_previous(new QPushButton(this)),
+      m_next(new QPushButton(this)) {
+    setObjectName(QStringLiteral("help"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#help { background: #F1F6F9; }"));
+    localize(RequestTexts(m_language), this);
+
+    m_progress->setObjectName(QStringLiteral("help-progress"));
+    auto* progressLayout = new QHBoxLayout(m_progress);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
+    progressLayout->setSpacing(12);
+    m_bar->setRange(0, HelpTexts::stepCount);
+    m_bar->setTextVisible(false);
+    m_bar->setFixedHeight(6);
+    m_bar->setStyleSheet(QStringLiteral(
+        "QProgressBar { background: #DCE7EF; border: none; border-radius: 3px; }"
+        "QProgressBar::chunk { background: #078B8D; border-radius: 3px; }"));
+    m_progressText->setObjectName(QStringLiteral("help-progress-text"));
+    m_progressText->setStyleSheet(QStringLiteral("color: #60788E; font-weight: 600;"));
+    progressLayout->addWidget(m_bar, 1);
+    progressLayout->addWidget(m_progressText);
+
+    m_selector->setObjectName(QStringLiteral("help-section"));
+    m_selector->setMinimumHeight(42);
+    m_selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_selector->setMinimumContentsLength(20);
+    m_selector->view()->setTextElideMode(Qt::ElideRight);
+    const HelpTexts texts(m_language);
+    for (int step = 0; step < HelpTexts::stepCount; ++step) {
+        m_selector->addItem(stepCaption(step));
+    }
+    connect(m_selector, &QComboBox::activated, this, [this](int index) { setStep(index); });
+
+    m_previous->setObjectName(QStringLiteral("help-previous"));
+    m_next->setObjectName(QStringLiteral("help-next"));
+    m_next->setProperty("role", QStringLiteral("filled"));
+    m_previous->setMinimumWidth(140);
+    m_next->setMinimumWidth(140);
+    m_previous->setCursor(Qt::PointingHandCursor);
+    m_next->setCursor(Qt::PointingHandCursor);
+    connect(m_previous, &QPushButton::clicked, this, [this] { previous(); });
+    connect(m_next, &QPushButton::clicked, this, [this] { next(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    m_previousSpace->setFixedSize(1, 1);
+    buttons->addWidget(m_previousSpace);
+    buttons->addWidget(m_previous);
+    buttons->addStretch(1);
+    buttons->addWidget(m_next);
+
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("help-body"));
+    body->setMaximumWidth(760);
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(20, 20, 20, 20);
+    bodyLayout->setSpacing(14);
+    bodyLayout->addWidget(m_progress);
+    bodyLayout->addWidget(m_selector);
+    bodyLayout->addLayout(m_stepSlot, 1);
+    bodyLayout->addLayout(buttons);
+
+    auto* centre = new QHBoxLayout;
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(body);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_titleBar);
+    layout->addLayout(centre, 1);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { close(); });
+
+    m_titleBar->setTitle(texts.title());
+    m_previous->setText(texts.previous());
+    refresh();
+}
+
+QString HelpPage::stepCaption(int step) const {
+    QStringList captions;
+    for (const QString& key : helpSteps().value(step)) {
+        captions << ClientMenu::label(key, m_language);
+    }
+    return QString::number(step + 1) + QStringLiteral(". ") + captions.join(QStringLiteral(" / "));
+}
+
+void HelpPage::setStep(int step) {
+    m_state.step = qBound(0, step, HelpTexts::stepCount - 1);
+    refresh();
+}
+
+void HelpPage::next() {
+    if (m_state.step >= HelpTexts::stepCount - 1) {
+        close();
+        return;
+    }
+    setStep(m_state.step + 1);
+}
+
+void HelpPage::previous() {
+    if (m_state.step > 0) {
+        setStep(m_state.step - 1);
+    }
+}
+
+void HelpPage::close() {
+    emit closed();
+    if (Navigator* navigator = Navigator::of(this); navigator && navigator->top() == this) {
+        navigator->pop();
+    }
+}
+
+void HelpPage::refresh() {
+    const HelpTexts texts(m_language);
+    const int step = m_state.step;
+    m_bar->setValue(step + 1);
+    m_progressText->setText(QStringLiteral("%1 / %2").arg(step + 1).arg(HelpTexts::stepCount));
+    m_selector->setCurrentIndex(step);
+    m_previousSpace->setVisible(step == 0);
+    m_previous->setVisible(step > 0);
+    m_next->setText(step == HelpTexts::stepCount - 1 ? texts.finish() : texts.next());
+
+    // Each step starts at the top: its content is made afresh.
+    if (m_stepArea) {
+        m_stepSlot->removeWidget(m_stepArea);
+        m_stepArea->deleteLater();
+    }
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("help-content"));
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(10);
+    for (const QString& key : helpSteps().value(step)) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(12);
+        auto* icon = new QLabel(content);
+        icon->setPixmap(frameIcon(iconOf(key), QColor(0x07, 0x8B, 0x8D)).pixmap(28, 28));
+        auto* caption = new QLabel(ClientMenu::label(key, m_language), content);
+        caption->setStyleSheet(QStringLiteral("color: #123F66; font-size: 20px; font-weight: 700;"));
+        row->addWidget(icon);
+        row->addWidget(caption, 1);
+        layout->addLayout(row);
+    }
+    auto* card = new QLabel(bodyHtml(texts.body(step)), content);
+    card->setTextFormat(Qt::RichText);
+    card->setObjectName(QStringLiteral("help-text"));
+    card->setWordWrap(true);
+    card->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    card->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    card->setStyleSheet(QStringLiteral(
+        "#help-text { background: white; border: 1px solid #DCE7EF; border-radius: 12px;"
+        " padding: 18px; color: #1B2633; font-size: 14px; }"));
+    layout->addSpacing(4);
+    layout->addWidget(card);
+    layout->addStretch(1);
+
+    m_stepArea = new QScrollArea(this);
+    m_stepArea->setObjectName(QStringLiteral("help-step-%1").arg(step));
+    m_stepArea->setWidget(content);
+    m_stepArea->setWidgetResizable(true);
+    m_stepArea->setFrameShape(QFrame::NoFrame);
+    m_stepArea->setStyleSheet(QStringLiteral("QScrollArea, #help-content { background: transparent; }"));
+    m_stepArea->viewport()->setAutoFillBackground(false);
+    m_stepSlot->addWidget(m_stepArea);
+}
+
+}  // namespace carvela

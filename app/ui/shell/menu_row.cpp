@@ -1,0 +1,85 @@
+#include "ui/shell/menu_row.h"
+
+#include <QPainter>
+
+namespace carvela {
+
+namespace {
+const QColor teal(0x08, 0x7E, 0x9A);
+const QColor darkBlue(0x12, 0x3F, 0x66);
+const QColor iconTeal(0x07, 0x8B, 0x8D);
+}  // namespace
+
+MenuRow::MenuRow(FrameIcon icon, bool dark, QWidget* parent)
+    : QAbstractButton(parent), m_icon(icon), m_dark(dark) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void MenuRow::setHighlighted(bool on) {
+    if (m_highlighted != on) {
+        m_highlighted = on;
+        update();
+    }
+}
+
+QSize MenuRow::sizeHint() const {
+    return {200, m_dark ? 42 : 50};
+}
+
+void MenuRow::enterEvent(QEnterEvent* event) {
+    m_hover = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void MenuRow::leaveEvent(QEvent* event) {
+    m_hover = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void MenuRow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(rect()).adjusted(m_dark ? 10 : 0, 2, m_dark ? -10 : 0, -2);
+
+    QColor text = m_dark ? QColor(Qt::white) : darkBlue;
+    QColor icon = m_dark ? QColor(0xD6, 0xE4, 0xEF) : iconTeal;
+    if (m_highlighted) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(teal);
+        p.drawRoundedRect(area, 8, 8);
+        text = Qt::white;
+        icon = Qt::white;
+    } else if (m_hover || hasFocus()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_dark ? QColor(255, 255, 255, 28) : QColor(0xE8, 0xF1, 0xF6));
+        p.drawRoundedRect(area, 8, 8);
+    }
+
+    const int iconSize = 20;
+    const qreal left = area.left() + 12;
+    const QRectF iconRect(left, area.center().y() - iconSize / 2.0, iconSize, iconSize);
+    frameIcon(m_icon, icon).paint(&p, iconRect.toRect());
+
+    QFont font = p.font();
+    font.setPointSizeF(m_dark ? 10.5 : 11.5);
+    font.setWeight(m_highlighted ? QFont::DemiBold : QFont::Normal);
+    p.setFont(font);
+    p.setPen(text);
+    const qreal textLeft = iconRect.right() + 14;
+    const qreal right = area.right() - (m_dark ? 10 : 36);
+    const QRectF textRect(textLeft, area.top(), right - textLeft, area.height());
+    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
+               p.fontMetrics().elidedText(this->text(), Qt::ElideRight, int(textRect.width())));
+
+    if (!m_dark) {
+        const QRectF chevron(area.right() - 30, area.center().y() - 9, 18, 18);
+        frameIcon(FrameIcon::Chevron, m_highlighted ? QColor(Qt::white) : QColor(0x9A, 0xAF, 0xC2))
+            .paint(&p, chevron.toRect());
+    }
+}
+
+}  // namespace carvela

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/shell/client_menu.h"
+
+namespace carvela {
+
+// The compact layout's section 0: the client menu in its light form, with no
+// entry highlighted.
+class MobileMenu : public ClientMenu {
+    Q_OBJECT
+public:
+    MobileMenu(QString language, std::function<void(int)> open, std::function<void()> onLogout,
+               QWidget* parent = nullptr)
+        : ClientMenu(false, std::move(language), 0, std::move(open), std::move(onLogout),
+                     parent) {}
+};
+
+}  // namespace carvela

@@ -1,0 +1,101 @@
+#include "ui/shell/mobile_nav.h"
+
+#include "core/i18n/client_texts.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace carvela {
+
+namespace {
+
+struct NavEntry {
+    const char* key;
+    FrameIcon icon;
+    int section;
+};
+
+constexpr NavEntry navEntries[] = {
+    {"home", FrameIcon::House, 1},       {"request", FrameIcon::Document, 7},
+    {"agenda", FrameIcon::Calendar, 3},  {"account", FrameIcon::Person, 4},
+    {"more", FrameIcon::Dots, 0},
+};
+
+}  // namespace
+
+NavItem::NavItem(FrameIcon icon, QWidget* parent) : QAbstractButton(parent), m_icon(icon) {
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void NavItem::setHighlighted(bool on) {
+    m_highlighted = on;
+    update();
+}
+
+void NavItem::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = m_highlighted ? QColor(0x07, 0x8B, 0x8D) : QColor(0x60, 0x78, 0x8E);
+    if (m_highlighted) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xDF, 0xF1, 0xF1));
+        p.drawRoundedRect(QRectF(width() / 2.0 - 26, 5, 52, 28), 14, 14);
+    }
+    frameIcon(m_icon, colour).paint(&p, QRect(width() / 2 - 11, 8, 22, 22));
+    QFont font = p.font();
+    font.setPointSizeF(8.5);
+    font.setWeight(m_highlighted ? QFont::Bold : QFont::Normal);
+    p.setFont(font);
+    p.setPen(m_highlighted ? QColor(0x12, 0x3F, 0x66) : colour);
+    const QRect label(2, 35, width() - 4, height() - 37);
+    p.drawText(label, Qt::AlignHCenter | Qt::AlignTop,
+               p.fontMetrics().elidedText(text(), Qt::ElideRight, label.width()));
+}
+
+MobileNav::MobileNav(int section, std::function<void(int)> open, QString language,
+                     QWidget* parent)
+    : QWidget(parent), m_section(section), m_language(std::move(language)) {
+    setObjectName(QStringLiteral("mobile-nav"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("#mobile-nav { background: white; border-top: 1px solid #DCE7EF; }"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->setSpacing(0);
+    for (const NavEntry& entry : navEntries) {
+        auto* item = new NavItem(entry.icon, this);
+        const QString key = QString::fromLatin1(entry.key);
+        item->setObjectName(QStringLiteral("nav-") + key);
+        const int target = entry.section;
+        connect(item, &NavItem::clicked, this, [open, target] {
+            if (open) {
+                open(target);
+            }
+        });
+        layout->addWidget(item);
+        m_items.append({key, item});
+    }
+    refresh();
+}
+
+void MobileNav::setSection(int section) {
+    m_section = section;
+    refresh();
+}
+
+void MobileNav::setLanguage(const QString& language) {
+    m_language = language;
+    refresh();
+}
+
+void MobileNav::refresh() {
+    const ClientTexts texts(m_language);
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        auto& [key, item] = m_items[i];
+        item->setText(texts[key]);
+        item->setHighlighted(navEntries[i].section == m_section);
+    }
+}
+
+}  // namespace carvela

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/kit/icons.h"
+
+#include <QAbstractButton>
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+namespace carvela {
+
+// One item of the bottom bar: icon above a short label.
+class NavItem : public QAbstractButton {
+    Q_OBJECT
+public:
+    NavItem(FrameIcon icon, QWidget* parent = nullptr);
+    void setHighlighted(bool on);
+    bool isHighlighted() const { return m_highlighted; }
+    QSize sizeHint() const override { return {72, 58}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    FrameIcon m_icon;
+    bool m_highlighted = false;
+};
+
+// The compact layout's bottom bar with its five shortcuts; no state of its own.
+class MobileNav : public QWidget {
+    Q_OBJECT
+public:
+    MobileNav(int section, std::function<void(int)> open, QString language,
+              QWidget* parent = nullptr);
+
+    void setSection(int section);
+    void setLanguage(const QString& language);
+
+private:
+    void refresh();
+
+    int m_section;
+    QString m_language;
+    QList<QPair<QString, NavItem*>> m_items;
+};
+
+}  // namespace carvela

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/backoffice/session.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace carvela {
+
+// What the root hands to the Login screen.
+struct LoginArgs {
+    std::function<void(const Session&)> onLogin;
+    std::function<void(const QString& tag)> onLanguage;
+    std::function<void()> onStartTest;
+    bool autoTest = false;
+    QString key;       // endpoint text ":" test counter; a new key means a new screen
+    QString language;  // the root's language tag
+};
+
+// What the root hands to the Shell.
+struct ShellArgs {
+    Session session;
+    std::function<void()> onLogout;
+    std::function<void(const QString& tag)> onLanguage;
+};
+
+class LoginScreenBase : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    // The root's language changed: update captions in place.
+    virtual void setLanguage(const QString& tag) = 0;
+};
+
+class ShellBase : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    // A copy of the Session (for example with another Lingua).
+    virtual void setSession(const Session& session) = 0;
+};
+
+// Makes the two screens the root switches between.
+class ScreenFactory {
+public:
+    virtual ~ScreenFactory() = default;
+    virtual LoginScreenBase* createLogin(const LoginArgs& args) = 0;
+    virtual ShellBase* createShell(const ShellArgs& args) = 0;
+};
+
+// The screens of this build.
+std::unique_ptr<ScreenFactory> defaultScreenFactory();
+
+}  // namespace carvela

@@ -1,0 +1,61 @@
+#include "ui/shell/section_pages.h"
+
+#include "ui/transports/summary_page.h"
+#include "ui/transports/transport_history_page.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace carvela {
+
+namespace {
+
+// Stands in for a section whose page is not part of this build yet.
+class UnavailablePage : public SectionPage {
+public:
+    UnavailablePage(int section, const PageContext& context) : m_label(new QLabel(this)) {
+        setObjectName(QStringLiteral("section-%1").arg(section));
+        m_label->setAlignment(Qt::AlignCenter);
+        m_label->setObjectName(QStringLiteral("not-available"));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(m_label);
+        setSession(context.session);
+    }
+    void setSession(const Session&) override { m_label->setText(QStringLiteral("not available yet")); }
+
+private:
+    QLabel* m_label;
+};
+
+}  // namespace
+
+namespace {
+
+// The Shell and its tests know a page by its section.
+SectionPage* named(SectionPage* page, int section) {
+    page->setObjectName(QStringLiteral("section-%1").arg(section));
+    return page;
+}
+
+}  // namespace
+
+SectionPage* createSectionPage(int section, const PageContext& context, bool wide) {
+    switch (section) {
+        case 0:
+            // The wide layout shows the home page where the compact one shows its menu.
+            if (wide) {
+                return named(new SummaryPage(context), 1);
+            }
+            return new UnavailablePage(section, context);
+        case 1:
+            return named(new SummaryPage(context), section);
+        case 3:
+            return named(new TransportHistoryPage(context, true, QString()), section);
+        case 12:
+            return named(new TransportHistoryPage(context, false, QStringLiteral("F")), section);
+        default:
+            return new UnavailablePage(section, context);
+    }
+}
+
+}  // namespace carvela

@@ -1,0 +1,228 @@
+#include "ui/shell/shell.h"
+
+#include "ui/settings/app_footer.h"
+#include "ui/shell/client_menu.h"
+#include "ui/shell/help_page.h"
+#include "ui/shell/mobile_menu.h"
+#include "ui/shell/mobile_nav.h"
+#include "ui/kit/navigator.h"
+#include "ui/shell/section_pages.h"
+#include "ui/settings/settings_page.h"
+#include "ui/shell/tablet_shell.h"
+#include "ui/kit/theme.h"
+#include "core/i18n/languages.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace carvela {
+
+namespace {
+
+// The full menu scrolls on short windows.
+class MobileMenuPage : public QScrollArea {
+public:
+    explicit MobileMenuPage(MobileMenu* menu) {
+        setObjectName(QStringLiteral("section-0"));
+        setWidget(menu);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setStyleSheet(QStringLiteral("#section-0 { background: #F1F6F9; }"));
+        viewport()->setAutoFillBackground(false);
+        menu->setAutoFillBackground(false);
+    }
+};
+
+}  // namespace
+
+Shell::Shell(ShellArgs args, QWidget* parent)
+    : ShellBase(parent), m_args(std::move(args)) {
+    setObjectName(QStringLiteral("shell"));
+    m_state.session = m_args.session;
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#shell { background: #F1F6F9; }"));
+
+    auto open = [this](int section) { this->open(section); };
+    auto logout = [this] {
+        if (m_args.onLogout) {
+            m_args.onLogout();
+        }
+    };
+    const QString code = languageCode();
+    m_tablet = new TabletShell(code, 1, open, logout, this);
+    m_footer = new AppFooter(code, this);
+    m_nav = new MobileNav(0, open, code, this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_tablet, 1);
+    layout->addWidget(m_footer);
+    layout->addWidget(m_nav);
+
+    qApp->installEventFilter(this);
+    refresh();
+}
+
+Shell::~Shell() { qApp->removeEventFilter(this); }
+
+Session Shell::pageSession() const {
+    if (m_state.languageOverride) {
+        return m_state.session.with(QStringLiteral("Lingua"), *m_state.languageOverride);
+    }
+    return m_state.session;
+}
+
+QString Shell::languageCode() const {
+    return pageSession().valueOr(QStringLiteral("Lingua"), QStringLiteral("PT"));
+}
+
+void Shell::setSession(const Session& session) {
+    m_state.session = session;
+    refresh();
+}
+
+void Shell::open(int section) {
+    if (section == 10) {
+        if (Navigator* navigator = Navigator::of(this)) {
+            SettingsArgs args;
+            args.languageCode = languageCode();
+            args.session = pageSession();
+            args.onLanguage = [self = QPointer<Shell>(this)](const QString& tag) {
+                if (self) {
+                    self->changeLanguage(tag);
+                }
+            };
+            navigator->push(new SettingsPage(std::move(args)));
+        }
+        return;
+    }
+    if (section == 11) {
+        if (Navigator* navigator = Navigator::of(this)) {
+            navigator->push(new HelpPage(languageCode()));
+        }
+        return;
+    }
+    m_state.section = qBound(0, section, 12);
+    refresh();
+}
+
+void Shell::changeLanguage(const QString& tag) {
+    m_state.languageOverride = carvela::languageCode(tag);
+    refresh();
+    if (m_args.onLanguage) {
+        m_args.onLanguage(tag);  // the root keeps it in the Session as well
+    }
+}
+
+bool Shell::handleBack() {
+    if (m_state.wide || m_state.section == 0) {
+        return false;
+    }
+    open(0);
+    return true;
+}
+
+void Shell::resizeEvent(QResizeEvent* event) {
+    ShellBase::resizeEvent(event);
+    const bool wide = width() >= wideFrom;
+    if (wide != m_state.wide) {
+        m_state.wide = wide;
+        refresh();
+    }
+}
+
+bool Shell::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = event->type() == QEvent::KeyPress &&
+                     static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    const bool mouse = event->type() == QEvent::MouseButtonPress &&
+                       static_cast<QMouseEvent*>(event)->button() == Qt::BackButton;
+    if ((key || mouse) && !m_state.wide && isVisible()) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (widget == this || isAncestorOf(widget)) && handleBack()) {
+            return true;
+        }
+    }
+    return ShellBase::eventFilter(watched, event);
+}
+
+QString Shell::pageKey() const {
+    const int section = m_state.section;
+    if (m_state.wide) {
+        if (section == 0 || section == 1) {
+            return QStringLiteral("1");
+        }
+        return section == 7 ? QStringLiteral("7-wide") : QString::number(section);
+    }
+    if (section == 0) {
+        return QStringLiteral("menu");
+    }
+    return section == 7 ? QStringLiteral("7-compact") : QString::number(section);
+}
+
+void Shell::refresh() {
+    const QString code = languageCode();
+    const Session session = pageSession();
+    const bool wide = m_state.wide;
+
+    m_tablet->setMenuVisible(wide);
+    m_tablet->menu()->setLanguage(code);
+    m_tablet->menu()->setHighlighted(m_state.section == 0 ? 1 : m_state.section);
+
+    const QString key = pageKey();
+    if (key != m_pageKey || !m_page) {
+        QWidget* old = m_page;
+        if (key == QLatin1String("menu")) {
+            m_mobileMenu = new MobileMenu(
+                code, [this](int section) { open(section); },
+                [this] {
+                    if (m_args.onLogout) {
+                        m_args.onLogout();
+                    }
+                });
+            m_page = new MobileMenuPage(m_mobileMenu);
+            m_pageSection = 0;
+        } else {
+            PageContext context;
+            context.session = session;
+            context.back = [self = QPointer<Shell>(this)] {
+                if (self) {
+                    self->open(0);
+                }
+            };
+            context.open = [self = QPointer<Shell>(this)](int section) {
+                if (self) {
+                    self->open(section);
+                }
+            };
+            const int section = (wide && m_state.section == 0) ? 1 : m_state.section;
+            m_page = createSectionPage(section, context, wide);
+            m_pageSection = section;
+        }
+        m_pageKey = key;
+        m_pageSession = session;
+        m_tablet->setPage(m_page);
+        if (old) {
+            old->hide();
+            old->deleteLater();
+        }
+    } else if (m_mobileMenu && m_page && key == QLatin1String("menu")) {
+        m_mobileMenu->setLanguage(code);
+    } else if (auto* page = qobject_cast<SectionPage*>(m_page.data());
+               page && !(session == m_pageSession)) {
+        m_pageSession = session;
+        page->setSession(session);
+    }
+
+    m_footer->setLanguage(code);
+    m_footer->setVisible(!compactIos(this));
+    m_nav->setVisible(!wide && m_state.section != 2 && m_state.section != 7);
+    m_nav->setSection(m_state.section);
+    m_nav->setLanguage(code);
+}
+
+}  // namespace carvela

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ui/shell/screens.h"
+#include "core/backoffice/session.h"
+
+#include <QPointer>
+#include <optional>
+
+class QScrollArea;
+
+namespace carvela {
+
+class AppFooter;
+class MobileMenu;
+class MobileNav;
+class TabletShell;
+
+// What the Shell shows: the current section and the language chosen here.
+struct ShellState {
+    Session session;
+    int section = 0;                          // 0 to 12
+    std::optional<QString> languageOverride;  // a language code
+    bool wide = true;                         // 900 logical pixels or more
+};
+
+// The signed-in frame: the page of the current section with the side menu
+// (wide) or the bottom bar and the full menu (compact), and the footer.
+class Shell : public ShellBase {
+    Q_OBJECT
+public:
+    static constexpr int wideFrom = 900;
+
+    explicit Shell(ShellArgs args, QWidget* parent = nullptr);
+    ~Shell() override;
+
+    void setSession(const Session& session) override;
+
+    // The one way to change what the Shell shows; 10 and 11 push the Settings
+    // screen and the help guide over it.
+    void open(int section);
+    void changeLanguage(const QString& tag);
+    // The platform's back request; true when the Shell took it (compact
+    // layout, any section but 0, which is then shown).
+    bool handleBack();
+
+    const ShellState& state() const { return m_state; }
+    // The Session as the pages see it, with the language override applied.
+    Session pageSession() const;
+    QString languageCode() const;
+    QWidget* currentPage() const { return m_page; }
+    // The section whose page is shown (0 is the full menu of the compact layout).
+    int pageSection() const { return m_pageSection; }
+    MobileNav* mobileNav() const { return m_nav; }
+    AppFooter* footer() const { return m_footer; }
+    TabletShell* tabletShell() const { return m_tablet; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void refresh();
+    QString pageKey() const;
+
+    ShellArgs m_args;
+    ShellState m_state;
+    TabletShell* m_tablet;
+    AppFooter* m_footer;
+    MobileNav* m_nav;
+    QPointer<QWidget> m_page;
+    QPointer<MobileMenu> m_mobileMenu;
+    QString m_pageKey;
+    int m_pageSection = -1;
+    Session m_pageSession;  // the Session the current page was last given
+};
+
+}  // namespace carvela

@@ -1,0 +1,46 @@
+#include "ui/shell/tablet_shell.h"
+
+#include "ui/shell/client_menu.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+
+namespace carvela {
+
+TabletShell::TabletShell(QString language, int section, std::function<void(int)> open,
+                         std::function<void()> onLogout, QWidget* parent)
+    : QWidget(parent),
+      m_menuArea(new QScrollArea(this)),
+      m_menu(new ClientMenu(true, std::move(language), section, std::move(open),
+                            std::move(onLogout))),
+      m_row(new QHBoxLayout(this)) {
+    setObjectName(QStringLiteral("tablet-shell"));
+    m_menuArea->setObjectName(QStringLiteral("side-menu"));
+    m_menuArea->setWidget(m_menu);
+    m_menuArea->setWidgetResizable(true);
+    m_menuArea->setFrameShape(QFrame::NoFrame);
+    m_menuArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_menuArea->setFixedWidth(menuWidth);
+    m_menuArea->setStyleSheet(QStringLiteral("#side-menu { background: #123F66; }"));
+    m_row->setContentsMargins(0, 0, 0, 0);
+    m_row->setSpacing(0);
+    m_row->addWidget(m_menuArea);
+}
+
+void TabletShell::setPage(QWidget* page) {
+    if (m_page == page) {
+        return;
+    }
+    if (m_page) {
+        m_row->removeWidget(m_page);
+    }
+    m_page = page;
+    if (page) {
+        m_row->addWidget(page, 1);
+        page->show();
+    }
+}
+
+void TabletShell::setMenuVisible(bool visible) { m_menuArea->setVisible(visible); }
+
+}  // namespace carvela

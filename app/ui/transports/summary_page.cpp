@@ -1,0 +1,262 @@
+#include "ui/transports/summary_page.h"
+
+#include "core/i18n/client_texts.h"
+#include "ui/kit/read_state_stack.h"
+#include "ui/transports/cargo_chart.h"
+#include "ui/kit/page_title_bar.h"
+#include "ui/transports/summary_tiles.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace carvela {
+
+namespace {
+
+// A tile: the figure in large bold type above its caption; a tap opens its section.
+class TileButton : public QPushButton {
+public:
+    TileButton(const SummaryTile& tile, QWidget* parent) : QPushButton(parent) {
+        setObjectName(QStringLiteral("tile-") + tile.field);
+        setCursor(Qt::PointingHandCursor);
+        setStyleSheet(QStringLiteral(
+            "QPushButton { background: white; border: 1px solid #C8D9E5; border-radius: 8px;"
+            " text-align: left; } QPushButton:hover { background: #F7FAFC; }"));
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(16, 14, 16, 14);
+        column->setSpacing(4);
+        auto* figure = new QLabel(tile.value, this);
+        figure->setObjectName(QStringLiteral("tile-value"));
+        QFont large = figure->font();
+        large.setPointSizeF(large.pointSizeF() > 0 ? large.pointSizeF() * (tile.money ? 1.5 : 1.9)
+                                                   : 20);
+        large.setBold(true);
+        figure->setFont(large);
+        figure->setStyleSheet(QStringLiteral("color: #123F66; background: transparent;"));
+        auto* caption = new QLabel(tile.caption, this);
+        caption->setObjectName(QStringLiteral("tile-caption"));
+        caption->setWordWrap(true);
+        caption->setStyleSheet(QStringLiteral("color: #60788E; background: transparent;"));
+        for (QLabel* label : {figure, caption}) {
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        column->addWidget(figure);
+        column->addWidget(caption);
+        setMinimumHeight(96);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+    }
+
+    QSize sizeHint() const override { return layout()->sizeHint(); }
+};
+
+}  // namespace
+
+SummarySeams SummarySeams::standard() {
+    return {[](Session session) -> QCoro::Task<ClientSummary> {
+        const ClientService service(std::move(session));
+        co_return co_await service.summary();
+    }};
+}
+
+SummaryPage::SummaryPage(const PageContext& context, SummarySeams seams, QWidget* parent)
+    : SectionPage(parent), m_context(context), m_seams(std::move(seams)) {
+    setObjectName(QStringLiteral("summary-page"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_titleBar = new PageTitleBar(
+        m_context.back, [this] { reload(); }, this);
+    column->addWidget(m_titleBar);
+    m_scroll = new QScrollArea;
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->installEventFilter(this);
+    m_body = new ReadStateStack(m_scroll, nullptr, this);
+    column->addWidget(m_body, 1);
+    build();
+    reload();
+}
+
+SummaryPage::~SummaryPage() = default;
+
+QString SummaryPage::language() const {
+    return m_context.session.valueOr(QStringLiteral("Lingua"), QStringLiteral("PT"));
+}
+
+void SummaryPage::setSession(const Session& session) {
+    const bool otherLanguage = session.value(QStringLiteral("Lingua")) !=
+                               m_context.session.value(QStringLiteral("Lingua"));
+    m_context.session = session;
+    build();
+    if (otherLanguage) {
+        reload();
+    }
+}
+
+void SummaryPage::reload() {
+    read();
+}
+
+QCoro::Task<void> SummaryPage::read() {
+    const quint64 serial = ++m_readSerial;
+    m_read = ReadState::Running;
+    build();
+    QPointer<SummaryPage> self(this);
+    auto summary = m_seams.summary;
+    const Session session = m_context.session;
+    std::optional<ClientSummary> data;
+    try {
+        data = co_await summary(session);
+    } catch (...) {
+        // "Invalid summary" and every other failure read the same.
+    }
+    if (!self || serial != m_readSerial) {
+        co_return;
+    }
+    m_data = std::move(data);
+    m_read = m_data ? ReadState::Done : ReadState::Failed;
+    build();
+}
+
+void SummaryPage::build() {
+    const ClientTexts client(language());
+    const RequestTexts request = client.request();
+    m_titleBar->setTitle(client[QStringLiteral("home")]);
+    m_titleBar->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
+    m_body->setTexts(request[QStringLiteral("readError")]);
+    if (m_read != ReadState::Done) {
+        if (m_read == ReadState::Failed) {
+            m_body->showFailure();
+        } else {
+            m_body->showProgress();
+        }
+        return;
+    }
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("summary-content"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(12);
+
+    auto* name = new QLabel(m_context.session.valueOr(QStringLiteral("Name"), QString()), content);
+    name->setObjectName(QStringLiteral("summary-name"));
+    QFont bold = name->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() > 0 ? bold.pointSizeF() * 1.4 : 15);
+    name->setFont(bold);
+    name->setWordWrap(true);
+    column->addWidget(name);
+    auto* heading = new QLabel(client[QStringLiteral("summary")], content);
+    heading->setObjectName(QStringLiteral("summary-heading"));
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    column->addWidget(heading);
+
+    m_tiles = new QWidget(content);
+    m_tiles->setObjectName(QStringLiteral("summary-tiles"));
+    m_tileGrid = new QGridLayout(m_tiles);
+    m_tileGrid->setContentsMargins(0, 0, 0, 0);
+    m_tileGrid->setSpacing(12);
+    m_tileWidgets.clear();
+    for (const auto& tile : summaryTiles(m_data->summary, m_context.session)) {
+        auto* button = new TileButton(tile, m_tiles);
+        const int section = tile.section;
+        connect(button, &QPushButton::clicked, this, [this, section] {
+            if (m_context.open) {
+                m_context.open(section);
+            }
+        });
+        m_tileWidgets.append(button);
+    }
+    m_columns = 0;
+    column->addWidget(m_tiles);
+
+    const QString updated = updatedText(m_data->summary, language());
+    if (!updated.isEmpty()) {
+        auto* line = new QLabel(updated, content);
+        line->setObjectName(QStringLiteral("summary-updated"));
+        QFont small = line->font();
+        small.setPointSizeF(small.pointSizeF() > 0 ? small.pointSizeF() * 0.85 : 9);
+        line->setFont(small);
+        line->setStyleSheet(QStringLiteral("color: #60788E;"));
+        column->addWidget(line);
+    }
+
+    struct ChartSpec {
+        const char* value;
+        const char* title;
+        bool weight;
+    };
+    constexpr ChartSpec charts[] = {{"Todos", "chartAll", false},
+                                    {"Dias30", "chart30", false},
+                                    {"Peso30", "chartWeight", true}};
+    for (const auto& spec : charts) {
+        QList<Row> rows;
+        for (const Row& row : m_data->chart) {
+            if (row.value(QStringLiteral("Grafico")) == QLatin1String(spec.value)) {
+                rows.append(row);
+            }
+        }
+        auto* chart = new CargoChart(language(), client[QString::fromLatin1(spec.title)],
+                                     client[QStringLiteral("empty")], spec.weight, rows, content);
+        chart->setObjectName(QStringLiteral("chart-") + QString::fromLatin1(spec.value));
+        column->addWidget(chart);
+    }
+    column->addStretch();
+
+    m_scroll->setWidget(content);  // deletes the previous content
+    m_body->showContent();
+    arrangeTiles();
+}
+
+void SummaryPage::arrangeTiles() {
+    if (!m_tileGrid) {
+        return;
+    }
+    // Columns follow the page's width; the tiles share what the scroll bar leaves.
+    const int columns = tileColumns(width());
+    const int available =
+        m_scroll->isVisible() ? qMin(width(), m_scroll->viewport()->width()) : width();
+    const int tile = qMax(80, (available - 48 - 12 * (columns - 1)) / columns);
+    for (QWidget* button : m_tileWidgets) {
+        button->setFixedWidth(tile);
+    }
+    if (columns == m_columns) {
+        return;
+    }
+    m_columns = columns;
+    for (QWidget* button : m_tileWidgets) {
+        m_tileGrid->removeWidget(button);
+    }
+    for (qsizetype i = 0; i < m_tileWidgets.size(); ++i) {
+        m_tileGrid->addWidget(m_tileWidgets.at(i), int(i / columns), int(i % columns),
+                              Qt::AlignLeft | Qt::AlignTop);
+    }
+    for (int column = 0; column <= 3; ++column) {
+        m_tileGrid->setColumnStretch(column, column == columns ? 1 : 0);
+    }
+}
+
+bool SummaryPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+        arrangeTiles();
+    }
+    return SectionPage::eventFilter(watched, event);
+}
+
+void SummaryPage::resizeEvent(QResizeEvent* event) {
+    SectionPage::resizeEvent(event);
+    arrangeTiles();
+}
+
+}  // namespace carvela

@@ -1,0 +1,78 @@
+#include "ui/transports/summary_tiles.h"
+
+#include "core/i18n/money.h"
+#include "core/i18n/client_texts.h"
+#include "core/i18n/app_formats.h"
+
+namespace carvela {
+
+namespace {
+
+struct TileSpec {
+    const char* field;
+    const char* caption;
+    int section;
+};
+
+constexpr TileSpec kCounts[] = {
+    {"Transportes", "transports", 9}, {"Proximos", "upcoming", 3}, {"Rascunhos", "draftCount", 8},
+    {"Pendentes", "pending", 9},      {"Aceites", "accepted", 9},  {"Realizados", "completed", 9},
+    {"NaoFacturados", "unbilled", 9},
+};
+
+constexpr TileSpec kMoney[] = {
+    {"Divida", "debtAmount", 5},
+    {"PorFacturar", "unbilledAmount", 9},
+};
+
+}  // namespace
+
+QString moneyTileText(const std::optional<QString>& text, const QString& language) {
+    try {
+        const MoneyValue value = financialMoney(text);
+        const mpz_class cents = roundedCents(value);
+        // A negative amount that rounds to no cents is shown as a plain zero.
+        return AppFormats(language).euros(cents, value < 0 && cents != 0);
+    } catch (const FormatFailure&) {
+        return QStringLiteral("—");
+    }
+}
+
+QList<SummaryTile> summaryTiles(const Row& summary, const Session& session) {
+    const QString language = session.valueOr(QStringLiteral("Lingua"), QStringLiteral("PT"));
+    const ClientTexts texts(language);
+    QList<SummaryTile> tiles;
+    for (const auto& spec : kCounts) {
+        const QString field = QString::fromLatin1(spec.field);
+        tiles.append({field, summary.find(field).value_or(QStringLiteral("0")),
+                      texts[QString::fromLatin1(spec.caption)], spec.section, false});
+    }
+    if (session.value(QStringLiteral("Level")) == QStringLiteral("7")) {
+        for (const auto& spec : kMoney) {
+            const QString field = QString::fromLatin1(spec.field);
+            tiles.append({field, moneyTileText(summary.find(field), language),
+                          texts[QString::fromLatin1(spec.caption)], spec.section, true});
+        }
+    }
+    return tiles;
+}
+
+QString updatedText(const Row& summary, const QString& language) {
+    QString time = summary.value(QStringLiteral("Actualizado"));
+    if (time.isEmpty()) {
+        return QString();
+    }
+    return ClientTexts(language)[QStringLiteral("updated")] + QStringLiteral(": ") +
+           time.replace(QLatin1Char('T'), QLatin1Char(' '));
+}
+
+int tileColumns(int width) {
+    return width >= 700 ? 3 : 2;
+}
+
+int tileWidth(int width) {
+    const int columns = tileColumns(width);
+    return (width - 48 - 12 * (columns - 1)) / columns;
+}
+
+}  // namespace carvela

@@ -1,0 +1,468 @@
+#include "ui/transports/transport_detail_page.h"
+
+#include "core/i18n/client_texts.h"
+#include "ui/kit/navigator.h"
+#include "ui/kit/read_state_stack.h"
+#include "core/platform/failure.h"
+#include "core/platform/platform.h"
+#include "core/backoffice/client_service.h"
+#include "ui/kit/country_label.h"
+#include "ui/kit/page_title_bar.h"
+#include "core/transports/status_texts.h"
+#include "ui/kit/transport_icons.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+
+namespace carvela {
+
+namespace {
+
+constexpr int kUrlRole = Qt::UserRole + 1;
+
+// An attachment line: paper clip, name, and the open-in-new sign at the right.
+class AttachmentDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem rest = option;
+        rest.rect.setRight(rest.rect.right() - 36);
+        QStyledItemDelegate::paint(painter, rest, index);
+        transportIcon(TransportIcon::OpenInNew)
+            .paint(painter, QRect(option.rect.right() - 30, option.rect.center().y() - 10, 20, 20));
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index).expandedTo(QSize(0, 48));
+    }
+};
+
+QFont weighted(QFont font, QFont::Weight weight) {
+    font.setWeight(weight);
+    return font;
+}
+
+}  // namespace
+
+TransportDetailSeams TransportDetailSeams::standard() {
+    TransportDetailSeams seams;
+    seams.detail = [](Session session, QString transport) -> QCoro::Task<Row> {
+        const ClientService service(std::move(session));
+        co_return co_await service.detail(std::move(transport));
+    };
+    seams.files = [](Session session, QString transport) -> QCoro::Task<QList<Row>> {
+        const ClientService service(std::move(session));
+        co_return co_await service.files(std::move(transport));
+    };
+    seams.invoice = [](Session session, QString transport) -> QCoro::Task<QUrl> {
+        const ClientService service(std::move(session));
+        co_return co_await service.invoice(std::move(transport));
+    };
+    seams.launch = [](QUrl address) -> QCoro::Task<bool> {
+        co_return co_await Platform::urlLauncher().open(std::move(address));
+    };
+    return seams;
+}
+
+bool invoiceAvailable(const Session& session, const Row& transport) {
+    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
+    if (session.value(QStringLiteral("Level")) != QStringLiteral("7")) {
+        return false;
+    }
+    // Any size of number: positive means no minus sign and a digit other than 0.
+    const QString document = transport.value(QStringLiteral("Documento_Cliente")).trimmed();
+    return whole.match(document).hasMatch() && !document.startsWith(QLatin1Char('-')) &&
+           document.contains(QRegularExpression(QStringLiteral("[1-9]")));
+}
+
+TransportDetailPage::TransportDetailPage(Session session, QString transport,
+                                         TransportDetailSeams seams, QWidget* parent)
+    : QWidget(parent),
+      m_session(std::move(session)),
+      m_transport(std::move(transport)),
+      m_seams(std::move(seams)) {
+    setObjectName(QStringLiteral("transport-detail"));
+    setAttribute(Qt::WA_StyledBackground);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_titleBar = new PageTitleBar([this] { closePage(); }, nullptr, this);
+    column->addWidget(m_titleBar);
+    m_scroll = new QScrollArea;
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_body = new ReadStateStack(m_scroll, nullptr, this);
+    column->addWidget(m_body, 1);
+    m_body->addWidget(m_scroll);
+    m_message = new TransientMessage(this);
+    read();
+}
+
+TransportDetailPage::~TransportDetailPage() = default;
+
+QString TransportDetailPage::language() const {
+    return m_session.valueOr(QStringLiteral("Lingua"), QStringLiteral("PT"));
+}
+
+void TransportDetailPage::setSession(const Session& session) {
+    const bool otherLanguage =
+        session.value(QStringLiteral("Lingua")) != m_session.value(QStringLiteral("Lingua"));
+    m_session = session;
+    if (otherLanguage) {
+        read();
+    }
+}
+
+void TransportDetailPage::closePage() {
+    Navigator* navigator = Navigator::of(this);
+    if (navigator && navigator->top() == this) {
+        navigator->pop();
+    } else {
+        close();
+    }
+}
+
+QCoro::Task<void> TransportDetailPage::read() {
+    const quint64 serial = ++m_readSerial;
+    m_loaded.reset();
+    m_failed = false;
+    build();
+    QPointer<TransportDetailPage> self(this);
+    const TransportDetailSeams seams = m_seams;
+    const Session session = m_session;
+    const QString transport = m_transport;
+    std::optional<Loaded> loaded;
+    try {
+        Row row = co_await seams.detail(session, transport);
+        QList<Row> files = co_await seams.files(session, transport);
+        loaded = Loaded{std::move(row), std::move(files)};
+    } catch (...) {
+        // "Transport not found" and every other failure read the same.
+    }
+    if (!self || serial != m_readSerial) {
+        co_return;
+    }
+    m_loaded = std::move(loaded);
+    m_failed = !m_loaded;
+    build();
+}
+
+QWidget* TransportDetailPage::card(QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QStringLiteral("detail-card"));
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#detail-card { background: white; border: 1px solid #C8D9E5; "
+                       "border-radius: 8px; }"));
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(16, 14, 16, 14);
+    column->setSpacing(8);
+    return frame;
+}
+
+QWidget* TransportDetailPage::field(QWidget* parent, const QString& caption, const QString& value) {
+    auto* line = new QWidget(parent);
+    line->setObjectName(QStringLiteral("field"));
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto* name = new QLabel(caption, line);
+    name->setObjectName(QStringLiteral("field-caption"));
+    name->setStyleSheet(QStringLiteral("color: #60788E;"));
+    name->setWordWrap(true);
+    auto* text = new QLabel(value.isEmpty() ? QStringLiteral("—") : value, line);
+    text->setObjectName(QStringLiteral("field-value"));
+    text->setFont(weighted(text->font(), QFont::DemiBold));
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text->setWordWrap(true);
+    row->addWidget(name, 2);
+    row->addWidget(text, 3);
+    return line;
+}
+
+QWidget* TransportDetailPage::place(QWidget* parent, const QString& side) {
+    const Row& row = m_loaded->row;
+    const RequestTexts request(language());
+    QWidget* box = card(parent);
+    box->setObjectName(QStringLiteral("place-") + side);
+    box->setStyleSheet(
+        QStringLiteral(
+            "QFrame#place-%1 { background: white; border: 1px solid #C8D9E5; border-radius: 8px; }")
+            .arg(side));
+    auto* column = static_cast<QVBoxLayout*>(box->layout());
+    auto* heading =
+        new QLabel(request[side == QLatin1String("Origem") ? QStringLiteral("origin")
+                                                           : QStringLiteral("destination")],
+                   box);
+    heading->setObjectName(QStringLiteral("place-heading"));
+    QFont headingFont = weighted(heading->font(), QFont::Bold);
+    headingFont.setPointSizeF(headingFont.pointSizeF() > 0 ? headingFont.pointSizeF() * 1.15 : 12);
+    heading->setFont(headingFont);
+    column->addWidget(heading);
+    auto* name = new QLabel(row.value(QStringLiteral("Nome_") + side), box);
+    name->setObjectName(QStringLiteral("place-name"));
+    name->setFont(weighted(name->font(), QFont::Bold));
+    name->setWordWrap(true);
+    column->addWidget(name);
+    auto* city = new CountryLabel(row.value(QStringLiteral("Pais_") + side).trimmed().toUpper(),
+                                  row.value(QStringLiteral("Cidade_") + side), std::nullopt, box);
+    city->setObjectName(QStringLiteral("place-city"));
+    column->addWidget(city);
+    const QString address = row.value(QStringLiteral("Morada_") + side);
+    if (!address.isEmpty()) {
+        auto* line = new QLabel(address, box);
+        line->setObjectName(QStringLiteral("place-address"));
+        line->setWordWrap(true);
+        column->addWidget(line);
+    }
+    auto* date = new QLabel(row.value(QStringLiteral("Data_") + side), box);
+    date->setObjectName(QStringLiteral("place-date"));
+    column->addWidget(date);
+    for (const QString& key : {QStringLiteral("Telefone_"), QStringLiteral("Telemovel_")}) {
+        const QString number = row.value(key + side);
+        if (!number.isEmpty()) {
+            column->addWidget(field(box, request[QStringLiteral("phone")], number));
+        }
+    }
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    return box;
+}
+
+void TransportDetailPage::build() {
+    const ClientTexts client(language());
+    const RequestTexts request = client.request();
+    m_titleBar->setTitle(client[QStringLiteral("transport")] + QStringLiteral(" #") + m_transport);
+    m_titleBar->setTooltips(request[QStringLiteral("back")], QString());
+    m_body->setTexts(request[QStringLiteral("readError")]);
+    if (!m_loaded) {
+        if (m_failed) {
+            m_body->showFailure();
+        } else {
+            m_body->showProgress();
+        }
+        return;
+    }
+
+    // The whole column is made anew from the read; it is a few dozen widgets.
+    const Row& row = m_loaded->row;
+    // setWidget below deletes the previous column.
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("detail-content"));
+    auto* column = new QVBoxLayout(m_content);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(16);
+
+    QWidget* identity = card(m_content);
+    auto* identityColumn = static_cast<QVBoxLayout*>(identity->layout());
+    identityColumn->addWidget(
+        field(identity, QStringLiteral("OS"), row.value(QStringLiteral("Agenda"))));
+    identityColumn->addWidget(
+        field(identity, client[QStringLiteral("status")], StatusTexts(language()).label(row)));
+    identityColumn->addWidget(field(identity, request[QStringLiteral("cargo")],
+                                    row.value(QStringLiteral("Tipo_Carga_Descricao"))));
+    column->addWidget(identity);
+
+    auto* buttons = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_buttons = buttons;
+    buttons->setSpacing(8);
+    m_invoice = nullptr;
+    m_filesButton = nullptr;
+    if (invoiceAvailable(m_session, row)) {
+        m_invoice = new QPushButton(transportIcon(TransportIcon::Receipt),
+                                    client[QStringLiteral("invoice")], m_content);
+        m_invoice->setObjectName(QStringLiteral("transport-invoice"));
+        connect(m_invoice, &QPushButton::clicked, this, [this] { open(); });
+        buttons->addWidget(m_invoice, 0, Qt::AlignLeft);
+    }
+    const auto& files = m_loaded->files;
+    if (!files.isEmpty()) {
+        m_filesButton = new QPushButton(
+            transportIcon(TransportIcon::PaperClip),
+            client[QStringLiteral("attachments")] + QStringLiteral(" (%1)").arg(files.size()),
+            m_content);
+        m_filesButton->setObjectName(QStringLiteral("transport-files-shortcut"));
+        connect(m_filesButton, &QPushButton::clicked, this, [this] { showFiles(); });
+        buttons->addWidget(m_filesButton, 0, Qt::AlignLeft);
+    }
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    if (files.isEmpty()) {
+        auto* none = new QLabel(client[QStringLiteral("noAttachments")], m_content);
+        none->setObjectName(QStringLiteral("no-attachments"));
+        none->setWordWrap(true);
+        column->addWidget(none);
+    }
+
+    m_places = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_places->setSpacing(16);
+    m_places->addWidget(place(m_content, QStringLiteral("Origem")), 1, Qt::AlignTop);
+    m_places->addWidget(place(m_content, QStringLiteral("Destino")), 1, Qt::AlignTop);
+    column->addLayout(m_places);
+
+    QWidget* loads = card(m_content);
+    auto* loadsColumn = static_cast<QVBoxLayout*>(loads->layout());
+    const QString trailers = client[QStringLiteral("trailers")];
+    const std::pair<QString, QString> fields[] = {
+        {request[QStringLiteral("quantity")], QStringLiteral("Quantidade")},
+        {client[QStringLiteral("originWeight")], QStringLiteral("Quantidade_Origem")},
+        {client[QStringLiteral("arrivalWeight")], QStringLiteral("Quantidade_Destino")},
+        {client[QStringLiteral("vehicle")], QStringLiteral("Chave")},
+        {trailers + QStringLiteral(" 1"), QStringLiteral("Reboque")},
+        {trailers + QStringLiteral(" 2"), QStringLiteral("Reboque2")},
+        {QStringLiteral("CMR"), QStringLiteral("Guia_Remessa")},
+        {request[QStringLiteral("guide")], QStringLiteral("Guia_Transporte")},
+    };
+    for (const auto& [caption, key] : fields) {
+        loadsColumn->addWidget(field(loads, caption, row.value(key)));
+    }
+    column->addWidget(loads);
+
+    m_busyBar = new QProgressBar(m_content);
+    m_busyBar->setObjectName(QStringLiteral("busy"));
+    m_busyBar->setRange(0, 0);
+    m_busyBar->setTextVisible(false);
+    m_busyBar->setFixedHeight(4);
+    column->addWidget(m_busyBar);
+    column->addStretch();
+
+    m_scroll->setWidget(m_content);
+    m_body->showContent();
+    if (m_sheet) {
+        m_sheet->deleteLater();
+        m_sheet = nullptr;
+        m_sheetList = nullptr;
+    }
+    arrangePlaces();
+    render();
+}
+
+void TransportDetailPage::render() {
+    for (QPushButton* button : {m_invoice, m_filesButton}) {
+        if (button) {
+            button->setEnabled(!m_busy);
+        }
+    }
+    if (m_busyBar) {
+        m_busyBar->setVisible(m_busy);
+    }
+}
+
+void TransportDetailPage::arrangePlaces() {
+    if (m_buttons) {
+        // The document buttons go one under the other when a line cannot hold them.
+        int needed = 0;
+        for (QPushButton* button : {m_invoice, m_filesButton}) {
+            needed += button ? button->sizeHint().width() + 8 : 0;
+        }
+        m_buttons->setDirection(width() - 40 >= needed ? QBoxLayout::LeftToRight
+                                                       : QBoxLayout::TopToBottom);
+    }
+    if (m_places) {
+        m_places->setDirection(width() >= kPlacesSideBySide ? QBoxLayout::LeftToRight
+                                                            : QBoxLayout::TopToBottom);
+    }
+    if (m_sheet) {
+        const int sheetHeight = height() * 6 / 10;
+        m_sheet->setGeometry(0, height() - sheetHeight, width(), sheetHeight);
+    }
+}
+
+void TransportDetailPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrangePlaces();
+}
+
+void TransportDetailPage::showFiles() {
+    if (!m_loaded) {
+        return;
+    }
+    if (!m_sheet) {
+        const ClientTexts client(language());
+        m_sheet = new QFrame(this);
+        m_sheet->setObjectName(QStringLiteral("attachment-sheet"));
+        m_sheet->setStyleSheet(QStringLiteral(
+            "QFrame#attachment-sheet { background: white; border-top-left-radius: 16px;"
+            " border-top-right-radius: 16px; border: 1px solid #C8D9E5; }"));
+        auto* column = new QVBoxLayout(m_sheet);
+        column->setContentsMargins(16, 12, 16, 12);
+        auto* header = new QHBoxLayout;
+        auto* title = new QLabel(client[QStringLiteral("attachments")], m_sheet);
+        title->setFont(weighted(title->font(), QFont::Bold));
+        auto* close = new QPushButton(transportIcon(TransportIcon::Close), QString(), m_sheet);
+        close->setObjectName(QStringLiteral("attachment-sheet-close"));
+        close->setFlat(true);
+        connect(close, &QPushButton::clicked, m_sheet, &QWidget::hide);
+        header->addWidget(title, 1);
+        header->addWidget(close);
+        column->addLayout(header);
+
+        m_sheetModel = new QStandardItemModel(m_sheet);
+        for (const Row& file : m_loaded->files) {
+            const QString name = file.value(QStringLiteral("Nome_Ficheiro"));
+            auto* item = new QStandardItem(transportIcon(TransportIcon::PaperClip),
+                                           name.isEmpty() ? QStringLiteral("CMR") : name);
+            item->setData(file.value(QStringLiteral("URL")), kUrlRole);
+            item->setEditable(false);
+            m_sheetModel->appendRow(item);
+        }
+        m_sheetList = new QListView(m_sheet);
+        m_sheetList->setObjectName(QStringLiteral("attachment-list"));
+        m_sheetList->setModel(m_sheetModel);
+        m_sheetList->setItemDelegate(new AttachmentDelegate(m_sheetList));
+        m_sheetList->setFrameShape(QFrame::NoFrame);
+        m_sheetList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        connect(m_sheetList, &QListView::clicked, this,
+                [this](const QModelIndex& index) { open(index.data(kUrlRole).toString()); });
+        column->addWidget(m_sheetList, 1);
+    }
+    arrangePlaces();
+    m_sheet->show();
+    m_sheet->raise();
+}
+
+QCoro::Task<void> TransportDetailPage::open(std::optional<QString> file) {
+    if (m_busy) {
+        co_return;
+    }
+    m_busy = true;
+    render();
+    QPointer<TransportDetailPage> self(this);
+    const TransportDetailSeams seams = m_seams;
+    bool failed = false;
+    try {
+        QUrl address;
+        if (file) {
+            address = attachmentUri(*file);
+        } else {
+            address = co_await seams.invoice(m_session, m_transport);
+        }
+        // A page closed while the address was on its way opens nothing.
+        if (self) {
+            if (!co_await seams.launch(address)) {
+                throw Failure(QStringLiteral("Open failed"));
+            }
+        }
+    } catch (...) {
+        failed = true;
+    }
+    if (!self) {
+        co_return;
+    }
+    if (failed) {
+        m_message->show(RequestTexts(language())[QStringLiteral("readError")]);
+    }
+    m_busy = false;
+    render();
+}
+
+}  // namespace carvela

@@ -1,0 +1,540 @@
+#include "ui/transports/transport_history_page.h"
+#include "ui/kit/localize.h"
+
+#include "core/i18n/client_texts.h"
+#include "ui/kit/navigator.h"
+#include "ui/kit/read_state_stack.h"
+#include "core/backoffice/client_service.h"
+#include "ui/kit/page_title_bar.h"
+#include "ui/transports/transport_card_delegate.h"
+#include "ui/transports/transport_cell_delegate.h"
+#include "ui/transports/transport_detail_page.h"
+#include "ui/kit/transport_icons.h"
+#include "ui/transports/transport_table_model.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+
+namespace carvela {
+
+namespace {
+
+QLabel* caption(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 0.9 : 9);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #60788E;"));
+    return label;
+}
+
+QString periodText(const Period& period) {
+    return isoDate(period.start) + QStringLiteral(" — ") + isoDate(period.end);
+}
+
+}  // namespace
+
+TransportHistorySeams TransportHistorySeams::standard() {
+    TransportHistorySeams seams;
+    seams.history = [](Session session, QString start, QString end) -> QCoro::Task<QList<Row>> {
+        const ClientService service(std::move(session));
+        co_return co_await service.history(std::move(start), std::move(end));
+    };
+    seams.pickDate = carvela::pickDate;
+    seams.today = [] { return QDate::currentDate(); };
+    seams.openDetail = [](QWidget* page, const Session& session, const QString& transport) {
+        if (Navigator* navigator = Navigator::of(page)) {
+            navigator->push(new TransportDetailPage(session, transport));
+        }
+    };
+    return seams;
+}
+
+TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agenda,
+                                           const QString& initialStatus,
+                                           TransportHistorySeams seams, QWidget* parent)
+    : SectionPage(parent),
+      m_context(context),
+      m_seams(std::move(seams)),
+      m_state(TransportHistoryState::initial(agenda, initialStatus, m_seams.today())) {
+    setObjectName(agenda ? QStringLiteral("agenda-page") : QStringLiteral("history-page"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_titleBar = new PageTitleBar(
+        m_context.back, [this] { reload(); }, this);
+    column->addWidget(m_titleBar);
+
+    m_content = new QWidget;
+    m_content->installEventFilter(this);
+    m_contentLayout = new QGridLayout(m_content);
+    m_contentLayout->setContentsMargins(16, 12, 16, 12);
+    m_contentLayout->setSpacing(12);
+    m_body = new ReadStateStack(
+        m_content, [this] { reload(); }, this);
+    column->addWidget(m_body, 1);
+
+    m_model = new TransportTableModel(this);
+    m_list = new QStackedWidget(m_content);
+    m_list->setObjectName(QStringLiteral("history-list"));
+    m_list->installEventFilter(this);
+    m_empty = new QLabel(m_list);
+    m_empty->setObjectName(QStringLiteral("history-empty"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_table = new QTableView(m_list);
+    m_table->setObjectName(QStringLiteral("history-table"));
+    m_table->setModel(m_model);
+    m_table->setItemDelegate(new TransportCellDelegate(m_table));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_table->setWordWrap(true);
+    m_table->setShowGrid(false);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(TransportCellDelegate::kRowHeight);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int widths[] = {170, 190, 190, 150, 100, 170, 56};
+    for (int column = 0; column < TransportTableModel::ColumnCount; ++column) {
+        m_table->setColumnWidth(column, widths[column]);
+    }
+    // In the agenda a selection box leads each row; it opens the detail too.
+    m_table->verticalHeader()->setVisible(agenda);
+    m_table->verticalHeader()->setFixedWidth(36);
+    connect(m_table, &QTableView::clicked, this, &TransportHistoryPage::openIndex);
+    connect(m_table, &QTableView::activated, this, &TransportHistoryPage::openIndex);
+    connect(m_table->verticalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int row) { detail(row); });
+    m_cards = new QListView(m_list);
+    m_cards->setObjectName(QStringLiteral("history-cards"));
+    m_cards->setModel(m_model);
+    m_cards->setItemDelegate(new TransportCardDelegate(m_model, m_cards));
+    m_cards->setUniformItemSizes(true);
+    m_cards->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_cards->setMouseTracking(true);
+    m_cards->setFrameShape(QFrame::NoFrame);
+    m_cards->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    connect(m_cards, &QListView::clicked, this, &TransportHistoryPage::openIndex);
+    connect(m_cards, &QListView::activated, this, &TransportHistoryPage::openIndex);
+    m_list->addWidget(m_empty);
+    m_list->addWidget(m_table);
+    m_list->addWidget(m_cards);
+
+    if (agenda) {
+        buildAgendaPanel();
+    } else {
+        buildFilterPanel();
+    }
+    retranslate();
+    reload();
+}
+
+TransportHistoryPage::~TransportHistoryPage() = default;
+
+void TransportHistoryPage::buildFilterPanel() {
+    m_filterPanel = new QWidget(m_content);
+    m_filterPanel->setObjectName(QStringLiteral("history-filters"));
+    auto* grid = new QGridLayout(m_filterPanel);
+    grid->setContentsMargins(16, 0, 16, 0);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(6);
+
+    m_startButton = new QPushButton(m_filterPanel);
+    m_startButton->setObjectName(QStringLiteral("history-start"));
+    m_endButton = new QPushButton(m_filterPanel);
+    m_endButton->setObjectName(QStringLiteral("history-end"));
+    connect(m_startButton, &QPushButton::clicked, this, [this] { pickPeriodDate(true); });
+    connect(m_endButton, &QPushButton::clicked, this, [this] { pickPeriodDate(false); });
+    grid->addWidget(m_startButton, 0, 0);
+    grid->addWidget(m_endButton, 0, 1);
+
+    const auto field = [&](QLabel*& label, QLineEdit*& edit, const QString& key, int row,
+                           int column) {
+        label = caption(m_filterPanel);
+        edit = new QLineEdit(m_filterPanel);
+        edit->setObjectName(key);
+        edit->setClearButtonEnabled(true);
+        auto* box = new QVBoxLayout;
+        box->setSpacing(2);
+        box->addWidget(label);
+        box->addWidget(edit);
+        grid->addLayout(box, row, column);
+    };
+    field(m_orderCaption, m_order, QStringLiteral("history-os"), 1, 0);
+    field(m_guideCaption, m_guide, QStringLiteral("history-guide"), 1, 1);
+
+    m_statusCaption = caption(m_filterPanel);
+    m_status = new QComboBox(m_filterPanel);
+    m_status->setObjectName(QStringLiteral("history-status"));
+    auto* statusBox = new QVBoxLayout;
+    statusBox->setSpacing(2);
+    statusBox->addWidget(m_statusCaption);
+    statusBox->addWidget(m_status);
+    grid->addLayout(statusBox, 2, 0);
+    field(m_searchCaption, m_search, QStringLiteral("history-search"), 2, 1);
+    m_search->addAction(transportIcon(TransportIcon::Search), QLineEdit::LeadingPosition);
+
+    m_clear = new QPushButton(m_filterPanel);
+    m_clear->setObjectName(QStringLiteral("history-clear"));
+    m_clear->setFlat(true);
+    m_apply = new QPushButton(m_filterPanel);
+    m_apply->setObjectName(QStringLiteral("history-apply"));
+    m_apply->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_clear);
+    buttons->addWidget(m_apply);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+
+    for (QLineEdit* edit : {m_order, m_guide, m_search}) {
+        connect(edit, &QLineEdit::textEdited, this, [this] { takeFields(m_state.filter); });
+        connect(edit, &QLineEdit::returnPressed, m_apply, &QPushButton::click);
+    }
+    connect(m_status, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_rendering || index < 0 || index >= m_shownOptions.size()) {
+            return;
+        }
+        const TransportFilter previous = m_state.filter;
+        m_state.filter.status = m_shownOptions.at(index).value;
+        refilter(&previous);
+    });
+    connect(m_clear, &QPushButton::clicked, this, [this] {
+        for (QLineEdit* edit : {m_order, m_guide, m_search}) {
+            edit->clear();
+        }
+        m_state.clearFilters();
+        refilter();
+    });
+    connect(m_apply, &QPushButton::clicked, this, [this] {
+        if (QWidget* focused = focusWidget()) {
+            focused->clearFocus();
+        }
+        takeFields(m_state.filter);
+    });
+    // The list takes the page's whole width, which decides table or cards.
+    m_contentLayout->setContentsMargins(0, 12, 0, 0);
+    m_contentLayout->addWidget(m_filterPanel, 0, 0);
+    m_contentLayout->addWidget(m_list, 1, 0);
+    m_contentLayout->setRowStretch(1, 1);
+}
+
+void TransportHistoryPage::buildAgendaPanel() {
+    m_calendar = new QCalendarWidget(m_content);
+    m_calendar->setObjectName(QStringLiteral("agenda-calendar"));
+    m_calendar->setDateRange(kFirstDay, kLastDay);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate day) {
+        if (m_rendering) {
+            return;
+        }
+        const TransportFilter previous = m_state.filter;
+        m_state.filter.selectedDay = day;
+        refilter(&previous);
+    });
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+        if (m_rendering ||
+            (year == m_state.period.start.year() && month == m_state.period.start.month())) {
+            return;
+        }
+        m_state.showMonth(year, month);
+        reload();
+    });
+    m_calendarButton = new QPushButton(m_content);
+    m_calendarButton->setObjectName(QStringLiteral("agenda-calendar-button"));
+    m_calendarButton->setIcon(transportIcon(TransportIcon::Calendar));
+    connect(m_calendarButton, &QPushButton::clicked, this, [this] { pickAgendaDay(); });
+
+    m_agendaHeader = new QWidget(m_content);
+    auto* header = new QHBoxLayout(m_agendaHeader);
+    header->setContentsMargins(0, 0, 0, 0);
+    m_agendaPeriod = new QLabel(m_agendaHeader);
+    m_agendaPeriod->setObjectName(QStringLiteral("agenda-period"));
+    QFont bold = m_agendaPeriod->font();
+    bold.setBold(true);
+    m_agendaPeriod->setFont(bold);
+    m_agendaAll = new QPushButton(m_agendaHeader);
+    m_agendaAll->setObjectName(QStringLiteral("agenda-all"));
+    m_agendaAll->setFlat(true);
+    connect(m_agendaAll, &QPushButton::clicked, this, [this] {
+        m_state.filter.selectedDay.reset();
+        refilter();
+    });
+    header->addWidget(m_agendaPeriod, 1);
+    header->addWidget(m_agendaAll);
+    arrangeAgenda();
+}
+
+void TransportHistoryPage::arrangeAgenda() {
+    const QSize space = m_content->size();
+    const AgendaLayout layout = space.width() >= kCalendarBeside   ? AgendaLayout::Beside
+                                : space.height() >= kCalendarAbove ? AgendaLayout::Above
+                                                                   : AgendaLayout::Button;
+    if (layout == m_agendaLayout && m_contentLayout->count() > 0) {
+        return;
+    }
+    m_agendaLayout = layout;
+    for (QWidget* part :
+         {static_cast<QWidget*>(m_calendar), static_cast<QWidget*>(m_calendarButton),
+          m_agendaHeader, static_cast<QWidget*>(m_list)}) {
+        m_contentLayout->removeWidget(part);
+    }
+    for (int i = 0; i < 3; ++i) {
+        m_contentLayout->setRowStretch(i, 0);
+        m_contentLayout->setColumnStretch(i, 0);
+    }
+    m_calendar->setMinimumSize(0, 0);
+    m_calendar->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    switch (layout) {
+        case AgendaLayout::Beside:
+            m_calendar->setFixedWidth(320);
+            m_calendar->setMaximumHeight(320);
+            m_contentLayout->addWidget(m_calendar, 0, 0, 2, 1, Qt::AlignTop);
+            m_contentLayout->addWidget(m_agendaHeader, 0, 1);
+            m_contentLayout->addWidget(m_list, 1, 1);
+            m_contentLayout->setColumnStretch(1, 1);
+            m_contentLayout->setRowStretch(1, 1);
+            break;
+        case AgendaLayout::Above:
+            m_calendar->setFixedHeight(360);
+            m_contentLayout->addWidget(m_calendar, 0, 0);
+            m_contentLayout->addWidget(m_agendaHeader, 1, 0);
+            m_contentLayout->addWidget(m_list, 2, 0);
+            m_contentLayout->setRowStretch(2, 1);
+            break;
+        case AgendaLayout::Button:
+            m_contentLayout->addWidget(m_calendarButton, 0, 0, Qt::AlignLeft);
+            m_contentLayout->addWidget(m_agendaHeader, 1, 0);
+            m_contentLayout->addWidget(m_list, 2, 0);
+            m_contentLayout->setRowStretch(2, 1);
+            break;
+    }
+    m_calendar->setVisible(layout != AgendaLayout::Button);
+    m_calendarButton->setVisible(layout == AgendaLayout::Button);
+}
+
+void TransportHistoryPage::arrangeList() {
+    QWidget* wanted = m_model->rowCount() == 0         ? static_cast<QWidget*>(m_empty)
+                      : m_list->width() >= kTableWidth ? static_cast<QWidget*>(m_table)
+                                                       : static_cast<QWidget*>(m_cards);
+    if (m_list->currentWidget() != wanted) {
+        m_list->setCurrentWidget(wanted);
+    }
+}
+
+bool TransportHistoryPage::showsTable() const {
+    return m_list->currentWidget() == m_table;
+}
+
+bool TransportHistoryPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_list) {
+            arrangeList();
+        } else if (watched == m_content && m_state.agenda) {
+            arrangeAgenda();
+        }
+    }
+    return SectionPage::eventFilter(watched, event);
+}
+
+QString TransportHistoryPage::language() const {
+    return m_context.session.valueOr(QStringLiteral("Lingua"), QStringLiteral("PT"));
+}
+
+void TransportHistoryPage::setSession(const Session& session) {
+    const bool otherLanguage = session.value(QStringLiteral("Lingua")) !=
+                               m_context.session.value(QStringLiteral("Lingua"));
+    m_context.session = session;
+    retranslate();
+    if (otherLanguage) {
+        reload();
+    }
+}
+
+void TransportHistoryPage::retranslate() {
+    const ClientTexts client(language());
+    const RequestTexts request = client.request();
+    m_titleBar->setTitle(
+        client[m_state.agenda ? QStringLiteral("agenda") : QStringLiteral("history")]);
+    m_titleBar->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
+    m_body->setTexts(request[QStringLiteral("readError")], request[QStringLiteral("retry")]);
+    m_empty->setText(client[QStringLiteral("empty")]);
+    m_model->setLanguage(language(), m_state.agenda);
+    if (m_filterPanel) {
+        m_orderCaption->setText(QStringLiteral("OS"));
+        m_guideCaption->setText(request[QStringLiteral("guide")]);
+        m_statusCaption->setText(client[QStringLiteral("status")]);
+        m_searchCaption->setText(request[QStringLiteral("search")]);
+        m_clear->setText(request[QStringLiteral("clear")]);
+        m_apply->setText(request[QStringLiteral("search")]);
+        // Status captions come from the labels, which follow the language.
+        refilter();
+    }
+    if (m_agendaAll) {
+        m_agendaAll->setText(request[QStringLiteral("all")]);
+        localize(request, m_calendar);
+    }
+    render();
+}
+
+void TransportHistoryPage::reload() {
+    read();
+}
+
+QCoro::Task<void> TransportHistoryPage::read() {
+    const quint64 serial = ++m_readSerial;
+    m_state.read = ReadState::Running;
+    render();
+    QPointer<TransportHistoryPage> self(this);
+    auto history = m_seams.history;
+    const Session session = m_context.session;
+    const QString start = isoDate(m_state.period.start);
+    const QString end = isoDate(m_state.period.end);
+    std::optional<QList<Row>> rows;
+    try {
+        rows = co_await history(session, start, end);
+    } catch (...) {
+        // Any failure reads as the page's read error; the filters survive.
+    }
+    if (!self || serial != m_readSerial) {
+        co_return;
+    }
+    if (rows) {
+        m_state.rows = std::make_shared<TransportRows>(std::move(*rows));
+        m_state.read = ReadState::Done;
+    } else {
+        m_state.read = ReadState::Failed;
+    }
+    refilter();
+}
+
+void TransportHistoryPage::takeFields(const TransportFilter& previous) {
+    const TransportFilter before = previous;
+    m_state.filter.orderNumber = m_order->text().trimmed();
+    m_state.filter.guide = m_guide->text().trimmed();
+    m_state.filter.search = m_search->text().trimmed().toLower();
+    if (m_state.filter != before) {
+        refilter(&before);
+    }
+}
+
+void TransportHistoryPage::refilter(const TransportFilter* previous) {
+    const RequestTexts request(language());
+    m_state.refilter(StatusTexts(language()), request[QStringLiteral("all")], previous);
+    m_model->setRows(m_state.rows, m_state.shown);
+    render();
+}
+
+void TransportHistoryPage::render() {
+    const QSignalBlocker guard(m_status);
+    m_rendering = true;
+    switch (m_state.read) {
+        case ReadState::Running:
+            m_body->showProgress();
+            break;
+        case ReadState::Failed:
+            m_body->showFailure();
+            break;
+        case ReadState::Done:
+            m_body->showContent();
+            break;
+    }
+    const ClientTexts client(language());
+    if (m_filterPanel) {
+        m_startButton->setText(client[QStringLiteral("start")] + QLatin1Char('\n') +
+                               isoDate(m_state.period.start));
+        m_endButton->setText(client[QStringLiteral("end")] + QLatin1Char('\n') +
+                             isoDate(m_state.period.end));
+        if (m_shownOptions != m_state.options) {
+            m_shownOptions = m_state.options;
+            m_status->clear();
+            for (const auto& option : m_shownOptions) {
+                m_status->addItem(option.caption, option.value);
+            }
+        }
+        for (qsizetype i = 0; i < m_shownOptions.size(); ++i) {
+            if (m_shownOptions.at(i).value == m_state.filter.status) {
+                m_status->setCurrentIndex(int(i));
+            }
+        }
+        // Fields follow the state only when it was cleared, never mid-typing.
+        if (m_state.filter.search.isEmpty() && m_state.filter.guide.isEmpty() &&
+            m_state.filter.orderNumber.isEmpty()) {
+            for (QLineEdit* edit : {m_order, m_guide, m_search}) {
+                if (!edit->text().trimmed().isEmpty()) {
+                    edit->clear();
+                }
+            }
+        }
+    }
+    if (m_calendar) {
+        const QSignalBlocker calendarGuard(m_calendar);
+        const QDate shown = m_state.filter.selectedDay.value_or(m_state.period.start);
+        m_calendar->setSelectedDate(shown);
+        m_calendar->setCurrentPage(m_state.period.start.year(), m_state.period.start.month());
+        m_agendaPeriod->setText(m_state.filter.selectedDay ? isoDate(*m_state.filter.selectedDay)
+                                                           : periodText(m_state.period));
+        m_calendarButton->setText(periodText(m_state.period));
+    }
+    arrangeList();
+    m_rendering = false;
+}
+
+QCoro::Task<void> TransportHistoryPage::pickPeriodDate(bool start) {
+    QPointer<TransportHistoryPage> self(this);
+    auto picker = m_seams.pickDate;
+    const std::optional<QDate> day =
+        co_await picker(this, start ? m_state.period.start : m_state.period.end, language());
+    if (!self || !day) {
+        co_return;
+    }
+    if (start) {
+        m_state.setStart(*day);
+    } else {
+        m_state.setEnd(*day);
+    }
+    reload();
+}
+
+QCoro::Task<void> TransportHistoryPage::pickAgendaDay() {
+    QPointer<TransportHistoryPage> self(this);
+    auto picker = m_seams.pickDate;
+    const std::optional<QDate> day = co_await picker(
+        this, m_state.filter.selectedDay.value_or(m_state.period.start), language());
+    if (!self || !day) {
+        co_return;
+    }
+    m_state.chooseDialogDay(*day);
+    reload();
+}
+
+void TransportHistoryPage::openIndex(const QModelIndex& index) {
+    if (index.isValid()) {
+        detail(index.row());
+    }
+}
+
+void TransportHistoryPage::detail(int shownRow) {
+    if (shownRow < 0 || shownRow >= m_model->rowCount()) {
+        return;
+    }
+    if (m_seams.openDetail) {
+        m_seams.openDetail(this, m_context.session,
+                           m_model->rowAt(shownRow).value(QStringLiteral("Agenda")));
+    }
+}
+
+}  // namespace carvela

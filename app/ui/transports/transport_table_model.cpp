@@ -1,0 +1,127 @@
+#include "ui/transports/transport_table_model.h"
+
+#include "core/i18n/client_texts.h"
+#include "ui/kit/transport_icons.h"
+
+namespace carvela {
+
+TransportTableModel::TransportTableModel(QObject* parent)
+    : QAbstractTableModel(parent), m_rows(std::make_shared<TransportRows>()) {}
+
+void TransportTableModel::setRows(std::shared_ptr<const TransportRows> rows, QList<int> shown) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_shown = std::move(shown);
+    endResetModel();
+}
+
+void TransportTableModel::setLanguage(const QString& language, bool agenda) {
+    m_language = language;
+    m_agenda = agenda;
+    m_statuses = StatusTexts(language);
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (!m_shown.isEmpty()) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    }
+}
+
+const Row& TransportTableModel::rowAt(int shownRow) const {
+    return m_rows->at(m_shown.at(shownRow));
+}
+
+int TransportTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_shown.size());
+}
+
+int TransportTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString TransportTableModel::placeText(const Row& row, const QString& side) {
+    return row.value(QStringLiteral("Cidade_") + side) + QLatin1Char('\n') +
+           row.value(QStringLiteral("Nome_") + side) + QLatin1Char('\n') +
+           row.value(QStringLiteral("Data_") + side);
+}
+
+QVariant TransportTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_shown.size()) {
+        return {};
+    }
+    const Row& row = rowAt(index.row());
+    switch (role) {
+        case Qt::DisplayRole:
+            switch (index.column()) {
+                case Transport:
+                    return QStringLiteral("#") + row.value(QStringLiteral("Agenda")) +
+                           QLatin1Char('\n') + m_statuses.label(row) + QLatin1Char('\n') +
+                           row.value(QStringLiteral("Guia_Transporte"));
+                case Origin:
+                    return placeText(row, QStringLiteral("Origem"));
+                case Destination:
+                    return placeText(row, QStringLiteral("Destino"));
+                case Cargo:
+                    return row.value(QStringLiteral("Tipo_Carga_Descricao"));
+                case Quantity:
+                    return row.value(QStringLiteral("Quantidade"));
+                case Vehicle:
+                    return row.value(QStringLiteral("Chave")) + QLatin1Char('\n') +
+                           row.value(QStringLiteral("Reboque")) + QStringLiteral(" · ") +
+                           row.value(QStringLiteral("Reboque2"));
+                default:
+                    return {};
+            }
+        case Qt::ToolTipRole:
+            return index.column() == View ? ClientTexts(m_language)[QStringLiteral("view")]
+                                          : QVariant();
+        case CountryRole:
+            if (m_agenda) {
+                return QString();
+            }
+            if (index.column() == Origin) {
+                return row.value(QStringLiteral("Pais_Origem")).trimmed().toUpper();
+            }
+            if (index.column() == Destination) {
+                return row.value(QStringLiteral("Pais_Destino")).trimmed().toUpper();
+            }
+            return {};
+        case RowPositionRole:
+            return m_shown.at(index.row());
+        default:
+            return {};
+    }
+}
+
+QVariant TransportTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Vertical) {
+        // The agenda's selection box at the start of each row.
+        if (role == Qt::DecorationRole && m_agenda) {
+            static const QIcon box = transportIcon(TransportIcon::CheckBox);
+            return box;
+        }
+        return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    const ClientTexts client(m_language);
+    const RequestTexts request = client.request();
+    switch (section) {
+        case Transport:
+            return client[QStringLiteral("transport")];
+        case Origin:
+            return request[QStringLiteral("origin")];
+        case Destination:
+            return request[QStringLiteral("destination")];
+        case Cargo:
+            return request[QStringLiteral("cargo")];
+        case Quantity:
+            return request[QStringLiteral("quantity")];
+        case Vehicle:
+            return client[QStringLiteral("vehicle")] + QStringLiteral(" / ") +
+                   client[QStringLiteral("trailers")];
+        default:
+            return QString();
+    }
+}
+
+}  // namespace carvela

@@ -1,0 +1,370 @@
+#include "carvela/build_settings.h"
+#include "core/settings/api_endpoint.h"
+#include "core/settings/test_mode.h"
+#include "core/platform/failure.h"
+#include "core/backoffice/client_service.h"
+#include "core/backoffice/transport_service.h"
+#include "support/async.h"
+#include "support/fake_platform.h"
+#include "support/loopback_server.h"
+#include "core/i18n/app_formats.h"
+
+#include <QTest>
+#include <functional>
+#include <memory>
+
+using namespace carvela;
+using namespace carvela::test;
+
+namespace {
+
+const QString kGuid = QStringLiteral("6f1c2b3a-0d4e-4f5a-9b8c-7d6e5f4a3b2c");
+
+QByteArray answer(const QByteArray& inner) {
+    return "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+           "<MobResponse xmlns=\"https://ws.example/\"><MobResult><xml><Error>0</Error>" +
+           inner + "</xml></MobResult></MobResponse></soap:Body></soap:Envelope>";
+}
+
+Session session(const QString& lingua = QStringLiteral("en-US")) {
+    QList<Session::Entry> entries{{"Sessao", kGuid}, {"Entity", "9"}};
+    if (!lingua.isNull()) {
+        entries.append({"Lingua", lingua});
+    }
+    return Session(entries);
+}
+
+// The part of a posted envelope from the action to the end of the parameters.
+QByteArray actionPart(const QByteArray& body) {
+    const qsizetype from = body.indexOf("<Action>");
+    return body.mid(from, body.indexOf("</xml>") - from);
+}
+
+template <typename T>
+QString failureOf(QCoro::Task<T> task) {
+    try {
+        await(std::move(task));
+    } catch (const Failure& failure) {
+        return failure.message();
+    }
+    return QString();
+}
+
+using Action = std::function<QCoro::Task<void>(const ClientService&)>;
+
+template <typename T>
+Action ignoring(std::function<QCoro::Task<T>(const ClientService&)> action) {
+    return
+        [action](const ClientService& service) -> QCoro::Task<void> { co_await action(service); };
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class TestClientService : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<LoopbackServer> m_server;
+    FakePlatform m_fake{};
+
+private slots:
+    void init() {
+        m_fake = FakePlatform::install();
+        resetProcessState();
+        m_server = std::make_unique<LoopbackServer>();
+        m_server->setFallback(ScriptedAnswer::xml(answer("")));
+        ApiEndpoint::current().set(m_server->url());
+    }
+    void cleanup() {
+        m_server.reset();
+        resetProcessState();
+    }
+
+    void actionsSendLanguageFirstThenTheirParameters_data() {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QByteArray>("sent");
+        using S = const ClientService&;
+        QTest::newRow("history")
+            << ignoring<QList<Row>>([](S s) {
+                   return s.history(isoDate(QDate(2024, 3, 9)), isoDate(QDate(2024, 12, 31)));
+               })
+            << QByteArray(
+                   "<Action>Trans.Client.History</Action><Language>US</Language>"
+                   "<Data_Inicio>2024-03-09</Data_Inicio><Data_Fim>2024-12-31</Data_Fim>");
+        QTest::newRow("requests") << ignoring<QList<Row>>([](S s) { return s.requests(); })
+                                  << QByteArray(
+                                         "<Action>Trans.Client.Requests</Action>"
+                                         "<Language>US</Language>");
+        QTest::newRow("files") << ignoring<QList<Row>>([](S s) { return s.files("77"); })
+                               << QByteArray(
+                                      "<Action>Trans.Client.Files</Action>"
+                                      "<Language>US</Language><Agenda>77</Agenda>");
+        QTest::newRow("call with a suffix")
+            << ignoring<XmlDocument>([](S s) {
+                   return s.call("Update", {{"B", "2"}, {"A", "a&b"}});
+               })
+            << QByteArray(
+                   "<Action>Trans.Client.Update</Action><Language>US</Language>"
+                   "<B>2</B><A>a&amp;b</A>");
+    }
+    void actionsSendLanguageFirstThenTheirParameters() {
+        QFETCH(Action, action);
+        QFETCH(QByteArray, sent);
+        await(action(ClientService(session())));
+        const QByteArray body = m_server->lastRequest().body;
+        QCOMPARE(actionPart(body), sent);
+        QVERIFY(body.contains("<Session>" + kGuid.toLatin1() + "</Session>"));
+    }
+
+    void eachActionNamesItself() {
+        // The actions whose answers must hold something, each with its parameters.
+        m_server->setResponder([](const RecordedRequest&) {
+            return ScriptedAnswer::xml(
+                answer("<Resumo>1</Resumo><Agenda>5</Agenda><Pedido>3</Pedido>"
+                       "<Servidor>p.example</Servidor><Relatorio>R</Relatorio>"
+                       "<Empresa>E</Empresa><Documento>D</Documento>"
+                       "<Tipo_Documento>T</Tipo_Documento><Pais>PT</Pais>"
+                       "<Sessao>S</Sessao>"));
+        });
+        const ClientService service(session());
+        await(service.summary());
+        await(service.detail("5"));
+        await(service.cancel("3"));
+        await(service.invoice("5"));
+        QList<QByteArray> sent;
+        for (const auto& request : m_server->requests()) {
+            sent << actionPart(request.body);
+        }
+        QCOMPARE(sent, (QList<QByteArray>{
+                           "<Action>Trans.Client.Summary</Action><Language>US</Language>",
+                           "<Action>Trans.Client.Detail</Action><Language>US</Language>"
+                           "<Agenda>5</Agenda>",
+                           "<Action>Trans.Client.Cancel</Action><Language>US</Language>"
+                           "<Pedido>3</Pedido>",
+                           "<Action>Trans.Client.Invoice</Action><Language>US</Language>"
+                           "<Agenda>5</Agenda>",
+                       }));
+    }
+
+    void languageAndSessionKeyFallBack() {
+        const ClientService bare{Session()};
+        QCOMPARE(bare.language(), QStringLiteral("PT"));
+        QCOMPARE(ClientService(session(QStringLiteral("BR"))).language(), QStringLiteral("BR"));
+        await(bare.requests());
+        const QByteArray body = m_server->lastRequest().body;
+        QVERIFY(body.contains("<Session></Session>"));
+        QVERIFY(body.contains("<Language>PT</Language>"));
+    }
+
+    void historyReadsAgendaRows() {
+        m_server->enqueue(ScriptedAnswer::xml(
+            answer("<Agenda>10</Agenda><Estado>F</Estado><Agenda>11</Agenda><Estado>C</Estado>")));
+        const QList<Row> rows = await(ClientService(session()).history("2024-01-01", "2024-02-01"));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[1].value("Agenda"), QStringLiteral("11"));
+        QCOMPARE(rows[1].value("Estado"), QStringLiteral("C"));
+        // No rows is an empty list, not a failure.
+        QVERIFY(await(ClientService(session()).history("2024-01-01", "2024-02-01")).isEmpty());
+    }
+
+    void ownFailures_data() {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QByteArray>("inner");
+        QTest::addColumn<QString>("message");
+        using S = const ClientService&;
+        const auto summary = ignoring<ClientSummary>([](S s) { return s.summary(); });
+        const auto detail = ignoring<Row>([](S s) { return s.detail("5"); });
+        const Action cancel = [](S s) { return s.cancel("3"); };
+        QTest::newRow("summary, two")
+            << summary << QByteArray("<Resumo>1</Resumo><Resumo>2</Resumo>") << "Invalid summary";
+        QTest::newRow("summary, none")
+            << summary << QByteArray("<Grafico>1</Grafico>") << "Invalid summary";
+        QTest::newRow("detail, none") << detail << QByteArray() << "Transport not found";
+        QTest::newRow("detail, two") << detail << QByteArray("<Agenda>5</Agenda><Agenda>6</Agenda>")
+                                     << "Transport not found";
+        QTest::newRow("cancel, other number")
+            << cancel << QByteArray("<Pedido>4</Pedido>") << "Cancellation not confirmed";
+        QTest::newRow("cancel, no number")
+            << cancel << QByteArray() << "Cancellation not confirmed";
+        QTest::newRow("cancel, confirmed") << cancel << QByteArray("<Pedido> 3 </Pedido>") << "";
+        QTest::newRow("back-office error passes through")
+            << detail << QByteArray("<Error>Sessão inválida</Error>") << "Sessão inválida";
+    }
+    void ownFailures() {
+        QFETCH(Action, action);
+        QFETCH(QByteArray, inner);
+        QFETCH(QString, message);
+        m_server->enqueue(ScriptedAnswer::xml(answer(inner)));
+        QCOMPARE(failureOf(action(ClientService(session()))), message);
+    }
+
+    void summaryGivesItsRowAndTheChart() {
+        m_server->enqueue(
+            ScriptedAnswer::xml(answer("<Resumo>1</Resumo><Valor_Divida>10,5</Valor_Divida>"
+                                       "<Graficos><Grafico>jan</Grafico><Kg>5</Kg><Grafico>fev</"
+                                       "Grafico><Kg>7</Kg></Graficos>")));
+        const ClientSummary summary = await(ClientService(session()).summary());
+        QCOMPARE(summary.summary.value("Valor_Divida"), QStringLiteral("10,5"));
+        QCOMPARE(summary.chart.size(), 2);
+        QCOMPARE(summary.chart[1].value("Kg"), QStringLiteral("7"));
+
+        m_server->enqueue(ScriptedAnswer::xml(answer("<Resumo>1</Resumo>")));
+        QVERIFY(await(ClientService(session()).summary()).chart.isEmpty());
+    }
+
+    void invoiceGivesThePrintAddress() {
+        m_server->enqueue(ScriptedAnswer::xml(answer(
+            "<Servidor>print.example/x</Servidor><Relatorio>FT</Relatorio><Empresa>E1</Empresa>"
+            "<Documento>FT 2024/7</Documento><Tipo_Documento>FT</Tipo_Documento><Pais>PT</Pais>"
+            "<Sessao>ps-1</Sessao>")));
+        const QUrl url = await(ClientService(session(QStringLiteral("DE"))).invoice("5"));
+        QCOMPARE(url.toString(QUrl::FullyEncoded),
+                 QStringLiteral("https://print.example/x?s=ps-1&e=E1&t=FT&d=FT+2024%2F7&p=PT"
+                                "&c=de-DE&r=FT"));
+
+        m_server->enqueue(ScriptedAnswer::xml(answer("<Servidor>print.example</Servidor>")));
+        QCOMPARE(failureOf(ClientService(session()).invoice("5")),
+                 QStringLiteral("Incomplete print response: Relatorio"));
+    }
+
+    void combinedPricesAreReadInOrder() {
+        // Test mode keeps Config::load from publishing the configured endpoint.
+        setTestMode(true);
+        m_server->enqueue(ScriptedAnswer::xml(
+            answer("<Combinado>31</Combinado><Cidade_Origem>Porto</Cidade_Origem>"
+                   "<Cidade_Destino>Vigo</Cidade_Destino><Tipo_Carga_Descricao>Palete</"
+                   "Tipo_Carga_Descricao>"
+                   "<Preco>1234.5</Preco><Quantidade>2</Quantidade><Nome_Origem>A</Nome_Origem>"
+                   "<Nome_Destino>B</Nome_Destino><Pais_Origem>PT</Pais_Origem><Pais_Destino>ES</"
+                   "Pais_Destino>"
+                   "<Combinado>32</Combinado><Preco>x</Preco>")));
+        const QList<CombinedPrice> prices = await(TransportService::combined(session("de-DE")));
+        QCOMPARE(actionPart(m_server->lastRequest().body),
+                 QByteArray("<Action>Trans.Combined</Action><Language>DE</Language>"));
+        QVERIFY(
+            m_server->lastRequest().body.contains("<Session>" + kGuid.toLatin1() + "</Session>"));
+        QCOMPARE(prices.size(), 2);
+        QCOMPARE(prices[0],
+                 (CombinedPrice{"31", "Porto", "Vigo", "Palete", QStringLiteral("1.234,50\u00A0€"),
+                                "2", "A", "B", "PT", "ES"}));
+        CombinedPrice second;
+        second.Combinado = QStringLiteral("32");
+        QCOMPARE(prices[1], second);
+    }
+
+    void combinedFallsBackToTheConfiguredLanguage() {
+        setTestMode(true);
+        m_fake.settings->values = {{"lang", "fr-FR"}};
+        await(TransportService::combined(Session({{"Sessao", kGuid}})));
+        QCOMPARE(actionPart(m_server->lastRequest().body),
+                 QByteArray("<Action>Trans.Combined</Action><Language>FR</Language>"));
+    }
+
+    void money_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const AppFormats pt(QStringLiteral("PT"));
+        QTest::newRow("blank") << " \t"
+                               << "";
+        QTest::newRow("malformed") << "12,3,4.5.6"
+                                   << "";
+        QTest::newRow("half a cent less") << "12.3449" << pt.euros(1234);
+        QTest::newRow("half a cent") << "12.3450" << pt.euros(1235);
+        QTest::newRow("negative half a cent") << "-12,345" << pt.euros(1235, true);
+        QTest::newRow("grouped") << "1.234.567,891" << pt.euros(123456789);
+    }
+    void money() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(TransportService::money(text, QStringLiteral("pt-PT")), shown);
+    }
+
+    void isoDates() {
+        QCOMPARE(isoDate(QDate(2024, 3, 9)), QStringLiteral("2024-03-09"));
+        QCOMPARE(isoDate(QDate(33, 1, 5)), QStringLiteral("0033-01-05"));
+        QCOMPARE(isoDate(QDate(12345, 11, 30)), QStringLiteral("12345-11-30"));
+    }
+
+    void flags_data() {
+        QTest::addColumn<std::optional<QString>>("text");
+        QTest::addColumn<bool>("set");
+        QTest::newRow("absent") << std::optional<QString>() << false;
+        QTest::newRow("1") << std::optional<QString>("1") << true;
+        QTest::newRow("True and a blank") << std::optional<QString>(" True ") << true;
+        QTest::newRow("TRUE") << std::optional<QString>("TRUE") << true;
+        QTest::newRow("0") << std::optional<QString>("0") << false;
+        QTest::newRow("yes") << std::optional<QString>("yes") << false;
+        QTest::newRow("empty") << std::optional<QString>("") << false;
+    }
+    void flags() {
+        QFETCH(std::optional<QString>, text);
+        QFETCH(bool, set);
+        QCOMPARE(flag(text), set);
+    }
+
+    void drafts_data() {
+        QTest::addColumn<Row>("request");
+        QTest::addColumn<bool>("draft");
+        QTest::newRow("Agenda 0, no flags") << Row{{"Pedido", "1"}, {"Agenda", "0"}} << true;
+        QTest::newRow("no Agenda") << Row{{"Pedido", "1"}} << true;
+        QTest::newRow("Agenda not a number") << Row{{"Agenda", "n/a"}} << true;
+        QTest::newRow("Agenda 512") << Row{{"Agenda", "512"}} << false;
+        QTest::newRow("Agenda 00") << Row{{"Agenda", "00"}} << true;
+        QTest::newRow("Agenda -3") << Row{{"Agenda", "-3"}} << false;
+        QTest::newRow("Agenda 5a") << Row{{"Agenda", "5a"}} << true;
+        QTest::newRow("validated") << Row{{"Agenda", "0"}, {"Validado", "True "}} << false;
+        QTest::newRow("marked") << Row{{"Marcado", "1"}} << false;
+        QTest::newRow("rejected") << Row{{"Rejeitado", "true"}} << false;
+        QTest::newRow("flags off") << Row{{"Marcado", "0"}, {"Validado", "false"}} << true;
+    }
+    void drafts() {
+        QFETCH(Row, request);
+        QFETCH(bool, draft);
+        QCOMPARE(isDraft(request), draft);
+    }
+
+    void attachments_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        const QString host = QString::fromUtf8(build::fileServerHost);
+        const QString good = "https://" + host + "/File/9f3A-c1_12.pdf";
+        QTest::newRow("accepted") << good << true;
+        QTest::newRow("port kept") << "https://" + host + ":8443/File/ab_1.pdf" << true;
+        QTest::newRow("http") << "http://" + host + "/File/ab_1.pdf" << false;
+        QTest::newRow("other host") << "https://evil.example/File/ab_1.pdf" << false;
+        QTest::newRow("host as a suffix")
+            << "https://" + host + ".evil.example/File/ab_1.pdf" << false;
+        QTest::newRow("upper-case PDF") << "https://" + host + "/File/ab_1.PDF" << false;
+        QTest::newRow("extra directory") << "https://" + host + "/File/x/ab_1.pdf" << false;
+        QTest::newRow("query") << good + "?a=1" << false;
+        QTest::newRow("empty query") << good + "?" << false;
+        QTest::newRow("empty fragment") << good + "#" << false;
+        QTest::newRow("user") << "https://me@" + host + "/File/ab_1.pdf" << false;
+        QTest::newRow("encoded slash") << "https://" + host + "/File/ab%2F_1.pdf" << false;
+        QTest::newRow("line feed after") << good + "\n" << false;
+        QTest::newRow("no number") << "https://" + host + "/File/ab_.pdf" << false;
+    }
+    void attachments() {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        try {
+            QCOMPARE(attachmentUri(text), QUrl(text));
+            QVERIFY(accepted);
+        } catch (const FormatFailure& failure) {
+            QVERIFY2(!accepted, qPrintable(failure.message()));
+            QVERIFY(!failure.message().isEmpty());
+        }
+    }
+
+    void attachmentFailureText() {
+        QCOMPARE(failureOf([]() -> QCoro::Task<void> {
+                     attachmentUri(QStringLiteral("https://evil.example/File/ab_1.pdf"));
+                     co_return;
+                 }()),
+                 QStringLiteral("Invalid freight attachment"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClientService)
+#include "tst_client_service.moc"

@@ -1,0 +1,340 @@
+#include "carvela/build_settings.h"
+#include "core/settings/api_endpoint.h"
+#include "core/platform/failure.h"
+#include "core/backoffice/soap_client.h"
+#include "support/async.h"
+#include "support/fake_platform.h"
+#include "support/loopback_server.h"
+
+#include <QNetworkReply>
+#include <QTest>
+#include <memory>
+
+using namespace carvela;
+using namespace carvela::test;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(carvela::test::ScriptedAnswer)
+
+namespace {
+
+const QByteArray kOk = "<?xml version=\"1.0\"?><r><Ok>1</Ok></r>";
+
+QByteArray soapFault(const QByteArray& text) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+           "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+           "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>" +
+           text + "</faultstring></soap:Fault></soap:Body></soap:Envelope>";
+}
+
+QByteArray answerWith(const QByteArray& inner) {
+    return "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+           "<MobResponse xmlns=\"https://ws.example/\"><MobResult><xml>" +
+           inner + "</xml></MobResult></MobResponse></soap:Body></soap:Envelope>";
+}
+
+// The message of the failure a task ends with, or "" when it succeeds.
+template <typename F>
+QString failureOf(QCoro::Task<XmlDocument> task) {
+    try {
+        await(std::move(task));
+    } catch (const F& failure) {
+        return failure.message();
+    }
+    return QString();
+}
+
+}  // namespace
+
+class TestSoapClient : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<LoopbackServer> m_server;
+    const QString kSession = QStringLiteral("6f1c2b3a-0d4e-4f5a-9b8c-7d6e5f4a3b2c");
+
+    QCoro::Task<XmlDocument> call(const QString& action = QStringLiteral("Trans.Client.Files"),
+                                  SoapParameters parameters = {}) {
+        return CustomerSoap().call(action, std::move(parameters), kSession);
+    }
+
+private slots:
+    void init() {
+        FakePlatform::install();
+        resetProcessState();
+        m_server = std::make_unique<LoopbackServer>();
+        m_server->setFallback(ScriptedAnswer::xml(kOk));
+        ApiEndpoint::current().set(m_server->url());
+        CustomerSoap::setClock([] { return qint64(1710000000123456); });
+        HttpClient::setDefaultLimit(10s);
+    }
+    void cleanup() {
+        CustomerSoap::setClock({});
+        HttpClient::setDefaultLimit(30s);
+        m_server.reset();
+        resetProcessState();
+    }
+
+    void envelopeIsPostedByteForByte() {
+        await(CustomerSoap().call(QStringLiteral("Trans.Client.History"),
+                                  {{QStringLiteral("Language"), QStringLiteral("PT")},
+                                   {QStringLiteral("Data_Inicio"), QStringLiteral("a<b&c>d")},
+                                   {QStringLiteral("Nota"), QStringLiteral("linha\nnova é")}},
+                                  QStringLiteral("s&1")));
+        const QByteArray expected =
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+            "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
+            "<soap:Body><Mob xmlns=\"" +
+            QByteArray(build::serviceNamespace) +
+            "\">\n"
+            "<Session>s&amp;1</Session><job><xml xmlns=\"\" ComId=\"carvela-1710000000123456\">\n"
+            "<Action>Trans.Client.History</Action><Language>PT</Language>"
+            "<Data_Inicio>a&lt;b&amp;c>d</Data_Inicio><Nota>linha\nnova \xC3\xA9</Nota>"
+            "</xml></job>\n"
+            "</Mob></soap:Body></soap:Envelope>";
+        QCOMPARE(m_server->requestCount(), 1);
+        const RecordedRequest& request = m_server->lastRequest();
+        QCOMPARE(request.body, expected);
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.target, QByteArray("/service.asmx"));
+    }
+
+    void withoutSessionTheNilKeyIsSent() {
+        await(CustomerSoap().call(QStringLiteral("Entity.User.Login")));
+        QVERIFY(m_server->lastRequest().body.contains(
+            "<Session>00000000-0000-0000-0000-000000000000</Session>"));
+        QVERIFY(m_server->lastRequest().body.contains("<Action>Entity.User.Login</Action></xml>"));
+    }
+
+    void timestampIsMicrosecondsSinceTheEpoch() {
+        CustomerSoap::setClock({});
+        const qint64 before = QDateTime::currentMSecsSinceEpoch() * 1000;
+        await(call());
+        const qint64 after = QDateTime::currentMSecsSinceEpoch() * 1000 + 1000;
+        const QByteArray body = m_server->lastRequest().body;
+        const qsizetype at = body.indexOf("ComId=\"carvela-") + 15;
+        const qint64 stamp = body.mid(at, body.indexOf('"', at) - at).toLongLong();
+        QVERIFY2(stamp >= before && stamp <= after, body.constData());
+    }
+
+    void escaping_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("markup") << "a<b&c>d"
+                                << "a&lt;b&amp;c>d";
+        QTest::newRow("cdata end") << "x]]>y]]]>"
+                                   << "x]]&gt;y]]]&gt;";
+        QTest::newRow("bell") << QStringLiteral("a\u0007b") << "a&#x7;b";
+        QTest::newRow("escape, upper-case hex") << QStringLiteral("\u001B") << "&#x1B;";
+        QTest::newRow("vertical tab, form feed") << QStringLiteral("\u000B\u000C") << "&#xB;&#xC;";
+        QTest::newRow("delete and C1")
+            << QStringLiteral("\u007F\u0084\u0086\u009F") << "&#x7F;&#x84;&#x86;&#x9F;";
+        QTest::newRow("next line is kept") << QStringLiteral("\u0085") << QStringLiteral("\u0085");
+        QTest::newRow("tab, line feed, return")
+            << QStringLiteral("\t\n\r") << QStringLiteral("\t\n\r");
+        QTest::newRow("quotes and lone >") << "\"'>"
+                                           << "\"'>";
+        QTest::newRow("non-ASCII") << QStringLiteral("São €") << QStringLiteral("São €");
+    }
+    void escaping() {
+        QFETCH(QString, text);
+        QFETCH(QString, sent);
+        QCOMPARE(CustomerSoap::escape(text), sent);
+    }
+
+    void exactlyTheTwoHeadersAndNoCookies() {
+        m_server->enqueue([] {
+            auto a = ScriptedAnswer::xml(kOk);
+            a.headers = {{"Set-Cookie", "track=1; Path=/"}};
+            return a;
+        }());
+        await(call());
+        await(call());
+        QCOMPARE(m_server->requestCount(), 2);
+        for (const RecordedRequest& request : m_server->requests()) {
+            QCOMPARE(request.header("SOAPAction"),
+                     QByteArray(build::serviceNamespace) + QByteArray("Mob"));
+            QCOMPARE(request.header("Content-Type"), QByteArray("text/xml; charset=utf-8"));
+            QCOMPARE(request.header("Content-Length").toLongLong(), request.body.size());
+            // Besides those two, only what HTTP itself and the client library add.
+            const QList<QByteArray> transport = {"host",       "content-length",  "connection",
+                                                 "user-agent", "accept-encoding", "accept-language",
+                                                 "soapaction", "content-type"};
+            for (const QByteArray& name : request.headerNames()) {
+                QVERIFY2(transport.contains(name.toLower()), name.constData());
+            }
+            QCOMPARE(request.headerNames().count("SOAPAction"), 1);
+        }
+    }
+
+    void failures_data() {
+        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::addColumn<QString>("message");  // "" for success
+
+        const QString invalid = QStringLiteral("O serviço não devolveu uma resposta válida.");
+        QTest::newRow("plain answer")
+            << ScriptedAnswer::xml(answerWith("<Pedido>4</Pedido>")) << "";
+        QTest::newRow("500 with a fault")
+            << ScriptedAnswer::xml(soapFault("Sessão expirada"), 500) << "Sessão expirada";
+        QTest::newRow("fault with status 200")
+            << ScriptedAnswer::xml(soapFault("Falhou")) << "Falhou";
+        QTest::newRow("503 with an HTML page")
+            << ScriptedAnswer::of(503, "text/html", "<html><body><p>Down<br></body></html>")
+            << invalid;
+        QTest::newRow("500, well-formed, empty fault")
+            << ScriptedAnswer::xml(soapFault("  "), 500)
+            << QStringLiteral("Não foi possível contactar o serviço (500).");
+        QTest::newRow("404 with XML")
+            << ScriptedAnswer::xml("<r/>", 404)
+            << QStringLiteral("Não foi possível contactar o serviço (404).");
+        QTest::newRow("redirect is not followed")
+            << ScriptedAnswer::xml("<r/>", 302)
+            << QStringLiteral("Não foi possível contactar o serviço (302).");
+        QTest::newRow("not XML") << ScriptedAnswer::xml("Service Unavailable") << invalid;
+        QTest::newRow("empty body") << ScriptedAnswer::xml("") << invalid;
+        QTest::newRow("bad UTF-8") << ScriptedAnswer::xml("<r>\xC3\x28</r>") << invalid;
+        QTest::newRow("unknown charset")
+            << ScriptedAnswer::of(200, "text/xml; charset=x-nothing", "<r/>") << invalid;
+        QTest::newRow("Error 0") << ScriptedAnswer::xml(answerWith("<Error>0</Error>")) << "";
+        QTest::newRow("Error blank")
+            << ScriptedAnswer::xml(answerWith("<Error> \n </Error>")) << "";
+        QTest::newRow("Error is the session key")
+            << ScriptedAnswer::xml(answerWith("<Error>" + kSession.toUtf8() + "</Error>")) << "";
+        QTest::newRow("Error 0 then a message")
+            << ScriptedAnswer::xml(answerWith("<Error>0</Error><a><Error> Sem acesso </Error></a>"))
+            << "Sem acesso";
+        QTest::newRow("Error 1") << ScriptedAnswer::xml(
+                                        answerWith("<Error> 1 </Error><Error>Outro</Error>"))
+                                 << QStringLiteral("Utilizador ou senha inválidos.");
+        QTest::newRow("prefixed Error")
+            << ScriptedAnswer::xml("<a:r xmlns:a=\"urn:x\"><a:Error>Falha</a:Error></a:r>")
+            << "Falha";
+        QTest::newRow("fault before Error")
+            << ScriptedAnswer::xml(
+                   soapFault("Primeiro")
+                       .replace("</soap:Body>", "<Error>Segundo</Error></soap:Body>"))
+            << "Primeiro";
+        QTest::newRow("status before Error")
+            << ScriptedAnswer::xml(answerWith("<Error>Segundo</Error>"), 500)
+            << QStringLiteral("Não foi possível contactar o serviço (500).");
+    }
+    void failures() {
+        QFETCH(ScriptedAnswer, answer);
+        QFETCH(QString, message);
+        m_server->enqueue(answer);
+        QCOMPARE(failureOf<ServiceFailure>(call()), message);
+    }
+
+    void connectionRefusedIsTheClientsOwnFailure() {
+        ApiEndpoint::current().set(QUrl(
+            QStringLiteral("http://127.0.0.1:%1/service.asmx").arg(LoopbackServer::closedPort())));
+        try {
+            await(call());
+            QFAIL("a refused connection succeeded");
+        } catch (const ConnectionFailure& failure) {
+            QCOMPARE(failure.networkError(), int(QNetworkReply::ConnectionRefusedError));
+            QVERIFY(!failure.message().isEmpty());
+        }
+    }
+
+    void cutConnectionsAreConnectionFailures_data() {
+        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::newRow("closed without answer") << ScriptedAnswer::closed();
+        QTest::newRow("body cut short") << ScriptedAnswer::truncated(answerWith("<Ok>1</Ok>"));
+    }
+    void cutConnectionsAreConnectionFailures() {
+        QFETCH(ScriptedAnswer, answer);
+        m_server->setFallback(answer);  // the client may retry once on a reused connection
+        QVERIFY_THROWS_EXCEPTION(ConnectionFailure, await(call()));
+    }
+
+    void aLateAnswerIsATimeOut_data() {
+        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::newRow("slow") << ScriptedAnswer::xml(kOk).delayed(3000);
+        QTest::newRow("silent") << ScriptedAnswer::silent();
+    }
+    void aLateAnswerIsATimeOut() {
+        QFETCH(ScriptedAnswer, answer);
+        m_server->enqueue(answer);
+        auto client = std::make_shared<HttpClient>();
+        client->setLimit(300ms);
+        try {
+            await(CustomerSoap(client).call(QStringLiteral("Trans.Client.Files")));
+            QFAIL("a late answer was taken");
+        } catch (const TimeoutFailure& failure) {
+            QCOMPARE(failure.message(), HttpClient::timeoutMessage());
+        }
+        // The abandoned request ends by itself; the next call is not disturbed.
+        QTest::qWait(50);
+        await(call());
+    }
+
+    void theLimitCoversTheWholeBody() {
+        // Headers at once, the body only after the limit: still a time-out.
+        m_server->enqueue(ScriptedAnswer::xml(kOk).bodyDelayed(2000));
+        HttpClient::setDefaultLimit(300ms);
+        QVERIFY_THROWS_EXCEPTION(TimeoutFailure, await(call()));
+    }
+
+    void theEndpointIsReadWhenPosting() {
+        LoopbackServer other;
+        other.setFallback(ScriptedAnswer::xml(kOk).delayed(200));
+        ApiEndpoint::current().set(other.url());
+        auto task = call();
+        ApiEndpoint::current().set(m_server->url());
+        await(std::move(task));
+        QCOMPARE(other.requestCount(), 1);
+        QCOMPARE(m_server->requestCount(), 0);
+        QCOMPARE(CustomerSoap::endpoint(), m_server->url());
+    }
+
+    void answerIsDecodedByItsCharset_data() {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no charset: ISO-8859-1")
+            << QByteArray("text/xml") << QByteArray("<r><Name>Jo\xE3o</Name></r>")
+            << QStringLiteral("João");
+        QTest::newRow("no content type: ISO-8859-1")
+            << QByteArray() << QByteArray("<r><Name>\xC3\xA9</Name></r>") << QStringLiteral("Ã©");
+        QTest::newRow("UTF-8 over a contrary declaration")
+            << QByteArray("text/xml; charset=\"UTF-8\"")
+            << QByteArray(
+                   "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><r><Name>\xC3\xA9</Name></r>")
+            << QStringLiteral("é");
+        QTest::newRow("windows-1252")
+            << QByteArray("text/xml;charset=windows-1252")
+            << QByteArray("<r><Name>\x80 5</Name></r>") << QStringLiteral("€ 5");
+    }
+    void answerIsDecodedByItsCharset() {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, name);
+        m_server->enqueue(ScriptedAnswer::of(200, contentType, body));
+        const XmlDocument answer = await(call());
+        QCOMPARE(CustomerSoap::value(answer, u"Name"), name);
+    }
+
+    void decodeBodyRules() {
+        QCOMPARE(decodeBody("application/json", "\xC3\xA9"), std::optional(QStringLiteral("é")));
+        QCOMPARE(decodeBody("text/plain", "\xC3\xA9"), std::optional(QStringLiteral("Ã©")));
+        QCOMPARE(decodeBody("text/xml; Charset=utf-8", "\xFF"), std::nullopt);
+        QCOMPARE(decodeBody("text/xml; charset=utf-16le", QByteArray("a\0", 2)),
+                 std::optional(QStringLiteral("a")));
+    }
+
+    void severalCallsRunAtOnce() {
+        // Each answer echoes its request's parameter; the first is the slowest.
+        m_server->setResponder([](const RecordedRequest& request) {
+            const bool first = request.body.contains("<N>1</N>");
+            return ScriptedAnswer::xml(first ? "<r><N>1</N></r>" : "<r><N>2</N></r>")
+                .delayed(first ? 300 : 0);
+        });
+        auto first = call(QStringLiteral("A"), {{QStringLiteral("N"), QStringLiteral("1")}});
+        auto second = call(QStringLiteral("B"), {{QStringLiteral("N"), QStringLiteral("2")}});
+        QCOMPARE(CustomerSoap::value(await(std::move(second)), u"N"), QStringLiteral("2"));
+        QCOMPARE(CustomerSoap::value(await(std::move(first)), u"N"), QStringLiteral("1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSoapClient)
+#include "tst_soap_client.moc"

@@ -1,0 +1,221 @@
+#include "core/backoffice/soap_client.h"
+#include "core/backoffice/xml_document.h"
+
+#include <QTest>
+
+using namespace carvela;
+
+Q_DECLARE_METATYPE(QList<carvela::Row>)
+
+namespace {
+
+XmlDocument parsed(const QString& text) {
+    auto document = XmlDocument::parse(text);
+    if (!document) {
+        qFatal("fixture is not well-formed: %s", qPrintable(text));
+    }
+    return *document;
+}
+
+// Rows written compactly: "Agenda=1|Estado=F" per row.
+QList<Row> rowsOf(const QStringList& compact) {
+    QList<Row> rows;
+    for (const QString& line : compact) {
+        Row row;
+        for (const QString& pair : line.split(QLatin1Char('|'))) {
+            const qsizetype eq = pair.indexOf(QLatin1Char('='));
+            row.set(pair.left(eq), pair.mid(eq + 1));
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+}  // namespace
+
+class TestXmlReading : public QObject {
+    Q_OBJECT
+private slots:
+    void strictParsing_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wellFormed");
+        QTest::newRow("plain") << "<a><b>x</b></a>" << true;
+        QTest::newRow("declaration, comment, PI, CDATA")
+            << "<?xml version=\"1.0\"?><!--c--><a><?p x?><![CDATA[<b>]]></a>" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("text only") << "hello" << false;
+        QTest::newRow("mismatched tags") << "<a><b></a></b>" << false;
+        QTest::newRow("two roots") << "<a/><b/>" << false;
+        QTest::newRow("unclosed") << "<a><b>x</b>" << false;
+        QTest::newRow("undeclared prefix") << "<x:a/>" << false;
+        QTest::newRow("undeclared entity") << "<a>&nbsp;</a>" << false;
+        QTest::newRow("bare ampersand") << "<a>R&D</a>" << false;
+        QTest::newRow("HTML page") << "<html><body><br></body></html>" << false;
+    }
+    void strictParsing() {
+        QFETCH(QString, text);
+        QFETCH(bool, wellFormed);
+        QCOMPARE(XmlDocument::parse(text).has_value(), wellFormed);
+    }
+
+    void bytesAndTextReadAlike_data() {
+        QTest::addColumn<QString>("text");
+        // Long values cross the pieces the reader is fed in: multi-byte
+        // characters and surrogate pairs land on every boundary sooner or later.
+        const QString longValue = QStringLiteral("é😀a").repeated(40000);
+        QTest::newRow("short") << QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><A>é</A></r>");
+        QTest::newRow("long value") << "<r><A>" + longValue + "</A><B>x</B></r>";
+        QTest::newRow("many rows")
+            << "<r>" + QStringLiteral("<Agenda>1</Agenda><C>Coruña</C>\n").repeated(5000) + "</r>";
+    }
+    void bytesAndTextReadAlike() {
+        QFETCH(QString, text);
+        const auto fromText = XmlDocument::parse(text);
+        const QByteArray bytes = text.toUtf8();
+        QVERIFY(XmlDocument::readsAsUtf8(bytes));
+        const auto fromBytes = XmlDocument::parseUtf8(bytes);
+        QVERIFY(fromText && fromBytes);
+        QCOMPARE(fromBytes->nodeCount(), fromText->nodeCount());
+        QCOMPARE(fromBytes->innerText(fromBytes->root()), fromText->innerText(fromText->root()));
+        QCOMPARE(CustomerSoap::rows(*fromBytes, u"Agenda"),
+                 CustomerSoap::rows(*fromText, u"Agenda"));
+    }
+
+    void bytesThatAreNotUtf8AreRejected() {
+        QVERIFY(!XmlDocument::parseUtf8("<r>\xC3\x28</r>"));
+        QVERIFY(!XmlDocument::parseUtf8("<r>" + QByteArray(100000, 'a') + "\xFF</r>"));
+    }
+
+    void readsAsUtf8_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("no declaration") << QByteArray("<r/>") << true;
+        QTest::newRow("declaration without encoding")
+            << QByteArray("<?xml version=\"1.0\"?><r/>") << true;
+        QTest::newRow("utf-8") << QByteArray("<?xml version='1.0' encoding = 'utf-8' ?><r/>")
+                               << true;
+        QTest::newRow("BOM") << QByteArray(
+                                    "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><r/>")
+                             << true;
+        QTest::newRow("latin-1") << QByteArray(
+                                        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r/>")
+                                 << false;
+        QTest::newRow("UTF-16 BOM") << QByteArray("\xFF\xFE<\0r\0/\0>\0", 10) << false;
+        QTest::newRow("UTF-16 without BOM") << QByteArray("<\0r\0/\0>\0", 8) << false;
+        QTest::newRow("white space first") << QByteArray(" <r/>") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void readsAsUtf8() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf8);
+        QCOMPARE(XmlDocument::readsAsUtf8(bytes), utf8);
+    }
+
+    void innerTextJoinsNestedText() {
+        const XmlDocument d =
+            parsed(QStringLiteral("<a> x <b>y&amp;<c>z</c></b><![CDATA[<w>]]> <!--no-->v </a>"));
+        QCOMPARE(d.innerText(d.root()), QStringLiteral(" x y&z<w> v "));
+        QCOMPARE(d.trimmedText(d.root()), QStringLiteral("x y&z<w> v"));
+        const auto b = d.elements(u"b").first();
+        QCOMPARE(d.innerText(b), QStringLiteral("y&z"));
+        QVERIFY(d.hasChildElements(b));
+        QVERIFY(!d.hasChildElements(d.elements(u"c").first()));
+        QCOMPARE(d.childElements(d.root()), QList<XmlDocument::Node>{b});
+    }
+
+    void value_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("absent") << "<r><A>1</A></r>"
+                                << "B"
+                                << "";
+        QTest::newRow("trimmed") << "<r><A>\n  1 2 \t</A></r>"
+                                 << "A"
+                                 << "1 2";
+        QTest::newRow("first of two leaves") << "<r><A>1</A><A>2</A></r>"
+                                             << "A"
+                                             << "1";
+        QTest::newRow("leaf wins over an earlier parent")
+            << "<r><Name><x>A</x></Name><Name>  B  </Name></r>"
+            << "Name"
+            << "B";
+        QTest::newRow("only parents: the first, all its text")
+            << "<r><N>a<i>b</i> c</N><N><i>d</i></N></r>"
+            << "N"
+            << "ab c";
+        QTest::newRow("prefix ignored") << "<s:r xmlns:s=\"urn:s\"><s:Session>k</s:Session></s:r>"
+                                        << "Session"
+                                        << "k";
+        QTest::newRow("default namespace ignored")
+            << "<r xmlns=\"urn:d\"><faultstring>f</faultstring></r>"
+            << "faultstring"
+            << "f";
+        QTest::newRow("letter case matters") << "<r><User>U</User><user>u</user></r>"
+                                             << "user"
+                                             << "u";
+        QTest::newRow("empty element") << "<r><A/><A>2</A></r>"
+                                       << "A"
+                                       << "";
+        QTest::newRow("the root itself") << "<A>x</A>"
+                                         << "A"
+                                         << "x";
+    }
+    void value() {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QCOMPARE(CustomerSoap::value(parsed(text), name), value);
+    }
+
+    void rows_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<Row>>("rows");
+        QTest::newRow("runs of siblings")
+            << "<r><Agenda>1</Agenda><Estado>F</Estado><Agenda>2</Agenda><x><y/></x>"
+               "<Estado>C</Estado></r>"
+            << rowsOf({"Agenda=1|Estado=F", "Agenda=2|Estado=C"});
+        QTest::newRow("none") << "<r><Pedido><a/></Pedido><X>1</X></r>" << QList<Row>();
+        QTest::newRow("later duplicate replaces in place")
+            << "<r><Agenda> 7 </Agenda><A>1</A><B>2</B><A>3</A></r>"
+            << rowsOf({"Agenda=7|A=3|B=2"});
+        QTest::newRow("prefixes dropped from keys")
+            << "<p:r xmlns:p=\"urn:p\"><p:Agenda>1</p:Agenda><p:Cidade>Porto</p:Cidade></p:r>"
+            << rowsOf({"Agenda=1|Cidade=Porto"});
+        QTest::newRow("one row per parent, siblings only")
+            << "<r><l><Agenda>1</Agenda><A>a</A></l><B>b</B><l><Agenda>2</Agenda></l></r>"
+            << rowsOf({"Agenda=1|A=a", "Agenda=2"});
+        QTest::newRow("elements before the start are not read")
+            << "<r><A>0</A><Agenda>1</Agenda><A>a</A></r>" << rowsOf({"Agenda=1|A=a"});
+        QTest::newRow("a start with children starts no row but ends one")
+            << "<r><Agenda>1</Agenda><A>a</A><Agenda><x/></Agenda><A>b</A></r>"
+            << rowsOf({"Agenda=1|A=a"});
+        QTest::newRow("empty values kept")
+            << "<r><Agenda>1</Agenda><A/><B>  </B></r>" << rowsOf({"Agenda=1|A=|B="});
+    }
+    void rows() {
+        QFETCH(QString, text);
+        QFETCH(QList<Row>, rows);
+        const QList<Row> read = CustomerSoap::rows(parsed(text), u"Agenda");
+        QCOMPARE(read, rows);
+        // Entry order is part of the result, not only the values.
+        for (qsizetype i = 0; i < read.size(); ++i) {
+            QCOMPARE(read[i].entries(), rows[i].entries());
+        }
+    }
+
+    void rowAccess() {
+        Row row{{QStringLiteral("A"), QStringLiteral("1")}, {QStringLiteral("B"), QString()}};
+        row.set(QStringLiteral("A"), QStringLiteral("2"));
+        QCOMPARE(row.size(), 2);
+        QCOMPARE(row.entries().first(), Row::Entry(QStringLiteral("A"), QStringLiteral("2")));
+        QCOMPARE(row.value(QStringLiteral("Z")), QString());
+        QCOMPARE(row.find(QStringLiteral("Z")), std::nullopt);
+        QCOMPARE(row.find(QStringLiteral("B")), std::optional(QString()));
+        QVERIFY(row.contains(QStringLiteral("B")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestXmlReading)
+#include "tst_xml_reading.moc"

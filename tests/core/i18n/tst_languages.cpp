@@ -1,0 +1,142 @@
+#include "core/i18n/languages.h"
+#include "ui/kit/localize.h"
+#include "core/i18n/request_texts.h"
+#include "core/i18n/text_table.h"
+#include "core/i18n/toolkit_translations.h"
+#include "core/i18n/languages.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace carvela;
+
+namespace {
+
+const TextTableData& sampleTable() {
+    static const TextTableData table{
+        {QStringLiteral("hello"), QStringLiteral("bye")},
+        {{QStringLiteral("PT"), {QStringLiteral("Olá"), QStringLiteral("Adeus")}},
+         {QStringLiteral("GB"), {QStringLiteral("Hello"), QStringLiteral("Bye")}},
+         {QStringLiteral("DE"), {QStringLiteral("Hallo"), QStringLiteral("Tschüss")}}}};
+    return table;
+}
+
+}  // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+private slots:
+    void languageCode_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("en_us") << "en_us" << "US";
+        QTest::newRow("en-US") << "en-US" << "US";
+        QTest::newRow("en") << "en" << "GB";
+        QTest::newRow("en-GB") << "en-GB" << "GB";
+        QTest::newRow("pt-PT") << "pt-PT" << "PT";
+        QTest::newRow("pt_BR") << "pt_BR" << "PT";
+        QTest::newRow("BR") << "BR" << "BR";
+        QTest::newRow("ES-GA") << "ES-GA" << "GL";
+        QTest::newRow("es-gl") << "es-gl" << "GL";
+        QTest::newRow("gl-ES") << "gl-ES" << "GL";
+        QTest::newRow("ga-IE") << "ga-IE" << "GA";
+        QTest::newRow("es-CA") << "es-CA" << "CA";
+        QTest::newRow("ca-ES") << "ca-ES" << "CA";
+        QTest::newRow("EK") << "EK" << "EU";
+        QTest::newRow("es-ek") << "es-ek" << "EU";
+        QTest::newRow("eu-ES") << "eu-ES" << "EU";
+        QTest::newRow("es-ES") << "es-ES" << "ES";
+        QTest::newRow("nb-NO") << "nb-NO" << "NB";
+        QTest::newRow("outside the fifteen") << "ja-JP" << "JA";
+        QTest::newRow("code passes") << "DE" << "DE";
+        QTest::newRow("empty") << "" << "PT";
+    }
+    void languageCode() {
+        QFETCH(QString, input);
+        QFETCH(QString, code);
+        QCOMPARE(carvela::languageCode(input), code);
+    }
+
+    void locale_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en_us") << "en_us" << "en_US";
+        QTest::newRow("GB") << "GB" << "en_GB";
+        QTest::newRow("pt_BR tag") << "pt_BR" << "pt_PT";
+        QTest::newRow("BR code") << "BR" << "pt_BR";
+        QTest::newRow("eu-ES") << "eu-ES" << "eu_ES";
+        QTest::newRow("ES-GA") << "ES-GA" << "gl_ES";
+        QTest::newRow("nb-NO") << "nb-NO" << "nb_NO";
+        QTest::newRow("ga-IE") << "ga-IE" << "ga_IE";
+        QTest::newRow("unknown") << "ja-JP" << "pt_PT";
+        QTest::newRow("empty") << "" << "pt_PT";
+    }
+    void locale() {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        QCOMPARE(RequestTexts(language).locale().name(), locale);
+    }
+
+    void everyInterfaceLanguageHasItsOwnLocale() {
+        QCOMPARE(interfaceLanguages().size(), 15);
+        QCOMPARE(supportedLocales().size(), 15);
+        for (const Language& language : interfaceLanguages()) {
+            QCOMPARE(carvela::languageCode(language.tag), language.code);
+            QCOMPARE(localeTag(RequestTexts(language.tag).locale()), language.tag);
+        }
+    }
+
+    void tableLookup_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("common");
+        QTest::addColumn<QString>("withoutSubstitution");
+        QTest::newRow("US reads British") << "en-US" << "Hello" << "Olá";
+        QTest::newRow("BR reads Portuguese") << "BR" << "Olá" << "Olá";
+        QTest::newRow("own list") << "de-DE" << "Hallo" << "Hallo";
+        QTest::newRow("missing list falls back") << "fr-FR" << "Olá" << "Olá";
+        QTest::newRow("outside the fifteen") << "ja" << "Olá" << "Olá";
+    }
+    void tableLookup() {
+        QFETCH(QString, language);
+        QFETCH(QString, common);
+        QFETCH(QString, withoutSubstitution);
+        QCOMPARE(TextTable(sampleTable(), language).text("hello"), common);
+        QCOMPARE(TextTable(sampleTable(), language, CodeSubstitution::None).at(0),
+                 withoutSubstitution);
+    }
+
+    void singleTextHasNoFallbackButEnglish() {
+        const QHash<QString, QString> texts{{"PT", "Falhou"}, {"GB", "Failed"}};
+        QCOMPARE(singleText(texts, "pt-PT", "Fixed"), QStringLiteral("Falhou"));
+        QCOMPARE(singleText(texts, "en-US", "Fixed"), QStringLiteral("Fixed"));
+        QCOMPARE(singleText(texts, "BR", "Fixed"), QStringLiteral("Fixed"));
+    }
+
+    // The toolkit's own captions read in every interface language but English.
+    void toolkitCaptionsAreTranslated_data() {
+        QTest::addColumn<QString>("tag");
+        for (const Language& language : interfaceLanguages()) {
+            QTest::newRow(qPrintable(language.tag)) << language.tag;
+        }
+    }
+    void toolkitCaptionsAreTranslated() {
+        QFETCH(QString, tag);
+        const bool english = tag.startsWith(QLatin1String("en"));
+        RequestTexts texts(tag);
+        QLineEdit field;
+        localize(texts, &field);
+        QCOMPARE(field.locale(), texts.locale());
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+        if (english) {
+            QCOMPARE(cancel, QStringLiteral("Cancel"));
+        } else {
+            QVERIFY2(cancel != QLatin1String("Cancel") || paste != QLatin1String("&Paste"),
+                     qPrintable(ToolkitTranslations::instance().currentName()));
+        }
+    }
+};
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"

@@ -1,0 +1,290 @@
+#include "core/settings/config.h"
+#include "ui/login/login_screen.h"
+#include "core/i18n/login_texts.h"
+#include "core/settings/test_mode.h"
+#include "core/platform/failure.h"
+#include "support/async.h"
+#include "support/fake_platform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QCoro/QCoroTimer>
+#include <QTest>
+
+using namespace carvela;
+using namespace carvela::test;
+
+namespace {
+
+// Records what the screen asked of the services and answers as scripted.
+struct Services {
+    QList<QPair<QString, QString>> logins;
+    QStringList testOpens;
+    bool fail = false;
+
+    LoginActions actions() {
+        return {[this](QString email, QString password) -> QCoro::Task<Session> {
+                    logins.append({email, password});
+                    if (fail) {
+                        throw ServiceFailure(QStringLiteral("Utilizador ou senha inválidos."));
+                    }
+                    co_return Session({{"Sessao", "0F8FAD5B-D9CB-469F-A165-70867728950E"},
+                                       {"Email", email},
+                                       {"Lingua", "PT"}});
+                },
+                [this](QString language) -> QCoro::Task<Session> {
+                    testOpens << language;
+                    co_return Session({{"Sessao", "0F8FAD5B-D9CB-469F-A165-70867728950E"},
+                                       {"Lingua", language},
+                                       {"Test", "1"}});
+                }};
+    }
+};
+
+}  // namespace
+
+class TestLoginScreen : public QObject {
+    Q_OBJECT
+private:
+    FakePlatform m_fake{};
+    Services m_services;
+    QList<Session> m_signedIn;
+    int m_testStarts = 0;
+
+    std::unique_ptr<LoginScreen> make(bool autoTest = false, const QString& language = "pt-PT") {
+        LoginArgs args;
+        args.onLogin = [this](const Session& s) { m_signedIn << s; };
+        args.onStartTest = [this] { ++m_testStarts; };
+        args.onLanguage = [](const QString&) {};
+        args.autoTest = autoTest;
+        args.language = language;
+        auto screen = std::make_unique<LoginScreen>(args, m_services.actions());
+        screen->resize(480, 760);
+        return screen;
+    }
+
+    static void waitLoaded(LoginScreen& screen) { QTRY_VERIFY_WITH_TIMEOUT(screen.loaded(), 10000); }
+
+    static QPushButton* button(LoginScreen& screen, const char* name) {
+        return screen.findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    static QLineEdit* field(LoginScreen& screen, const char* name) {
+        return screen.findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+
+private slots:
+    void init() {
+        resetProcessState();
+        m_fake = FakePlatform::install();
+        m_services = Services();
+        m_signedIn.clear();
+        m_testStarts = 0;
+    }
+
+    void storedUserFillsFieldAndFocusIsInPassword() {
+        m_fake.settings->values.insert("user", "ana@cliente.pt");
+        auto screen = make();
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        waitLoaded(*screen);
+        QCOMPARE(field(*screen, "login-user")->text(), QStringLiteral("ana@cliente.pt"));
+        QTRY_VERIFY(field(*screen, "login-password")->hasFocus());
+        // Enter in the user field moves on to the password.
+        field(*screen, "login-user")->setFocus();
+        QTest::keyClick(field(*screen, "login-user"), Qt::Key_Return);
+        QVERIFY(field(*screen, "login-password")->hasFocus());
+    }
+
+    void testKeywordStartsTheTestSession_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("capitals") << "ZORV";
+        QTest::newRow("blanks around") << "  zorv \t";
+        QTest::newRow("mixed case") << "ZoRv";
+    }
+
+    void testKeywordStartsTheTestSession() {
+        QFETCH(QString, typed);
+        auto screen = make();
+        waitLoaded(*screen);
+        QTest::keyClicks(field(*screen, "login-user"), typed);
+        QTest::mouseClick(button(*screen, "login-go"), Qt::LeftButton);
+        QTRY_COMPARE(m_testStarts, 1);
+        QVERIFY(m_services.logins.isEmpty());
+        QCOMPARE(screen->state().error, LoginError::None);
+        QTRY_VERIFY(!screen->state().busy);
+    }
+
+    void missingUserOrPasswordSendsNothing_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("no password") << "ana@cliente.pt" << "";
+        QTest::newRow("blank user") << "   " << "secret";
+    }
+
+    void missingUserOrPasswordSendsNothing() {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        auto screen = make();
+        waitLoaded(*screen);
+        QTest::keyClicks(field(*screen, "login-user"), user);
+        QTest::keyClicks(field(*screen, "login-password"), password);
+        QTest::mouseClick(button(*screen, "login-go"), Qt::LeftButton);
+        QCOMPARE(screen->findChild<QLabel*>("login-error")->text(),
+                 QStringLiteral("Indique o utilizador e a senha."));
+        QVERIFY(m_services.logins.isEmpty());
+        QCOMPARE(m_testStarts, 0);
+    }
+
+    void normalSignInStoresTrimmedUserAndPasswordAsTyped() {
+        m_fake.settings->values.insert("lang", "en-GB");
+        setTestMode(true);
+        auto screen = make();
+        waitLoaded(*screen);
+        QTest::keyClicks(field(*screen, "login-user"), "  ana@cliente.pt ");
+        QTest::keyClicks(field(*screen, "login-password"), " pa ss ");
+        QTest::keyClick(field(*screen, "login-password"), Qt::Key_Return);
+        QTRY_COMPARE(m_signedIn.size(), 1);
+        QCOMPARE(m_services.logins.value(0),
+                 qMakePair(QStringLiteral("ana@cliente.pt"), QStringLiteral(" pa ss ")));
+        QCOMPARE(m_fake.settings->values.value("user").toString(), QStringLiteral("ana@cliente.pt"));
+        QCOMPARE(m_fake.secrets->values.value("carvela.password"), QStringLiteral(" pa ss "));
+        // The configured language, not the one the back office answered.
+        QCOMPARE(m_signedIn[0].value("Lingua"), QStringLiteral("GB"));
+        QVERIFY(!testMode());
+        QTRY_VERIFY(!screen->state().busy);
+        // The password never reaches the settings store.
+        for (const QVariant& value : m_fake.settings->values) {
+            QVERIFY(!value.toString().contains(QStringLiteral("pa ss")));
+        }
+    }
+
+    void autoTestSignsInByItselfAndStoresNothing() {
+        m_fake.settings->values.insert("lang", "fr-FR");
+        m_fake.settings->values.insert("user", "ana@cliente.pt");
+        auto screen = make(true);
+        QTRY_COMPARE(m_signedIn.size(), 1);
+        QCOMPARE(m_services.testOpens, QStringList{"fr-FR"});
+        QCOMPARE(m_signedIn[0].value("Lingua"), QStringLiteral("fr-FR"));
+        QCOMPARE(field(*screen, "login-user")->text(), QStringLiteral("zorv"));
+        QVERIFY(!m_fake.secrets->values.contains("carvela.password"));
+        QCOMPARE(m_fake.settings->values.value("user").toString(), QStringLiteral("ana@cliente.pt"));
+        QCOMPARE(m_testStarts, 0);
+    }
+
+    void failureShowsTheOneTextAndKeepsTheFields() {
+        m_services.fail = true;
+        auto screen = make(false, "de-DE");
+        waitLoaded(*screen);
+        QTest::keyClicks(field(*screen, "login-user"), "ana@cliente.pt");
+        QTest::keyClicks(field(*screen, "login-password"), "wrong");
+        QTest::mouseClick(button(*screen, "login-go"), Qt::LeftButton);
+        QTRY_VERIFY(!screen->state().busy);
+        QCOMPARE(screen->findChild<QLabel*>("login-error")->text(),
+                 LoginTexts("DE").failed());
+        QCOMPARE(field(*screen, "login-password")->text(), QStringLiteral("wrong"));
+        QVERIFY(button(*screen, "login-go")->isEnabled());
+        QVERIFY(m_signedIn.isEmpty());
+        QVERIFY(!m_fake.secrets->values.contains("carvela.password"));
+    }
+
+    void busyDisablesTheButtons() {
+        auto screen = make();
+        waitLoaded(*screen);
+        bool release = false;
+        LoginArgs args;
+        // A sign-in that waits until released.
+        LoginActions slow{[&release](QString, QString) -> QCoro::Task<Session> {
+                              while (!release) {
+                                  co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+                              }
+                              co_return Session(QList<Session::Entry>{{"Sessao", "x"}});
+                          },
+                          {}};
+        args.onLogin = [this](const Session& s) { m_signedIn << s; };
+        args.language = "pt-PT";
+        LoginScreen busy(args, slow);
+        QTRY_VERIFY(busy.loaded());
+        QTest::keyClicks(busy.findChild<QLineEdit*>("login-user"), "a@b.pt");
+        QTest::keyClicks(busy.findChild<QLineEdit*>("login-password"), "x");
+        QTest::mouseClick(busy.findChild<QPushButton*>("login-go"), Qt::LeftButton);
+        QTRY_VERIFY(busy.state().busy);
+        QVERIFY(!busy.findChild<QPushButton*>("login-go")->isEnabled());
+        QVERIFY(!busy.findChild<QPushButton*>("test-login")->isEnabled());
+        release = true;
+        QTRY_COMPARE(m_signedIn.size(), 1);
+        QTRY_VERIFY(busy.findChild<QPushButton*>("login-go")->isEnabled());
+    }
+
+    void biometricButtonFollowsTheSettings_data() {
+        QTest::addColumn<bool>("biometric");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("off, password stored") << false << "secret" << false;
+        QTest::newRow("on, password stored") << true << "secret" << true;
+        QTest::newRow("on, empty password") << true << "" << false;
+    }
+
+    void biometricButtonFollowsTheSettings() {
+        QFETCH(bool, biometric);
+        QFETCH(QString, stored);
+        QFETCH(bool, shown);
+        m_fake.settings->values.insert("biometric", biometric);
+        m_fake.secrets->values.insert("carvela.password", stored);
+        auto screen = make();
+        waitLoaded(*screen);
+        QCOMPARE(!button(*screen, "login-biometric")->isHidden(), shown);
+        QCOMPARE(m_fake.biometrics->prompts, 0);
+    }
+
+    void automaticBiometricPromptSignsIn() {
+        m_fake.settings->values.insert("biometricAutomatic", true);
+        m_fake.settings->values.insert("user", "ana@cliente.pt");
+        m_fake.secrets->values.insert("carvela.password", "kept secret");
+        auto screen = make();
+        QTRY_COMPARE(m_signedIn.size(), 1);
+        QCOMPARE(m_fake.biometrics->prompts, 1);
+        QCOMPARE(m_services.logins.value(0),
+                 qMakePair(QStringLiteral("ana@cliente.pt"), QStringLiteral("kept secret")));
+        // The field shows dots, never the password.
+        QCOMPARE(field(*screen, "login-password")->echoMode(), QLineEdit::Password);
+    }
+
+    void refusedBiometricSaysNothing() {
+        m_fake.biometrics->answer = false;
+        m_fake.secrets->values.insert("carvela.password", "kept secret");
+        auto screen = make();
+        waitLoaded(*screen);
+        await(screen->biometricLogin());
+        QCOMPARE(m_fake.biometrics->prompts, 1);
+        QCOMPARE(screen->state().error, LoginError::None);
+        QVERIFY(m_services.logins.isEmpty());
+    }
+
+    void eyeButtonShowsAndHidesThePassword() {
+        auto screen = make(false, "en-GB");
+        waitLoaded(*screen);
+        auto* password = field(*screen, "login-password");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        auto* eye = screen->findChild<QAction*>("login-eye");
+        QCOMPARE(eye->toolTip(), QStringLiteral("Show password"));
+        eye->trigger();
+        QCOMPARE(password->echoMode(), QLineEdit::Normal);
+        QCOMPARE(eye->toolTip(), QStringLiteral("Hide password"));
+    }
+
+    void languageChangeUpdatesCaptionsInPlace() {
+        auto screen = make();
+        waitLoaded(*screen);
+        QCOMPARE(button(*screen, "test-login")->text(), QStringLiteral("Teste"));
+        screen->setLanguage("fi-FI");
+        QCOMPARE(button(*screen, "test-login")->text(), QStringLiteral("Testi"));
+        QCOMPARE(button(*screen, "login-go")->text(), QStringLiteral("Kirjaudu"));
+        QCOMPARE(screen->findChild<QLabel*>("login-site")->text(),
+                 QStringLiteral("carvela-freight.example · v1.0.29"));
+    }
+};
+
+QTEST_MAIN(TestLoginScreen)
+#include "tst_login_screen.moc"

@@ -1,0 +1,153 @@
+#include "ui/shell/help_page.h"
+#include "ui/kit/navigator.h"
+#include "ui/settings/settings_page.h"
+#include "ui/kit/toggle_switch.h"
+#include "support/async.h"
+#include "support/fake_platform.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace carvela;
+using namespace carvela::test;
+
+class TestSettingsHelp : public QObject {
+    Q_OBJECT
+private:
+    FakePlatform m_fake{};
+    QStringList m_languages;
+
+    SettingsPage* settings(Navigator& navigator, std::optional<QString> code = std::nullopt) {
+        SettingsArgs args;
+        args.languageCode = code;
+        if (code) {
+            args.session = Session({{"Sessao", "x"}, {"Lingua", *code}});
+        }
+        args.onLanguage = [this](const QString& tag) { m_languages << tag; };
+        auto* page = new SettingsPage(args);
+        navigator.push(page);
+        return page;
+    }
+
+    static QComboBox* combo(QWidget* page, const char* name) {
+        return page->findChild<QComboBox*>(QString::fromLatin1(name));
+    }
+
+private slots:
+    void init() {
+        resetProcessState();
+        m_fake = FakePlatform::install();
+        m_languages.clear();
+    }
+
+    void fromLoginShowsTheStoredLanguage() {
+        m_fake.settings->values.insert("lang", "en-GB");
+        Navigator navigator;
+        navigator.setRoot(new QWidget);
+        SettingsPage* page = settings(navigator);
+        QTRY_VERIFY(page->state().loaded.has_value());
+        QCOMPARE(combo(page, "settings-language")->currentText(), QStringLiteral("English"));
+        QCOMPARE(page->findChild<QPushButton*>("settings-save")->text(), QStringLiteral("Save"));
+        QVERIFY(!page->findChild<QWidget*>("settings-profile"));
+    }
+
+    void fromShellShowsTheSessionLanguage() {
+        m_fake.settings->values.insert("lang", "en-GB");
+        Navigator navigator;
+        navigator.setRoot(new QWidget);
+        SettingsPage* page = settings(navigator, QStringLiteral("ES"));
+        QTRY_VERIFY(page->state().loaded.has_value());
+        QCOMPARE(combo(page, "settings-language")->currentText(), QStringLiteral("Castellano"));
+        QCOMPARE(page->findChild<QPushButton*>("settings-save")->text(), QStringLiteral("Guardar"));
+    }
+
+    void biometricOffHidesAndSavesAutomaticOff() {
+        m_fake.settings->values.insert("biometricAutomatic", true);
+        m_fake.settings->values.insert("api", "https://configured.example/service.asmx");
+        m_fake.secrets->values.insert("carvela.password", "kept");
+        Navigator navigator;
+        navigator.setRoot(new QWidget);
+        navigator.show();
+        SettingsPage* page = settings(navigator);
+        QTRY_VERIFY(page->state().loaded.has_value());
+        auto* automaticRow = page->findChild<QWidget*>("settings-automatic-row");
+        QVERIFY(automaticRow->isVisible());
+        QTest::mouseClick(page->findChild<ToggleSwitch*>("settings-biometric"), Qt::LeftButton);
+        QVERIFY(!automaticRow->isVisible());
+        QTest::mouseClick(page->findChild<ToggleSwitch*>("settings-updates"), Qt::LeftButton);
+        await(page->save());
+        QCOMPARE(m_fake.settings->values.value("biometric").toBool(), false);
+        QCOMPARE(m_fake.settings->values.value("biometricAutomatic").toBool(), false);
+        QCOMPARE(m_fake.settings->values.value("updates").toBool(), false);
+        // Same endpoint: the password stays; the page is closed.
+        QCOMPARE(m_fake.secrets->values.value("carvela.password"), QStringLiteral("kept"));
+        QTRY_COMPARE(navigator.depth(), 1);
+    }
+
+    void quickLanguagePicksAreStoredInOrder() {
+        Navigator navigator;
+        navigator.setRoot(new QWidget);
+        SettingsPage* page = settings(navigator);
+        QTRY_VERIFY(page->state().loaded.has_value());
+        m_fake.settings->writes.clear();
+        page->changeLanguage("de-DE");
+        page->changeLanguage("nl-NL");
+        QCOMPARE(m_languages, (QStringList{"de-DE", "nl-NL"}));
+        // The screen's own texts switch at once.
+        QCOMPARE(page->findChild<QPushButton*>("settings-save")->text(), QStringLiteral("Opslaan"));
+        await(page->languageWrites());
+        QCOMPARE(m_fake.settings->writes, (QStringList{"lang", "lang"}));
+        QCOMPARE(m_fake.settings->values.value("lang").toString(), QStringLiteral("nl-NL"));
+        // A late load no longer overrides the choice.
+        QCOMPARE(page->state().language, QStringLiteral("nl-NL"));
+    }
+
+    void helpSteps() {
+        Navigator navigator;
+        navigator.setRoot(new QWidget);
+        auto* help = new HelpPage(QStringLiteral("PT"));
+        navigator.push(help);
+        navigator.show();
+        auto* previous = help->findChild<QPushButton*>("help-previous");
+        auto* next = help->findChild<QPushButton*>("help-next");
+        QVERIFY(!previous->isVisible());
+        QCOMPARE(next->text(), QStringLiteral("Seguinte"));
+        QVERIFY(help->findChild<QWidget*>("help-step-0"));
+        QCOMPARE(help->findChild<QLabel*>("help-progress-text")->text(), QStringLiteral("1 / 5"));
+
+        auto* selector = combo(help, "help-section");
+        QCOMPARE(selector->itemText(2),
+                 QStringLiteral("3. Pesquisa de rascunhos / Pedidos confirmados / Histórico"));
+        selector->activated(3);
+        QCOMPARE(help->state().step, 3);
+        QTest::mouseClick(previous, Qt::LeftButton);
+        QCOMPARE(help->state().step, 2);
+        QTRY_VERIFY(help->findChild<QWidget*>("help-step-2"));
+        QCOMPARE(help->findChild<QLabel*>("help-progress-text")->text(), QStringLiteral("3 / 5"));
+
+        help->setStep(4);
+        QCOMPARE(next->text(), QStringLiteral("Concluir"));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(navigator.depth(), 1);
+    }
+
+    void helpLanguages_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("en-US shows GB") << "en-US" << "Next";
+        QTest::newRow("pt-BR shows PT") << "pt-BR" << "Seguinte";
+        QTest::newRow("unknown shows PT") << "xx-YY" << "Seguinte";
+    }
+
+    void helpLanguages() {
+        QFETCH(QString, language);
+        QFETCH(QString, next);
+        HelpPage help(language);
+        QCOMPARE(help.findChild<QPushButton*>("help-next")->text(), next);
+    }
+};
+
+QTEST_MAIN(TestSettingsHelp)
+#include "tst_settings_help.moc"

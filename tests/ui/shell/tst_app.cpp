@@ -1,0 +1,182 @@
+#include "core/settings/api_endpoint.h"
+#include "ui/shell/app.h"
+#include "ui/kit/navigator.h"
+#include "support/stand_in_screens.h"
+#include "core/settings/test_mode.h"
+#include "support/async.h"
+#include "support/fake_platform.h"
+
+#include <QTest>
+
+using namespace carvela;
+using namespace carvela::test;
+
+namespace {
+
+// Counts the screens the root makes, so tests can tell "updated" from "made afresh".
+class CountingFactory : public StandInScreenFactory {
+public:
+    LoginScreenBase* createLogin(const LoginArgs& args) override {
+        ++logins;
+        lastLogin = args;
+        return StandInScreenFactory::createLogin(args);
+    }
+    ShellBase* createShell(const ShellArgs& args) override {
+        ++shells;
+        return StandInScreenFactory::createShell(args);
+    }
+    int logins = 0;
+    int shells = 0;
+    LoginArgs lastLogin;
+};
+
+Session signedIn(const QString& test = QString()) {
+    QList<Session::Entry> entries{{"Sessao", "0F8FAD5B-D9CB-469F-A165-70867728950E"},
+                                  {"Entity", "12"},
+                                  {"Name", "Transportes Lda"},
+                                  {"Lingua", "PT"}};
+    if (!test.isNull()) {
+        entries << Session::Entry{"Test", test};
+    }
+    return Session(entries);
+}
+
+const QString kConfigured = QStringLiteral("https://configured.example/service.asmx");
+
+}  // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+private:
+    FakePlatform m_fake{};
+    CountingFactory* m_factory = nullptr;
+
+    std::unique_ptr<App> makeApp() {
+        auto factory = std::make_unique<CountingFactory>();
+        m_factory = factory.get();
+        return std::make_unique<App>(std::move(factory));
+    }
+
+private slots:
+    void init() {
+        m_fake = FakePlatform::install();
+        resetProcessState();
+        m_fake.settings->values = {{"api", kConfigured}, {"lang", "de-DE"}};
+    }
+    void cleanup() { resetProcessState(); }
+
+    void startsSignedOutWithTheStoredLanguage() {
+        auto app = makeApp();
+        QVERIFY(app->loginScreen());
+        QVERIFY(!app->shell());
+        QCOMPARE(app->state().language, QStringLiteral("de-DE"));
+        QCOMPARE(ApiEndpoint::current().text(), kConfigured);
+        QVERIFY(app->loginKey().endsWith(QLatin1String(":0")));
+        QCOMPARE(app->locale().name(), QStringLiteral("de_DE"));
+    }
+
+    void languageChosenBeforeTheSettingsLoadWins() {
+        // A legacy endpoint makes loading write, and the writes take a while.
+        m_fake.settings->values.insert("api", ApiEndpoint::testEndpoint().toString());
+        m_fake.settings->writeDelayMs = 20;
+        auto app = makeApp();
+        app->changeLanguage(QStringLiteral("fr-FR"));
+        QTRY_COMPARE(m_fake.settings->writes.size(), 2);
+        QTest::qWait(50);
+        QCOMPARE(app->state().language, QStringLiteral("fr-FR"));
+    }
+
+    void languageChangeOnTheLoginScreenKeepsTheScreen() {
+        auto app = makeApp();
+        LoginScreenBase* before = app->loginScreen();
+        app->changeLanguage(QStringLiteral("en-GB"));
+        QCOMPARE(app->loginScreen(), before);
+        QCOMPARE(static_cast<StandInLogin*>(before)->args().language, QStringLiteral("en-GB"));
+        QCOMPARE(app->locale().name(), QStringLiteral("en_GB"));
+    }
+
+    void signInShowsTheShellAndEndpointChangeReturnsToAFreshLogin() {
+        auto app = makeApp();
+        const int logins = m_factory->logins;
+        app->onLogin(signedIn());
+        QVERIFY(app->shell());
+        QVERIFY(!app->loginScreen());
+        ApiEndpoint::current().set(QUrl(QStringLiteral("https://other.example/service.asmx")));
+        QVERIFY(!app->state().session);
+        QVERIFY(app->loginScreen());
+        QCOMPARE(m_factory->logins, logins + 1);
+    }
+
+    void languageChangeWhileSignedInReplacesOnlyLingua() {
+        auto app = makeApp();
+        app->onLogin(signedIn());
+        ShellBase* shell = app->shell();
+        app->changeLanguage(QStringLiteral("en-GB"));
+        QCOMPARE(app->shell(), shell);
+        const Session expected = signedIn().with("Lingua", "GB");
+        QCOMPARE(*app->state().session, expected);
+        QCOMPARE(static_cast<StandInShell*>(shell)->session(), expected);
+        QCOMPARE(m_factory->shells, 1);
+    }
+
+    void testStartsCountAndChangeTheLoginKey() {
+        auto app = makeApp();
+        QVERIFY(!m_factory->lastLogin.autoTest);
+        app->startTest();
+        QVERIFY(testMode());
+        QCOMPARE(ApiEndpoint::current().text(), ApiEndpoint::testEndpoint().toString());
+        QCOMPARE(app->state().testCounter, 1);
+        QCOMPARE(m_factory->lastLogin.key, ApiEndpoint::testEndpoint().toString() + ":1");
+        QVERIFY(m_factory->lastLogin.autoTest);
+        // A failed test sign-in leaves the screen; starting again makes another one.
+        const int logins = m_factory->logins;
+        app->startTest();
+        QCOMPARE(app->state().testCounter, 2);
+        QCOMPARE(m_factory->logins, logins + 1);
+        QVERIFY(m_factory->lastLogin.key.endsWith(QLatin1String(":2")));
+        app->onLogin(signedIn("1"));
+        QCOMPARE(app->state().testCounter, 0);
+    }
+
+    void signOutAfterATestSessionRestoresTheConfiguredEndpoint() {
+        auto app = makeApp();
+        app->startTest();
+        app->onLogin(signedIn("1"));
+        await(app->logout());
+        QVERIFY(!testMode());
+        QVERIFY(!app->state().session);
+        QCOMPARE(ApiEndpoint::current().text(), kConfigured);
+        QVERIFY(app->loginScreen());
+    }
+
+    void ribbonOnlyForTheTestSession_data() {
+        QTest::addColumn<QString>("test");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("Test 1") << "1" << true;
+        QTest::newRow("Test 0") << "0" << false;
+        QTest::newRow("Test empty") << "" << false;
+        QTest::newRow("no Test") << QString() << false;
+    }
+    void ribbonOnlyForTheTestSession() {
+        QFETCH(QString, test);
+        QFETCH(bool, shown);
+        auto app = makeApp();
+        QVERIFY(!app->ribbonVisible());
+        app->onLogin(signedIn(test));
+        QCOMPARE(app->ribbonVisible(), shown);
+        // Pushed pages lie under the ribbon too.
+        app->navigator()->push(new QWidget);
+        QCOMPARE(app->ribbonVisible(), shown);
+    }
+
+    void lateSettingsLoadAfterTheRootIsGoneChangesNothing() {
+        m_fake.settings->values.insert("api", ApiEndpoint::testEndpoint().toString());
+        m_fake.settings->writeDelayMs = 20;
+        makeApp().reset();
+        QTRY_COMPARE(m_fake.settings->writes.size(), 2);
+        QTest::qWait(30);  // the load completes into a destroyed root without harm
+    }
+};
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"

@@ -1,0 +1,234 @@
+#include "ui/shell/app.h"
+#include "ui/settings/app_footer.h"
+#include "ui/shell/client_menu.h"
+#include "ui/shell/help_page.h"
+#include "ui/shell/menu_row.h"
+#include "ui/shell/mobile_nav.h"
+#include "ui/kit/navigator.h"
+#include "ui/settings/settings_page.h"
+#include "ui/shell/shell.h"
+#include "ui/shell/tablet_shell.h"
+#include "support/async.h"
+#include "support/fake_platform.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace carvela;
+using namespace carvela::test;
+
+namespace {
+
+Session signedIn(const QString& lingua = "PT") {
+    return Session({{"Sessao", "0F8FAD5B-D9CB-469F-A165-70867728950E"},
+                    {"Name", "Transportes Lda"},
+                    {"Lingua", lingua}});
+}
+
+}  // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+private:
+    FakePlatform m_fake{};
+    std::unique_ptr<Navigator> m_navigator;
+    QPointer<Shell> m_shell;
+    int m_logouts = 0;
+    QStringList m_languages;
+
+    Shell* make(int width, const QString& lingua = "PT") {
+        ShellArgs args;
+        args.session = signedIn(lingua);
+        args.onLogout = [this] { ++m_logouts; };
+        args.onLanguage = [this](const QString& tag) { m_languages << tag; };
+        m_navigator = std::make_unique<Navigator>();
+        m_shell = new Shell(args);
+        m_navigator->setRoot(m_shell);
+        m_navigator->resize(width, 700);
+        m_navigator->show();
+        if (!QTest::qWaitForWindowExposed(m_navigator.get())) {
+            qWarning("the window was not exposed");
+        }
+        return m_shell;
+    }
+
+    template <typename T = QWidget>
+    T* child(const char* name) {
+        return m_navigator->findChild<T*>(QString::fromLatin1(name));
+    }
+
+private slots:
+    void init() {
+        resetProcessState();
+        m_fake = FakePlatform::install();
+        m_logouts = 0;
+        m_languages.clear();
+    }
+    void cleanup() { m_navigator.reset(); }
+
+    void layoutFollowsTheWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("900 is wide") << 900 << true;
+        QTest::newRow("899 is compact") << 899 << false;
+        QTest::newRow("1400 is wide") << 1400 << true;
+    }
+
+    void layoutFollowsTheWidth() {
+        QFETCH(int, width);
+        QFETCH(bool, wide);
+        Shell* shell = make(width);
+        QTRY_COMPARE(shell->state().wide, wide);
+        QCOMPARE(child("side-menu")->isVisible(), wide);
+        QCOMPARE(shell->mobileNav()->isVisible(), !wide);
+        QVERIFY(shell->footer()->isVisible());
+        if (wide) {
+            QCOMPARE(child("side-menu")->width(), 260);
+        }
+        // Section 0 is the summary (home highlighted) when wide, the full menu when compact.
+        QCOMPARE(shell->pageSection(), wide ? 1 : 0);
+    }
+
+    void wideHighlightsHomeOnSectionsZeroAndOne() {
+        Shell* shell = make(1200);
+        auto* home = shell->tabletShell()->findChild<MenuRow*>("menu-home");
+        QVERIFY(home->isHighlighted());
+        QTest::mouseClick(home, Qt::LeftButton);
+        QCOMPARE(shell->state().section, 1);
+        QVERIFY(home->isHighlighted());
+        QTest::mouseClick(shell->tabletShell()->findChild<MenuRow*>("menu-drafts"), Qt::LeftButton);
+        QCOMPARE(shell->state().section, 8);
+        QVERIFY(!home->isHighlighted());
+        QVERIFY(shell->tabletShell()->findChild<MenuRow*>("menu-drafts")->isHighlighted());
+        QCOMPARE(shell->pageSection(), 8);
+    }
+
+    void compactBackReturnsToTheMenu() {
+        Shell* shell = make(600);
+        shell->open(8);
+        QTest::keyClick(shell->currentPage(), Qt::Key_Escape);
+        QCOMPARE(shell->state().section, 0);
+        // On section 0 the request is passed on.
+        QVERIFY(!shell->handleBack());
+        QCOMPARE(shell->state().section, 0);
+        // The mouse's back button counts too.
+        shell->open(12);
+        QTest::mousePress(shell->currentPage(), Qt::BackButton);
+        QCOMPARE(shell->state().section, 0);
+    }
+
+    void wideDoesNotInterceptBack() {
+        Shell* shell = make(1000);
+        shell->open(8);
+        QTest::keyClick(shell->currentPage(), Qt::Key_Escape);
+        QCOMPARE(shell->state().section, 8);
+    }
+
+    void settingsAndHelpKeepTheSection() {
+        Shell* shell = make(1000);
+        shell->open(12);
+        QTest::mouseClick(shell->tabletShell()->findChild<MenuRow*>("menu-settings"), Qt::LeftButton);
+        QVERIFY(qobject_cast<SettingsPage*>(m_navigator->top()));
+        QCOMPARE(shell->state().section, 12);
+        m_navigator->pop();
+        QTest::mouseClick(shell->tabletShell()->findChild<MenuRow*>("menu-help"), Qt::LeftButton);
+        QVERIFY(qobject_cast<HelpPage*>(m_navigator->top()));
+        QCOMPARE(m_navigator->depth(), 2);
+        QCOMPARE(shell->state().section, 12);
+    }
+
+    void bottomBarHiddenOnlyOnSectionsTwoAndSeven() {
+        Shell* shell = make(600);
+        for (int section : {0, 1, 3, 4, 5, 6, 8, 9, 12, 7, 2}) {
+            shell->open(section);
+            QCOMPARE(shell->mobileNav()->isVisible(), section != 7 && section != 2);
+        }
+        // Sections 4 and 5 are separate pages.
+        shell->open(4);
+        QPointer<QWidget> statement = shell->currentPage();
+        shell->open(5);
+        QTRY_VERIFY(statement.isNull());
+    }
+
+    void bottomBarOpensItsSections() {
+        Shell* shell = make(600);
+        QTest::mouseClick(child<NavItem>("nav-account"), Qt::LeftButton);
+        QCOMPARE(shell->state().section, 4);
+        QVERIFY(child<NavItem>("nav-account")->isHighlighted());
+        QTest::mouseClick(child<NavItem>("nav-more"), Qt::LeftButton);
+        QCOMPARE(shell->state().section, 0);
+        QTest::mouseClick(shell->currentPage()->findChild<MenuRow*>("menu-logout"), Qt::LeftButton);
+        QCOMPARE(m_logouts, 1);
+    }
+
+    void languageChangeFromSettingsSwitchesEverythingAndStays() {
+        auto app = std::make_unique<App>();
+        app->resize(700, 800);
+        app->show();
+        app->onLogin(signedIn("PT"));
+        auto* shell = qobject_cast<Shell*>(app->shell());
+        QVERIFY(shell);
+        QTRY_VERIFY(!shell->state().wide);
+        shell->open(8);
+        shell->open(10);
+        auto* settings = qobject_cast<SettingsPage*>(app->navigator()->top());
+        QVERIFY(settings);
+        QCOMPARE(settings->state().language, QStringLiteral("pt-PT"));
+        settings->changeLanguage("en-GB");
+        // The menu, the bottom bar and the page switch at once, the page in place.
+        QPointer<QWidget> page = shell->currentPage();
+        QCOMPARE(shell->findChild<NavItem*>("nav-home")->text(), QStringLiteral("Home"));
+        QCOMPARE(shell->tabletShell()->findChild<MenuRow*>("menu-drafts")->text(),
+                 QStringLiteral("Draft search"));
+        QCOMPARE(shell->pageSession().value("Lingua"), QStringLiteral("GB"));
+        QCOMPARE(app->state().session->value("Lingua"), QStringLiteral("GB"));
+        QCOMPARE(app->shell(), shell);
+        await(settings->languageWrites());
+        QCOMPARE(m_fake.settings->values.value("lang").toString(), QStringLiteral("en-GB"));
+        app->navigator()->pop();
+        QCOMPARE(shell->currentPage(), page.data());
+        QCOMPARE(shell->findChild<NavItem*>("nav-home")->text(), QStringLiteral("Home"));
+        QCOMPARE(shell->state().section, 8);
+    }
+
+    void footerLinksByLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("FI") << "FI" << "Tietosuoja ja yksityisyys"
+                            << "https://www.carvela-freight.example/privacy/pt-pt/";
+        QTest::newRow("GB") << "GB" << "Data protection and privacy"
+                            << "https://www.carvela-freight.example/privacy/en-uk/";
+        QTest::newRow("es-ES tag") << "es-ES" << "Protección de datos y privacidad"
+                                   << "https://www.carvela-freight.example/privacy/es-es/";
+        QTest::newRow("US") << "en-US" << "Data protection and privacy"
+                            << "https://www.carvela-freight.example/privacy/en-us/";
+        QTest::newRow("unknown") << "JA" << "Proteção de Dados e Privacidade"
+                                 << "https://www.carvela-freight.example/privacy/pt-pt/";
+    }
+
+    void footerLinksByLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(QString, url);
+        QCOMPARE(footer::privacyText(language), text);
+        AppFooter widget(language);
+        widget.openPrivacy();
+        widget.openContact();
+        QTRY_COMPARE(m_fake.launcher->opened.size(), 2);
+        QCOMPARE(m_fake.launcher->opened[0].toString(), url);
+        QCOMPARE(m_fake.launcher->opened[1].toString(),
+                 QStringLiteral("mailto:support@carvela-freight.example"));
+    }
+
+    void footerVersionLineWaitsForTheVersion() {
+        AppFooter widget("PT");
+        auto* line = widget.findChild<QLabel*>("footer-version");
+        QCOMPARE(line->text(), QStringLiteral("carvela-freight.example"));
+        widget.show();
+        QTRY_COMPARE(line->text(), QStringLiteral("carvela-freight.example · v1.0.29 (30)"));
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
