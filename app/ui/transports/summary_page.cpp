@@ -1,6 +1,8 @@
 #include "ui/transports/summary_page.h"
 
 #include "core/i18n/client_texts.h"
+#include "core/backoffice/session_view.h"
+#include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/transports/cargo_chart.h"
 #include "ui/kit/page_title_bar.h"
@@ -66,88 +68,51 @@ SummarySeams SummarySeams::standard() {
 }
 
 SummaryPage::SummaryPage(const PageContext& context, SummarySeams seams, QWidget* parent)
-    : SectionPage(parent), m_context(context), m_seams(std::move(seams)) {
+    : ReadingPage(context.session, {context.back, true, false}, parent),
+      m_open(context.open),
+      m_seams(std::move(seams)) {
     setObjectName(QStringLiteral("summary-page"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    m_titleBar = new PageTitleBar(
-        m_context.back, [this] { reload(); }, this);
-    column->addWidget(m_titleBar);
     m_scroll = new QScrollArea;
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->installEventFilter(this);
-    m_body = new ReadStateStack(m_scroll, nullptr, this);
-    column->addWidget(m_body, 1);
-    build();
+    setContent(m_scroll);
+    retranslate();
     reload();
 }
 
 SummaryPage::~SummaryPage() = default;
 
-QString SummaryPage::language() const {
-    return m_context.session.valueOr(QStringLiteral("Lingua"), QStringLiteral("PT"));
-}
-
-void SummaryPage::setSession(const Session& session) {
-    const bool otherLanguage = session.value(QStringLiteral("Lingua")) !=
-                               m_context.session.value(QStringLiteral("Lingua"));
-    m_context.session = session;
-    build();
-    if (otherLanguage) {
-        reload();
-    }
-}
-
 void SummaryPage::reload() {
-    read();
+    auto summary = m_seams.summary;
+    load<ClientSummary>([summary, session = session()] { return summary(session); },
+                        [this](ClientSummary data) {
+                            m_data = std::move(data);
+                            build();
+                        });
 }
 
-QCoro::Task<void> SummaryPage::read() {
-    const quint64 serial = ++m_readSerial;
-    m_read = ReadState::Running;
-    build();
-    QPointer<SummaryPage> self(this);
-    auto summary = m_seams.summary;
-    const Session session = m_context.session;
-    std::optional<ClientSummary> data;
-    try {
-        data = co_await summary(session);
-    } catch (...) {
-        // "Invalid summary" and every other failure read the same.
+void SummaryPage::retranslate() {
+    const ClientTexts client(language());
+    const RequestTexts request = client.request();
+    titleBar()->setTitle(client[QStringLiteral("home")]);
+    titleBar()->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
+    body()->setTexts(request[QStringLiteral("readError")]);
+    if (readState() == ReadState::Done) {
+        build();
     }
-    if (!self || serial != m_readSerial) {
-        co_return;
-    }
-    m_data = std::move(data);
-    m_read = m_data ? ReadState::Done : ReadState::Failed;
-    build();
 }
 
 void SummaryPage::build() {
     const ClientTexts client(language());
-    const RequestTexts request = client.request();
-    m_titleBar->setTitle(client[QStringLiteral("home")]);
-    m_titleBar->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
-    m_body->setTexts(request[QStringLiteral("readError")]);
-    if (m_read != ReadState::Done) {
-        if (m_read == ReadState::Failed) {
-            m_body->showFailure();
-        } else {
-            m_body->showProgress();
-        }
-        return;
-    }
-
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("summary-content"));
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(12);
 
-    auto* name = new QLabel(m_context.session.valueOr(QStringLiteral("Name"), QString()), content);
+    auto* name = new PlainLabel(SessionView::of(session()).name, content);
     name->setObjectName(QStringLiteral("summary-name"));
     QFont bold = name->font();
     bold.setBold(true);
@@ -168,12 +133,12 @@ void SummaryPage::build() {
     m_tileGrid->setContentsMargins(0, 0, 0, 0);
     m_tileGrid->setSpacing(12);
     m_tileWidgets.clear();
-    for (const auto& tile : summaryTiles(m_data->summary, m_context.session)) {
+    for (const auto& tile : summaryTiles(m_data->summary, session())) {
         auto* button = new TileButton(tile, m_tiles);
         const int section = tile.section;
         connect(button, &QPushButton::clicked, this, [this, section] {
-            if (m_context.open) {
-                m_context.open(section);
+            if (m_open) {
+                m_open(section);
             }
         });
         m_tileWidgets.append(button);
@@ -215,7 +180,6 @@ void SummaryPage::build() {
     column->addStretch();
 
     m_scroll->setWidget(content);  // deletes the previous content
-    m_body->showContent();
     arrangeTiles();
 }
 
@@ -251,11 +215,11 @@ bool SummaryPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
         arrangeTiles();
     }
-    return SectionPage::eventFilter(watched, event);
+    return ReadingPage::eventFilter(watched, event);
 }
 
 void SummaryPage::resizeEvent(QResizeEvent* event) {
-    SectionPage::resizeEvent(event);
+    ReadingPage::resizeEvent(event);
     arrangeTiles();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/section_page.h"
+#include "ui/kit/reading_page.h"
 #include "core/backoffice/client_service.h"
 #include "core/transports/transport_history_state.h"
 
@@ -15,8 +15,6 @@ class QStackedWidget;
 
 namespace carvela {
 
-class PageTitleBar;
-class ReadStateStack;
 
 // What the home page asks of the world; tests answer it without a network.
 struct SummarySeams {
@@ -27,38 +25,31 @@ struct SummarySeams {
 // The home page: the customer's counters of the last 30 days as tiles that
 // lead to their sections, the money figures at level "7", the time of the
 // last update and three cargo charts.
-class SummaryPage : public SectionPage {
+class SummaryPage : public ReadingPage {
     Q_OBJECT
 public:
     SummaryPage(const PageContext& context, SummarySeams seams = SummarySeams::standard(),
                 QWidget* parent = nullptr);
     ~SummaryPage() override;
 
-    void setSession(const Session& session) override;
-    void reload();
+    void reload() override;
 
-    ReadState readState() const { return m_read; }
     int tileColumnsShown() const { return m_columns; }
 
 protected:
+    void retranslate() override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QCoro::Task<void> read();
     void build();
     void arrangeTiles();
-    QString language() const;
 
-    PageContext m_context;
+    std::function<void(int)> m_open;
     SummarySeams m_seams;
-    ReadState m_read = ReadState::Running;
     std::optional<ClientSummary> m_data;
-    quint64 m_readSerial = 0;
     int m_columns = 0;
 
-    PageTitleBar* m_titleBar;
-    ReadStateStack* m_body;
     QScrollArea* m_scroll;
     QWidget* m_tiles = nullptr;
     QGridLayout* m_tileGrid = nullptr;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,6 +26,10 @@
 #include <QStyledItemDelegate>
 
 namespace carvela {
+
+namespace {
+Q_LOGGING_CATEGORY(lcDetail, "carvela.ui.transports.detail")
+}  // namespace
 
 namespace {
 
@@ -88,41 +93,21 @@ bool invoiceAvailable(const Session& session, const Row& transport) {
 
 TransportDetailPage::TransportDetailPage(Session session, QString transport,
                                          TransportDetailSeams seams, QWidget* parent)
-    : QWidget(parent),
-      m_session(std::move(session)),
+    : ReadingPage(std::move(session), {[this] { closePage(); }, false, false}, parent),
       m_transport(std::move(transport)),
       m_seams(std::move(seams)) {
     setObjectName(QStringLiteral("transport-detail"));
     setAttribute(Qt::WA_StyledBackground);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    m_titleBar = new PageTitleBar([this] { closePage(); }, nullptr, this);
-    column->addWidget(m_titleBar);
     m_scroll = new QScrollArea;
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
-    m_body = new ReadStateStack(m_scroll, nullptr, this);
-    column->addWidget(m_body, 1);
-    m_body->addWidget(m_scroll);
+    setContent(m_scroll);
     m_message = new TransientMessage(this);
-    read();
+    retranslate();
+    reload();
 }
 
 TransportDetailPage::~TransportDetailPage() = default;
-
-QString TransportDetailPage::language() const {
-    return m_session.valueOr(QStringLiteral("Lingua"), QStringLiteral("PT"));
-}
-
-void TransportDetailPage::setSession(const Session& session) {
-    const bool otherLanguage =
-        session.value(QStringLiteral("Lingua")) != m_session.value(QStringLiteral("Lingua"));
-    m_session = session;
-    if (otherLanguage) {
-        read();
-    }
-}
 
 void TransportDetailPage::closePage() {
     Navigator* navigator = Navigator::of(this);
@@ -133,29 +118,30 @@ void TransportDetailPage::closePage() {
     }
 }
 
-QCoro::Task<void> TransportDetailPage::read() {
-    const quint64 serial = ++m_readSerial;
+void TransportDetailPage::reload() {
     m_loaded.reset();
-    m_failed = false;
-    build();
-    QPointer<TransportDetailPage> self(this);
     const TransportDetailSeams seams = m_seams;
-    const Session session = m_session;
-    const QString transport = m_transport;
-    std::optional<Loaded> loaded;
-    try {
-        Row row = co_await seams.detail(session, transport);
-        QList<Row> files = co_await seams.files(session, transport);
-        loaded = Loaded{std::move(row), std::move(files)};
-    } catch (...) {
-        // "Transport not found" and every other failure read the same.
+    load<Loaded>(
+        [seams, session = session(), transport = m_transport]() -> QCoro::Task<Loaded> {
+            Row row = co_await seams.detail(session, transport);
+            QList<Row> files = co_await seams.files(session, transport);
+            co_return Loaded{std::move(row), std::move(files)};
+        },
+        [this](Loaded loaded) {
+            m_loaded = std::move(loaded);
+            build();
+        });
+}
+
+void TransportDetailPage::retranslate() {
+    const ClientTexts client(language());
+    const RequestTexts request = client.request();
+    titleBar()->setTitle(client[QStringLiteral("transport")] + QStringLiteral(" #") + m_transport);
+    titleBar()->setTooltips(request[QStringLiteral("back")], QString());
+    body()->setTexts(request[QStringLiteral("readError")]);
+    if (readState() == ReadState::Done && m_loaded) {
+        build();
     }
-    if (!self || serial != m_readSerial) {
-        co_return;
-    }
-    m_loaded = std::move(loaded);
-    m_failed = !m_loaded;
-    build();
 }
 
 QWidget* TransportDetailPage::card(QWidget* parent) {
@@ -241,17 +227,6 @@ QWidget* TransportDetailPage::place(QWidget* parent, const QString& side) {
 void TransportDetailPage::build() {
     const ClientTexts client(language());
     const RequestTexts request = client.request();
-    m_titleBar->setTitle(client[QStringLiteral("transport")] + QStringLiteral(" #") + m_transport);
-    m_titleBar->setTooltips(request[QStringLiteral("back")], QString());
-    m_body->setTexts(request[QStringLiteral("readError")]);
-    if (!m_loaded) {
-        if (m_failed) {
-            m_body->showFailure();
-        } else {
-            m_body->showProgress();
-        }
-        return;
-    }
 
     // The whole column is made anew from the read; it is a few dozen widgets.
     const Row& row = m_loaded->row;
@@ -277,7 +252,7 @@ void TransportDetailPage::build() {
     buttons->setSpacing(8);
     m_invoice = nullptr;
     m_filesButton = nullptr;
-    if (invoiceAvailable(m_session, row)) {
+    if (invoiceAvailable(session(), row)) {
         m_invoice = new QPushButton(transportIcon(TransportIcon::Receipt),
                                     client[QStringLiteral("invoice")], m_content);
         m_invoice->setObjectName(QStringLiteral("transport-invoice"));
@@ -336,7 +311,6 @@ void TransportDetailPage::build() {
     column->addStretch();
 
     m_scroll->setWidget(m_content);
-    m_body->showContent();
     if (m_sheet) {
         m_sheet->deleteLater();
         m_sheet = nullptr;
@@ -444,7 +418,7 @@ QCoro::Task<void> TransportDetailPage::open(std::optional<QString> file) {
         if (file) {
             address = attachmentUri(*file);
         } else {
-            address = co_await seams.invoice(m_session, m_transport);
+            address = co_await seams.invoice(session(), m_transport);
         }
         // A page closed while the address was on its way opens nothing.
         if (self) {
@@ -452,8 +426,9 @@ QCoro::Task<void> TransportDetailPage::open(std::optional<QString> file) {
                 throw Failure(QStringLiteral("Open failed"));
             }
         }
-    } catch (...) {
+    } catch (const std::exception& e) {
         failed = true;
+        qCWarning(lcDetail).noquote() << "could not open a document:" << e.what();
     }
     if (!self) {
         co_return;

@@ -2,6 +2,7 @@
 
 #include "core/backoffice/row.h"
 #include "core/backoffice/session.h"
+#include "ui/kit/reading_page.h"
 
 #include <QCoro/QCoroTask>
 #include <QUrl>
@@ -21,8 +22,6 @@ class QVBoxLayout;
 
 namespace carvela {
 
-class PageTitleBar;
-class ReadStateStack;
 class TransientMessage;
 
 // What the detail page asks of the world; tests answer it without a network.
@@ -43,7 +42,7 @@ bool invoiceAvailable(const Session& session, const Row& transport);
 
 // One transport in full, opened above the history, the agenda or the
 // requests list; its attachments and invoice open in the system's viewer.
-class TransportDetailPage : public QWidget {
+class TransportDetailPage : public ReadingPage {
     Q_OBJECT
 public:
     // Places sit side by side from this width.
@@ -54,8 +53,7 @@ public:
                         QWidget* parent = nullptr);
     ~TransportDetailPage() override;
 
-    // A Session of another language reads again.
-    void setSession(const Session& session);
+    void reload() override;
     // Shows the attachment sheet.
     void showFiles();
     // Opens an attachment's address, or the invoice when `file` is empty; one
@@ -67,6 +65,7 @@ public:
     const QString& transport() const { return m_transport; }
 
 protected:
+    void retranslate() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -75,7 +74,6 @@ private:
         QList<Row> files;
     };
 
-    QCoro::Task<void> read();
     void build();
     void render();
     void arrangePlaces();
@@ -83,18 +81,12 @@ private:
     QWidget* card(QWidget* parent);
     QWidget* field(QWidget* parent, const QString& caption, const QString& value);
     QWidget* place(QWidget* parent, const QString& side);
-    QString language() const;
 
-    Session m_session;
     QString m_transport;
     TransportDetailSeams m_seams;
     std::optional<Loaded> m_loaded;
-    bool m_failed = false;
     bool m_busy = false;
-    quint64 m_readSerial = 0;
 
-    PageTitleBar* m_titleBar;
-    ReadStateStack* m_body;
     QScrollArea* m_scroll;
     QWidget* m_content = nullptr;
     QBoxLayout* m_places = nullptr;

@@ -64,26 +64,16 @@ TransportHistorySeams TransportHistorySeams::standard() {
 TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agenda,
                                            const QString& initialStatus,
                                            TransportHistorySeams seams, QWidget* parent)
-    : SectionPage(parent),
-      m_context(context),
+    : ReadingPage(context.session, {context.back, true, true}, parent),
       m_seams(std::move(seams)),
       m_state(TransportHistoryState::initial(agenda, initialStatus, m_seams.today())) {
     setObjectName(agenda ? QStringLiteral("agenda-page") : QStringLiteral("history-page"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    m_titleBar = new PageTitleBar(
-        m_context.back, [this] { reload(); }, this);
-    column->addWidget(m_titleBar);
-
     m_content = new QWidget;
     m_content->installEventFilter(this);
     m_contentLayout = new QGridLayout(m_content);
     m_contentLayout->setContentsMargins(16, 12, 16, 12);
     m_contentLayout->setSpacing(12);
-    m_body = new ReadStateStack(
-        m_content, [this] { reload(); }, this);
-    column->addWidget(m_body, 1);
+    setContent(m_content);
 
     m_model = new TransportTableModel(this);
     m_list = new QStackedWidget(m_content);
@@ -347,30 +337,16 @@ bool TransportHistoryPage::eventFilter(QObject* watched, QEvent* event) {
             arrangeAgenda();
         }
     }
-    return SectionPage::eventFilter(watched, event);
-}
-
-QString TransportHistoryPage::language() const {
-    return m_context.session.valueOr(QStringLiteral("Lingua"), QStringLiteral("PT"));
-}
-
-void TransportHistoryPage::setSession(const Session& session) {
-    const bool otherLanguage = session.value(QStringLiteral("Lingua")) !=
-                               m_context.session.value(QStringLiteral("Lingua"));
-    m_context.session = session;
-    retranslate();
-    if (otherLanguage) {
-        reload();
-    }
+    return ReadingPage::eventFilter(watched, event);
 }
 
 void TransportHistoryPage::retranslate() {
     const ClientTexts client(language());
     const RequestTexts request = client.request();
-    m_titleBar->setTitle(
+    titleBar()->setTitle(
         client[m_state.agenda ? QStringLiteral("agenda") : QStringLiteral("history")]);
-    m_titleBar->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
-    m_body->setTexts(request[QStringLiteral("readError")], request[QStringLiteral("retry")]);
+    titleBar()->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
+    body()->setTexts(request[QStringLiteral("readError")], request[QStringLiteral("retry")]);
     m_empty->setText(client[QStringLiteral("empty")]);
     m_model->setLanguage(language(), m_state.agenda);
     if (m_filterPanel) {
@@ -391,34 +367,21 @@ void TransportHistoryPage::retranslate() {
 }
 
 void TransportHistoryPage::reload() {
-    read();
+    auto history = m_seams.history;
+    load<QList<Row>>(
+        [history, session = session(), start = isoDate(m_state.period.start),
+         end = isoDate(m_state.period.end)] { return history(session, start, end); },
+        [this](QList<Row> rows) {
+            m_state.rows = std::make_shared<TransportRows>(std::move(rows));
+            m_state.read = ReadState::Done;
+            refilter();
+        });
 }
 
-QCoro::Task<void> TransportHistoryPage::read() {
-    const quint64 serial = ++m_readSerial;
-    m_state.read = ReadState::Running;
+void TransportHistoryPage::readStateChanged() {
+    // Failures keep the rows and filters; the page only shows its read error.
+    m_state.read = readState();
     render();
-    QPointer<TransportHistoryPage> self(this);
-    auto history = m_seams.history;
-    const Session session = m_context.session;
-    const QString start = isoDate(m_state.period.start);
-    const QString end = isoDate(m_state.period.end);
-    std::optional<QList<Row>> rows;
-    try {
-        rows = co_await history(session, start, end);
-    } catch (...) {
-        // Any failure reads as the page's read error; the filters survive.
-    }
-    if (!self || serial != m_readSerial) {
-        co_return;
-    }
-    if (rows) {
-        m_state.rows = std::make_shared<TransportRows>(std::move(*rows));
-        m_state.read = ReadState::Done;
-    } else {
-        m_state.read = ReadState::Failed;
-    }
-    refilter();
 }
 
 void TransportHistoryPage::takeFields(const TransportFilter& previous) {
@@ -441,17 +404,7 @@ void TransportHistoryPage::refilter(const TransportFilter* previous) {
 void TransportHistoryPage::render() {
     const QSignalBlocker guard(m_status);
     m_rendering = true;
-    switch (m_state.read) {
-        case ReadState::Running:
-            m_body->showProgress();
-            break;
-        case ReadState::Failed:
-            m_body->showFailure();
-            break;
-        case ReadState::Done:
-            m_body->showContent();
-            break;
-    }
+    ReadingPage::readStateChanged();
     const ClientTexts client(language());
     if (m_filterPanel) {
         m_startButton->setText(client[QStringLiteral("start")] + QLatin1Char('\n') +
@@ -532,7 +485,7 @@ void TransportHistoryPage::detail(int shownRow) {
         return;
     }
     if (m_seams.openDetail) {
-        m_seams.openDetail(this, m_context.session,
+        m_seams.openDetail(this, session(),
                            m_model->rowAt(shownRow).value(QStringLiteral("Agenda")));
     }
 }

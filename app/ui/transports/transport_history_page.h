@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/kit/section_page.h"
 #include "core/backoffice/row.h"
 #include "ui/kit/date_dialog.h"
+#include "ui/kit/reading_page.h"
 #include "core/transports/transport_history_state.h"
 
 #include <QCoro/QCoroTask>
@@ -21,8 +21,6 @@ class QModelIndex;
 
 namespace carvela {
 
-class PageTitleBar;
-class ReadStateStack;
 class TransportTableModel;
 
 // What the history page asks of the world; tests answer it without a network.
@@ -39,7 +37,7 @@ struct TransportHistorySeams {
 
 // The customer's transports for a period: the history (last three months,
 // with a filter panel) or the agenda (a month, with its calendar).
-class TransportHistoryPage : public SectionPage {
+class TransportHistoryPage : public ReadingPage {
     Q_OBJECT
 public:
     // Tables need this width; narrower lists show cards.
@@ -55,9 +53,8 @@ public:
                          QWidget* parent = nullptr);
     ~TransportHistoryPage() override;
 
-    void setSession(const Session& session) override;
     // Reads the period again; the filters stay.
-    void reload();
+    void reload() override;
     // Opens the detail of a shown row.
     void detail(int shownRow);
 
@@ -68,9 +65,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void retranslate() override;
+    void readStateChanged() override;
 
 private:
-    QCoro::Task<void> read();
     QCoro::Task<void> pickPeriodDate(bool start);
     QCoro::Task<void> pickAgendaDay();
     void buildFilterPanel();
@@ -80,21 +78,15 @@ private:
     void takeFields(const TransportFilter& previous);
     // The one place where the widgets follow the state.
     void render();
-    void retranslate();
     void arrangeList();
     void arrangeAgenda();
     void openIndex(const QModelIndex& index);
-    QString language() const;
 
-    PageContext m_context;
     TransportHistorySeams m_seams;
     TransportHistoryState m_state;
-    quint64 m_readSerial = 0;
     bool m_rendering = false;
     AgendaLayout m_agendaLayout = AgendaLayout::Beside;
 
-    PageTitleBar* m_titleBar;
-    ReadStateStack* m_body;
     QWidget* m_content;
     QGridLayout* m_contentLayout;
 

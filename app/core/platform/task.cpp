@@ -1,0 +1,7 @@
+#include "core/platform/task.h"
+
+namespace carvela {
+
+Q_LOGGING_CATEGORY(lcTask, "carvela.core.task")
+
+}  // namespace carvela
