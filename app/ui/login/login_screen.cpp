@@ -1,4 +1,5 @@
 #include "ui/login/login_screen.h"
+#include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
 
 #include "carvela/build_settings.h"
@@ -38,7 +39,7 @@ const QColor darkBlue(0x12, 0x3F, 0x66);
 const QColor teal(0x07, 0x8B, 0x8D);
 
 QLabel* fieldLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new PlainLabel(parent);
     label->setProperty("role", QStringLiteral("fieldLabel"));
     label->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600;"));
     return label;
@@ -58,20 +59,20 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
       m_args(std::move(args)),
       m_actions(std::move(actions)),
       m_titleBar(new TitleBar(nullptr, this)),
-      m_logo(new QLabel),
-      m_title(new QLabel),
-      m_subtitle(new QLabel),
+      m_logo(new PlainLabel),
+      m_title(new PlainLabel),
+      m_subtitle(new PlainLabel),
       m_userLabel(nullptr),
       m_user(new QLineEdit),
       m_passwordLabel(nullptr),
       m_password(new QLineEdit),
       m_eye(nullptr),
-      m_error(new QLabel),
+      m_error(new PlainLabel),
       m_go(new QPushButton),
       m_spinner(new Spinner(Qt::white, m_go)),
       m_biometric(new QPushButton),
       m_test(new QPushButton),
-      m_site(new QLabel) {
+      m_site(new PlainLabel) {
     setObjectName(QStringLiteral("login"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#login { background: #F1F6F9; }"));

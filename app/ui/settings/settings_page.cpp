@@ -1,4 +1,5 @@
 #include "ui/settings/settings_page.h"
+#include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
 
 #include "ui/settings/app_footer.h"
@@ -91,14 +92,14 @@ QWidget* switchRow(QWidget* parent, FrameIcon icon, ToggleSwitch* toggle, QLabel
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 10, 0, 10);
     layout->setSpacing(14);
-    auto* glyph = new QLabel(row);
+    auto* glyph = new PlainLabel(row);
     glyph->setPixmap(frameIcon(icon, QColor(0x07, 0x8B, 0x8D)).pixmap(22, 22));
     layout->addWidget(glyph, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    title = new QLabel(row);
+    title = new PlainLabel(row);
     title->setStyleSheet(QStringLiteral("color: #1B2633; font-size: 14px; font-weight: 600;"));
-    subtitle = new QLabel(row);
+    subtitle = new PlainLabel(row);
     subtitle->setStyleSheet(QStringLiteral("color: #60788E; font-size: 12px;"));
     subtitle->setWordWrap(true);
     texts->addWidget(title);
@@ -117,7 +118,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
       m_writes(std::make_shared<WriteChain>()),
       m_titleBar(new TitleBar([this] { close(); }, this)),
       m_save(new QPushButton(this)),
-      m_heading(new QLabel(this)),
+      m_heading(new PlainLabel(this)),
       m_language(new QComboBox(this)),
       m_biometric(new ToggleSwitch),
       m_automatic(new ToggleSwitch),

@@ -1,4 +1,5 @@
 #include "ui/transports/transport_history_page.h"
+#include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
 
 #include "core/i18n/client_texts.h"
@@ -31,7 +32,7 @@ namespace carvela {
 namespace {
 
 QLabel* caption(QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new PlainLabel(parent);
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 0.9 : 9);
     label->setFont(font);
@@ -79,7 +80,7 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     m_list = new QStackedWidget(m_content);
     m_list->setObjectName(QStringLiteral("history-list"));
     m_list->installEventFilter(this);
-    m_empty = new QLabel(m_list);
+    m_empty = new PlainLabel(m_list);
     m_empty->setObjectName(QStringLiteral("history-empty"));
     m_empty->setAlignment(Qt::AlignCenter);
     m_table = new QTableView(m_list);
@@ -251,7 +252,7 @@ void TransportHistoryPage::buildAgendaPanel() {
     m_agendaHeader = new QWidget(m_content);
     auto* header = new QHBoxLayout(m_agendaHeader);
     header->setContentsMargins(0, 0, 0, 0);
-    m_agendaPeriod = new QLabel(m_agendaHeader);
+    m_agendaPeriod = new PlainLabel(m_agendaHeader);
     m_agendaPeriod->setObjectName(QStringLiteral("agenda-period"));
     QFont bold = m_agendaPeriod->font();
     bold.setBold(true);
