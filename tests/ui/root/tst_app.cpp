@@ -1,5 +1,5 @@
 #include "core/settings/api_endpoint.h"
-#include "ui/shell/app.h"
+#include "ui/root/app.h"
 #include "ui/kit/navigator.h"
 #include "support/stand_in_screens.h"
 #include "core/settings/test_mode.h"

@@ -1,4 +1,4 @@
-#include "ui/shell/app.h"
+#include "ui/root/app.h"
 #include "ui/kit/localize.h"
 
 #include "core/settings/api_endpoint.h"
