@@ -3,6 +3,7 @@
 #include "ui/kit/localize.h"
 
 #include "carvela/build_settings.h"
+#include "core/settings/api_endpoint.h"
 #include "core/settings/config.h"
 #include "ui/kit/icons.h"
 #include "core/i18n/login_texts.h"
@@ -23,6 +24,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputMethod>
+#include <QLoggingCategory>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -34,6 +36,8 @@
 namespace carvela {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcLogin, "carvela.ui.login")
 
 const QColor darkBlue(0x12, 0x3F, 0x66);
 const QColor teal(0x07, 0x8B, 0x8D);
@@ -307,9 +311,7 @@ QCoro::Task<void> LoginScreen::loadLogin() {
     if (config.biometric) {
         try {
             if (co_await Platform::biometrics().isSupported()) {
-                const auto stored =
-                    co_await Platform::secretStore().read(QString::fromLatin1(keys::password));
-                available = stored && !stored->isEmpty();
+                available = (co_await storedPassword()).has_value();
             }
         } catch (const std::exception&) {
             available = false;  // only hides the biometric button
@@ -342,9 +344,13 @@ QCoro::Task<void> LoginScreen::go() {
     m_state.error = LoginError::None;
     refresh();
 
-    // A sign-in outlives a replaced screen: it keeps its own copies.
+    // A sign-in outlives a replaced screen: it keeps its own copies. One that
+    // completes after the endpoint changed (TEST pressed meanwhile) belongs
+    // to a service that is no longer current: its Session is dropped.
     const LoginArgs args = m_args;
     const LoginActions actions = m_actions;
+    const QString endpoint = ApiEndpoint::current().text();
+    const auto stillCurrent = [endpoint] { return ApiEndpoint::current().text() == endpoint; };
     try {
         if (test && !args.autoTest) {
             // The root selects the test service and makes a fresh screen
@@ -359,11 +365,19 @@ QCoro::Task<void> LoginScreen::go() {
             const Config config = co_await Config::load();
             if (test) {
                 const Session session = co_await actions.openTest(config.language);
-                if (args.onLogin) {
+                if (args.onLogin && stillCurrent()) {
                     args.onLogin(session);
                 }
             } else {
                 const Session session = co_await actions.login(user, password);
+                if (!stillCurrent()) {
+                    qCInfo(lcLogin) << "A sign-in to an endpoint that is no longer current was dropped.";
+                    if (self) {
+                        self->m_state.busy = false;
+                        self->refresh();
+                    }
+                    co_return;
+                }
                 // Storing is best effort: a locked keyring must not undo a sign-in.
                 try {
                     co_await Platform::settings().setValue(QString::fromLatin1(keys::user), user);
@@ -372,10 +386,13 @@ QCoro::Task<void> LoginScreen::go() {
                 }
                 if (!args.autoTest) {
                     try {
+                        // The endpoint first: a password is never found without it.
+                        co_await Platform::secretStore().write(
+                            QString::fromLatin1(keys::passwordEndpoint), endpoint);
                         co_await Platform::secretStore().write(QString::fromLatin1(keys::password),
                                                                password);
                     } catch (const std::exception&) {
-                        qWarning().noquote() << "The password could not be kept in the secret store.";
+                        qCWarning(lcLogin) << "The password could not be kept in the secret store.";
                     }
                 }
                 const Session signedIn = session.with(
@@ -385,8 +402,9 @@ QCoro::Task<void> LoginScreen::go() {
                 }
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Every failure shows the one text; the service's own message is not shown.
+        qCInfo(lcLogin).noquote() << "Sign-in failed:" << e.what();
         if (self) {
             self->m_state.error = LoginError::Failed;
         }
@@ -397,6 +415,21 @@ QCoro::Task<void> LoginScreen::go() {
     }
 }
 
+QCoro::Task<std::optional<QString>> LoginScreen::storedPassword() {
+    // Offered only to the endpoint it was used with: a hand-edited address or
+    // another build must not receive this server's password.
+    const auto endpoint =
+        co_await Platform::secretStore().read(QString::fromLatin1(keys::passwordEndpoint));
+    if (!endpoint || *endpoint != ApiEndpoint::current().text()) {
+        co_return std::nullopt;
+    }
+    auto password = co_await Platform::secretStore().read(QString::fromLatin1(keys::password));
+    if (!password || password->isEmpty()) {
+        co_return std::nullopt;
+    }
+    co_return password;
+}
+
 QCoro::Task<void> LoginScreen::biometricLogin() {
     QPointer<LoginScreen> self(this);
     const QString reason = LoginTexts(m_args.language)[LoginTexts::BiometricReason];
@@ -405,7 +438,7 @@ QCoro::Task<void> LoginScreen::biometricLogin() {
         if (!co_await Platform::biometrics().authenticate(reason)) {
             co_return;  // cancelled or refused: no message
         }
-        stored = co_await Platform::secretStore().read(QString::fromLatin1(keys::password));
+        stored = co_await storedPassword();
     } catch (const std::exception&) {
         if (self) {
             self->m_state.error = LoginError::Biometric;

@@ -54,6 +54,8 @@ public:
 
     QCoro::Task<void> go();
     QCoro::Task<void> biometricLogin();
+    // The stored password, when it was stored for the current endpoint.
+    static QCoro::Task<std::optional<QString>> storedPassword();
     void showPasswordKeyboard();
     void togglePasswordVisibility();
     void openSettings();
