@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -71,7 +72,26 @@ struct SettingsPage::WriteChain {
 
 namespace {
 
-QString tagOf(const QString& language) { return localeTag(RequestTexts(language).locale()); }
+// The tag of the listed language a language reads as: codes without an
+// entry of their own ("US", "BR") read as their table's language.
+QString tagOf(const QString& language) {
+    const QString tag = localeTag(RequestTexts(language).locale());
+    for (const Language& listed : interfaceLanguages()) {
+        if (listed.tag == tag) {
+            return tag;
+        }
+    }
+    const QString code = languageCode(tag);
+    const QString tableCode = code == QLatin1String("US")   ? QStringLiteral("GB")
+                              : code == QLatin1String("BR") ? QStringLiteral("PT")
+                                                            : code;
+    for (const Language& listed : interfaceLanguages()) {
+        if (listed.code == tableCode) {
+            return listed.tag;
+        }
+    }
+    return tag;
+}
 
 QWidget* card(QWidget* parent) {
     auto* widget = new QWidget(parent);
@@ -295,6 +315,18 @@ void SettingsPage::setUpdates(bool on) {
 
 QCoro::Task<void> SettingsPage::save() {
     QPointer<SettingsPage> self(this);
+    if (m_saving) {
+        co_return;
+    }
+    m_saving = true;
+    refresh();
+    // Whatever happens below, the button comes back on this screen.
+    const auto done = qScopeGuard([self] {
+        if (self) {
+            self->m_saving = false;
+            self->refresh();
+        }
+    });
     co_await languageWrites();
     if (!self) {
         co_return;
@@ -332,6 +364,7 @@ void SettingsPage::refresh() {
     const ClientSettingsTexts texts(language);
     m_titleBar->setTitle(ClientTexts(language)[QStringLiteral("settings")]);
     m_save->setText(texts[ClientSettingsTexts::Save]);
+    m_save->setEnabled(!m_saving);
     m_heading->setText(texts[ClientSettingsTexts::LanguageHeading]);
     m_labels[0]->setText(texts[ClientSettingsTexts::Biometric]);
     m_labels[1]->setText(texts[ClientSettingsTexts::BiometricSubtitle]);
