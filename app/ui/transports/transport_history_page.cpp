@@ -1,4 +1,5 @@
 #include "ui/transports/transport_history_page.h"
+#include "ui/kit/column_widths.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
 
@@ -99,10 +100,8 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int widths[] = {170, 190, 190, 150, 100, 170, 56};
-    for (int column = 0; column < TransportTableModel::ColumnCount; ++column) {
-        m_table->setColumnWidth(column, widths[column]);
-    }
+    m_table->viewport()->installEventFilter(this);
+    fitColumns();
     // In the agenda a selection box leads each row; it opens the detail too.
     m_table->verticalHeader()->setVisible(agenda);
     m_table->verticalHeader()->setFixedWidth(36);
@@ -330,9 +329,23 @@ bool TransportHistoryPage::showsTable() const {
     return m_list->currentWidget() == m_table;
 }
 
+void TransportHistoryPage::fitColumns() {
+    // The table fits the page's width whenever the columns' minimums allow,
+    // so the last column (the view button) is never cut at the right edge.
+    static const QList<int> preferred{170, 190, 190, 150, 100, 170, 56};
+    static const QList<int> minimum{90, 110, 110, 90, 70, 100, 56};
+    const QList<int> widths =
+        fitColumnWidths(preferred, minimum, m_table->viewport()->width());
+    for (int column = 0; column < TransportTableModel::ColumnCount; ++column) {
+        m_table->setColumnWidth(column, widths.value(column));
+    }
+}
+
 bool TransportHistoryPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
-        if (watched == m_list) {
+        if (watched == m_table->viewport()) {
+            fitColumns();
+        } else if (watched == m_list) {
             arrangeList();
         } else if (watched == m_content && m_state.agenda) {
             arrangeAgenda();

@@ -79,6 +79,7 @@ private:
     // The one place where the widgets follow the state.
     void render();
     void arrangeList();
+    void fitColumns();
     void arrangeAgenda();
     void openIndex(const QModelIndex& index);
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QHeaderView>
 #include <QTest>
 
 using namespace carvela;
@@ -319,7 +320,16 @@ void TestHistoryPage::tableFromSevenHundredPixels() {
     QVERIFY(!page.showsTable());
     page.resize(700, 800);
     QTRY_VERIFY(page.showsTable());
-    QVERIFY(page.findChild<QTableView*>("history-table")->isVisible());
+    auto* table = page.findChild<QTableView*>("history-table");
+    QVERIFY(table->isVisible());
+    // The page of a 1280-pixel window beside the side menu: every column,
+    // the view button last, fits the table's width.
+    for (int width : {988, 1400}) {
+        page.resize(width, 800);
+        QTRY_VERIFY(table->width() <= page.width());
+        QTRY_VERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
+        QVERIFY(table->columnWidth(TransportTableModel::ColumnCount - 1) >= 56);
+    }
 }
 
 void TestHistoryPage::tableCellsAndOpeningADetail() {
