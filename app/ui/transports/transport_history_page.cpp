@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 
 namespace carvela {
@@ -105,7 +106,7 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     // In the agenda a selection box leads each row; it opens the detail too.
     m_table->verticalHeader()->setVisible(agenda);
     m_table->verticalHeader()->setFixedWidth(36);
-    connect(m_table, &QTableView::clicked, this, &TransportHistoryPage::openIndex);
+    connect(m_table, &QTableView::clicked, this, &TransportHistoryPage::clickIndex);
     connect(m_table, &QTableView::activated, this, &TransportHistoryPage::openIndex);
     connect(m_table->verticalHeader(), &QHeaderView::sectionClicked, this,
             [this](int row) { detail(row); });
@@ -118,7 +119,7 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     m_cards->setMouseTracking(true);
     m_cards->setFrameShape(QFrame::NoFrame);
     m_cards->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    connect(m_cards, &QListView::clicked, this, &TransportHistoryPage::openIndex);
+    connect(m_cards, &QListView::clicked, this, &TransportHistoryPage::clickIndex);
     connect(m_cards, &QListView::activated, this, &TransportHistoryPage::openIndex);
     m_list->addWidget(m_empty);
     m_list->addWidget(m_table);
@@ -227,14 +228,19 @@ void TransportHistoryPage::buildAgendaPanel() {
     m_calendar->setObjectName(QStringLiteral("agenda-calendar"));
     m_calendar->setDateRange(kFirstDay, kLastDay);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate day) {
-        if (m_rendering) {
+    // A day chosen by mouse or keyboard narrows the list.
+    const auto chooseDay = [this](QDate day) {
+        if (m_rendering || m_state.filter.selectedDay == day) {
             return;
         }
         const TransportFilter previous = m_state.filter;
         m_state.filter.selectedDay = day;
         refilter(&previous);
-    });
+    };
+    connect(m_calendar, &QCalendarWidget::clicked, this, chooseDay);
+    connect(m_calendar, &QCalendarWidget::activated, this, chooseDay);
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this,
+            [this, chooseDay] { chooseDay(m_calendar->selectedDate()); });
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
         if (m_rendering ||
             (year == m_state.period.start.year() && month == m_state.period.start.month())) {
@@ -486,6 +492,17 @@ QCoro::Task<void> TransportHistoryPage::pickAgendaDay() {
     }
     m_state.chooseDialogDay(*day);
     reload();
+}
+
+void TransportHistoryPage::clickIndex(const QModelIndex& index) {
+    // Where the style activates items on a single click, that click also
+    // emits activated(): open once.
+    auto* view = qobject_cast<QAbstractItemView*>(sender());
+    if (view && view->style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr,
+                                         view)) {
+        return;
+    }
+    openIndex(index);
 }
 
 void TransportHistoryPage::openIndex(const QModelIndex& index) {

@@ -81,6 +81,7 @@ private:
     void arrangeList();
     void fitColumns();
     void arrangeAgenda();
+    void clickIndex(const QModelIndex& index);
     void openIndex(const QModelIndex& index);
 
     TransportHistorySeams m_seams;
