@@ -1,4 +1,5 @@
 #include "ui/login/login_screen.h"
+#include "core/backoffice/session_view.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
 
@@ -395,8 +396,7 @@ QCoro::Task<void> LoginScreen::go() {
                         qCWarning(lcLogin) << "The password could not be kept in the secret store.";
                     }
                 }
-                const Session signedIn = session.with(
-                    QStringLiteral("Lingua"), languageCode(config.language));
+                const Session signedIn = withLanguage(session, languageCode(config.language));
                 if (args.onLogin) {
                     args.onLogin(signedIn);
                 }

@@ -1,4 +1,5 @@
 #include "ui/transports/transport_detail_page.h"
+#include "core/backoffice/session_view.h"
 #include "ui/kit/plain_label.h"
 
 #include "core/i18n/client_texts.h"
@@ -83,7 +84,7 @@ TransportDetailSeams TransportDetailSeams::standard() {
 
 bool invoiceAvailable(const Session& session, const Row& transport) {
     static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
-    if (session.value(QStringLiteral("Level")) != QStringLiteral("7")) {
+    if (!SessionView::of(session).financeAccess) {
         return false;
     }
     // Any size of number: positive means no minus sign and a digit other than 0.
