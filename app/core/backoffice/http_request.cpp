@@ -2,6 +2,7 @@
 
 #include "carvela/build_settings.h"
 #include "core/platform/failure.h"
+#include "core/platform/tls.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
@@ -168,6 +169,9 @@ QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray b
     const auto limit = this->limit();
 
     QNetworkRequest request(url);
+    if (url.scheme() == QLatin1String("https")) {
+        request.setSslConfiguration(tlsConfigurationFor(url));
+    }
     for (const auto& [name, value] : headers) {
         request.setRawHeader(name, value);
     }
