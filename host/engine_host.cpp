@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <stdexcept>
+#include <utility>
 
 namespace carvela::host {
 

@@ -3,9 +3,11 @@
 #include <QStringDecoder>
 
 #ifdef _WIN32
+// windows.h first: the other Windows headers build on it.
+#include <windows.h>
+
 #include <io.h>
 #include <shellapi.h>
-#include <windows.h>
 #include <cstdio>
 #include <ios>
 #endif

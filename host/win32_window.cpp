@@ -26,8 +26,9 @@ void enableFullDpiSupportIfAvailable(HWND window) {
         return;
     }
     using EnableNonClientDpiScaling = BOOL __stdcall(HWND);
+    // Through void*: a FARPROC converts to the real signature only that way.
     auto* enable = reinterpret_cast<EnableNonClientDpiScaling*>(
-        ::GetProcAddress(user32, "EnableNonClientDpiScaling"));
+        reinterpret_cast<void*>(::GetProcAddress(user32, "EnableNonClientDpiScaling")));
     if (enable) {
         enable(window);
     }
