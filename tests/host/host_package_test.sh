@@ -46,5 +46,16 @@ unset DBUS_SESSION_BUS_ADDRESS
 pid=$!
 "$probe" geometry Carvela >/dev/null || fail "no window from the installed program: $(cat "$work/out")"
 kill -0 "$pid" 2>/dev/null || fail "the installed program ended: $(cat "$work/out")"
+kill "$pid"; wait "$pid" 2>/dev/null; pid=
 passed=$((passed + 1)); echo "ok: the installed program opens its window"
+
+# Any prefix will do, even one with a space in it.
+prefix="$work/other prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  fail "cmake --install: $(tail -5 "$work/install.log")"
+"$prefix/bin/carvela" >"$work/out" 2>&1 &
+pid=$!
+"$probe" geometry Carvela >/dev/null || fail "no window from $prefix: $(cat "$work/out")"
+kill -0 "$pid" 2>/dev/null || fail "the program under $prefix ended: $(cat "$work/out")"
+passed=$((passed + 1)); echo "ok: cmake --install under another prefix"
 echo "$passed passed, 0 failed"
