@@ -36,23 +36,26 @@ flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Werror
   -isystem "$stand_in" -Ihost -Iapp)
 
 echo "== $($cxx --version | head -1)"
-status=0
+passed=0
+failed=0
 for source in host/main.cpp host/utils.cpp host/win32_window.cpp host/desktop_theme.cpp \
   host/app_window.cpp host/engine_host.cpp host/single_instance.cpp; do
   if "$cxx" "${flags[@]}" "$source"; then
     echo "ok: $source (syntax, Windows headers)"
+    passed=$((passed + 1))
   else
     echo "FAIL: $source"
-    status=1
+    failed=$((failed + 1))
   fi
 done
 
 icons=$(od -An -tu2 -j4 -N2 host/windows/carvela.ico | tr -d ' ')
 if [ "$icons" = 10 ]; then
   echo "ok: host/windows/carvela.ico holds 10 images"
+  passed=$((passed + 1))
 else
   echo "FAIL: host/windows/carvela.ico holds $icons images, not 10"
-  status=1
+  failed=$((failed + 1))
 fi
 if (cd host/windows && "$windres" --target=pe-x86-64 -DCARVELA_EMBED_MANIFEST \
   -i carvela.rc -o "$work/carvela.res.o"); then
@@ -63,14 +66,15 @@ if (cd host/windows && "$windres" --target=pe-x86-64 -DCARVELA_EMBED_MANIFEST \
     grep -q 'VERSIONINFO' "$work/back.rc" && grep -q '"FileVersion", "1.0.29.30"' "$work/back.rc" &&
     grep -q 'RT_MANIFEST' "$work/back.rc"; then
     echo "ok: host/windows/carvela.rc (icon group 101 of $images images, version 1.0.29.30, manifest)"
+    passed=$((passed + 1))
   else
     echo "FAIL: host/windows/carvela.rc lacks a resource:"
     grep -E 'RT_|VERSIONINFO' "$work/back.rc"
-    status=1
+    failed=$((failed + 1))
   fi
 else
   echo "FAIL: host/windows/carvela.rc"
-  status=1
+  failed=$((failed + 1))
 fi
-[ $status -eq 0 ] && echo "Windows host: all sources and the resource script compile"
-exit $status
+echo "check-windows: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
