@@ -22,7 +22,9 @@ using WId = std::uintptr_t;
 #define qPrintable(text) (text).toLocal8Bit().constData()
 #define qApp QCoreApplication::instance()
 #define Q_LOGGING_CATEGORY(name, text) \
-    inline const char* name() { return text; }
+    inline const char* name() {        \
+        return text;                   \
+    }
 #define qCWarning(category) QDebug(category())
 
 namespace Qt {
