@@ -33,6 +33,16 @@ for _ in $(seq 50); do [ "$("$probe" top)" = "Carvela" ] && break; sleep 0.1; do
 kill -0 "$first" 2>/dev/null || fail "the first instance ended"
 echo "ok: a second start raises the first window and ends with 0"
 
+# A first instance that hangs keeps its socket: the next start says so and ends
+# with 1 rather than take the socket over or open a second sign-in.
+kill -STOP "$first"
+timeout 30 "$carvela" >"$work/hung" 2>&1; code=$?
+kill -CONT "$first"
+[ "$code" -eq 1 ] || fail "start beside a hung instance: exit $code, expected 1: $(cat "$work/hung")"
+grep -q "does not answer" "$work/hung" || fail "start beside a hung instance said: $(cat "$work/hung")"
+[ "$("$probe" count Carvela)" = "1" ] || fail "$("$probe" count Carvela) windows beside a hung instance"
+echo "ok: a hung instance is reported, not replaced"
+
 # A crash leaves the socket file behind; the next start must still open its window.
 kill -KILL "$first"; wait "$first" 2>/dev/null
 [ "$("$probe" count Carvela)" = "0" ] || sleep 1
@@ -41,4 +51,4 @@ third=$!; pids+=("$third")
 "$probe" geometry Carvela >/dev/null || fail "no window after a crash: $(cat "$work/third")"
 kill -0 "$third" 2>/dev/null || fail "the start after a crash ended: $(cat "$work/third")"
 echo "ok: a crashed instance does not block the next start"
-echo "2 passed, 0 failed"
+echo "3 passed, 0 failed"
