@@ -9,7 +9,7 @@
 #include "ui/kit/navigator.h"
 #include "ui/profile/entity_profile_page.h"
 #include "ui/profile/profile_changes_model.h"
-#include "ui/shell/app.h"
+#include "ui/root/app.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -224,9 +224,10 @@ private slots:
                 QCOMPARE(failure.code(), QStringLiteral("loadError"));
             }
         }
-        // Broken inner XML, or a DOCTYPE-less unknown entity: the parse failure itself.
+        // Broken inner XML, an unknown entity or a document type: the parse failure itself.
         for (const QString& inner :
              {QStringLiteral("<E><Addresses></E>"), QStringLiteral("<E>&nbsp;</E>"),
+              QStringLiteral("<!DOCTYPE E [<!ENTITY x 'y'>]><E>&x;</E>"),
               QStringLiteral("just text")}) {
             QVERIFY_THROWS_EXCEPTION(FormatFailure,
                                      EntityProfileService::readProfile(parsed(readAnswer(inner))));

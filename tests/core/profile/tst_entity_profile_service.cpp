@@ -111,12 +111,6 @@ private slots:
         QCOMPARE(failureOf(service.save(proposal)), expected);
         // A proposal goes out at most once, whatever happened to it.
         QTest::qWait(50);
-        if (QByteArray(QTest::currentDataTag()) == "dropped") {
-            // Qt's HTTP layer sends a request again by itself when the connection
-            // closes before any answer byte; the shared request path is to stop it.
-            QEXPECT_FAIL("dropped", "the request path does not yet forbid Qt's own resend",
-                         Continue);
-        }
         QCOMPARE(m_server->requestCount(), 1);
     }
 
