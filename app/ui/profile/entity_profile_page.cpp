@@ -102,6 +102,9 @@ EntityProfilePage::EntityProfilePage(Session session, QWidget* parent)
     layout->addWidget(m_demo);
 
     m_record->setObjectName(QStringLiteral("profile-record"));
+    // What cannot be changed looks it: the page's colour, the label's grey.
+    m_record->setStyleSheet(QStringLiteral("QLineEdit:read-only { background: %1; color: %2; }")
+                                .arg(colour(theme.page), colour(theme.fieldLabel)));
     m_recordLayout->setContentsMargins(0, 0, 0, 0);
     m_recordLayout->setSpacing(12);
     layout->addWidget(m_record);
@@ -123,7 +126,12 @@ EntityProfilePage::EntityProfilePage(Session session, QWidget* parent)
     m_reviewTable->verticalHeader()->hide();
     m_reviewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_reviewTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_reviewTable->setMinimumHeight(160);
+    m_reviewTable->verticalHeader()->setMinimumSectionSize(34);
+    m_reviewTable->setShowGrid(false);
+    m_reviewTable->setAlternatingRowColors(true);
+    m_reviewTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_reviewTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_reviewTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_reviewNote->setObjectName(QStringLiteral("profile-review-note"));
     m_reviewNote->setWordWrap(true);
     m_reviewNote->setStyleSheet(QStringLiteral("color: %1;").arg(colour(theme.fieldLabel)));
