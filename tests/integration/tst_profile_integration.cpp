@@ -185,6 +185,23 @@ private slots:
         QCOMPARE(page->input("a:A-100:Morada1")->text(), QStringLiteral("Rua Ó Briain, 7"));
         QVERIFY(!page->findChild<QPushButton*>("profile-send")->isEnabled());
         QVERIFY(!held().value("pending").toBool());
+
+        // Refreshing reads the new versions and keeps the edit; now it goes through.
+        page->reload();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->state().busy, 30000);
+        QCOMPARE(page->input("a:A-100:Morada1")->text(), QStringLiteral("Rua Ó Briain, 7"));
+        QCOMPARE(page->input("a:A-100:Numero")->text(), QStringLiteral("90"));
+        click(page, "profile-send");
+        click(page, "profile-confirm");
+        QTRY_VERIFY_WITH_TIMEOUT(!page->state().busy, 30000);
+        QVERIFY2(message(page).isEmpty(), qPrintable(message(page)));
+        state = held();
+        QVERIFY(state.value("pending").toBool());
+        const auto second = XmlDocument::parse(state.value("proposal").toString());
+        QVERIFY(second);
+        QCOMPARE(EntityProfileService::field(*second, u"Morada1"),
+                 QStringLiteral("Rua Ó Briain, 7"));
+        QCOMPARE(EntityProfileService::field(*second, u"Version"), QStringLiteral("5"));
         close(app);
     }
 };

@@ -211,6 +211,22 @@ QList<ProfileChange> profileChanges(const EntityProfile& profile, const ProfileI
     return result;
 }
 
+ProfileInputTexts profileEdits(const EntityProfile& profile, const ProfileInputTexts& texts) {
+    ProfileInputTexts edits;
+    for (const auto& card : profileCards(profile)) {
+        if (!card.editable) {
+            continue;
+        }
+        for (const auto& input : card.inputs) {
+            const auto it = texts.constFind(input.key);
+            if (it != texts.cend() && changed(input.initial, *it)) {
+                edits.insert(input.key, *it);
+            }
+        }
+    }
+    return edits;
+}
+
 bool EntityProfileFormState::editable() const {
     return profile && profile->editable && !profile->pending && !busy && !locked;
 }

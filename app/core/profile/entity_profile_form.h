@@ -75,6 +75,11 @@ struct ProfileChange {
 // Exactly the fields whose change the proposal carries, in form order.
 QList<ProfileChange> profileChanges(const EntityProfile& profile, const ProfileInputTexts& texts);
 
+// The inputs of editable items whose text differs from the loaded record
+// beyond blanks: what the user typed, carried over when the record is read
+// again so that a refresh (after a conflict, say) loses nothing typed.
+ProfileInputTexts profileEdits(const EntityProfile& profile, const ProfileInputTexts& texts);
+
 // The page's state apart from its widgets, brought up to date in one place.
 struct EntityProfileFormState {
     std::optional<EntityProfile> profile;

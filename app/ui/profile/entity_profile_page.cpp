@@ -210,8 +210,12 @@ void EntityProfilePage::reload() {
     const std::shared_ptr<EntityProfileService> running = m_service;
     load<EntityProfile>([running] { return running->load(); },
                         [this](EntityProfile profile) {
+                            const ProfileInputTexts edits =
+                                m_state.profile ? profileEdits(*m_state.profile, texts())
+                                                : ProfileInputTexts();
                             m_state.loadSucceeded(std::move(profile));
                             buildForm();
+                            restoreEdits(edits);
                         });
 }
 
@@ -398,8 +402,11 @@ QWidget* EntityProfilePage::card(const ProfileCard& item, QWidget* parent) {
 
 void EntityProfilePage::buildForm() {
     // Every input of the record shown before goes; the new record makes its own.
+    // (Widgets, not layout items: a row layout does not own its buttons.)
+    for (QWidget* old : m_record->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        delete old;
+    }
     while (QLayoutItem* item = m_recordLayout->takeAt(0)) {
-        delete item->widget();
         delete item;
     }
     m_inputs.clear();
@@ -438,6 +445,21 @@ void EntityProfilePage::buildForm() {
     row->addWidget(m_send);
     m_recordLayout->addLayout(row);
     retranslate();
+}
+
+void EntityProfilePage::restoreEdits(const ProfileInputTexts& edits) {
+    // Only into a record that may take a proposal: a pending or read-only
+    // record shows what the back office holds.
+    const EntityProfile& profile = *m_state.profile;
+    if (!profile.editable || profile.pending) {
+        return;
+    }
+    for (auto it = edits.cbegin(); it != edits.cend(); ++it) {
+        QLineEdit* edit = m_inputs.value(it.key());
+        if (edit && edit->property(kItemEditable).toBool()) {
+            edit->setText(it.value());
+        }
+    }
 }
 
 void EntityProfilePage::retranslate() {

@@ -61,6 +61,7 @@ private:
     EntityProfileService& service();
     QCoro::Task<void> sendProposal(ProfileElement proposal);
     void buildForm();
+    void restoreEdits(const ProfileInputTexts& edits);
     void refresh();
     QWidget* card(const ProfileCard& card, QWidget* parent);
     QLabel* caption(const QString& key, QWidget* parent, const char* name = nullptr);

@@ -266,6 +266,12 @@ private slots:
             QTRY_VERIFY(!page->state().busy);
             QVERIFY(page->state().editable());
             QVERIFY(message(*page).isEmpty());
+            // The record read again replaces every widget of the one before.
+            QCOMPARE(page->findChildren<QPushButton*>(QStringLiteral("profile-send")).size(), 1);
+            QCOMPARE(page->findChildren<QWidget*>(QStringLiteral("profile-card")).size(), 3);
+            // What was typed is carried over into the record read again.
+            QCOMPARE(page->value("a:A1:Morada1"), QStringLiteral("Rua de São João, 5"));
+            QCOMPARE(page->value("c:C1:name"), QStringLiteral("Ana Ó Súilleabháin"));
         }
     }
 
@@ -286,6 +292,8 @@ private slots:
         QTRY_VERIFY(!page->state().busy);
         QVERIFY(page->state().profile->pending);
         QVERIFY(child<QWidget>(page.get(), QStringLiteral("profile-pending"))->isVisible());
+        // A pending record shows what the back office holds, not the edit.
+        QCOMPARE(page->value("a:A1:Numero"), QStringLiteral("1"));
     }
 
     void invalidInputsAreMarkedAndNothingIsSent() {
