@@ -88,7 +88,9 @@ bool Backoffice::control(const QString& path, const QByteArray& json) {
 
 QByteArray Backoffice::get(const QString& pathAndQuery) {
     QNetworkAccessManager manager;
-    QNetworkReply* reply = manager.get(QNetworkRequest(m_base.resolved(QUrl(pathAndQuery))));
+    QNetworkRequest request(m_base.resolved(QUrl(pathAndQuery)));
+    request.setRawHeader("X-Control-Token", m_controlToken);  // ignored outside /_control/
+    QNetworkReply* reply = manager.get(request);
     QDeadlineTimer deadline(20000);
     while (!reply->isFinished() && !deadline.hasExpired()) {
         QTest::qWait(5);
