@@ -2,7 +2,8 @@
 #include "core/profile/entity_profile_service.h"
 #include "support/fake_platform.h"
 #include "ui/kit/navigator.h"
-#include "ui/kit/page_title_bar.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
 #include "ui/profile/entity_profile_page.h"
 #include "ui/profile/profile_changes_model.h"
 #include "ui/settings/settings_page.h"
@@ -124,7 +125,7 @@ private:
     }
 
     static QToolButton* refreshButton(EntityProfilePage& page) {
-        return page.findChild<PageTitleBar*>()->refreshButton();
+        return page.findChild<TitleBar*>()->refreshButton();
     }
 
     static QString message(EntityProfilePage& page) {
