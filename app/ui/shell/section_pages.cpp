@@ -22,9 +22,7 @@ public:
         layout->addWidget(m_label);
         setSession(context.session);
     }
-    void setSession(const Session&) override {
-        m_label->setText(QStringLiteral("not available yet"));
-    }
+    void setSession(const Session&) override { m_label->setText(QStringLiteral("not available yet")); }
 
 private:
     QLabel* m_label;
