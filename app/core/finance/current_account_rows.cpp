@@ -90,6 +90,7 @@ void subtract(MoneyValue& total, const std::optional<QString>& text) {
 
 Row withSubtotal(const Row& row, const MoneyValue& total) {
     Row copy = row;
+    copy.reserve(row.size() + 1);  // one allocation for the copy and its new field
     copy.set(finance_field::subtotal, subtotalText(total));
     return copy;
 }
@@ -108,6 +109,25 @@ MoneyValue readMoney(const std::optional<QString>& text) {
 }
 
 QString subtotalText(const MoneyValue& value) {
+    if (value.fits_slong_p()) {
+        // The common case, without GMP's string conversion.
+        const long v = value.get_si();
+        unsigned long magnitude =
+            v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+        char16_t buffer[32];
+        int at = 32;
+        for (int written = 0; written < 5 || magnitude != 0; ++written) {
+            if (written == 4) {
+                buffer[--at] = u'.';
+            }
+            buffer[--at] = char16_t(u'0' + magnitude % 10);
+            magnitude /= 10;
+        }
+        if (v < 0) {
+            buffer[--at] = u'-';
+        }
+        return QString::fromUtf16(buffer + at, 32 - at);
+    }
     // Digits of the absolute value, at least five, with "." before the last four.
     QVarLengthArray<char, 64> digits(qsizetype(mpz_sizeinbase(value.get_mpz_t(), 10)) + 2);
     mpz_get_str(digits.data(), 10, value.get_mpz_t());

@@ -3,6 +3,7 @@
 #include "ui/finance/finance_page.h"
 #include "ui/finance/finance_table_model.h"
 #include "ui/kit/page_title_bar.h"
+#include "ui/shell/section_pages.h"
 #include "ui/transports/held.h"
 
 #include <QAbstractItemModelTester>
@@ -132,6 +133,18 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(world.reads.size(), 0);
         QCOMPARE(world.addressReads, 0);
+    }
+
+    void shellSectionsFourAndFiveAreTheTwoVariants() {
+        // Level 3: the pages send nothing, whatever service they were built with.
+        for (const auto& [section, key] : {std::pair{4, "statement"}, std::pair{5, "debt"}}) {
+            std::unique_ptr<SectionPage> page(
+                createSectionPage(section, context(session("3")), true));
+            auto* finance = qobject_cast<FinancePage*>(page.get());
+            QVERIFY(finance);
+            QCOMPARE(finance->identityKey(), QString::fromLatin1(key));
+            QCOMPARE(finance->objectName(), QStringLiteral("section-%1").arg(section));
+        }
     }
 
     void statementOpensWithItsRangeAndShowsTheRows() {
