@@ -71,7 +71,7 @@ void styleTable(QTableView* view) {
     palette.setColor(QPalette::AlternateBase, theme.surface);
     view->setPalette(palette);
     view->setStyleSheet(QStringLiteral("QHeaderView::section { background: %1; color: %2;"
-                                       " border: none; padding: 0 8px; font-weight: bold; }")
+                                       " border: none; padding: 0 4px; font-weight: bold; }")
                             .arg(theme.fieldBorder.name(), theme.primary.name()));
 }
 
@@ -294,7 +294,9 @@ void FinancePage::buildResult(QWidget* parent) {
     for (int c = 0; c < m_model->printColumn(); ++c) {
         m_printView->setColumnHidden(c, true);
     }
-    m_printView->horizontalHeader()->setStretchLastSection(true);
+    m_printView->horizontalHeader()->setMinimumSectionSize(kPrintColumnWidth);
+    m_printView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_printView->setColumnWidth(m_model->printColumn(), kPrintColumnWidth);
     m_printView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_printView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_printView->setFixedWidth(kPrintColumnWidth);
