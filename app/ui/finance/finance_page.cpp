@@ -8,6 +8,7 @@
 #include "core/i18n/languages.h"
 #include "core/platform/platform.h"
 #include "core/platform/task.h"
+#include "ui/finance/finance_cell_delegate.h"
 #include "ui/finance/finance_table_model.h"
 #include "ui/kit/date_dialog.h"
 #include "ui/kit/icons.h"
@@ -271,6 +272,7 @@ void FinancePage::buildResult(QWidget* parent) {
     m_table->setObjectName(QStringLiteral("finance-table"));
     m_table->setModel(m_sorted);
     styleTable(m_table);
+    m_table->setItemDelegate(new FinanceCellDelegate(m_table));
     m_table->setSortingEnabled(true);
     m_table->horizontalHeader()->setSortIndicatorShown(false);
     m_sorted->sort(-1);  // the answer's order until a heading is clicked

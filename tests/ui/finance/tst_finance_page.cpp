@@ -1,5 +1,6 @@
 #include "core/platform/failure.h"
 #include "support/async.h"
+#include "ui/finance/finance_cell_delegate.h"
 #include "ui/finance/finance_page.h"
 #include "ui/finance/finance_table_model.h"
 #include "ui/kit/page_title_bar.h"
@@ -331,6 +332,16 @@ private slots:
                  QStringLiteral("Não foi possível consultar os dados."));
         QTRY_VERIFY(page.findChild<QToolButton*>("finance-copy-14")->isEnabled());
         QCOMPARE(page.model()->rowCount(), 2);  // the table stays
+    }
+
+    void cellsHoldAtMostTwoLines() {
+        const QFont font;
+        const QString longText = QString("Fatura FT 20240117 transporte Lisboa Vigo ").repeated(8);
+        const QStringList shown = FinanceCellDelegate::lines(longText, font, 200);
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[1].endsWith(QChar(0x2026)));
+        QCOMPARE(FinanceCellDelegate::lines("Saldo", font, 200), QStringList{"Saldo"});
+        QVERIFY(FinanceCellDelegate::lines("", font, 200).isEmpty());
     }
 
     void badAmountsShowAsReceivedAndSortingKeepsTheRunningTotal() {
