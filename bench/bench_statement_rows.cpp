@@ -100,6 +100,16 @@ void BM_BytesToStatement(benchmark::State& state) {
 }
 BENCHMARK(BM_BytesToStatement)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The row rule alone, without the running balance: what the balance adds.
+void BM_BytesToRowsOnly(benchmark::State& state) {
+    const QByteArray& bytes = answerBytes();
+    for (auto _ : state) {
+        const auto document = carvela::CustomerSoap::parseAnswer(kContentType, bytes);
+        benchmark::DoNotOptimize(carvela::CustomerSoap::rows(*document, u"Empresa").constData());
+    }
+}
+BENCHMARK(BM_BytesToRowsOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 // Only the running balance, over rows already read.
 void BM_RunningBalance(benchmark::State& state) {
     const auto document = carvela::CustomerSoap::parseAnswer(kContentType, answerBytes());
