@@ -352,7 +352,7 @@ void FinancePage::retranslate() {
 }
 
 void FinancePage::setSession(const Session& session) {
-    const bool otherLanguage = languageCode(sessionLanguage(session)) != languageCode(language());
+    const bool otherLanguage = sessionLanguage(session) != language();
     ReadingPage::setSession(session);  // captions, and a new list in another language
     if (otherLanguage) {
         loadAddresses();
@@ -457,6 +457,9 @@ QCoro::Task<void> FinancePage::printRow(Row row) {
     QString failure;
     try {
         const QUrl url = co_await print(session(), row);
+        if (!self) {
+            co_return;  // the page is gone: no browser opens for it
+        }
         opened = co_await open(url);
         if (!opened) {
             failure = QStringLiteral("no program opened the printable copy");

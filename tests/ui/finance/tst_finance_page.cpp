@@ -334,6 +334,22 @@ private slots:
         QCOMPARE(page.model()->rowCount(), 2);  // the table stays
     }
 
+    void lateResultsOfAClosedPageChangeNothing() {
+        World world;
+        world.held.emplace();
+        Held<QList<Row>> list = *world.held;
+        world.heldPrint.emplace();
+        Held<QUrl> copy = *world.heldPrint;
+        auto* page = new FinancePage(context(session()), false, world.seams());
+        page->printRow(row("12", "1", ""));
+        delete page;
+        list.resolve(world.rows);
+        copy.resolve(QUrl("https://print.example/p?d=12"));
+        QTest::qWait(20);
+        QCOMPARE(world.printed, QStringList{"12"});
+        QVERIFY(world.opened.isEmpty());  // no browser opens for a page that is gone
+    }
+
     void cellsHoldAtMostTwoLines() {
         const QFont font;
         const QString longText = QString("Fatura FT 20240117 transporte Lisboa Vigo ").repeated(8);
