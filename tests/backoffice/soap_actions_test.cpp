@@ -508,6 +508,76 @@ TEST_F(SoapTest, ProfileReadsAndProposalsFollowTheBackOfficeCodes) {
     EXPECT_NE(value(send(new_guid(), "Trans.Profile.Read"), "Error"), "0");
 }
 
+TEST_F(SoapTest, TheCarrierApprovesOrRejectsAPendingProposal) {
+    auto send = [&](const std::string& session, const std::string& action,
+                    const std::string& proposal = "") {
+        return post_raw("/service.asmx",
+                        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                        "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                        "<soap:Body><Mob xmlns=\"" +
+                            kNamespace + "\"><Session>" + session +
+                            "</Session><job><xml xmlns=\"\" ComId=\"profile-1\"><Action>" + action +
+                            "</Action>" + proposal +
+                            "</xml></job></Mob></soap:Body></soap:Envelope>",
+                        {{"SOAPAction", kNamespace + "Mob"}}, "text/xml; charset=utf-8");
+    };
+    auto state = [](const std::string& company) {
+        auto r = client()->Get("/_control/profile?company=" + company);
+        return r ? nlohmann::json::parse(r->body) : nlohmann::json();
+    };
+    auto decide = [](const std::string& company, const std::string& decision) {
+        auto r =
+            client()->Post("/_control/profile",
+                           R"({"company":")" + company + R"(","decision":")" + decision + "\"}",
+                           "application/json");
+        return r ? r->status : 0;
+    };
+    auto contact = [](const std::string& version, const std::string& name,
+                      const std::string& number = "2") {
+        return "<Profile><Addresses/><Contacts><Contact><Id>C-201</Id><Version>" + version +
+               "</Version><Name>" + name + "</Name><Numbers><Number><Type>Tel</Type><Version>" +
+               number +
+               "</Version><Value>+351 1</Value><Extension></Extension></Number></Numbers>"
+               "</Contact></Contacts></Profile>";
+    };
+    std::string s = login();
+    EXPECT_EQ(decide("ATL01", "approve"), 409);  // nothing pending
+    ASSERT_EQ(value(send(s, "Trans.Profile.Save", contact("1", "&#211;la &lt;&amp;&gt; &#128512;")),
+                    "Error"),
+              "0");
+    auto held = state("ATL01");
+    EXPECT_TRUE(held["pending"].get<bool>());
+    EXPECT_EQ(held["saves"].get<int>(), 1);
+    EXPECT_NE(held["proposal"].get<std::string>().find("\xC3\x93la &lt;&amp;&gt; \xF0\x9F\x98\x80"),
+              std::string::npos);
+    EXPECT_EQ(decide("ATL01", "approve"), 200);
+    pugi::xml_document after;
+    after.load_string(value(send(s, "Trans.Profile.Read"), "Profile").c_str());
+    auto root = after.document_element();
+    EXPECT_EQ(std::string(root.child_value("Pending")), "0");
+    pugi::xml_node approved;
+    for (auto c : root.child("Contacts").children("Contact")) {
+        if (std::string(c.child_value("Id")) == "C-201")
+            approved = c;
+    }
+    EXPECT_EQ(std::string(approved.child_value("Name")), "\xC3\x93la <&> \xF0\x9F\x98\x80");
+    EXPECT_EQ(std::string(approved.child_value("Version")), "2");
+    // The version read before the approval is stale now.
+    EXPECT_EQ(value(send(s, "Trans.Profile.Save", contact("1", "Outro")), "Error"), "3");
+    // A rejected proposal leaves the record as it was.
+    ASSERT_EQ(value(send(s, "Trans.Profile.Save", contact("2", "Rejeitado", "3")), "Error"), "0");
+    EXPECT_EQ(decide("ATL01", "reject"), 200);
+    EXPECT_FALSE(state("ATL01")["pending"].get<bool>());
+    EXPECT_EQ(value(send(s, "Trans.Profile.Read"), "Profile").find("Rejeitado"), std::string::npos);
+
+    // The second customer starts with a proposal awaiting approval.
+    std::string m = login("miren.etxeberria@itsasoa.example");
+    pugi::xml_document pending;
+    pending.load_string(value(send(m, "Trans.Profile.Read"), "Profile").c_str());
+    EXPECT_EQ(std::string(pending.document_element().child_value("Pending")), "1");
+    EXPECT_EQ(value(send(m, "Trans.Profile.Save", contact("1", "x")), "Error"), "7");
+}
+
 TEST_F(SoapTest, RatingJobIsStoredAndAnsweredWithAnEscapedResult) {
     auto rating = [](const std::string& company) {
         Params p{{"Action", "IA.PUT_QUESTION"}, {"Empresa", company},     {"Pergunta", "Saldo?"},

@@ -59,14 +59,15 @@ private:
     FakePlatform m_fake{};
 
     int financeActions() {
-        const Fetched counts = fetch(m_server->url("/_control/counts"));
-        const QJsonObject finance =
-            QJsonDocument::fromJson(counts.body).object().value("finance").toObject();
+        const QJsonDocument counts = QJsonDocument::fromJson(m_server->financeActionCounts());
+        if (!counts.isObject()) {
+            return -1;
+        }
         int total = 0;
-        for (const QJsonValue& value : finance) {
+        for (const QJsonValue& value : counts.object().value("finance").toObject()) {
             total += value.toInt();
         }
-        return counts.status == 200 ? total : -1;
+        return total;
     }
 
 private slots:

@@ -165,6 +165,7 @@ void BackOffice::reset() {
     companies.push_back(
         make_demo_company(m_options.seed, m_options.transports, day, m_options.demo_password));
     companies.push_back(make_test_company(m_options.seed, day));
+    companies.push_back(make_pending_company(m_options.seed, day, m_options.demo_password));
     {
         std::lock_guard lock(m_mutex);
         m_companies = std::move(companies);

@@ -526,4 +526,45 @@ Company make_test_company(std::uint64_t seed, Date day) {
     return c;
 }
 
+Company make_pending_company(std::uint64_t seed, Date day, std::string_view password) {
+    Random random(seed ^ 0x9E4D1E6ULL);
+    Company c;
+    c.entity = 10377;
+    c.code = "ITS02";
+    c.name = "Kontserbak Itsasoa, S.L.";
+    c.server = "BO-LIS-01";
+    c.country = "ES";
+    c.vat_number = "ESB95123456";
+    add_user(c, "miren.etxeberria@itsasoa.example", "2051", "7", "es-ES", password, random);
+    make_transports(c, random, 12, day);
+    make_prices(c, random);
+    make_requests(c, random, day);
+    make_ledger(c, random, day);
+    Profile& p = c.profile;
+    p.addresses = {
+        {"B-300", 5, true, {"Kale Nagusia", "14", "", "Bermeo", "48370", "Bermeo"}},
+        {"B-301",
+         2,
+         false,
+         {"Polígono Landabaso", "Pabellón 6", "", "Gernika", "48300", "Gernika"}},
+    };
+    p.contacts = {
+        {"D-400",
+         3,
+         "Miren Etxeberria",
+         true,
+         {{"Tel", "phone", 2, "+34 946 880 120", "12"},
+          {"E_Mail", "email", 1, "miren.etxeberria@itsasoa.example", ""}}},
+        {"D-401", 1, "Björn Ó Súilleabháin", true, {{"Movel", "phone", 1, "+34 688 120 044", ""}}},
+    };
+    p.pending = true;
+    p.proposal =
+        "<Profile><Addresses><Address><Id>B-300</Id><Version>5</Version>"
+        "<Morada1>Kale Nagusia</Morada1><Numero>16</Numero><Morada2></Morada2>"
+        "<Localidade>Bermeo</Localidade><Codigo_Postal>48370</Codigo_Postal>"
+        "<Descricao_Postal>Bermeo</Descricao_Postal></Address></Addresses>"
+        "<Contacts></Contacts></Profile>";
+    return c;
+}
+
 }  // namespace carvela::backoffice

@@ -135,6 +135,8 @@ struct ProfileContact {
 struct Profile {
     bool request_only = true;
     bool pending = false;
+    std::string proposal;  // the pending proposal's Profile markup, as received
+    int saves = 0;         // Trans.Profile.Save requests received
     std::vector<ProfileAddress> addresses;
     std::vector<ProfileContact> contacts;
 };
@@ -180,5 +182,7 @@ std::array<unsigned char, 32> hash_password(std::string_view password,
 
 Company make_demo_company(std::uint64_t seed, int transports, Date day, std::string_view password);
 Company make_test_company(std::uint64_t seed, Date day);
+// A second customer whose company record already has a proposal awaiting approval.
+Company make_pending_company(std::uint64_t seed, Date day, std::string_view password);
 
 }  // namespace carvela::backoffice
