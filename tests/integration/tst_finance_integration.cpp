@@ -45,7 +45,8 @@ Fetched fetch(const QUrl& url) {
     result.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     result.disposition = reply->rawHeader("Content-Disposition");
     result.body = reply->readAll();
-    reply->deleteLater();
+    delete reply;
+    manager.clearConnectionCache();  // the TLS connection ends here, not at exit
     return result;
 }
 
