@@ -502,7 +502,7 @@ void FinancePage::render() {
             const QString label = row.value(finance_field::address);
             m_address->addItem(metrics.elidedText(label, Qt::ElideRight, 420),
                                row.value(finance_field::addressCode));
-            m_address->setItemData(m_address->count() - 1, label, Qt::ToolTipRole);
+            m_address->setItemData(m_address->count() - 1, plainToolTip(label), Qt::ToolTipRole);
         }
     }
     const int selected = m_address->findData(m_state.address);

@@ -83,8 +83,10 @@ QVariant FinanceTableModel::data(const QModelIndex& index, int role) const {
     const bool print = index.column() == printColumn();
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole:
             return print ? QVariant() : QVariant(cellText(index.row(), index.column()));
+        case Qt::ToolTipRole:
+            return print ? QVariant()
+                         : QVariant(plainToolTip(cellText(index.row(), index.column())));
         case Qt::TextAlignmentRole:
             if (!print && m_columns.at(index.column()).kind == FinanceColumn::Kind::Amount) {
                 return QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -127,6 +129,14 @@ QVariant FinanceTableModel::headerData(int section, Qt::Orientation orientation,
                    : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     }
     return {};
+}
+
+QString plainToolTip(const QString& text) {
+    if (text.isEmpty()) {
+        return text;
+    }
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
 }
 
 bool FinanceSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {

@@ -177,6 +177,9 @@ private slots:
         // Answers are shown as plain text: markup in a description stays text.
         auto* table = page.findChild<QTableView*>("finance-table");
         QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("<b>FT</b>"));
+        const QString tip = table->model()->index(1, 1).data(Qt::ToolTipRole).toString();
+        QVERIFY(tip.contains("&lt;b&gt;FT&lt;/b&gt;"));
+        QVERIFY(!tip.contains("<b>"));
 
         // One print button per printable row; none for balance or cancelled lines.
         page.resize(1100, 700);
