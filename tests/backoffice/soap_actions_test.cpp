@@ -17,6 +17,20 @@ std::string day(int offset) {
     return iso_date(add_days(today(), offset));
 }
 
+// A money text with a point ("-12.3456", "7.5") in ten-thousandths; "" is 0.
+long long ten_thousandths(const std::string& text) {
+    if (text.empty()) {
+        return 0;
+    }
+    bool negative = text[0] == '-';
+    std::string digits = text.substr(negative ? 1 : 0);
+    size_t point = digits.find('.');
+    std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
+    fraction.resize(4, '0');
+    long long value = std::stoll(digits.substr(0, point)) * 10000 + std::stoll(fraction);
+    return negative ? -value : value;
+}
+
 class SoapTest : public BackOfficeTest {};
 
 TEST_F(SoapTest, ExactEnvelopeSignsInWithEveryElementTheSessionReads) {
@@ -325,12 +339,79 @@ TEST_F(SoapTest, FinanceNeedsLevelSevenAndBalanceLinesOpenAndCloseTheLists) {
     }
     auto debt = rows(soap("Trans.Finance.Debt", period, login()), "Empresa");
     // The closing line holds the opening balance plus every document listed.
-    auto cents = [](const std::string& m) { return std::llround(std::stod(m) * 100); };
     long long sum = 0;
     for (size_t i = 0; i + 1 < debt.size(); ++i) {
-        sum += cents(debt[i].at("Valor_Divida"));
+        sum += ten_thousandths(debt[i].at("Valor_Divida"));
     }
-    EXPECT_EQ(cents(debt.back().at("Valor_Divida")), sum);
+    EXPECT_EQ(ten_thousandths(debt.back().at("Valor_Divida")), sum);
+}
+
+TEST_F(SoapTest, FinanceListsSpanTwoYearsWithFourDecimalsCancellationsAndAddresses) {
+    std::string s = login();
+    Params two_years{
+        {"Language", "PT"}, {"Data_Inicio", day(-730)}, {"Data_Fim", day(0)}, {"Morada", "%"}};
+    auto statement = rows(soap("Trans.Finance.Statement", two_years, s), "Empresa");
+    ASSERT_GE(statement.size(), 60u);
+    EXPECT_LE(statement[1].at("Data_Movimento").substr(0, 10), day(-690));
+    bool sub_cent = false, cancelled = false;
+    std::set<std::string> types;
+    long long balance = 0;
+    for (size_t i = 0; i + 1 < statement.size(); ++i) {
+        const auto& r = statement[i];
+        for (const char* f : {"Valor_Debito", "Valor_Credito"}) {
+            const std::string& m = r.at(f);
+            if (!m.empty()) {
+                EXPECT_EQ(m.size() - m.find('.'), 5u) << m;  // four decimals
+                sub_cent = sub_cent || ten_thousandths(m) % 100 != 0;
+            }
+        }
+        balance += ten_thousandths(r.at("Valor_Debito")) - ten_thousandths(r.at("Valor_Credito"));
+        cancelled = cancelled || r.at("Anulado") == "1";
+        if (r.count("Tipo_Documento")) {
+            types.insert(r.at("Tipo_Documento"));
+        }
+    }
+    EXPECT_TRUE(sub_cent);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(types, (std::set<std::string>{"FT", "NC", "RC"}));
+    // Old documents are still owed, and the opening balance of a later start holds them.
+    auto debt = rows(soap("Trans.Finance.Debt", two_years, s), "Empresa");
+    ASSERT_GE(debt.size(), 4u);
+    EXPECT_LT(debt[1].at("Data_Documento"), day(-365));
+    Params recent{
+        {"Language", "PT"}, {"Data_Inicio", day(-30)}, {"Data_Fim", day(0)}, {"Morada", "%"}};
+    EXPECT_GT(
+        ten_thousandths(
+            rows(soap("Trans.Finance.Debt", recent, s), "Empresa").front().at("Valor_Divida")),
+        0);
+    // Each address narrows the list; together they make the whole.
+    auto addresses =
+        rows(soap("Trans.Finance.Addresses", {{"Language", "PT"}}, s), "Codigo_Morada");
+    ASSERT_GE(addresses.size(), 3u);
+    size_t documents = 0;
+    for (const auto& a : addresses) {
+        Params one = two_years;
+        one.back().second = a.at("Codigo_Morada");
+        auto list = rows(soap("Trans.Finance.Statement", one, s), "Empresa");
+        EXPECT_LT(list.size(), statement.size());
+        documents += list.size() - 2;
+    }
+    EXPECT_EQ(documents, statement.size() - 2);
+}
+
+TEST_F(SoapTest, FinanceActionsAreCounted) {
+    auto counts = [] {
+        auto response = client()->Get("/_control/counts");
+        return nlohmann::json::parse(response ? response->body : "{}");
+    };
+    EXPECT_TRUE(counts()["finance"].empty());
+    std::string rui = login(kRui);
+    soap("Trans.Finance.Addresses", {{"Language", "PT"}}, rui);
+    soap("Trans.Finance.Addresses", {{"Language", "PT"}}, rui);
+    soap("Trans.Client.Summary", {{"Language", "PT"}}, rui);
+    auto after = counts()["finance"];
+    EXPECT_EQ(after.size(), 1u);
+    EXPECT_EQ(after["Trans.Finance.Addresses"], 2);
 }
 
 TEST_F(SoapTest, PrintAnswersNameThePrintServerAndTheDocument) {

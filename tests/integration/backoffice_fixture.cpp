@@ -102,6 +102,10 @@ QByteArray Backoffice::get(const QString& pathAndQuery) {
     return body;
 }
 
+QByteArray Backoffice::financeActionCounts() {
+    return get(QStringLiteral("/_control/counts"));
+}
+
 QByteArray Backoffice::proposalState(const QString& company) {
     return get(QStringLiteral("/_control/profile?company=") + company);
 }

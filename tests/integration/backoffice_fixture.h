@@ -30,6 +30,10 @@ public:
     QByteArray proposalState(const QString& company);
     bool decideProposal(const QString& company, bool approve);
 
+    // The finance actions received, as JSON ({"finance": {action: count}};
+    // empty on failure).
+    QByteArray financeActionCounts();
+
     // Peak resident memory of the server process in KiB, 0 when unknown.
     qint64 peakMemoryKiB() const;
 

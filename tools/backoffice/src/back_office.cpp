@@ -173,6 +173,10 @@ void BackOffice::reset() {
         m_ratings.clear();
         build_indexes();
     }
+    {
+        std::lock_guard lock(m_count_mutex);
+        m_finance_counts.clear();
+    }
     m_sessions.clear();
 }
 
@@ -223,7 +227,16 @@ size_t BackOffice::rating_count() const {
     return m_ratings.size();
 }
 
+std::map<std::string, long> BackOffice::finance_action_counts() const {
+    std::lock_guard lock(m_count_mutex);
+    return m_finance_counts;
+}
+
 std::string BackOffice::handle(const SoapRequest& request, Endpoint endpoint) {
+    if (request.action.rfind("Trans.Finance.", 0) == 0) {
+        std::lock_guard lock(m_count_mutex);
+        ++m_finance_counts[request.action];
+    }
     const auto& specs = action_specs();
     auto spec = std::find_if(specs.begin(), specs.end(),
                              [&](const ActionSpec& s) { return request.action == s.name; });

@@ -60,6 +60,9 @@ public:
     bool find_attachment(const std::string& id, int number, int& company, int& agenda) const;
     std::string attachment_url(const Attachment& file) const;
     size_t rating_count() const;
+    // Finance actions received since the start or the last data reset, by
+    // action name, whether or not they were allowed (tests check refusals).
+    std::map<std::string, long> finance_action_counts() const;
 
     // The company record's proposal as the carrier sees it (for tests).
     struct ProposalState {
@@ -111,6 +114,8 @@ private:
     std::map<std::string, std::pair<int, int>> m_attachments;  // "id_n" -> company, agenda
     std::map<std::string, PrintGrant> m_print_grants;
     std::deque<Rating> m_ratings;
+    mutable std::mutex m_count_mutex;
+    std::map<std::string, long> m_finance_counts;
     std::string m_public_base;
     SessionStore m_sessions;
 };

@@ -89,6 +89,15 @@ struct LedgerEntry {
     std::int64_t owed_cents = 0;  // still to pay (invoices only)
     bool cancelled = false;
     std::string address;
+    // Ten-thousandths below the cent (0-99): surcharges worked out per kilometre.
+    int debit_sub = 0;
+    int credit_sub = 0;
+    int owed_sub = 0;
+
+    // The amounts in ten-thousandths of a euro, as the current account writes them.
+    std::int64_t debit_tt() const { return debit_cents * 100 + debit_sub; }
+    std::int64_t credit_tt() const { return credit_cents * 100 + credit_sub; }
+    std::int64_t owed_tt() const { return owed_cents * 100 + owed_sub; }
 };
 
 struct Address {

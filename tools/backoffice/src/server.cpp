@@ -135,6 +135,19 @@ void Server::install_routes() {
               [this](const httplib::Request& q, httplib::Response& r) { control(q, r, false); });
     http.Post("/_control/reset",
               [this](const httplib::Request& q, httplib::Response& r) { control(q, r, true); });
+    http.Get("/_control/counts", [this](const httplib::Request& q, httplib::Response& r) {
+        if (!loopback(q.remote_addr)) {
+            r.status = 403;
+            r.set_content(nlohmann::json{{"error", "control is for loopback peers only"}}.dump(),
+                          "application/json");
+            return;
+        }
+        nlohmann::json counts = nlohmann::json::object();
+        for (const auto& [action, count] : m_back_office.finance_action_counts()) {
+            counts[action] = count;
+        }
+        r.set_content(nlohmann::json{{"finance", counts}}.dump(), "application/json");
+    });
     http.Get("/_control/profile", [this](const httplib::Request& q, httplib::Response& r) {
         proposal_control(q, r, false);
     });
