@@ -174,7 +174,7 @@ QWidget* FinancePage::dateField(bool start, QWidget* parent) {
                          (start ? QStringLiteral("start") : QStringLiteral("end")));
     field->setReadOnly(true);
     field->setCursor(Qt::PointingHandCursor);
-    QAction* calendar = field->addAction(frameIcon(FrameIcon::Calendar, transportTheme().primary),
+    QAction* calendar = field->addAction(lineIcon(LineIcon::Calendar, transportTheme().primary),
                                          QLineEdit::TrailingPosition);
     connect(calendar, &QAction::triggered, this,
             [this, start] { startTask(this, pick(start), lcFinancePage()); });
@@ -565,7 +565,7 @@ void FinancePage::syncPrintButtons() {
     first = qMax(0, first < 0 ? 0 : first - 2);
     last = qMin(rows - 1, last < 0 ? first + height / kRowHeight + 2 : last + 2);
     const FinanceTexts texts(language());
-    const QIcon icon = frameIcon(FrameIcon::Document, transportTheme().primary);
+    const QIcon icon = lineIcon(LineIcon::Document, transportTheme().primary);
     for (int r = first; r <= last; ++r) {
         const QModelIndex index = m_sorted->index(r, m_model->printColumn());
         if (!index.data(FinanceTableModel::PrintableRole).toBool()) {
