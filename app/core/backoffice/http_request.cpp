@@ -1,5 +1,6 @@
 #include "core/backoffice/http_request.h"
 
+#include "core/backoffice/post_once.h"
 #include "core/platform/failure.h"
 
 #include <unicode/ucnv.h>
@@ -65,16 +66,17 @@ std::optional<QString> decodeWithIcu(const QByteArray& charset, const QByteArray
     return text;
 }
 
-bool isHttpStatusError(QNetworkReply::NetworkError error) {
+}  // namespace
+
+bool isHttpStatusError(int code) {
     // The codes Qt gives for answers that did arrive with an error status.
+    const auto error = QNetworkReply::NetworkError(code);
     return (error >= QNetworkReply::ContentAccessDenied &&
             error <= QNetworkReply::UnknownContentError) ||
            (error >= QNetworkReply::InternalServerError &&
             error <= QNetworkReply::UnknownServerError) ||
            error == QNetworkReply::ProtocolInvalidOperationError;
 }
-
-}  // namespace
 
 QByteArray bodyCharset(const QByteArray& contentType) {
     const ContentType type = parseContentType(contentType);
@@ -130,10 +132,11 @@ QNetworkAccessManager* processManager() {
 
 }  // namespace
 
-QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray body) const {
-    QNetworkAccessManager* manager = m_manager ? m_manager : processManager();
-    const auto limit = this->limit();
+QNetworkAccessManager* HttpClient::manager() const {
+    return m_manager ? m_manager : processManager();
+}
 
+QNetworkRequest prepareRequest(const QUrl& url, const HttpClient::Headers& headers) {
     QNetworkRequest request(url);
     for (const auto& [name, value] : headers) {
         request.setRawHeader(name, value);
@@ -147,8 +150,15 @@ QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray b
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    return request;
+}
 
-    QNetworkReply* reply = manager->post(request, body);
+QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray body) const {
+    QNetworkAccessManager* manager = this->manager();
+    const auto limit = this->limit();
+    const QNetworkRequest request = prepareRequest(url, headers);
+
+    QNetworkReply* reply = postOnce(manager, request, body);
     // Deleted once read (below) or, when abandoned, once it ends by itself.
     // Not on finished() from the start: the deferred delete would land before
     // the waiting coroutine is resumed and take its resumption with it.
