@@ -144,8 +144,11 @@ QCoro::Task<TesselAnswer> streamAnswer(std::shared_ptr<HttpClient> client,
         {QByteArrayLiteral("Accept"), QByteArrayLiteral("application/x-ndjson")},
         {QByteArrayLiteral("x-ai-stream"), QByteArrayLiteral("1")},
     };
-    const std::unique_ptr<HttpStream> stream = co_await HttpStream::open(
-        *client, TesselService::endpoint(), headers, body, limits.head, cancellation);
+    // Tasks are made first and awaited apart: GCC 12 may destroy the
+    // temporaries of a co_await expression twice.
+    auto opening = HttpStream::open(*client, TesselService::endpoint(), headers, body, limits.head,
+                                    cancellation);
+    const HttpStream::Handle stream = co_await std::move(opening);
     if (stream->status() < 200 || stream->status() > 299) {
         throw TesselException(QStringLiteral("HTTP %1").arg(stream->status()));
     }
@@ -221,8 +224,8 @@ QCoro::Task<TesselAnswer> TesselService::ask(QString model, QString question, Se
     const QByteArray body = encode(questionBody(session, question, model));
     std::exception_ptr failure;
     try {
-        co_return co_await streamAnswer(m_client, m_limits, m_cancellation, body,
-                                        std::move(progress));
+        auto reading = streamAnswer(m_client, m_limits, m_cancellation, body, std::move(progress));
+        co_return co_await std::move(reading);
     } catch (...) {
         failure = std::current_exception();  // mapped below, outside the handler
     }
@@ -246,7 +249,8 @@ QCoro::Task<void> TesselService::feedback(TesselAnswer answer, QString comment, 
     HttpAnswer reply;
     std::exception_ptr failure;
     try {
-        reply = co_await client.post(feedbackEndpoint(), headers, envelope);
+        auto posting = client.post(feedbackEndpoint(), headers, envelope);
+        reply = co_await std::move(posting);
     } catch (...) {
         failure = std::current_exception();
     }

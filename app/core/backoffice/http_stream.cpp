@@ -112,9 +112,15 @@ QCoro::Task<bool> HttpStream::waitUntil(Clock::time_point deadline) {
     co_return woken || Clock::now() < deadline;
 }
 
-QCoro::Task<std::unique_ptr<HttpStream>> HttpStream::open(
-    const HttpClient& client, QUrl url, HttpClient::Headers headers, QByteArray body,
-    std::chrono::milliseconds headLimit, std::shared_ptr<Cancellation> cancellation) {
+void HttpStream::Disposer::operator()(HttpStream* stream) const {
+    stream->abort();
+    stream->deleteLater();
+}
+
+QCoro::Task<HttpStream::Handle> HttpStream::open(const HttpClient& client, QUrl url,
+                                                 HttpClient::Headers headers, QByteArray body,
+                                                 std::chrono::milliseconds headLimit,
+                                                 std::shared_ptr<Cancellation> cancellation) {
     // Everything is taken from the client before the first suspension.
     QNetworkAccessManager* manager = client.manager();
     if (cancellation && cancellation->isCancelled()) {
@@ -123,7 +129,7 @@ QCoro::Task<std::unique_ptr<HttpStream>> HttpStream::open(
     const auto deadline = Clock::now() + headLimit;
     QNetworkReply* reply = postOnce(manager, prepareRequest(url, headers), body);
     reply->setReadBufferSize(readBufferSize);
-    std::unique_ptr<HttpStream> stream(new HttpStream(reply, std::move(cancellation)));
+    Handle stream(new HttpStream(reply, std::move(cancellation)));
 
     QVariant status;
     for (;;) {

@@ -54,9 +54,17 @@ public:
     // Sends the request and waits for the status and headers within
     // headLimit. Fails with TimeoutFailure, ConnectionFailure (no answer) or
     // CancelledFailure.
-    static QCoro::Task<std::unique_ptr<HttpStream>> open(
-        const HttpClient& client, QUrl url, HttpClient::Headers headers, QByteArray body,
-        std::chrono::milliseconds headLimit, std::shared_ptr<Cancellation> cancellation);
+    // Disposal aborts the transfer at once and deletes the stream on a later
+    // turn: the reader is resumed from the stream's own signals, so the
+    // stream must outlive the slot that resumed it.
+    struct Disposer {
+        void operator()(HttpStream* stream) const;
+    };
+    using Handle = std::unique_ptr<HttpStream, Disposer>;
+
+    static QCoro::Task<Handle> open(const HttpClient& client, QUrl url, HttpClient::Headers headers,
+                                    QByteArray body, std::chrono::milliseconds headLimit,
+                                    std::shared_ptr<Cancellation> cancellation);
 
     ~HttpStream() override;
 

@@ -18,6 +18,8 @@ struct Theme {
     QColor page{0xF1, 0xF6, 0xF9};
     QColor fieldBorder{0xC8, 0xD9, 0xE5};
     QColor fieldLabel{0x60, 0x78, 0x8E};
+    QColor error{0xC6, 0x28, 0x28};       // failure texts
+    QColor userBubble{0xE3, 0xF0, 0xFB};  // the user's side of a conversation
     int radius = 8;
     int buttonHeight = 44;
 

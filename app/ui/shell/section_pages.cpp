@@ -1,5 +1,6 @@
 #include "ui/shell/section_pages.h"
 
+#include "ui/assistant/tessel_page.h"
 #include "ui/transports/summary_page.h"
 #include "ui/transports/transport_history_page.h"
 
@@ -21,7 +22,9 @@ public:
         layout->addWidget(m_label);
         setSession(context.session);
     }
-    void setSession(const Session&) override { m_label->setText(QStringLiteral("not available yet")); }
+    void setSession(const Session&) override {
+        m_label->setText(QStringLiteral("not available yet"));
+    }
 
 private:
     QLabel* m_label;
@@ -51,6 +54,8 @@ SectionPage* createSectionPage(int section, const PageContext& context, bool wid
             return named(new SummaryPage(context), section);
         case 3:
             return named(new TransportHistoryPage(context, true, QString()), section);
+        case 6:
+            return named(new TesselPage(context), section);
         case 12:
             return named(new TransportHistoryPage(context, false, QStringLiteral("F")), section);
         default:

@@ -3,10 +3,13 @@
 #include "carvela/build_settings.h"
 #include "core/assistant/line_splitter.h"
 #include "core/assistant/tessel_answer.h"
+#include "core/assistant/tessel_markup.h"
 #include "core/assistant/tessel_service.h"
+#include "core/assistant/tessel_table_model.h"
 #include "core/assistant/tessel_texts.h"
 #include "core/i18n/languages.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
@@ -369,6 +372,83 @@ private slots:
             seen.insert(id);
         }
         QCOMPARE(seen.size(), 200);
+    }
+
+    void plainText_data() {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("break and escaped entity") << "a<br/>b&amp;lt;c"
+                                                  << "a\nb<c";
+        QTest::newRow("paragraphs and items")
+            << "<p>Um</p><ul><li>dois</li><LI>três</LI></ul><div>x</DIV>"
+            << "Um\ndois\ntrês\nx";
+        QTest::newRow("entities in order") << "&nbsp;&quot;q&quot; &#39;s&#39; &gt;&lt;"
+                                           << "\"q\" 's' ><";
+        QTest::newRow("tags removed, text kept") << "<b>bold</b> <img src=/dev/zero>end"
+                                                 << "bold end";
+        QTest::newRow("trimmed") << "  <br>  x  "
+                                 << "x";
+    }
+    void plainText() {
+        QFETCH(QString, markup);
+        QFETCH(QString, text);
+        QCOMPARE(tessel_markup::plain(markup), text);
+    }
+
+    void answerLayout_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QString>("after");
+        using Rows = QList<QStringList>;
+        QTest::newRow("no table") << "<p>Olá</p>"
+                                  << "Olá" << Rows{} << "";
+        QTest::newRow("text, table, text")
+            << "<p>Antes</p><table border=\"1\"><tr><th>A</th><th>B</th></tr>"
+               "<tr><td>1</td><td>&lt;b&gt;2</td></tr></table><p>Depois</p>"
+            << "Antes" << Rows{{"A", "B"}, {"1", "<b>2"}} << "Depois";
+        QTest::newRow("rows follow the first row's width")
+            << "<TABLE><tr><th>A</th><th>B</th></tr><tr><td>1</td><td>2</td><td>3</td></tr>"
+               "<tr><td>só</td></tr></TABLE>"
+            << "" << Rows{{"A", "B"}, {"1", "2"}, {"só", ""}} << "";
+        QTest::newRow("nbsp and nested cells")
+            << "<table><tbody><tr><td>a&nbsp;b</td><td><b>c</b>d</td></tr></tbody></table>"
+            << "" << Rows{{"a b", "cd"}} << "";
+        QTest::newRow("table without cells is plain text") << "x<table><tr></tr></table>y"
+                                                           << "x\ny" << Rows{} << "";
+        QTest::newRow("table that is not XML is plain text") << "<table><tr><td>a<td>b</tr></table>"
+                                                             << "ab" << Rows{} << "";
+        QTest::newRow("unknown entity is plain text")
+            << "<table><tr><td>caf&eacute;</td></tr></table>"
+            << "caf&eacute;" << Rows{} << "";
+        QTest::newRow("only the first table is a table")
+            << "<table><tr><td>1</td></tr></table><table><tr><td>2</td></tr></table>"
+            << "" << Rows{{"1"}} << "2";
+    }
+    void answerLayout() {
+        QFETCH(QString, answer);
+        QFETCH(QString, before);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QString, after);
+        const TesselAnswerLayout layout = tessel_markup::layout(answer);
+        QCOMPARE(layout.before, before);
+        QCOMPARE(layout.rows, rows);
+        QCOMPARE(layout.after, after);
+    }
+
+    void tableModel() {
+        TesselTableModel model({{"A", "B"}, {"1", "<b>2</b>"}});
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.columnCount(), 2);
+        QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("<b>2</b>"));
+        QVERIFY(!model.index(1, 1).data(Qt::ToolTipRole).isValid());
+        QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
+        TesselTableModel empty({});
+        QAbstractItemModelTester emptyTester(
+            &empty, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(empty.columnCount(), 0);
     }
 
     void captionsInEveryLanguage() {

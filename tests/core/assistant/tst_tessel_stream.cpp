@@ -275,8 +275,9 @@ private slots:
         bool ended = false;
         auto running = [&]() -> QCoro::Task<void> {
             try {
-                co_await s->ask("rapido", "q", session(),
-                                [&](const QString& text) { progress << text; });
+                auto asking = s->ask("rapido", "q", session(),
+                                     [&](const QString& text) { progress << text; });
+                co_await std::move(asking);
             } catch (const CancelledFailure&) {
                 cancelled = true;
             }
