@@ -22,10 +22,11 @@ Backoffice::Backoffice(QStringList extraArguments) : m_process(std::make_unique<
         m_error = m_process->errorString();
         return;
     }
-    // The first line names the address: "listening on https://127.0.0.1:PORT".
+    // The first line names the address: "listening on https://127.0.0.1:PORT",
+    // the second the token of the control requests: "control token HEX".
     QByteArray line;
     QDeadlineTimer deadline(60000);
-    while (!line.contains('\n') && !deadline.hasExpired()) {
+    while (line.count('\n') < 2 && !deadline.hasExpired()) {
         if (!m_process->waitForReadyRead(1000) && m_process->state() != QProcess::Running) {
             break;
         }
@@ -39,6 +40,10 @@ Backoffice::Backoffice(QStringList extraArguments) : m_process(std::make_unique<
         return;
     }
     m_base = QUrl(QString::fromUtf8(first.mid(13)));
+    const QList<QByteArray> lines = line.split('\n');
+    if (lines.size() > 1 && lines[1].trimmed().startsWith("control token ")) {
+        m_controlToken = lines[1].trimmed().mid(14);
+    }
     if (!trustCertificateAuthorityFile(m_data.filePath(QStringLiteral("ca.pem")))) {
         m_error = QStringLiteral("the server wrote no CA certificate");
         m_base = QUrl();
@@ -70,6 +75,7 @@ bool Backoffice::control(const QString& path, const QByteArray& json) {
     QNetworkAccessManager manager;
     QNetworkRequest request(url(path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    request.setRawHeader("X-Control-Token", m_controlToken);
     QNetworkReply* reply = manager.post(request, json);
     QDeadlineTimer deadline(20000);
     while (!reply->isFinished() && !deadline.hasExpired()) {

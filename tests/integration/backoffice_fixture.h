@@ -34,6 +34,7 @@ private:
     QTemporaryDir m_data;
     std::unique_ptr<QProcess> m_process;
     QUrl m_base;
+    QByteArray m_controlToken;
     QString m_error;
 };
 

@@ -197,6 +197,8 @@ QCoro::Task<TesselAnswer> streamAnswer(std::shared_ptr<HttpClient> client,
         std::rethrow_exception(failure);
     } catch (const TimeoutFailure&) {
         throw TesselException(TesselService::timeoutText());
+    } catch (const AnswerTooLargeFailure&) {
+        throw TesselException(TesselService::tooLargeText());
     } catch (const ConnectionFailure& e) {
         qCInfo(lcAssistant).noquote() << "connection failed:" << e.message();
         throw TesselException(TesselService::connectionText());

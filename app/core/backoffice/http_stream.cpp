@@ -1,6 +1,5 @@
 #include "core/backoffice/http_stream.h"
 
-#include "core/backoffice/post_once.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -4,6 +4,7 @@
 #include "tls.h"
 
 #include <nlohmann/json.hpp>
+#include <openssl/rand.h>
 
 #include <csignal>
 #include <iostream>
@@ -43,6 +44,15 @@ void fault_reply(httplib::Response& response, int status, const std::string& cod
 
 Server::Server(const Options& options)
     : m_options(options), m_back_office(options), m_assistant(m_back_office, m_faults, m_lifetime) {
+    unsigned char random[16];
+    if (RAND_bytes(random, sizeof random) != 1) {
+        throw std::runtime_error("no random bytes for the control token");
+    }
+    static const char* const digits = "0123456789abcdef";
+    for (unsigned char byte : random) {
+        m_control_token += digits[byte >> 4];
+        m_control_token += digits[byte & 15];
+    }
     std::signal(SIGPIPE, SIG_IGN);  // a peer that goes away must not end the process
     if (options.http) {
         m_http = std::make_unique<httplib::Server>();
@@ -100,6 +110,15 @@ std::string Server::local_url() const {
 
 void Server::install_routes() {
     auto& http = *m_http;
+    http.set_pre_routing_handler([this](const httplib::Request& q, httplib::Response& r) {
+        if (q.path.rfind("/_control/", 0) == 0 &&
+            q.get_header_value("X-Control-Token") != m_control_token) {
+            r.status = 403;
+            r.set_content("control token required\n", "text/plain");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     http.Post("/service.asmx", [this](const httplib::Request& q, httplib::Response& r) {
         soap(q, r, Endpoint::Default);
     });

@@ -31,6 +31,9 @@ public:
     // "https://127.0.0.1:PORT" (or http).
     std::string local_url() const;
     BackOffice& back_office() { return m_back_office; }
+    // Required in the X-Control-Token header of every /_control/ request: other
+    // users of the machine reach loopback too, but not this run's output.
+    const std::string& control_token() const { return m_control_token; }
     FaultRegistry& faults() { return m_faults; }
 
 private:
@@ -50,6 +53,7 @@ private:
     Assistant m_assistant;
     std::unique_ptr<httplib::Server> m_http;
     int m_port = 0;
+    std::string m_control_token;
 };
 
 }  // namespace carvela::backoffice
