@@ -7,6 +7,7 @@
 #include "core/backoffice/xml_document.h"
 #include "core/i18n/languages.h"
 
+#include <QCoro/QCoroTimer>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -21,6 +22,9 @@ Q_LOGGING_CATEGORY(lcAssistant, "carvela.core.assistant")
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The longest the answer reader keeps the event loop to itself.
+constexpr auto kBreath = std::chrono::milliseconds(8);
 
 // The Session's keys the assistant reads.
 namespace session_key {
@@ -157,6 +161,7 @@ QCoro::Task<TesselAnswer> streamAnswer(std::shared_ptr<HttpClient> client,
     AnswerReader reader{std::move(progress), std::nullopt};
     qsizetype total = 0;
     auto deadline = Clock::now() + limits.line;
+    auto lastBreath = Clock::now();
     for (;;) {
         const QByteArray chunk = co_await stream->read(deadline);
         if (chunk.isEmpty()) {
@@ -180,6 +185,13 @@ QCoro::Task<TesselAnswer> streamAnswer(std::shared_ptr<HttpClient> client,
             if (cancellation->isCancelled()) {
                 throw CancelledFailure(QStringLiteral("The request was cancelled."));
             }
+        }
+        // A fast stream keeps bytes waiting after every chunk; the window
+        // gets its turn at least every few milliseconds all the same.
+        if (Clock::now() - lastBreath > kBreath) {
+            auto pause = QCoro::sleepFor(std::chrono::milliseconds(0));
+            co_await std::move(pause);
+            lastBreath = Clock::now();
         }
     }
     if (const auto last = splitter.finish()) {
