@@ -179,6 +179,11 @@ private slots:
         QVERIFY(std::any_of(buttons.begin(), buttons.end(), [](QPushButton* b) {
             return b->text() == QStringLiteral("Abrir documento");
         }));
+        // For the documentation: CARVELA_SCREENSHOT_DIR=docs/screenshots.
+        if (const QString dir = qEnvironmentVariable("CARVELA_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            QTest::qWait(500);  // the scroll to the newest exchange
+            QVERIFY(m_page->grab().save(dir + QStringLiteral("/assistant-conversation.png")));
+        }
         QTest::mouseClick(buttons.first(), Qt::LeftButton);
         QTRY_COMPARE(m_platform.launcher->opened.size(), 1);
         QCOMPARE(m_platform.launcher->opened.first(), QUrl(documents.first().url));

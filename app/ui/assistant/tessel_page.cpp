@@ -70,7 +70,10 @@ private:
     void fit() {
         const int lines = qBound(1, int(document()->size().height()), 4);
         const int height = fontMetrics().lineSpacing() * lines +
-                           int(2 * document()->documentMargin()) + 2 * frameWidth();
+                           int(2 * document()->documentMargin()) + 2 * frameWidth() + 4;
+        // A scroll bar only once the text outgrows the four lines.
+        setVerticalScrollBarPolicy(document()->size().height() > 4 ? Qt::ScrollBarAsNeeded
+                                                                   : Qt::ScrollBarAlwaysOff);
         if (height != this->height()) {
             setFixedHeight(height);
         }
