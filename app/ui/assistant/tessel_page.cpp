@@ -435,9 +435,10 @@ void TesselPage::syncEntry(EntryView& view, const TesselEntry& entry) {
     if (view.answer) {
         view.answer->setVisible(!entry.pending && !entry.failed);
         for (const auto& [button, document] : view.documents) {
-            button->setText(document.label == TesselAnswer::defaultDocumentLabel()
-                                ? t("document")
-                                : document.label);
+            // "&" doubled: a button would take it for a keyboard shortcut.
+            QString label = document.label == TesselAnswer::defaultDocumentLabel() ? t("document")
+                                                                                   : document.label;
+            button->setText(label.replace(QLatin1Char('&'), QLatin1String("&&")));
         }
         view.like->setEnabled(!entry.rating);
         view.dislike->setEnabled(!entry.rating);

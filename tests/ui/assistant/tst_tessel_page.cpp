@@ -193,12 +193,12 @@ private slots:
               "<tr><td>#1</td><td>&lt;b&gt;Paletes&lt;/b&gt;</td><td>extra</td></tr>"
               "<tr><td>#2</td></tr></table>Depois"},
              {"attachments",
-              QJsonArray{
-                  QJsonObject{{"url", "https://files.example/1.pdf"}, {"label", "<i>CMR</i>"}},
-                  QJsonObject{{"url", " https://files.example/1.pdf "}},
-                  QJsonObject{{"url", "https://files.example/2.pdf"}},
-                  QJsonObject{{"url", "http://files.example/3.pdf"}, {"label", "Inseguro"}},
-                  QJsonObject{{"url", "file:///etc/passwd"}, {"label", "Local"}}}}});
+              QJsonArray{QJsonObject{{"url", "https://files.example/1.pdf"},
+                                     {"label", "<i>CMR</i> & guia"}},
+                         QJsonObject{{"url", " https://files.example/1.pdf "}},
+                         QJsonObject{{"url", "https://files.example/2.pdf"}},
+                         QJsonObject{{"url", "http://files.example/3.pdf"}, {"label", "Inseguro"}},
+                         QJsonObject{{"url", "file:///etc/passwd"}, {"label", "Local"}}}}});
         open();
         ask("docs");
         QTRY_VERIFY(idle());
@@ -221,7 +221,8 @@ private slots:
         for (QPushButton* button : buttons) {
             labels << button->text();
         }
-        QCOMPARE(labels, (QStringList{"<i>CMR</i>", "Abrir documento", "Inseguro", "Local"}));
+        QCOMPARE(labels,
+                 (QStringList{"<i>CMR</i> && guia", "Abrir documento", "Inseguro", "Local"}));
         for (QPushButton* button : buttons) {
             QTest::mouseClick(button, Qt::LeftButton);
         }
