@@ -279,7 +279,9 @@ private slots:
             QCOMPARE(error->text(), kError);
             QVERIFY(error->isVisibleTo(m_page.get()));
         }
+#ifndef __SANITIZE_ADDRESS__  // its quarantine keeps freed memory resident
         QVERIFY2(peakKiB - idleKiB < 64 * 1024, qPrintable(QString::number(peakKiB - idleKiB)));
+#endif
     }
 
     void leavingMidAnswerStopsTheStream() {
