@@ -1,7 +1,7 @@
 #include "backoffice_fixture.h"
 
-#include "core/settings/api_endpoint.h"
 #include "core/platform/tls.h"
+#include "core/settings/api_endpoint.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -86,8 +86,43 @@ bool Backoffice::control(const QString& path, const QByteArray& json) {
     return ok;
 }
 
-bool Backoffice::fault(const QByteArray& json) { return control("/_control/fault", json); }
-bool Backoffice::resetFaults() { return control("/_control/reset", "{}"); }
+QByteArray Backoffice::get(const QString& pathAndQuery) {
+    QNetworkAccessManager manager;
+    QNetworkRequest request(m_base.resolved(QUrl(pathAndQuery)));
+    request.setRawHeader("X-Control-Token", m_controlToken);  // ignored outside /_control/
+    QNetworkReply* reply = manager.get(request);
+    QDeadlineTimer deadline(20000);
+    while (!reply->isFinished() && !deadline.hasExpired()) {
+        QTest::qWait(5);
+    }
+    const QByteArray body = reply->isFinished() && reply->error() == QNetworkReply::NoError
+                                ? reply->readAll()
+                                : QByteArray();
+    reply->deleteLater();
+    return body;
+}
+
+QByteArray Backoffice::financeActionCounts() {
+    return get(QStringLiteral("/_control/counts"));
+}
+
+QByteArray Backoffice::proposalState(const QString& company) {
+    return get(QStringLiteral("/_control/profile?company=") + company);
+}
+
+bool Backoffice::decideProposal(const QString& company, bool approve) {
+    return control(QStringLiteral("/_control/profile"),
+                   QStringLiteral("{\"company\":\"%1\",\"decision\":\"%2\"}")
+                       .arg(company, approve ? QStringLiteral("approve") : QStringLiteral("reject"))
+                       .toUtf8());
+}
+
+bool Backoffice::fault(const QByteArray& json) {
+    return control("/_control/fault", json);
+}
+bool Backoffice::resetFaults() {
+    return control("/_control/reset", "{}");
+}
 
 qint64 Backoffice::peakMemoryKiB() const {
     QFile status(QStringLiteral("/proc/%1/status").arg(m_process->processId()));

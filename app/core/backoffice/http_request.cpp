@@ -154,11 +154,13 @@ std::shared_ptr<HttpClient> HttpClient::standard() {
 namespace {
 
 // One manager for the whole process, so connections and their TLS set-up
-// are reused; it lives as long as the application object.
+// are reused. It goes while the application object still exists: its kept
+// connections close their TLS sockets then, which needs the application.
 QNetworkAccessManager* processManager() {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager = new QNetworkAccessManager;
+        qAddPostRoutine([] { delete manager.data(); });
     }
     return manager;
 }

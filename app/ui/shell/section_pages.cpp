@@ -2,6 +2,7 @@
 #include "ui/kit/plain_label.h"
 
 #include "ui/assistant/tessel_page.h"
+#include "ui/finance/finance_page.h"
 #include "ui/transports/summary_page.h"
 #include "ui/transports/transport_history_page.h"
 
@@ -55,6 +56,10 @@ SectionPage* createSectionPage(int section, const PageContext& context, bool wid
             return named(new SummaryPage(context), section);
         case 3:
             return named(new TransportHistoryPage(context, true, QString()), section);
+        case 4:
+            return named(new FinancePage(context, false), section);
+        case 5:
+            return named(new FinancePage(context, true), section);
         case 6:
             return named(new TesselPage(context), section);
         case 12:

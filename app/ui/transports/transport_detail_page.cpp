@@ -9,7 +9,8 @@
 #include "core/platform/platform.h"
 #include "core/backoffice/client_service.h"
 #include "ui/kit/country_label.h"
-#include "ui/kit/page_title_bar.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
 #include "core/transports/status_texts.h"
 #include "ui/kit/transport_icons.h"
 

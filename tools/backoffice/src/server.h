@@ -42,6 +42,8 @@ private:
     void print(const httplib::Request& request, httplib::Response& response);
     void file(const httplib::Request& request, httplib::Response& response);
     void control(const httplib::Request& request, httplib::Response& response, bool reset);
+    void proposal_control(const httplib::Request& request, httplib::Response& response,
+                          bool decide);
     // Applies a generic fault to a document answer; true when the answer is then complete.
     bool document_fault(const httplib::Request& request, httplib::Response& response);
     void send_pdf(httplib::Response& response, std::string bytes, const std::string& name);
