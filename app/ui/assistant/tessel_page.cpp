@@ -7,10 +7,11 @@
 #include "ui/assistant/tessel_answer_body.h"
 #include "ui/kit/chat_icons.h"
 #include "ui/kit/icons.h"
-#include "ui/kit/page_title_bar.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
 
 #include <QComboBox>
 #include <QCoro/QCoroSignal>
@@ -169,8 +170,8 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
       m_session(context.session),
       m_back(context.back),
       m_seams(std::move(seams)),
-      m_titleBar(new PageTitleBar(
-          context.back, [this] { clear(); }, this)),
+      m_titleBar(new TitleBar(context.back, this)),
+      m_clear(new QToolButton(this)),
       m_modelLabel(new QLabel(this)),
       m_model(new QComboBox(this)),
       m_product(new QLabel(this)),
@@ -185,10 +186,12 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_titleBar);
-    QToolButton* clearButton = m_titleBar->refreshButton();
-    clearButton->setObjectName(QStringLiteral("tessel-clear"));
-    clearButton->setIcon(chatIcon(ChatIcon::Clear, theme.primary));
-    m_tooltips.append({clearButton, QStringLiteral("clear")});
+    m_clear->setObjectName(QStringLiteral("tessel-clear"));
+    m_clear->setIcon(chatIcon(ChatIcon::Clear, theme.primary));
+    m_clear->setAutoRaise(true);
+    connect(m_clear, &QToolButton::clicked, this, &TesselPage::clear);
+    m_titleBar->addAction(m_clear);
+    m_tooltips.append({m_clear, QStringLiteral("clear")});
 
     auto* modelRow = new QHBoxLayout;
     modelRow->setContentsMargins(16, 4, 16, 8);
@@ -330,7 +333,7 @@ void TesselPage::sync() {
     const bool busy = m_state.busy;
     m_send->setEnabled(!busy);
     m_model->setEnabled(!busy);
-    m_titleBar->refreshButton()->setEnabled(!busy);
+    m_clear->setEnabled(!busy);
     m_tooltips.removeIf([](const auto& entry) { return entry.first.isNull(); });
     for (const auto& [button, key] : m_tooltips) {
         button->setToolTip(t(key));

@@ -22,7 +22,7 @@ class QVBoxLayout;
 
 namespace carvela {
 
-class PageTitleBar;
+class TitleBar;
 class TransientMessage;
 
 Q_DECLARE_LOGGING_CATEGORY(lcAssistantPage)
@@ -89,7 +89,8 @@ private:
     std::unique_ptr<TesselService> m_service;
     TesselConversation m_state;
 
-    PageTitleBar* m_titleBar;
+    TitleBar* m_titleBar;
+    QToolButton* m_clear;
     QLabel* m_modelLabel;
     QComboBox* m_model;
     QLabel* m_product;

@@ -3,7 +3,7 @@
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
 #include "ui/assistant/tessel_page.h"
-#include "ui/kit/page_title_bar.h"
+#include "ui/kit/title_bar.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -135,15 +135,15 @@ private slots:
 
     void welcomeAndCaptionsInPlace() {
         TesselPage& page = open();
-        auto* title = page.findChild<PageTitleBar*>()->findChild<QLabel*>("title");
-        QCOMPARE(title->text(), QStringLiteral("Inteligência artificial"));
+        auto* title = page.findChild<TitleBar*>();
+        QCOMPARE(title->title(), QStringLiteral("Inteligência artificial"));
         QCOMPARE(child<QLabel>("tessel-welcome")->text(),
                  QStringLiteral("Olá, seja bem-vindo! Como posso ajudar?"));
         QCOMPARE(child<QLabel>("tessel-product")->text(), QStringLiteral("Nortiva · Transportes"));
         QCOMPARE(child<QComboBox>("tessel-model")->itemText(0), QStringLiteral("Rápido"));
         QCOMPARE(child<QToolButton>("tessel-send")->toolTip(), QStringLiteral("Enviar"));
         page.setSession(session("DE"));
-        QCOMPARE(title->text(), QStringLiteral("Künstliche Intelligenz"));
+        QCOMPARE(title->title(), QStringLiteral("Künstliche Intelligenz"));
         QCOMPARE(child<QLabel>("tessel-product")->text(), QStringLiteral("Nortiva · Transporte"));
         QCOMPARE(child<QToolButton>("tessel-clear")->toolTip(),
                  QStringLiteral("Unterhaltung löschen"));
