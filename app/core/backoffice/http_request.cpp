@@ -160,7 +160,16 @@ QNetworkAccessManager* processManager() {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
         manager = new QNetworkAccessManager;
-        qAddPostRoutine([] { delete manager.data(); });
+        qAddPostRoutine([] {
+            // Requests still under way end now, so that whatever waits on
+            // them ends too instead of waiting past the process.
+            if (manager) {
+                for (auto* reply : manager->findChildren<QNetworkReply*>()) {
+                    reply->abort();
+                }
+            }
+            delete manager.data();
+        });
     }
     return manager;
 }

@@ -1,6 +1,8 @@
 #include "ui/transports/transport_detail_page.h"
 #include "core/backoffice/session_view.h"
 #include "ui/kit/plain_label.h"
+#include "ui/kit/spinner.h"
+#include "ui/kit/theme.h"
 
 #include "core/i18n/client_texts.h"
 #include "ui/kit/navigator.h"
@@ -20,7 +22,6 @@
 #include <QPainter>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -305,12 +306,9 @@ void TransportDetailPage::build() {
     }
     column->addWidget(loads);
 
-    m_busyBar = new QProgressBar(m_content);
+    m_busyBar = new Spinner(transportTheme().secondary, m_content);
     m_busyBar->setObjectName(QStringLiteral("busy"));
-    m_busyBar->setRange(0, 0);
-    m_busyBar->setTextVisible(false);
-    m_busyBar->setFixedHeight(4);
-    column->addWidget(m_busyBar);
+    column->addWidget(m_busyBar, 0, Qt::AlignLeft);
     column->addStretch();
 
     m_scroll->setWidget(m_content);
