@@ -1,6 +1,7 @@
 #include "ui/shell/section_pages.h"
 #include "ui/kit/plain_label.h"
 
+#include "ui/assistant/tessel_page.h"
 #include "ui/finance/finance_page.h"
 #include "ui/transports/summary_page.h"
 #include "ui/transports/transport_history_page.h"
@@ -23,7 +24,9 @@ public:
         layout->addWidget(m_label);
         setSession(context.session);
     }
-    void setSession(const Session&) override { m_label->setText(QStringLiteral("not available yet")); }
+    void setSession(const Session&) override {
+        m_label->setText(QStringLiteral("not available yet"));
+    }
 
 private:
     QLabel* m_label;
@@ -57,6 +60,8 @@ SectionPage* createSectionPage(int section, const PageContext& context, bool wid
             return named(new FinancePage(context, false), section);
         case 5:
             return named(new FinancePage(context, true), section);
+        case 6:
+            return named(new TesselPage(context), section);
         case 12:
             return named(new TransportHistoryPage(context, false, QStringLiteral("F")), section);
         default:
