@@ -461,7 +461,7 @@ void TesselPage::buildAnswer(EntryView& view, const TesselEntry& entry) {
     column->addWidget(new TesselAnswerBody(answer.text, box));
     for (const TesselDocument& document : answer.documents) {
         // QPushButton shows its text as plain text: a label from outside stays text.
-        auto* button = new QPushButton(frameIcon(FrameIcon::Document, transportTheme().primary),
+        auto* button = new QPushButton(lineIcon(LineIcon::Document, transportTheme().primary),
                                        document.label, box);
         button->setObjectName(QStringLiteral("tessel-document"));
         button->setFlat(true);
