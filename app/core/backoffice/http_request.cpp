@@ -163,9 +163,14 @@ QNetworkAccessManager* processManager() {
         qAddPostRoutine([] {
             // Requests still under way end now, so that whatever waits on
             // them ends too instead of waiting past the process.
+            // A waiting coroutine resumes from a queued call: deliver those
+            // while the application still exists, a few rounds deep.
             if (manager) {
                 for (auto* reply : manager->findChildren<QNetworkReply*>()) {
                     reply->abort();
+                }
+                for (int round = 0; round < 4; ++round) {
+                    QCoreApplication::sendPostedEvents();
                 }
             }
             delete manager.data();
