@@ -15,8 +15,8 @@ cmake --build "$build" -j2 --target frame_screenshots transport_screenshots
 
 mkdir -p "$out"
 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1600x1000x24" \
-    "$build/tests/frame/frame_screenshots" "$out"
+    "$build/tests/frame_screenshots" "$out"
 # The home page, the history table, the agenda and a transport's detail.
 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1600x1000x24" \
-    "$build/tests/transports/transport_screenshots" "$out"
+    "$build/tests/transport_screenshots" "$out"
 ls -1 "$out"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include "ui/kit/theme.h"
 #include <QIcon>
 
 namespace carvela {
@@ -15,6 +16,6 @@ enum class ChatIcon {
     Clear,
 };
 
-QIcon chatIcon(ChatIcon icon, const QColor& colour = QColor(0xFF123F66));
+QIcon chatIcon(ChatIcon icon, const QColor& colour = transportTheme().primary);
 
 }  // namespace carvela

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include "ui/kit/theme.h"
 #include <QIcon>
 
 namespace carvela {
@@ -41,6 +42,6 @@ enum class LineIcon {
     CheckBox,
 };
 
-QIcon lineIcon(LineIcon icon, const QColor& colour = QColor(0xFF123F66));
+QIcon lineIcon(LineIcon icon, const QColor& colour = transportTheme().primary);
 
 }  // namespace carvela

@@ -1,4 +1,5 @@
 #include "ui/kit/pie_painter.h"
+#include "ui/kit/theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -65,7 +66,7 @@ void PiePainter::paint(QPainter& painter, const QFont& font) const {
     QFont bold = font;
     bold.setBold(true);
     painter.setFont(bold);
-    painter.setPen(QColor(0xFF123F66));
+    painter.setPen(transportTheme().primary);
     painter.drawText(hole, Qt::AlignCenter | Qt::TextWordWrap, m_centre);
     painter.restore();
 }

@@ -35,7 +35,7 @@ void TestRibbon::paintEvent(QPaintEvent*) {
     painter.translate(width(), 0);
     painter.rotate(45);
     const QRectF band(-kSide * 0.75, kSide * 0.32, kSide * 1.5, 22);
-    painter.fillRect(band, QColor(0xC6, 0x28, 0x28));
+    painter.fillRect(band, transportTheme().error);
     QFont font = painter.font();
     font.setPointSizeF(10.2);
     font.setWeight(QFont::Black);

@@ -1,6 +1,7 @@
 #include "ui/kit/theme.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QStyleFactory>
 
 namespace carvela {
@@ -66,6 +67,55 @@ void applyTheme(QApplication& application) {
     }
     application.setPalette(theme.palette);
     application.setStyleSheet(theme.styleSheet);
+}
+
+QColor themeColour(const QString& name) {
+    static const QList<QPair<QLatin1String, QColor Theme::*>> colours{
+        {QLatin1String("disabledBorder"), &Theme::disabledBorder},
+        {QLatin1String("disabledFill"), &Theme::disabledFill},
+        {QLatin1String("disabledText"), &Theme::disabledText},
+        {QLatin1String("divider"), &Theme::divider},
+        {QLatin1String("error"), &Theme::error},
+        {QLatin1String("fieldBorder"), &Theme::fieldBorder},
+        {QLatin1String("fieldLabel"), &Theme::fieldLabel},
+        {QLatin1String("hover"), &Theme::hover},
+        {QLatin1String("line"), &Theme::line},
+        {QLatin1String("menuTeal"), &Theme::menuTeal},
+        {QLatin1String("muted"), &Theme::muted},
+        {QLatin1String("onDisabled"), &Theme::onDisabled},
+        {QLatin1String("page"), &Theme::page},
+        {QLatin1String("pressed"), &Theme::pressed},
+        {QLatin1String("primary"), &Theme::primary},
+        {QLatin1String("secondary"), &Theme::secondary},
+        {QLatin1String("seed"), &Theme::seed},
+        {QLatin1String("selection"), &Theme::selection},
+        {QLatin1String("subtle"), &Theme::subtle},
+        {QLatin1String("surface"), &Theme::surface},
+        {QLatin1String("text"), &Theme::text},
+        {QLatin1String("tint"), &Theme::tint},
+        {QLatin1String("toast"), &Theme::toast},
+        {QLatin1String("track"), &Theme::track}};
+    for (const auto& [key, member] : colours) {
+        if (name == key) {
+            return transportTheme().*member;
+        }
+    }
+    return {};
+}
+
+QString themed(QString styleSheet) {
+    static const QRegularExpression token(QStringLiteral("@([A-Za-z]+)"));
+    QString result;
+    qsizetype at = 0;
+    for (auto it = token.globalMatch(styleSheet); it.hasNext();) {
+        const auto match = it.next();
+        const QColor colour = themeColour(match.captured(1));
+        result += QStringView(styleSheet).mid(at, match.capturedStart() - at);
+        result += colour.isValid() ? colour.name() : match.captured(0);
+        at = match.capturedEnd();
+    }
+    result += QStringView(styleSheet).mid(at);
+    return result;
 }
 
 bool compactIos(const QWidget*) { return false; }

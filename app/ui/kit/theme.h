@@ -22,6 +22,20 @@ struct Theme {
     QColor hover{0xE8, 0xF1, 0xF6};       // a control under the pointer
     QColor error{0xC6, 0x28, 0x28};       // messages of a failure, invalid inputs
     QColor userBubble{0xE3, 0xF0, 0xFB};  // the user's side of a conversation
+    QColor text{0x1B, 0x26, 0x33};
+    QColor disabledText{0x9A, 0xAA, 0xB8};
+    QColor disabledFill{0x9A, 0xAF, 0xC2};
+    QColor subtle{0xF7, 0xFA, 0xFC};
+    QColor disabledBorder{0xDD, 0xE6, 0xEE};
+    QColor onDisabled{0xEE, 0xF3, 0xF7};
+    QColor pressed{0x1A, 0x52, 0x85};
+    QColor toast{0x32, 0x32, 0x32};
+    QColor muted{0x9F, 0xB9, 0xD0};
+    QColor track{0xE3, 0xEC, 0xF2};
+    QColor selection{0xE6, 0xEE, 0xF4};
+    QColor tint{0xDF, 0xF1, 0xF1};
+    QColor line{0xD6, 0xE4, 0xEF};
+    QColor menuTeal{0x08, 0x7E, 0x9A};  // the selected entry of a menu
     int radius = 8;
     int buttonHeight = 44;
 
@@ -31,6 +45,13 @@ struct Theme {
 
 // Built once at first use.
 const Theme& transportTheme();
+
+// A style sheet with the theme's colours put in for "@name" (for example
+// "color: @primary;"): screens name colours, the theme holds them.
+QString themed(QString styleSheet);
+
+// The theme's colour of a name ("primary"); invalid for an unknown name.
+QColor themeColour(const QString& name);
 
 // Puts the theme on the whole application (style, palette, style sheet).
 void applyTheme(QApplication& application);

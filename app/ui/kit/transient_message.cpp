@@ -1,4 +1,5 @@
 #include "ui/kit/transient_message.h"
+#include "ui/kit/theme.h"
 
 #include "ui/kit/plain_label.h"
 
@@ -12,7 +13,7 @@ TransientMessage::TransientMessage(QWidget* screen)
     : QWidget(screen), m_label(new PlainLabel(this)), m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("transient-message"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("background: #323232; border-radius: 6px;"));
+    setStyleSheet(themed(QStringLiteral("background: @toast; border-radius: 6px;")));
     m_label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     m_label->setWordWrap(true);
     auto* layout = new QHBoxLayout(this);

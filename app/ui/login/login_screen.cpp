@@ -41,8 +41,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcLogin, "carvela.ui.login")
 
-const QColor darkBlue(0x12, 0x3F, 0x66);
-const QColor teal(0x07, 0x8B, 0x8D);
+const QColor darkBlue = transportTheme().primary;
+const QColor teal = transportTheme().secondary;
 
 QLabel* fieldLabel(QWidget* parent) {
     auto* label = new PlainLabel(parent);
@@ -82,7 +82,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
       m_site(new PlainLabel) {
     setObjectName(QStringLiteral("login"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#login { background: #F1F6F9; }"));
+    setStyleSheet(themed(QStringLiteral("#login { background: @page; }")));
 
     auto* settings = new QToolButton(m_titleBar);
     settings->setObjectName(QStringLiteral("login-settings"));
@@ -98,9 +98,9 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     m_logo->setScaledContents(true);
     m_title->setText(QStringLiteral("Carvela"));
     m_title->setObjectName(QStringLiteral("login-title"));
-    m_title->setStyleSheet(QStringLiteral("color: #123F66; font-size: 34px; font-weight: 700;"));
+    m_title->setStyleSheet(themed(QStringLiteral("color: @primary; font-size: 34px; font-weight: 700;")));
     m_subtitle->setObjectName(QStringLiteral("login-subtitle"));
-    m_subtitle->setStyleSheet(QStringLiteral("color: #60788E; font-size: 14px;"));
+    m_subtitle->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; font-size: 14px;")));
     m_subtitle->setWordWrap(true);
     m_subtitle->setAlignment(Qt::AlignCenter);
 
@@ -108,15 +108,15 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     auto* card = new QWidget;
     card->setObjectName(QStringLiteral("login-card"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral(
-        "#login-card { background: white; border: 1px solid #DCE7EF; border-radius: 14px; }"));
+    card->setStyleSheet(themed(QStringLiteral(
+        "#login-card { background: white; border: 1px solid @divider; border-radius: 14px; }")));
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(24, 24, 24, 24);
     cardLayout->setSpacing(8);
 
     m_userLabel = fieldLabel(card);
     m_user->setObjectName(QStringLiteral("login-user"));
-    m_user->addAction(lineIcon(LineIcon::Person, QColor(0x60, 0x78, 0x8E)),
+    m_user->addAction(lineIcon(LineIcon::Person, transportTheme().fieldLabel),
                       QLineEdit::LeadingPosition);
     m_user->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase |
                                 Qt::ImhNoPredictiveText);
@@ -128,7 +128,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_passwordLabel = fieldLabel(card);
     m_password->setObjectName(QStringLiteral("login-password"));
-    m_password->addAction(lineIcon(LineIcon::Lock, QColor(0x60, 0x78, 0x8E)),
+    m_password->addAction(lineIcon(LineIcon::Lock, transportTheme().fieldLabel),
                           QLineEdit::LeadingPosition);
     // No correction, no suggestions, nothing remembered by an input method.
     m_password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
@@ -148,7 +148,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_error->setObjectName(QStringLiteral("login-error"));
     m_error->setWordWrap(true);
-    m_error->setStyleSheet(QStringLiteral("color: #C62828; font-size: 13px;"));
+    m_error->setStyleSheet(themed(QStringLiteral("color: @error; font-size: 13px;")));
 
     m_prompt->setObjectName(QStringLiteral("login-biometric-prompt"));
     m_prompt->setWordWrap(true);
@@ -173,10 +173,10 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     m_test->setObjectName(QStringLiteral("test-login"));
     m_test->setCursor(Qt::PointingHandCursor);
     m_test->setFlat(true);
-    m_test->setStyleSheet(QStringLiteral(
-        "QPushButton { border: none; color: #078B8D; font-weight: 600; }"
-        "QPushButton:hover { background: #E8F1F6; }"
-        "QPushButton:disabled { color: #9AAAB8; }"));
+    m_test->setStyleSheet(themed(QStringLiteral(
+        "QPushButton { border: none; color: @secondary; font-weight: 600; }"
+        "QPushButton:hover { background: @hover; }"
+        "QPushButton:disabled { color: @disabledText; }")));
     connect(m_test, &QPushButton::clicked, this, [this] {
         if (m_args.onStartTest) {
             m_args.onStartTest();
@@ -197,7 +197,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_site->setObjectName(QStringLiteral("login-site"));
     m_site->setAlignment(Qt::AlignCenter);
-    m_site->setStyleSheet(QStringLiteral("color: #60788E; font-size: 12px;"));
+    m_site->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; font-size: 12px;")));
 
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("login-column"));
@@ -504,7 +504,7 @@ void LoginScreen::refresh() {
     }
     m_password->setEchoMode(m_state.passwordHidden ? QLineEdit::Password : QLineEdit::Normal);
     m_eye->setIcon(lineIcon(m_state.passwordHidden ? LineIcon::Eye : LineIcon::EyeOff,
-                             QColor(0x60, 0x78, 0x8E)));
+                             transportTheme().fieldLabel));
     m_eye->setToolTip(texts[m_state.passwordHidden ? LoginTexts::ShowPassword
                                                    : LoginTexts::HidePassword]);
 

@@ -1,4 +1,5 @@
 #include "ui/settings/app_footer.h"
+#include "ui/kit/theme.h"
 #include "ui/kit/plain_label.h"
 
 #include "carvela/build_settings.h"
@@ -76,7 +77,7 @@ AppFooter::AppFooter(QString language, QWidget* parent)
     m_versionLine->setObjectName(QStringLiteral("footer-version"));
     m_links->setObjectName(QStringLiteral("footer-links"));
     m_versionLine->setAlignment(Qt::AlignCenter);
-    m_versionLine->setStyleSheet(QStringLiteral("color: #60788E; font-size: 11px;"));
+    m_versionLine->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; font-size: 11px;")));
     m_links->setAlignment(Qt::AlignCenter);
     m_links->setWordWrap(true);
     m_links->setTextFormat(Qt::RichText);
@@ -131,11 +132,11 @@ void AppFooter::loadVersion() {
 void AppFooter::refresh() {
     m_versionLine->setText(footer::versionLine(m_version, m_build));
     m_links->setText(
-        QStringLiteral("<a href=\"privacy\" style=\"color:#123F66; text-decoration:underline;\">"
+        themed(QStringLiteral("<a href=\"privacy\" style=\"color:@primary; text-decoration:underline;\">"
                        "<span style=\"font-size:11px;\">%1</span></a>"
-                       "<span style=\"color:#60788E; font-size:11px;\"> &nbsp;· "
-                       "<a href=\"contact\" style=\"color:#60788E; text-decoration:none;\">%2</a>"
-                       "</span>")
+                       "<span style=\"color:@fieldLabel; font-size:11px;\"> &nbsp;· "
+                       "<a href=\"contact\" style=\"color:@fieldLabel; text-decoration:none;\">%2</a>"
+                       "</span>"))
             .arg(footer::privacyText(m_language).toHtmlEscaped(),
                  QString::fromUtf8(build::contactEmail).toHtmlEscaped()));
 }

@@ -100,8 +100,8 @@ QWidget* card(QWidget* parent) {
     auto* widget = new QWidget(parent);
     widget->setObjectName(QStringLiteral("settings-card"));
     widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setStyleSheet(QStringLiteral(
-        "#settings-card { background: white; border: 1px solid #DCE7EF; border-radius: 12px; }"));
+    widget->setStyleSheet(themed(QStringLiteral(
+        "#settings-card { background: white; border: 1px solid @divider; border-radius: 12px; }")));
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(16, 6, 16, 6);
     layout->setSpacing(0);
@@ -116,14 +116,14 @@ QWidget* switchRow(QWidget* parent, LineIcon icon, ToggleSwitch* toggle, QLabel*
     layout->setContentsMargins(0, 10, 0, 10);
     layout->setSpacing(14);
     auto* glyph = new PlainLabel(row);
-    glyph->setPixmap(lineIcon(icon, QColor(0x07, 0x8B, 0x8D)).pixmap(22, 22));
+    glyph->setPixmap(lineIcon(icon, transportTheme().secondary).pixmap(22, 22));
     layout->addWidget(glyph, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     title = new PlainLabel(row);
-    title->setStyleSheet(QStringLiteral("color: #1B2633; font-size: 14px; font-weight: 600;"));
+    title->setStyleSheet(themed(QStringLiteral("color: @text; font-size: 14px; font-weight: 600;")));
     subtitle = new PlainLabel(row);
-    subtitle->setStyleSheet(QStringLiteral("color: #60788E; font-size: 12px;"));
+    subtitle->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; font-size: 12px;")));
     subtitle->setWordWrap(true);
     texts->addWidget(title);
     texts->addWidget(subtitle);
@@ -148,15 +148,15 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
       m_updates(new ToggleSwitch) {
     setObjectName(QStringLiteral("settings"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#settings { background: #F1F6F9; }"));
+    setStyleSheet(themed(QStringLiteral("#settings { background: @page; }")));
 
     m_save->setObjectName(QStringLiteral("settings-save"));
     m_save->setFlat(true);
     m_save->setCursor(Qt::PointingHandCursor);
-    m_save->setStyleSheet(QStringLiteral(
-        "QPushButton { border: none; color: #078B8D; font-weight: 700; font-size: 14px;"
+    m_save->setStyleSheet(themed(QStringLiteral(
+        "QPushButton { border: none; color: @secondary; font-weight: 700; font-size: 14px;"
         " padding: 0 14px; min-height: 36px; }"
-        "QPushButton:hover { background: #E8F1F6; }"));
+        "QPushButton:hover { background: @hover; }")));
     m_titleBar->addAction(m_save);
     connect(m_save, &QPushButton::clicked, this, [this] {
         [](QPointer<SettingsPage> self) -> QCoro::Task<void> {
@@ -170,7 +170,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
 
     m_language->setObjectName(QStringLiteral("settings-language"));
     for (const Language& language : interfaceLanguages()) {
-        m_language->addItem(lineIcon(LineIcon::Globe, QColor(0x07, 0x8B, 0x8D)), language.label,
+        m_language->addItem(lineIcon(LineIcon::Globe, transportTheme().secondary), language.label,
                             language.tag);
     }
     m_language->setMinimumHeight(44);
@@ -199,7 +199,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     list->setContentsMargins(20, 20, 20, 20);
     list->setSpacing(12);
     m_heading->setObjectName(QStringLiteral("settings-heading"));
-    m_heading->setStyleSheet(QStringLiteral("color: #123F66; font-size: 15px; font-weight: 700;"));
+    m_heading->setStyleSheet(themed(QStringLiteral("color: @primary; font-size: 15px; font-weight: 700;")));
     if (m_args.session) {
         // The way to the request for changes to the company record.
         QWidget* profileCard = card(content);
@@ -214,12 +214,12 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
         row->setContentsMargins(0, 6, 0, 6);
         row->setSpacing(14);
         auto* glyph = new QLabel(m_profile);
-        glyph->setPixmap(lineIcon(LineIcon::ContactPage, QColor(0x07, 0x8B, 0x8D)).pixmap(22, 22));
+        glyph->setPixmap(lineIcon(LineIcon::ContactPage, transportTheme().secondary).pixmap(22, 22));
         m_profileLabel = new QLabel(m_profile);
         m_profileLabel->setStyleSheet(
-            QStringLiteral("color: #1B2633; font-size: 14px; font-weight: 600;"));
+            themed(QStringLiteral("color: @text; font-size: 14px; font-weight: 600;")));
         auto* chevron = new QLabel(m_profile);
-        chevron->setPixmap(lineIcon(LineIcon::Chevron, QColor(0x60, 0x78, 0x8E)).pixmap(18, 18));
+        chevron->setPixmap(lineIcon(LineIcon::Chevron, transportTheme().fieldLabel).pixmap(18, 18));
         for (QLabel* part : {glyph, m_profileLabel, chevron}) {
             part->setAttribute(Qt::WA_TransparentForMouseEvents);
         }

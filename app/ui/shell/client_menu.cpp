@@ -1,4 +1,5 @@
 #include "ui/shell/client_menu.h"
+#include "ui/kit/theme.h"
 #include "ui/kit/plain_label.h"
 
 #include "core/i18n/client_texts.h"
@@ -44,7 +45,7 @@ ClientMenu::ClientMenu(bool dark, QString language, int highlighted,
     : QWidget(parent), m_dark(dark), m_language(std::move(language)), m_highlighted(highlighted) {
     setObjectName(dark ? QStringLiteral("client-menu") : QStringLiteral("mobile-menu"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(dark ? QStringLiteral("#client-menu { background: #123F66; }")
+    setStyleSheet(dark ? themed(QStringLiteral("#client-menu { background: @primary; }"))
                        : QStringLiteral("#mobile-menu { background: transparent; }"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(dark ? 0 : 16, dark ? 18 : 20, dark ? 0 : 16, 16);
@@ -54,7 +55,7 @@ ClientMenu::ClientMenu(bool dark, QString language, int highlighted,
         m_title = new PlainLabel(this);
         m_title->setObjectName(QStringLiteral("menu-title"));
         m_title->setStyleSheet(
-            QStringLiteral("color: #123F66; font-size: 26px; font-weight: 700; padding: 0 4px 8px 4px;"));
+            themed(QStringLiteral("color: @primary; font-size: 26px; font-weight: 700; padding: 0 4px 8px 4px;")));
         layout->addWidget(m_title);
     }
 
@@ -67,10 +68,10 @@ ClientMenu::ClientMenu(bool dark, QString language, int highlighted,
                 auto* heading = new PlainLabel(this);
                 heading->setObjectName(QStringLiteral("heading-") + entry.key);
                 heading->setStyleSheet(
-                    dark ? QStringLiteral("color: #9FB9D0; font-size: 11px; font-weight: 700;"
-                                          " letter-spacing: 1px; padding: 14px 22px 6px 22px;")
-                         : QStringLiteral("color: #60788E; font-size: 11px; font-weight: 700;"
-                                          " letter-spacing: 1px; padding: 16px 6px 6px 6px;"));
+                    dark ? themed(QStringLiteral("color: @muted; font-size: 11px; font-weight: 700;"
+                                          " letter-spacing: 1px; padding: 14px 22px 6px 22px;"))
+                         : themed(QStringLiteral("color: @fieldLabel; font-size: 11px; font-weight: 700;"
+                                          " letter-spacing: 1px; padding: 16px 6px 6px 6px;")));
                 layout->addWidget(heading);
                 m_headings.append({entry.key, heading});
             } else if (!dark) {
@@ -82,8 +83,8 @@ ClientMenu::ClientMenu(bool dark, QString language, int highlighted,
                 card = new QWidget(this);
                 card->setObjectName(QStringLiteral("menu-card"));
                 card->setAttribute(Qt::WA_StyledBackground);
-                card->setStyleSheet(QStringLiteral(
-                    "#menu-card { background: white; border: 1px solid #DCE7EF; border-radius: 12px; }"));
+                card->setStyleSheet(themed(QStringLiteral(
+                    "#menu-card { background: white; border: 1px solid @divider; border-radius: 12px; }")));
                 cardLayout = new QVBoxLayout(card);
                 cardLayout->setContentsMargins(6, 4, 6, 4);
                 cardLayout->setSpacing(0);

@@ -1,4 +1,5 @@
 #include "ui/shell/help_page.h"
+#include "ui/kit/theme.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
 
@@ -74,7 +75,7 @@ HelpPage::HelpPage(QString language, QWidget* parent)
       m_next(new QPushButton(this)) {
     setObjectName(QStringLiteral("help"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#help { background: #F1F6F9; }"));
+    setStyleSheet(themed(QStringLiteral("#help { background: @page; }")));
     localize(RequestTexts(m_language), this);
 
     m_progress->setObjectName(QStringLiteral("help-progress"));
@@ -84,11 +85,11 @@ HelpPage::HelpPage(QString language, QWidget* parent)
     m_bar->setRange(0, HelpTexts::stepCount);
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(6);
-    m_bar->setStyleSheet(QStringLiteral(
-        "QProgressBar { background: #DCE7EF; border: none; border-radius: 3px; }"
-        "QProgressBar::chunk { background: #078B8D; border-radius: 3px; }"));
+    m_bar->setStyleSheet(themed(QStringLiteral(
+        "QProgressBar { background: @divider; border: none; border-radius: 3px; }"
+        "QProgressBar::chunk { background: @secondary; border-radius: 3px; }")));
     m_progressText->setObjectName(QStringLiteral("help-progress-text"));
-    m_progressText->setStyleSheet(QStringLiteral("color: #60788E; font-weight: 600;"));
+    m_progressText->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; font-weight: 600;")));
     progressLayout->addWidget(m_bar, 1);
     progressLayout->addWidget(m_progressText);
 
@@ -208,9 +209,9 @@ void HelpPage::refresh() {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
         auto* icon = new PlainLabel(content);
-        icon->setPixmap(lineIcon(iconOf(key), QColor(0x07, 0x8B, 0x8D)).pixmap(28, 28));
+        icon->setPixmap(lineIcon(iconOf(key), transportTheme().secondary).pixmap(28, 28));
         auto* caption = new PlainLabel(ClientMenu::label(key, m_language), content);
-        caption->setStyleSheet(QStringLiteral("color: #123F66; font-size: 20px; font-weight: 700;"));
+        caption->setStyleSheet(themed(QStringLiteral("color: @primary; font-size: 20px; font-weight: 700;")));
         row->addWidget(icon);
         row->addWidget(caption, 1);
         layout->addLayout(row);
@@ -221,9 +222,9 @@ void HelpPage::refresh() {
     card->setWordWrap(true);
     card->setTextInteractionFlags(Qt::TextSelectableByMouse);
     card->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    card->setStyleSheet(QStringLiteral(
-        "#help-text { background: white; border: 1px solid #DCE7EF; border-radius: 12px;"
-        " padding: 18px; color: #1B2633; font-size: 14px; }"));
+    card->setStyleSheet(themed(QStringLiteral(
+        "#help-text { background: white; border: 1px solid @divider; border-radius: 12px;"
+        " padding: 18px; color: @text; font-size: 14px; }")));
     layout->addSpacing(4);
     layout->addWidget(card);
     layout->addStretch(1);

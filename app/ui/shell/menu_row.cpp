@@ -1,13 +1,14 @@
 #include "ui/shell/menu_row.h"
+#include "ui/kit/theme.h"
 
 #include <QPainter>
 
 namespace carvela {
 
 namespace {
-const QColor teal(0x08, 0x7E, 0x9A);
-const QColor darkBlue(0x12, 0x3F, 0x66);
-const QColor iconTeal(0x07, 0x8B, 0x8D);
+const QColor teal = themeColour(QStringLiteral("menuTeal"));
+const QColor darkBlue = transportTheme().primary;
+const QColor iconTeal = transportTheme().secondary;
 }  // namespace
 
 MenuRow::MenuRow(LineIcon icon, bool dark, QWidget* parent)
@@ -46,7 +47,7 @@ void MenuRow::paintEvent(QPaintEvent*) {
     const QRectF area = QRectF(rect()).adjusted(m_dark ? 10 : 0, 2, m_dark ? -10 : 0, -2);
 
     QColor text = m_dark ? QColor(Qt::white) : darkBlue;
-    QColor icon = m_dark ? QColor(0xD6, 0xE4, 0xEF) : iconTeal;
+    QColor icon = m_dark ? transportTheme().line : iconTeal;
     if (m_highlighted) {
         p.setPen(Qt::NoPen);
         p.setBrush(teal);
@@ -55,7 +56,7 @@ void MenuRow::paintEvent(QPaintEvent*) {
         icon = Qt::white;
     } else if (m_hover || hasFocus()) {
         p.setPen(Qt::NoPen);
-        p.setBrush(m_dark ? QColor(255, 255, 255, 28) : QColor(0xE8, 0xF1, 0xF6));
+        p.setBrush(m_dark ? QColor(255, 255, 255, 28) : transportTheme().hover);
         p.drawRoundedRect(area, 8, 8);
     }
 
@@ -77,7 +78,7 @@ void MenuRow::paintEvent(QPaintEvent*) {
 
     if (!m_dark) {
         const QRectF chevron(area.right() - 30, area.center().y() - 9, 18, 18);
-        lineIcon(LineIcon::Chevron, m_highlighted ? QColor(Qt::white) : QColor(0x9A, 0xAF, 0xC2))
+        lineIcon(LineIcon::Chevron, m_highlighted ? QColor(Qt::white) : transportTheme().disabledFill)
             .paint(&p, chevron.toRect());
     }
 }

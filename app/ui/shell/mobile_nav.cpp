@@ -1,4 +1,5 @@
 #include "ui/shell/mobile_nav.h"
+#include "ui/kit/theme.h"
 
 #include "core/i18n/client_texts.h"
 
@@ -36,10 +37,10 @@ void NavItem::setHighlighted(bool on) {
 void NavItem::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = m_highlighted ? QColor(0x07, 0x8B, 0x8D) : QColor(0x60, 0x78, 0x8E);
+    const QColor colour = m_highlighted ? transportTheme().secondary : transportTheme().fieldLabel;
     if (m_highlighted) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xDF, 0xF1, 0xF1));
+        p.setBrush(transportTheme().tint);
         p.drawRoundedRect(QRectF(width() / 2.0 - 26, 5, 52, 28), 14, 14);
     }
     lineIcon(m_icon, colour).paint(&p, QRect(width() / 2 - 11, 8, 22, 22));
@@ -47,7 +48,7 @@ void NavItem::paintEvent(QPaintEvent*) {
     font.setPointSizeF(8.5);
     font.setWeight(m_highlighted ? QFont::Bold : QFont::Normal);
     p.setFont(font);
-    p.setPen(m_highlighted ? QColor(0x12, 0x3F, 0x66) : colour);
+    p.setPen(m_highlighted ? transportTheme().primary : colour);
     const QRect label(2, 35, width() - 4, height() - 37);
     p.drawText(label, Qt::AlignHCenter | Qt::AlignTop,
                p.fontMetrics().elidedText(text(), Qt::ElideRight, label.width()));
@@ -59,7 +60,7 @@ MobileNav::MobileNav(int section, std::function<void(int)> open, QString languag
     setObjectName(QStringLiteral("mobile-nav"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
-        QStringLiteral("#mobile-nav { background: white; border-top: 1px solid #DCE7EF; }"));
+        themed(QStringLiteral("#mobile-nav { background: white; border-top: 1px solid @divider; }")));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->setSpacing(0);

@@ -32,7 +32,7 @@ public:
         setWidgetResizable(true);
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setStyleSheet(QStringLiteral("#section-0 { background: #F1F6F9; }"));
+        setStyleSheet(themed(QStringLiteral("#section-0 { background: @page; }")));
         viewport()->setAutoFillBackground(false);
         menu->setAutoFillBackground(false);
     }
@@ -45,7 +45,7 @@ Shell::Shell(ShellArgs args, QWidget* parent)
     setObjectName(QStringLiteral("shell"));
     m_state.session = m_args.session;
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#shell { background: #F1F6F9; }"));
+    setStyleSheet(themed(QStringLiteral("#shell { background: @page; }")));
 
     auto open = [this](int section) { this->open(section); };
     auto logout = [this] {

@@ -1,4 +1,5 @@
 #include "ui/shell/tablet_shell.h"
+#include "ui/kit/theme.h"
 
 #include "ui/shell/client_menu.h"
 
@@ -21,7 +22,7 @@ TabletShell::TabletShell(QString language, int section, std::function<void(int)>
     m_menuArea->setFrameShape(QFrame::NoFrame);
     m_menuArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_menuArea->setFixedWidth(menuWidth);
-    m_menuArea->setStyleSheet(QStringLiteral("#side-menu { background: #123F66; }"));
+    m_menuArea->setStyleSheet(themed(QStringLiteral("#side-menu { background: @primary; }")));
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(0);
     m_row->addWidget(m_menuArea);

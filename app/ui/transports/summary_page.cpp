@@ -1,4 +1,5 @@
 #include "ui/transports/summary_page.h"
+#include "ui/kit/theme.h"
 
 #include "core/i18n/client_texts.h"
 #include "core/backoffice/session_view.h"
@@ -28,9 +29,9 @@ public:
     TileButton(const SummaryTile& tile, QWidget* parent) : QPushButton(parent) {
         setObjectName(QStringLiteral("tile-") + tile.field);
         setCursor(Qt::PointingHandCursor);
-        setStyleSheet(QStringLiteral(
-            "QPushButton { background: white; border: 1px solid #C8D9E5; border-radius: 8px;"
-            " text-align: left; } QPushButton:hover { background: #F7FAFC; }"));
+        setStyleSheet(themed(QStringLiteral(
+            "QPushButton { background: white; border: 1px solid @fieldBorder; border-radius: 8px;"
+            " text-align: left; } QPushButton:hover { background: @subtle; }")));
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(16, 14, 16, 14);
         column->setSpacing(4);
@@ -41,11 +42,11 @@ public:
                                                    : 20);
         large.setBold(true);
         figure->setFont(large);
-        figure->setStyleSheet(QStringLiteral("color: #123F66; background: transparent;"));
+        figure->setStyleSheet(themed(QStringLiteral("color: @primary; background: transparent;")));
         auto* caption = new PlainLabel(tile.caption, this);
         caption->setObjectName(QStringLiteral("tile-caption"));
         caption->setWordWrap(true);
-        caption->setStyleSheet(QStringLiteral("color: #60788E; background: transparent;"));
+        caption->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; background: transparent;")));
         for (QLabel* label : {figure, caption}) {
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
@@ -153,7 +154,7 @@ void SummaryPage::build() {
         QFont small = line->font();
         small.setPointSizeF(small.pointSizeF() > 0 ? small.pointSizeF() * 0.85 : 9);
         line->setFont(small);
-        line->setStyleSheet(QStringLiteral("color: #60788E;"));
+        line->setStyleSheet(themed(QStringLiteral("color: @fieldLabel;")));
         column->addWidget(line);
     }
 

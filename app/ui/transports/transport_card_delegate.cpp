@@ -1,4 +1,5 @@
 #include "ui/transports/transport_card_delegate.h"
+#include "ui/kit/theme.h"
 
 #include "ui/transports/transport_cell_delegate.h"
 #include "ui/kit/icons.h"
@@ -45,8 +46,8 @@ void TransportCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->setRenderHint(QPainter::Antialiasing);
     const QRect card = option.rect.adjusted(0, kGap / 2, 0, -kGap / 2);
     const bool hovered = option.state & QStyle::State_MouseOver;
-    painter->setPen(QColor(0xFFC8D9E5));
-    painter->setBrush(hovered ? QColor(0xFFF7FAFC) : QColor(Qt::white));
+    painter->setPen(transportTheme().fieldBorder);
+    painter->setBrush(hovered ? transportTheme().subtle : QColor(Qt::white));
     painter->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 
     const QColor text(0xFF123F66);
@@ -77,7 +78,7 @@ void TransportCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         .paint(painter, chevronRect(option.rect).adjusted(4, 4, -4, -4));
 
     int y = area.top() + 40;
-    painter->setPen(QColor(0xFFE3ECF2));
+    painter->setPen(transportTheme().track);
     painter->drawLine(area.left(), y, area.right(), y);
     y += 8;
 

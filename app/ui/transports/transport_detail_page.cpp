@@ -152,8 +152,8 @@ QWidget* TransportDetailPage::card(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QStringLiteral("detail-card"));
     frame->setStyleSheet(
-        QStringLiteral("QFrame#detail-card { background: white; border: 1px solid #C8D9E5; "
-                       "border-radius: 8px; }"));
+        themed(QStringLiteral("QFrame#detail-card { background: white; border: 1px solid @fieldBorder; "
+                       "border-radius: 8px; }")));
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(8);
@@ -168,7 +168,7 @@ QWidget* TransportDetailPage::field(QWidget* parent, const QString& caption, con
     row->setSpacing(12);
     auto* name = new PlainLabel(caption, line);
     name->setObjectName(QStringLiteral("field-caption"));
-    name->setStyleSheet(QStringLiteral("color: #60788E;"));
+    name->setStyleSheet(themed(QStringLiteral("color: @fieldLabel;")));
     name->setWordWrap(true);
     auto* text = new PlainLabel(value.isEmpty() ? QStringLiteral("—") : value, line);
     text->setObjectName(QStringLiteral("field-value"));
@@ -186,8 +186,8 @@ QWidget* TransportDetailPage::place(QWidget* parent, const QString& side) {
     QWidget* box = card(parent);
     box->setObjectName(QStringLiteral("place-") + side);
     box->setStyleSheet(
-        QStringLiteral(
-            "QFrame#place-%1 { background: white; border: 1px solid #C8D9E5; border-radius: 8px; }")
+        themed(QStringLiteral(
+            "QFrame#place-%1 { background: white; border: 1px solid @fieldBorder; border-radius: 8px; }"))
             .arg(side));
     auto* column = static_cast<QVBoxLayout*>(box->layout());
     auto* heading =
@@ -365,9 +365,9 @@ void TransportDetailPage::showFiles() {
         const ClientTexts client(language());
         m_sheet = new QFrame(this);
         m_sheet->setObjectName(QStringLiteral("attachment-sheet"));
-        m_sheet->setStyleSheet(QStringLiteral(
+        m_sheet->setStyleSheet(themed(QStringLiteral(
             "QFrame#attachment-sheet { background: white; border-top-left-radius: 16px;"
-            " border-top-right-radius: 16px; border: 1px solid #C8D9E5; }"));
+            " border-top-right-radius: 16px; border: 1px solid @fieldBorder; }")));
         auto* column = new QVBoxLayout(m_sheet);
         column->setContentsMargins(16, 12, 16, 12);
         auto* header = new QHBoxLayout;

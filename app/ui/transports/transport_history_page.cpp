@@ -1,4 +1,5 @@
 #include "ui/transports/transport_history_page.h"
+#include "ui/kit/theme.h"
 #include "ui/kit/column_widths.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
@@ -38,7 +39,7 @@ QLabel* caption(QWidget* parent) {
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 0.9 : 9);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #60788E;"));
+    label->setStyleSheet(themed(QStringLiteral("color: @fieldLabel;")));
     return label;
 }
 
