@@ -17,6 +17,9 @@ for preset in ${CARVELA_TEST_BUILDS:-dev asan}; do
   echo "== $preset: test"
   ctest --preset "$preset" -j "$jobs" || status=1
 done
+echo "== format and layers"
+scripts/check-format.sh || status=1
+python3 scripts/check_layers.py || status=1
 echo "== Windows host: compile check with mingw-w64"
 scripts/check-windows.sh || status=1
 exit $status
