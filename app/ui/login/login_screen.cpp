@@ -273,7 +273,9 @@ QCoro::Task<void> LoginScreen::loadLogin() {
         if (auto stored = Platform::settings().value(QString::fromLatin1(keys::user))) {
             m_state.user = stored->toString();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+
+        qCInfo(lcLogin).noquote() << "login step failed:" << e.what();
         // An unreadable store leaves the field empty.
     }
     refresh();
@@ -281,7 +283,9 @@ QCoro::Task<void> LoginScreen::loadLogin() {
     QString version;
     try {
         version = co_await Platform::versionInfo().version();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+
+        qCInfo(lcLogin).noquote() << "login step failed:" << e.what();
     }
     if (!self) {
         co_return;
@@ -321,7 +325,9 @@ QCoro::Task<void> LoginScreen::loadLogin() {
             if (co_await Platform::biometrics().isSupported()) {
                 available = (co_await storedPassword()).has_value();
             }
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+
+            qCInfo(lcLogin).noquote() << "login step failed:" << e.what();
             available = false;  // only hides the biometric button
         }
     }
@@ -399,7 +405,9 @@ QCoro::Task<void> LoginScreen::go() {
                             QString::fromLatin1(keys::passwordEndpoint), endpoint);
                         co_await Platform::secretStore().write(QString::fromLatin1(keys::password),
                                                                password);
-                    } catch (const std::exception&) {
+                    } catch (const std::exception& e) {
+
+                        qCInfo(lcLogin).noquote() << "login step failed:" << e.what();
                         qCWarning(lcLogin) << "The password could not be kept in the secret store.";
                     }
                 }
@@ -455,7 +463,9 @@ QCoro::Task<void> LoginScreen::biometricLogin() {
             co_return;  // cancelled or refused: no message
         }
         stored = co_await storedPassword();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+
+        qCInfo(lcLogin).noquote() << "login step failed:" << e.what();
         if (self) {
             self->m_state.error = LoginError::Biometric;
             self->refresh();

@@ -6,6 +6,7 @@
 #include "core/platform/platform.h"
 #include "core/i18n/languages.h"
 
+#include <QLoggingCategory>
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QLabel>
@@ -13,6 +14,10 @@
 #include <QVBoxLayout>
 
 namespace carvela {
+
+namespace {
+Q_LOGGING_CATEGORY(lcFooter, "carvela.ui.footer")
+}  // namespace
 
 namespace footer {
 
@@ -123,7 +128,9 @@ void AppFooter::loadVersion() {
             self->m_version = version;
             self->m_build = build;
             self->refresh();
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+
+            qCInfo(lcFooter).noquote() << "footer could not finish:" << e.what();
             // Without version information the line shows the site name alone.
         }
     }(this);
@@ -146,7 +153,9 @@ void AppFooter::openPrivacy() {
     [](QUrl url) -> QCoro::Task<void> {
         try {
             co_await Platform::urlLauncher().open(url);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+
+            qCInfo(lcFooter).noquote() << "footer could not finish:" << e.what();
         }
     }(footer::privacyUrl(m_language));
 }
@@ -155,7 +164,9 @@ void AppFooter::openContact() {
     [](QUrl url) -> QCoro::Task<void> {
         try {
             co_await Platform::urlLauncher().open(url);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+
+            qCInfo(lcFooter).noquote() << "footer could not finish:" << e.what();
         }
     }(footer::contactUrl());
 }

@@ -17,6 +17,7 @@
 #include "core/profile/entity_profile_texts.h"
 #include "ui/profile/entity_profile_page.h"
 
+#include <QLoggingCategory>
 #include <QComboBox>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -29,6 +30,10 @@
 #include <QVBoxLayout>
 
 namespace carvela {
+
+namespace {
+Q_LOGGING_CATEGORY(lcSettings, "carvela.ui.settings")
+}  // namespace
 
 // The "lang" writes in the order of the choices. It outlives the screen, so
 // a choice made just before leaving is still stored.
@@ -298,7 +303,9 @@ void SettingsPage::start() {
             state.biometricAutomatic = config.biometricAutomatic;
             state.updates = config.updates;
             self->refresh();
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+
+            qCInfo(lcSettings).noquote() << "settings could not be read:" << e.what();
             // The switches keep their initial values.
         }
     }(this);
