@@ -11,7 +11,7 @@ packages=(
   libcpp-httplib-dev libssl-dev openssl libpugixml-dev nlohmann-json3-dev libcairo2-dev
   famfamfam-flag-png
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core curl
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()
