@@ -252,7 +252,29 @@ std::optional<XmlDocument> XmlDocument::parse(const QString& text) {
     return read(reader, feed, text.size());
 }
 
+namespace {
+
+// The reader keeps a UTF-8 sequence cut off at the very end for data that
+// never comes, and so would accept it although it is not UTF-8.
+bool endsInsideSequence(const QByteArray& bytes) {
+    const qsizetype size = bytes.size();
+    for (qsizetype back = 1; back <= std::min<qsizetype>(3, size); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[size - back]);
+        if ((byte & 0xC0) == 0x80) {
+            continue;  // a continuation byte: its lead is further back
+        }
+        const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back;
+    }
+    return false;  // three continuation bytes end a sequence or are refused by the reader
+}
+
+}  // namespace
+
 std::optional<XmlDocument> XmlDocument::parseUtf8(const QByteArray& bytes) {
+    if (endsInsideSequence(bytes)) {
+        return std::nullopt;
+    }
     QXmlStreamReader reader;
     qsizetype at = 0;
     const auto feed = [&](QXmlStreamReader& to) {

@@ -120,6 +120,10 @@ private slots:
     void bytesThatAreNotUtf8AreRejected() {
         QVERIFY(!XmlDocument::parseUtf8("<r>\xC3\x28</r>"));
         QVERIFY(!XmlDocument::parseUtf8("<r>" + QByteArray(100000, 'a') + "\xFF</r>"));
+        // A sequence cut off at the very end, after the root element.
+        QVERIFY(!XmlDocument::parseUtf8("<r/>\xC3"));
+        QVERIFY(!XmlDocument::parseUtf8("<r/>\n\xF0\x9F\x98"));
+        QVERIFY(XmlDocument::parseUtf8("<r>\xF0\x9F\x98\x80</r>\n"));
     }
 
     void readsAsUtf8_data() {
