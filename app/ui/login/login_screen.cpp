@@ -1,8 +1,10 @@
 #include "ui/login/login_screen.h"
+#include "core/backoffice/session_view.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
 
 #include "carvela/build_settings.h"
+#include "core/settings/api_endpoint.h"
 #include "core/settings/config.h"
 #include "ui/kit/icons.h"
 #include "core/i18n/login_texts.h"
@@ -23,10 +25,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputMethod>
+#include <QLoggingCategory>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,6 +38,8 @@
 namespace carvela {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcLogin, "carvela.ui.login")
 
 const QColor darkBlue(0x12, 0x3F, 0x66);
 const QColor teal(0x07, 0x8B, 0x8D);
@@ -68,6 +74,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
       m_password(new QLineEdit),
       m_eye(nullptr),
       m_error(new PlainLabel),
+      m_prompt(new PlainLabel),
       m_go(new QPushButton),
       m_spinner(new Spinner(Qt::white, m_go)),
       m_biometric(new QPushButton),
@@ -79,7 +86,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     auto* settings = new QToolButton(m_titleBar);
     settings->setObjectName(QStringLiteral("login-settings"));
-    settings->setIcon(frameIcon(FrameIcon::Gear, darkBlue));
+    settings->setIcon(lineIcon(LineIcon::Gear, darkBlue));
     settings->setIconSize(QSize(22, 22));
     settings->setCursor(Qt::PointingHandCursor);
     connect(settings, &QToolButton::clicked, this, [this] { openSettings(); });
@@ -109,7 +116,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_userLabel = fieldLabel(card);
     m_user->setObjectName(QStringLiteral("login-user"));
-    m_user->addAction(frameIcon(FrameIcon::Person, QColor(0x60, 0x78, 0x8E)),
+    m_user->addAction(lineIcon(LineIcon::Person, QColor(0x60, 0x78, 0x8E)),
                       QLineEdit::LeadingPosition);
     m_user->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase |
                                 Qt::ImhNoPredictiveText);
@@ -121,7 +128,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_passwordLabel = fieldLabel(card);
     m_password->setObjectName(QStringLiteral("login-password"));
-    m_password->addAction(frameIcon(FrameIcon::Lock, QColor(0x60, 0x78, 0x8E)),
+    m_password->addAction(lineIcon(LineIcon::Lock, QColor(0x60, 0x78, 0x8E)),
                           QLineEdit::LeadingPosition);
     // No correction, no suggestions, nothing remembered by an input method.
     m_password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
@@ -143,6 +150,10 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     m_error->setWordWrap(true);
     m_error->setStyleSheet(QStringLiteral("color: #C62828; font-size: 13px;"));
 
+    m_prompt->setObjectName(QStringLiteral("login-biometric-prompt"));
+    m_prompt->setWordWrap(true);
+    m_prompt->setAlignment(Qt::AlignCenter);
+
     m_go->setObjectName(QStringLiteral("login-go"));
     m_go->setProperty("role", QStringLiteral("filled"));
     m_go->setFixedHeight(50);
@@ -154,7 +165,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_biometric->setObjectName(QStringLiteral("login-biometric"));
     m_biometric->setFixedHeight(48);
-    m_biometric->setIcon(frameIcon(FrameIcon::Fingerprint, darkBlue));
+    m_biometric->setIcon(lineIcon(LineIcon::Fingerprint, darkBlue));
     m_biometric->setIconSize(QSize(22, 22));
     m_biometric->setCursor(Qt::PointingHandCursor);
     connect(m_biometric, &QPushButton::clicked, this, [this] { biometricLogin(); });
@@ -181,6 +192,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     cardLayout->addSpacing(10);
     cardLayout->addWidget(m_go);
     cardLayout->addWidget(m_biometric);
+    cardLayout->addWidget(m_prompt);
     cardLayout->addWidget(m_test);
 
     m_site->setObjectName(QStringLiteral("login-site"));
@@ -307,9 +319,7 @@ QCoro::Task<void> LoginScreen::loadLogin() {
     if (config.biometric) {
         try {
             if (co_await Platform::biometrics().isSupported()) {
-                const auto stored =
-                    co_await Platform::secretStore().read(QString::fromLatin1(keys::password));
-                available = stored && !stored->isEmpty();
+                available = (co_await storedPassword()).has_value();
             }
         } catch (const std::exception&) {
             available = false;  // only hides the biometric button
@@ -342,9 +352,13 @@ QCoro::Task<void> LoginScreen::go() {
     m_state.error = LoginError::None;
     refresh();
 
-    // A sign-in outlives a replaced screen: it keeps its own copies.
+    // A sign-in outlives a replaced screen: it keeps its own copies. One that
+    // completes after the endpoint changed (TEST pressed meanwhile) belongs
+    // to a service that is no longer current: its Session is dropped.
     const LoginArgs args = m_args;
     const LoginActions actions = m_actions;
+    const QString endpoint = ApiEndpoint::current().text();
+    const auto stillCurrent = [endpoint] { return ApiEndpoint::current().text() == endpoint; };
     try {
         if (test && !args.autoTest) {
             // The root selects the test service and makes a fresh screen
@@ -359,11 +373,19 @@ QCoro::Task<void> LoginScreen::go() {
             const Config config = co_await Config::load();
             if (test) {
                 const Session session = co_await actions.openTest(config.language);
-                if (args.onLogin) {
+                if (args.onLogin && stillCurrent()) {
                     args.onLogin(session);
                 }
             } else {
                 const Session session = co_await actions.login(user, password);
+                if (!stillCurrent()) {
+                    qCInfo(lcLogin) << "A sign-in to an endpoint that is no longer current was dropped.";
+                    if (self) {
+                        self->m_state.busy = false;
+                        self->refresh();
+                    }
+                    co_return;
+                }
                 // Storing is best effort: a locked keyring must not undo a sign-in.
                 try {
                     co_await Platform::settings().setValue(QString::fromLatin1(keys::user), user);
@@ -372,21 +394,24 @@ QCoro::Task<void> LoginScreen::go() {
                 }
                 if (!args.autoTest) {
                     try {
+                        // The endpoint first: a password is never found without it.
+                        co_await Platform::secretStore().write(
+                            QString::fromLatin1(keys::passwordEndpoint), endpoint);
                         co_await Platform::secretStore().write(QString::fromLatin1(keys::password),
                                                                password);
                     } catch (const std::exception&) {
-                        qWarning().noquote() << "The password could not be kept in the secret store.";
+                        qCWarning(lcLogin) << "The password could not be kept in the secret store.";
                     }
                 }
-                const Session signedIn = session.with(
-                    QStringLiteral("Lingua"), languageCode(config.language));
+                const Session signedIn = withLanguage(session, languageCode(config.language));
                 if (args.onLogin) {
                     args.onLogin(signedIn);
                 }
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Every failure shows the one text; the service's own message is not shown.
+        qCInfo(lcLogin).noquote() << "Sign-in failed:" << e.what();
         if (self) {
             self->m_state.error = LoginError::Failed;
         }
@@ -397,15 +422,39 @@ QCoro::Task<void> LoginScreen::go() {
     }
 }
 
+QCoro::Task<std::optional<QString>> LoginScreen::storedPassword() {
+    // Offered only to the endpoint it was used with: a hand-edited address or
+    // another build must not receive this server's password.
+    const auto endpoint =
+        co_await Platform::secretStore().read(QString::fromLatin1(keys::passwordEndpoint));
+    if (!endpoint || *endpoint != ApiEndpoint::current().text()) {
+        co_return std::nullopt;
+    }
+    auto password = co_await Platform::secretStore().read(QString::fromLatin1(keys::password));
+    if (!password || password->isEmpty()) {
+        co_return std::nullopt;
+    }
+    co_return password;
+}
+
 QCoro::Task<void> LoginScreen::biometricLogin() {
     QPointer<LoginScreen> self(this);
     const QString reason = LoginTexts(m_args.language)[LoginTexts::BiometricReason];
     std::optional<QString> stored;
+    m_state.waitingForFinger = true;
+    refresh();
+    // The prompt goes whichever way the question ends.
+    const auto prompted = qScopeGuard([self] {
+        if (self) {
+            self->m_state.waitingForFinger = false;
+            self->refresh();
+        }
+    });
     try {
         if (!co_await Platform::biometrics().authenticate(reason)) {
             co_return;  // cancelled or refused: no message
         }
-        stored = co_await Platform::secretStore().read(QString::fromLatin1(keys::password));
+        stored = co_await storedPassword();
     } catch (const std::exception&) {
         if (self) {
             self->m_state.error = LoginError::Biometric;
@@ -454,7 +503,7 @@ void LoginScreen::refresh() {
         m_password->setText(m_state.password);
     }
     m_password->setEchoMode(m_state.passwordHidden ? QLineEdit::Password : QLineEdit::Normal);
-    m_eye->setIcon(frameIcon(m_state.passwordHidden ? FrameIcon::Eye : FrameIcon::EyeOff,
+    m_eye->setIcon(lineIcon(m_state.passwordHidden ? LineIcon::Eye : LineIcon::EyeOff,
                              QColor(0x60, 0x78, 0x8E)));
     m_eye->setToolTip(texts[m_state.passwordHidden ? LoginTexts::ShowPassword
                                                    : LoginTexts::HidePassword]);
@@ -467,6 +516,8 @@ void LoginScreen::refresh() {
     m_spinner->setVisible(m_state.busy);
     m_go->setEnabled(!m_state.busy);
     m_biometric->setText(texts[LoginTexts::BiometricSignIn]);
+    m_prompt->setText(texts[LoginTexts::BiometricReason]);
+    m_prompt->setVisible(m_state.waitingForFinger);
     m_biometric->setVisible(m_state.biometricAvailable);
     m_biometric->setEnabled(!m_state.busy);
     m_test->setText(texts.test());

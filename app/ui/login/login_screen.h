@@ -32,6 +32,7 @@ struct LoginState {
     bool busy = false;
     bool passwordHidden = true;
     bool biometricAvailable = false;
+    bool waitingForFinger = false;  // the reason text shows while it is asked
     QString version;
     LoginError error = LoginError::None;
 };
@@ -54,6 +55,8 @@ public:
 
     QCoro::Task<void> go();
     QCoro::Task<void> biometricLogin();
+    // The stored password, when it was stored for the current endpoint.
+    static QCoro::Task<std::optional<QString>> storedPassword();
     void showPasswordKeyboard();
     void togglePasswordVisibility();
     void openSettings();
@@ -87,6 +90,7 @@ private:
     QLineEdit* m_password;
     QAction* m_eye;
     QLabel* m_error;
+    QLabel* m_prompt;
     QPushButton* m_go;
     Spinner* m_spinner;
     QPushButton* m_biometric;

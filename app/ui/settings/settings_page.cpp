@@ -13,6 +13,9 @@
 #include "ui/kit/title_bar.h"
 #include "ui/kit/toggle_switch.h"
 #include "core/platform/platform.h"
+#include "core/backoffice/session_view.h"
+#include "core/profile/entity_profile_texts.h"
+#include "ui/profile/entity_profile_page.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -71,7 +75,26 @@ struct SettingsPage::WriteChain {
 
 namespace {
 
-QString tagOf(const QString& language) { return localeTag(RequestTexts(language).locale()); }
+// The tag of the listed language a language reads as: codes without an
+// entry of their own ("US", "BR") read as their table's language.
+QString tagOf(const QString& language) {
+    const QString tag = localeTag(RequestTexts(language).locale());
+    for (const Language& listed : interfaceLanguages()) {
+        if (listed.tag == tag) {
+            return tag;
+        }
+    }
+    const QString code = languageCode(tag);
+    const QString tableCode = code == QLatin1String("US")   ? QStringLiteral("GB")
+                              : code == QLatin1String("BR") ? QStringLiteral("PT")
+                                                            : code;
+    for (const Language& listed : interfaceLanguages()) {
+        if (listed.code == tableCode) {
+            return listed.tag;
+        }
+    }
+    return tag;
+}
 
 QWidget* card(QWidget* parent) {
     auto* widget = new QWidget(parent);
@@ -86,14 +109,14 @@ QWidget* card(QWidget* parent) {
 }
 
 // icon, title over subtitle, switch
-QWidget* switchRow(QWidget* parent, FrameIcon icon, ToggleSwitch* toggle, QLabel*& title,
+QWidget* switchRow(QWidget* parent, LineIcon icon, ToggleSwitch* toggle, QLabel*& title,
                    QLabel*& subtitle) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 10, 0, 10);
     layout->setSpacing(14);
     auto* glyph = new PlainLabel(row);
-    glyph->setPixmap(frameIcon(icon, QColor(0x07, 0x8B, 0x8D)).pixmap(22, 22));
+    glyph->setPixmap(lineIcon(icon, QColor(0x07, 0x8B, 0x8D)).pixmap(22, 22));
     layout->addWidget(glyph, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -147,7 +170,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
 
     m_language->setObjectName(QStringLiteral("settings-language"));
     for (const Language& language : interfaceLanguages()) {
-        m_language->addItem(frameIcon(FrameIcon::Globe, QColor(0x07, 0x8B, 0x8D)), language.label,
+        m_language->addItem(lineIcon(LineIcon::Globe, QColor(0x07, 0x8B, 0x8D)), language.label,
                             language.tag);
     }
     m_language->setMinimumHeight(44);
@@ -177,14 +200,45 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     list->setSpacing(12);
     m_heading->setObjectName(QStringLiteral("settings-heading"));
     m_heading->setStyleSheet(QStringLiteral("color: #123F66; font-size: 15px; font-weight: 700;"));
+    if (m_args.session) {
+        // The way to the request for changes to the company record.
+        QWidget* profileCard = card(content);
+        m_profile = new QPushButton(profileCard);
+        m_profile->setObjectName(QStringLiteral("settings-profile"));
+        m_profile->setCursor(Qt::PointingHandCursor);
+        m_profile->setFlat(true);
+        m_profile->setMinimumHeight(48);
+        m_profile->setStyleSheet(QStringLiteral(
+            "QPushButton { border: none; text-align: left; background: transparent; }"));
+        auto* row = new QHBoxLayout(m_profile);
+        row->setContentsMargins(0, 6, 0, 6);
+        row->setSpacing(14);
+        auto* glyph = new QLabel(m_profile);
+        glyph->setPixmap(lineIcon(LineIcon::ContactPage, QColor(0x07, 0x8B, 0x8D)).pixmap(22, 22));
+        m_profileLabel = new QLabel(m_profile);
+        m_profileLabel->setStyleSheet(
+            QStringLiteral("color: #1B2633; font-size: 14px; font-weight: 600;"));
+        auto* chevron = new QLabel(m_profile);
+        chevron->setPixmap(lineIcon(LineIcon::Chevron, QColor(0x60, 0x78, 0x8E)).pixmap(18, 18));
+        for (QLabel* part : {glyph, m_profileLabel, chevron}) {
+            part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        row->addWidget(glyph);
+        row->addWidget(m_profileLabel, 1);
+        row->addWidget(chevron);
+        profileCard->layout()->addWidget(m_profile);
+        connect(m_profile, &QPushButton::clicked, this, [this] { openProfile(); });
+        list->addWidget(profileCard);
+        list->addSpacing(6);
+    }
     list->addWidget(m_heading);
     list->addWidget(m_language);
 
     QWidget* biometricCard = card(content);
     biometricCard->layout()->addWidget(
-        switchRow(biometricCard, FrameIcon::Fingerprint, m_biometric, m_labels[0], m_labels[1]));
+        switchRow(biometricCard, LineIcon::Fingerprint, m_biometric, m_labels[0], m_labels[1]));
     m_automaticRow =
-        switchRow(biometricCard, FrameIcon::SignIn, m_automatic, m_labels[2], m_labels[3]);
+        switchRow(biometricCard, LineIcon::SignIn, m_automatic, m_labels[2], m_labels[3]);
     m_automaticRow->setObjectName(QStringLiteral("settings-automatic-row"));
     biometricCard->layout()->addWidget(m_automaticRow);
     list->addSpacing(6);
@@ -192,7 +246,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
 
     QWidget* updatesCard = card(content);
     updatesCard->layout()->addWidget(
-        switchRow(updatesCard, FrameIcon::Download, m_updates, m_labels[4], m_labels[5]));
+        switchRow(updatesCard, LineIcon::Download, m_updates, m_labels[4], m_labels[5]));
     list->addWidget(updatesCard);
     if (compactIos(this)) {
         m_footer = new AppFooter(m_state.language, content);
@@ -295,6 +349,18 @@ void SettingsPage::setUpdates(bool on) {
 
 QCoro::Task<void> SettingsPage::save() {
     QPointer<SettingsPage> self(this);
+    if (m_saving) {
+        co_return;
+    }
+    m_saving = true;
+    refresh();
+    // Whatever happens below, the button comes back on this screen.
+    const auto done = qScopeGuard([self] {
+        if (self) {
+            self->m_saving = false;
+            self->refresh();
+        }
+    });
     co_await languageWrites();
     if (!self) {
         co_return;
@@ -319,6 +385,16 @@ QCoro::Task<void> SettingsPage::save() {
     }
 }
 
+void SettingsPage::openProfile() {
+    Navigator* navigator = Navigator::of(this);
+    if (!navigator || !m_args.session) {
+        return;
+    }
+    // The record's page speaks the language chosen here, in a copy of the Session.
+    navigator->push(
+        new EntityProfilePage(withLanguage(*m_args.session, languageCode(m_state.language))));
+}
+
 void SettingsPage::close() {
     if (Navigator* navigator = Navigator::of(this); navigator && navigator->top() == this) {
         navigator->pop();
@@ -332,6 +408,7 @@ void SettingsPage::refresh() {
     const ClientSettingsTexts texts(language);
     m_titleBar->setTitle(ClientTexts(language)[QStringLiteral("settings")]);
     m_save->setText(texts[ClientSettingsTexts::Save]);
+    m_save->setEnabled(!m_saving);
     m_heading->setText(texts[ClientSettingsTexts::LanguageHeading]);
     m_labels[0]->setText(texts[ClientSettingsTexts::Biometric]);
     m_labels[1]->setText(texts[ClientSettingsTexts::BiometricSubtitle]);
@@ -339,6 +416,9 @@ void SettingsPage::refresh() {
     m_labels[3]->setText(texts[ClientSettingsTexts::BiometricAutomaticSubtitle]);
     m_labels[4]->setText(texts[ClientSettingsTexts::Updates]);
     m_labels[5]->setText(texts[ClientSettingsTexts::UpdatesSubtitle]);
+    if (m_profileLabel) {
+        m_profileLabel->setText(EntityProfileTexts(languageCode(language))[QStringLiteral("title")]);
+    }
     m_language->setCurrentIndex(m_language->findData(language));
     m_biometric->setChecked(m_state.biometric);
     m_automatic->setChecked(m_state.biometricAutomatic);

@@ -60,11 +60,13 @@ private:
     void start();
     void refresh();
     void close();
+    void openProfile();
 
     SettingsArgs m_args;
     SettingsState m_state;
     std::shared_ptr<WriteChain> m_writes;
     bool m_refreshing = false;
+    bool m_saving = false;
 
     TitleBar* m_titleBar;
     QPushButton* m_save;
@@ -76,6 +78,8 @@ private:
     QWidget* m_automaticRow;
     QLabel* m_labels[6];
     AppFooter* m_footer = nullptr;
+    QPushButton* m_profile = nullptr;  // only with a Session
+    QLabel* m_profileLabel = nullptr;
 };
 
 }  // namespace carvela

@@ -1,6 +1,8 @@
 #include "ui/shell/section_pages.h"
 #include "ui/kit/plain_label.h"
 
+#include "ui/assistant/tessel_page.h"
+#include "ui/finance/finance_page.h"
 #include "ui/transports/summary_page.h"
 #include "ui/transports/transport_history_page.h"
 
@@ -22,7 +24,9 @@ public:
         layout->addWidget(m_label);
         setSession(context.session);
     }
-    void setSession(const Session&) override { m_label->setText(QStringLiteral("not available yet")); }
+    void setSession(const Session&) override {
+        m_label->setText(QStringLiteral("not available yet"));
+    }
 
 private:
     QLabel* m_label;
@@ -52,6 +56,12 @@ SectionPage* createSectionPage(int section, const PageContext& context, bool wid
             return named(new SummaryPage(context), section);
         case 3:
             return named(new TransportHistoryPage(context, true, QString()), section);
+        case 4:
+            return named(new FinancePage(context, false), section);
+        case 5:
+            return named(new FinancePage(context, true), section);
+        case 6:
+            return named(new TesselPage(context), section);
         case 12:
             return named(new TransportHistoryPage(context, false, QStringLiteral("F")), section);
         default:

@@ -5,14 +5,14 @@
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/transports/cargo_chart.h"
-#include "ui/kit/page_title_bar.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
 #include "ui/transports/summary_tiles.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>

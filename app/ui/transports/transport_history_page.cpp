@@ -1,4 +1,5 @@
 #include "ui/transports/transport_history_page.h"
+#include "ui/kit/column_widths.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
 
@@ -6,11 +7,12 @@
 #include "ui/kit/navigator.h"
 #include "ui/kit/read_state_stack.h"
 #include "core/backoffice/client_service.h"
-#include "ui/kit/page_title_bar.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
 #include "ui/transports/transport_card_delegate.h"
 #include "ui/transports/transport_cell_delegate.h"
 #include "ui/transports/transport_detail_page.h"
-#include "ui/kit/transport_icons.h"
+#include "ui/kit/icons.h"
 #include "ui/transports/transport_table_model.h"
 
 #include <QCalendarWidget>
@@ -22,9 +24,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 
 namespace carvela {
@@ -99,14 +101,12 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int widths[] = {170, 190, 190, 150, 100, 170, 56};
-    for (int column = 0; column < TransportTableModel::ColumnCount; ++column) {
-        m_table->setColumnWidth(column, widths[column]);
-    }
+    m_table->viewport()->installEventFilter(this);
+    fitColumns();
     // In the agenda a selection box leads each row; it opens the detail too.
     m_table->verticalHeader()->setVisible(agenda);
     m_table->verticalHeader()->setFixedWidth(36);
-    connect(m_table, &QTableView::clicked, this, &TransportHistoryPage::openIndex);
+    connect(m_table, &QTableView::clicked, this, &TransportHistoryPage::clickIndex);
     connect(m_table, &QTableView::activated, this, &TransportHistoryPage::openIndex);
     connect(m_table->verticalHeader(), &QHeaderView::sectionClicked, this,
             [this](int row) { detail(row); });
@@ -119,7 +119,7 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     m_cards->setMouseTracking(true);
     m_cards->setFrameShape(QFrame::NoFrame);
     m_cards->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    connect(m_cards, &QListView::clicked, this, &TransportHistoryPage::openIndex);
+    connect(m_cards, &QListView::clicked, this, &TransportHistoryPage::clickIndex);
     connect(m_cards, &QListView::activated, this, &TransportHistoryPage::openIndex);
     m_list->addWidget(m_empty);
     m_list->addWidget(m_table);
@@ -177,7 +177,7 @@ void TransportHistoryPage::buildFilterPanel() {
     statusBox->addWidget(m_status);
     grid->addLayout(statusBox, 2, 0);
     field(m_searchCaption, m_search, QStringLiteral("history-search"), 2, 1);
-    m_search->addAction(transportIcon(TransportIcon::Search), QLineEdit::LeadingPosition);
+    m_search->addAction(lineIcon(LineIcon::Magnifier), QLineEdit::LeadingPosition);
 
     m_clear = new QPushButton(m_filterPanel);
     m_clear->setObjectName(QStringLiteral("history-clear"));
@@ -228,14 +228,19 @@ void TransportHistoryPage::buildAgendaPanel() {
     m_calendar->setObjectName(QStringLiteral("agenda-calendar"));
     m_calendar->setDateRange(kFirstDay, kLastDay);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate day) {
-        if (m_rendering) {
+    // A day chosen by mouse or keyboard narrows the list.
+    const auto chooseDay = [this](QDate day) {
+        if (m_rendering || m_state.filter.selectedDay == day) {
             return;
         }
         const TransportFilter previous = m_state.filter;
         m_state.filter.selectedDay = day;
         refilter(&previous);
-    });
+    };
+    connect(m_calendar, &QCalendarWidget::clicked, this, chooseDay);
+    connect(m_calendar, &QCalendarWidget::activated, this, chooseDay);
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this,
+            [this, chooseDay] { chooseDay(m_calendar->selectedDate()); });
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
         if (m_rendering ||
             (year == m_state.period.start.year() && month == m_state.period.start.month())) {
@@ -246,7 +251,7 @@ void TransportHistoryPage::buildAgendaPanel() {
     });
     m_calendarButton = new QPushButton(m_content);
     m_calendarButton->setObjectName(QStringLiteral("agenda-calendar-button"));
-    m_calendarButton->setIcon(transportIcon(TransportIcon::Calendar));
+    m_calendarButton->setIcon(lineIcon(LineIcon::Calendar));
     connect(m_calendarButton, &QPushButton::clicked, this, [this] { pickAgendaDay(); });
 
     m_agendaHeader = new QWidget(m_content);
@@ -330,9 +335,23 @@ bool TransportHistoryPage::showsTable() const {
     return m_list->currentWidget() == m_table;
 }
 
+void TransportHistoryPage::fitColumns() {
+    // The table fits the page's width whenever the columns' minimums allow,
+    // so the last column (the view button) is never cut at the right edge.
+    static const QList<int> preferred{170, 190, 190, 150, 100, 170, 56};
+    static const QList<int> minimum{90, 110, 110, 90, 70, 100, 56};
+    const QList<int> widths =
+        fitColumnWidths(preferred, minimum, m_table->viewport()->width());
+    for (int column = 0; column < TransportTableModel::ColumnCount; ++column) {
+        m_table->setColumnWidth(column, widths.value(column));
+    }
+}
+
 bool TransportHistoryPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
-        if (watched == m_list) {
+        if (watched == m_table->viewport()) {
+            fitColumns();
+        } else if (watched == m_list) {
             arrangeList();
         } else if (watched == m_content && m_state.agenda) {
             arrangeAgenda();
@@ -473,6 +492,17 @@ QCoro::Task<void> TransportHistoryPage::pickAgendaDay() {
     }
     m_state.chooseDialogDay(*day);
     reload();
+}
+
+void TransportHistoryPage::clickIndex(const QModelIndex& index) {
+    // Where the style activates items on a single click, that click also
+    // emits activated(): open once.
+    auto* view = qobject_cast<QAbstractItemView*>(sender());
+    if (view && view->style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr,
+                                         view)) {
+        return;
+    }
+    openIndex(index);
 }
 
 void TransportHistoryPage::openIndex(const QModelIndex& index) {

@@ -123,6 +123,8 @@ private slots:
                                 << "a&lt;b&amp;c>d";
         QTest::newRow("cdata end") << "x]]>y]]]>"
                                    << "x]]&gt;y]]]&gt;";
+        QTest::newRow("cdata end first") << "]]>x"
+                                         << "]]&gt;x";
         QTest::newRow("bell") << QStringLiteral("a\u0007b") << "a&#x7;b";
         QTest::newRow("escape, upper-case hex") << QStringLiteral("\u001B") << "&#x1B;";
         QTest::newRow("vertical tab, form feed") << QStringLiteral("\u000B\u000C") << "&#xB;&#xC;";

@@ -2,7 +2,8 @@
 #include "held.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
-#include "ui/kit/page_title_bar.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
 #include "ui/transports/transport_detail_page.h"
 
 #include <QLabel>
@@ -287,7 +288,8 @@ void TestDetailPage::answersAreShownAsPlainText() {
     // Markup in an answer would be rendered as rich text: an <img> reads a file.
     const QString hostile = QStringLiteral("<img src=\"/dev/zero\"><b>x</b>");
     World world;
-    for (const auto& [key, value] : transportRow().entries()) {
+    const Row original = transportRow();
+    for (const auto& [key, value] : original.entries()) {
         if (key != "Documento_Cliente" && key != "Pais_Origem") {
             world.row.set(key, hostile);
         }

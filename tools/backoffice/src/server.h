@@ -31,6 +31,9 @@ public:
     // "https://127.0.0.1:PORT" (or http).
     std::string local_url() const;
     BackOffice& back_office() { return m_back_office; }
+    // Required in the X-Control-Token header of every /_control/ request: other
+    // users of the machine reach loopback too, but not this run's output.
+    const std::string& control_token() const { return m_control_token; }
     FaultRegistry& faults() { return m_faults; }
 
 private:
@@ -39,6 +42,8 @@ private:
     void print(const httplib::Request& request, httplib::Response& response);
     void file(const httplib::Request& request, httplib::Response& response);
     void control(const httplib::Request& request, httplib::Response& response, bool reset);
+    void proposal_control(const httplib::Request& request, httplib::Response& response,
+                          bool decide);
     // Applies a generic fault to a document answer; true when the answer is then complete.
     bool document_fault(const httplib::Request& request, httplib::Response& response);
     void send_pdf(httplib::Response& response, std::string bytes, const std::string& name);
@@ -50,6 +55,7 @@ private:
     Assistant m_assistant;
     std::unique_ptr<httplib::Server> m_http;
     int m_port = 0;
+    std::string m_control_token;
 };
 
 }  // namespace carvela::backoffice
