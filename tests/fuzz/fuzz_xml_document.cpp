@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input = bytes(data, size);
 
     // The bytes as UTF-8 text through the text reader.
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Stateless: bytes cut off at the end are an error, not dropped.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const QString text = decoder.decode(input);
     const bool validUtf8 = !decoder.hasError();
     const std::optional<XmlDocument> fromText = XmlDocument::parse(text);
