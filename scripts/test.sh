@@ -20,6 +20,8 @@ done
 echo "== format and layers"
 scripts/check-format.sh || status=1
 python3 scripts/check_layers.py || status=1
+echo "== fuzz targets: build and run each briefly"
+scripts/fuzz-smoke.sh || status=1
 echo "== Windows host: compile check with mingw-w64"
 scripts/check-windows.sh || status=1
 exit $status

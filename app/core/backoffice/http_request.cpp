@@ -13,6 +13,8 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QStringDecoder>
+#include <QSysInfo>
+#include <QtEndian>
 
 namespace carvela {
 
@@ -65,6 +67,53 @@ std::optional<QString> decodeWithIcu(const QByteArray& charset, const QByteArray
     }
     text.truncate(written);
     return text;
+}
+
+bool pairedSurrogates(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// UTF-32 code units in their byte order (the mark's, else the machine's, as
+// Qt reads them) are all Unicode scalar values.
+bool scalarUnits(QStringConverter::Encoding encoding, const QByteArray& body) {
+    bool big = encoding == QStringConverter::Utf32BE;
+    if (encoding == QStringConverter::Utf32) {
+        big = body.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)) ||
+              (!body.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)) &&
+               QSysInfo::ByteOrder == QSysInfo::BigEndian);
+    }
+    for (qsizetype i = 0; i + 4 <= body.size(); i += 4) {
+        const char32_t unit = big ? qFromBigEndian<quint32>(body.constData() + i)
+                                  : qFromLittleEndian<quint32>(body.constData() + i);
+        if (unit > 0x10FFFF || (unit >= 0xD800 && unit <= 0xDFFF)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Qt's UTF-16 and UTF-32 decoders report nothing: a code unit cut in half, an
+// unpaired surrogate or a UTF-32 unit past U+10FFFF would come through as text.
+bool checkedByQt(QStringConverter::Encoding encoding, const QByteArray& body, const QString& text) {
+    switch (encoding) {
+        case QStringConverter::Utf16:
+        case QStringConverter::Utf16LE:
+        case QStringConverter::Utf16BE:
+            return body.size() % 2 == 0 && pairedSurrogates(text);
+        case QStringConverter::Utf32:
+        case QStringConverter::Utf32LE:
+        case QStringConverter::Utf32BE:
+            return body.size() % 4 == 0 && scalarUnits(encoding, body);
+        default:
+            return true;
+    }
 }
 
 // A request body that can be read once. Qt rewinds the body before it sends a
@@ -121,9 +170,10 @@ QByteArray bodyCharset(const QByteArray& contentType) {
 std::optional<QString> decodeBody(const QByteArray& contentType, const QByteArray& body) {
     const QByteArray charset = bodyCharset(contentType);
     if (auto encoding = QStringConverter::encodingForName(charset.constData())) {
-        QStringDecoder decoder(*encoding);
+        // Stateless: a sequence cut off at the end is an error, not dropped.
+        QStringDecoder decoder(*encoding, QStringConverter::Flag::Stateless);
         QString text = decoder.decode(body);
-        if (decoder.hasError()) {
+        if (decoder.hasError() || !checkedByQt(*encoding, body, text)) {
             return std::nullopt;
         }
         return text;

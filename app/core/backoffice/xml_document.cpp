@@ -118,12 +118,32 @@ namespace {
 // into one buffer of its own at once.
 constexpr qsizetype kChunk = 64 * 1024;
 
+// The reader ends the document wherever its data runs out after the root
+// element, although pieces may remain: those may hold only what can follow a
+// root element (white space, comments, processing instructions). Each goes
+// to a reader that has seen a root element already.
+bool onlyMiscRemains(const std::function<bool(QXmlStreamReader&)>& feed) {
+    for (;;) {
+        QXmlStreamReader tail;
+        tail.addData(QByteArrayLiteral("<r/>"));
+        if (!feed(tail)) {
+            return true;
+        }
+        while (tail.readNext() != QXmlStreamReader::EndDocument) {
+            if (tail.hasError()) {
+                if (tail.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed(tail)) {
+                    continue;
+                }
+                return false;
+            }
+        }
+    }
+}
+
 }  // namespace
 
-// Reads the token stream into the flat tree; feed() hands the reader its
-// next piece and returns false when there is none left.
-std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader,
-                                             const std::function<bool()>& feed,
+// Reads the token stream into the flat tree.
+std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader, const Feed& feed,
                                              qsizetype sizeHint) {
     auto data = std::make_shared<Data>();
     // Text is usually under half of an answer: one reservation, no regrowth.
@@ -132,11 +152,11 @@ std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader,
     std::vector<qint32> open;
     bool rootSeen = false;
 
-    feed();
+    feed(reader);
     for (;;) {
         const auto token = reader.readNext();
         if (reader.hasError()) {
-            if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed()) {
+            if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed(reader)) {
                 continue;
             }
             return std::nullopt;
@@ -197,6 +217,9 @@ std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader,
                 break;  // declaration, comments, processing instructions
         }
         if (token == QXmlStreamReader::EndDocument) {
+            if (!onlyMiscRemains(feed)) {
+                return std::nullopt;
+            }
             break;
         }
     }
@@ -214,7 +237,7 @@ std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader,
 std::optional<XmlDocument> XmlDocument::parse(const QString& text) {
     QXmlStreamReader reader;
     qsizetype at = 0;
-    const auto feed = [&] {
+    const auto feed = [&](QXmlStreamReader& to) {
         if (at >= text.size()) {
             return false;
         }
@@ -222,22 +245,44 @@ std::optional<XmlDocument> XmlDocument::parse(const QString& text) {
         if (at + size < text.size() && text.at(at + size - 1).isHighSurrogate()) {
             ++size;  // never split a surrogate pair
         }
-        reader.addData(text.mid(at, size));  // text: the declared encoding is ignored
+        to.addData(text.mid(at, size));  // text: the declared encoding is ignored
         at += size;
         return true;
     };
     return read(reader, feed, text.size());
 }
 
+namespace {
+
+// The reader keeps a UTF-8 sequence cut off at the very end for data that
+// never comes, and so would accept it although it is not UTF-8.
+bool endsInsideSequence(const QByteArray& bytes) {
+    const qsizetype size = bytes.size();
+    for (qsizetype back = 1; back <= std::min<qsizetype>(3, size); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[size - back]);
+        if ((byte & 0xC0) == 0x80) {
+            continue;  // a continuation byte: its lead is further back
+        }
+        const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back;
+    }
+    return false;  // three continuation bytes end a sequence or are refused by the reader
+}
+
+}  // namespace
+
 std::optional<XmlDocument> XmlDocument::parseUtf8(const QByteArray& bytes) {
+    if (endsInsideSequence(bytes)) {
+        return std::nullopt;
+    }
     QXmlStreamReader reader;
     qsizetype at = 0;
-    const auto feed = [&] {
+    const auto feed = [&](QXmlStreamReader& to) {
         if (at >= bytes.size()) {
             return false;
         }
         const qsizetype size = std::min(kChunk, bytes.size() - at);
-        reader.addData(bytes.mid(at, size));
+        to.addData(bytes.mid(at, size));
         at += size;
         return true;
     };

@@ -70,8 +70,11 @@ public:
     struct Data;
 
 private:
-    static std::optional<XmlDocument> read(QXmlStreamReader& reader,
-                                           const std::function<bool()>& feed, qsizetype sizeHint);
+    // feed(reader) hands a reader the next piece of the input; false when
+    // none is left.
+    using Feed = std::function<bool(QXmlStreamReader&)>;
+    static std::optional<XmlDocument> read(QXmlStreamReader& reader, const Feed& feed,
+                                           qsizetype sizeHint);
 
     std::shared_ptr<const Data> m_data;
 };

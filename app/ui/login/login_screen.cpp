@@ -42,7 +42,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcLogin, "carvela.ui.login")
 
 const QColor darkBlue = transportTheme().primary;
-const QColor teal = transportTheme().secondary;
 
 QLabel* fieldLabel(QWidget* parent) {
     auto* label = new PlainLabel(parent);

@@ -380,6 +380,43 @@ private slots:
                  std::optional(QStringLiteral("a")));
     }
 
+    // Bytes that are not valid in the named charset are refused, also where
+    // the decoder would drop or pass them silently.
+    void decodeBodyRefusesInvalidBytes_data() {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("UTF-8 cut off at the end")
+            << QByteArray("application/json") << QByteArray("{\"a\xE2\x82") << false;
+        QTest::newRow("UTF-8 whole")
+            << QByteArray("application/json") << QByteArray("{\"a\xE2\x82\xAC") << true;
+        QTest::newRow("UTF-16 odd byte")
+            << QByteArray("text/xml; charset=utf-16le") << QByteArray("a\0b", 3) << false;
+        QTest::newRow("UTF-16 unpaired high surrogate")
+            << QByteArray("text/xml; charset=utf-16le") << QByteArray("a\0\x3D\xD8", 4) << false;
+        QTest::newRow("UTF-16 unpaired low surrogate")
+            << QByteArray("text/xml; charset=utf-16be") << QByteArray("\xDE\x00\0a", 4) << false;
+        QTest::newRow("UTF-16 pair") << QByteArray("text/xml; charset=utf-16be")
+                                     << QByteArray("\xD8\x3D\xDE\x00", 4) << true;
+        QTest::newRow("UTF-16 big-endian mark")
+            << QByteArray("text/xml; charset=utf-16") << QByteArray("\xFE\xFF\0a", 4) << true;
+        QTest::newRow("UTF-32 past U+10FFFF")
+            << QByteArray("text/xml; charset=utf-32be") << QByteArray("\x04\x01\0\0", 4) << false;
+        QTest::newRow("UTF-32 surrogate")
+            << QByteArray("text/xml; charset=utf-32le") << QByteArray("\0\xD8\0\0", 4) << false;
+        QTest::newRow("UTF-32 cut off")
+            << QByteArray("text/xml; charset=utf-32le") << QByteArray("a\0\0\0b\0", 6) << false;
+        QTest::newRow("UTF-32 with little-endian mark")
+            << QByteArray("text/xml; charset=utf-32") << QByteArray("\xFF\xFE\0\0\x00\xF6\x01\0", 8)
+            << true;
+    }
+    void decodeBodyRefusesInvalidBytes() {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, valid);
+        QCOMPARE(decodeBody(contentType, body).has_value(), valid);
+    }
+
     void severalCallsRunAtOnce() {
         // Each answer echoes its request's parameter; the first is the slowest.
         m_server->setResponder([](const RecordedRequest& request) {

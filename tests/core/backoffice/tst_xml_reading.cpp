@@ -53,10 +53,9 @@ private slots:
         QTest::newRow("HTML page") << "<html><body><br></body></html>" << false;
         QTest::newRow("document type declaration")
             << "<!DOCTYPE a [<!ENTITY e \"xxxxxxxxxx\">]><a>&e;&e;</a>" << false;
-        QTest::newRow("nested to the limit")
-            << QString("<a>").repeated(XmlDocument::kMaxDepth) +
-                   QString("</a>").repeated(XmlDocument::kMaxDepth)
-            << true;
+        QTest::newRow("nested to the limit") << QString("<a>").repeated(XmlDocument::kMaxDepth) +
+                                                    QString("</a>").repeated(XmlDocument::kMaxDepth)
+                                             << true;
         QTest::newRow("nested past the limit")
             << QString("<a>").repeated(XmlDocument::kMaxDepth + 1) +
                    QString("</a>").repeated(XmlDocument::kMaxDepth + 1)
@@ -92,9 +91,39 @@ private slots:
                  CustomerSoap::rows(*fromText, u"Agenda"));
     }
 
+    // Large answers are read in pieces; where the root element ends exactly at
+    // the end of a piece, the rest must still be read and checked. The root
+    // ends at each power of two from 4 KiB to 128 KiB, so one of them meets
+    // the boundary whatever the piece size.
+    void whatFollowsTheRootAcrossPieces_data() {
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<bool>("wellFormed");
+        QTest::newRow("text") << QStringLiteral("junk") << false;
+        QTest::newRow("a second element") << QStringLiteral("<b/>") << false;
+        QTest::newRow("a character after the root") << QStringLiteral("é") << false;
+        QTest::newRow("an unclosed comment") << QStringLiteral("<!-- x") << false;
+        QTest::newRow("white space and a comment") << QStringLiteral("\n <!-- c -->\n") << true;
+        QTest::newRow("nothing") << QString() << true;
+    }
+    void whatFollowsTheRootAcrossPieces() {
+        QFETCH(QString, rest);
+        QFETCH(bool, wellFormed);
+        for (qsizetype end = 4096; end <= 128 * 1024; end *= 2) {
+            const QString root = QStringLiteral("<a><!--") + QString(end - 14, QLatin1Char('x')) +
+                                 QStringLiteral("--></a>");
+            QCOMPARE(root.size(), end);
+            QCOMPARE(XmlDocument::parse(root + rest).has_value(), wellFormed);
+            QCOMPARE(XmlDocument::parseUtf8((root + rest).toUtf8()).has_value(), wellFormed);
+        }
+    }
+
     void bytesThatAreNotUtf8AreRejected() {
         QVERIFY(!XmlDocument::parseUtf8("<r>\xC3\x28</r>"));
         QVERIFY(!XmlDocument::parseUtf8("<r>" + QByteArray(100000, 'a') + "\xFF</r>"));
+        // A sequence cut off at the very end, after the root element.
+        QVERIFY(!XmlDocument::parseUtf8("<r/>\xC3"));
+        QVERIFY(!XmlDocument::parseUtf8("<r/>\n\xF0\x9F\x98"));
+        QVERIFY(XmlDocument::parseUtf8("<r>\xF0\x9F\x98\x80</r>\n"));
     }
 
     void readsAsUtf8_data() {
