@@ -43,8 +43,11 @@ Theme makeTheme() {
             "QPushButton:disabled { color: #9AAAB8; border-color: #DDE6EE; }"
             "QPushButton[role=\"filled\"] { background: %3; color: white; border: none; }"
             "QPushButton[role=\"filled\"]:hover { background: #1A5285; }"
-            "QPushButton[role=\"filled\"]:disabled { background: #9AAFC2; color: #EEF3F7; }")
-            .arg(border, radius, primary, label, height);
+            "QPushButton[role=\"filled\"]:disabled { background: #9AAFC2; color: #EEF3F7; }"
+            "QPushButton[role=\"confirm\"] { background: %6; color: white; border: none; }"
+            "QPushButton[role=\"confirm\"]:disabled { background: #9AC7B6; color: #EEF3F7; }"
+            "QPushButton[role=\"text\"] { border: none; background: transparent; }")
+            .arg(border, radius, primary, label, height, theme.confirm.name());
     return theme;
 }
 
@@ -64,6 +67,8 @@ void applyTheme(QApplication& application) {
     application.setStyleSheet(theme.styleSheet);
 }
 
-bool compactIos(const QWidget*) { return false; }
+bool compactIos(const QWidget*) {
+    return false;
+}
 
 }  // namespace carvela

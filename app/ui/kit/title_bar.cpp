@@ -31,6 +31,7 @@ TitleBar::TitleBar(std::function<void()> back, QWidget* parent)
     } else {
         layout->addSpacing(10);
     }
+    m_title->setTextFormat(Qt::PlainText);  // titles may hold answer values
     m_title->setObjectName(QStringLiteral("title"));
     m_title->setStyleSheet(QStringLiteral("color: #123F66; font-size: 19px; font-weight: 600;"));
     layout->addWidget(m_title, 1);

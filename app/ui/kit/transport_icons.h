@@ -19,6 +19,9 @@ enum class TransportIcon {
     OpenInNew,
     Close,
     CheckBox,
+    Edit,
+    Delete,
+    CloudOff,
 };
 
 QIcon transportIcon(TransportIcon icon, const QColor& colour = QColor(0xFF123F66));

@@ -1,5 +1,9 @@
 #include "ui/shell/section_pages.h"
 
+#include "ui/requests/confirmed_history_page.h"
+#include "ui/requests/customer_requests_page.h"
+#include "ui/requests/mobile_request.h"
+#include "ui/requests/tablet_request.h"
 #include "ui/transports/summary_page.h"
 #include "ui/transports/transport_history_page.h"
 
@@ -21,7 +25,9 @@ public:
         layout->addWidget(m_label);
         setSession(context.session);
     }
-    void setSession(const Session&) override { m_label->setText(QStringLiteral("not available yet")); }
+    void setSession(const Session&) override {
+        m_label->setText(QStringLiteral("not available yet"));
+    }
 
 private:
     QLabel* m_label;
@@ -51,6 +57,15 @@ SectionPage* createSectionPage(int section, const PageContext& context, bool wid
             return named(new SummaryPage(context), section);
         case 3:
             return named(new TransportHistoryPage(context, true, QString()), section);
+        case 7:
+            if (wide) {
+                return named(new TabletRequest(context.session, context.back), section);
+            }
+            return named(new MobileRequest(context.session, context.back), section);
+        case 8:
+            return named(new CustomerRequestsPage(context.session, context.back, true), section);
+        case 9:
+            return named(new ConfirmedHistoryPage(context.session, context.back), section);
         case 12:
             return named(new TransportHistoryPage(context, false, QStringLiteral("F")), section);
         default:
