@@ -112,7 +112,7 @@ CustomerRequestForm::CustomerRequestForm(Session session, RequestFormInputs inpu
     QFrame* transport = panel(content, m_transportTitle, transportColumn);
     transport->setObjectName(QStringLiteral("request-transport-panel"));
     m_quantity = field(transport, "request-quantity", 32767, true);
-    m_freights = field(transport, "request-freights", 2, true);
+    m_freights = field(transport, "request-freights", 32767, true);
     m_quantity.input->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_freights.input->setInputMethodHints(Qt::ImhDigitsOnly);
     m_freights.input->setValidator(new FreightValidator(m_freights.input));
