@@ -1,10 +1,12 @@
 #include "backoffice_fixture.h"
 
-#include "core/settings/api_endpoint.h"
 #include "core/platform/tls.h"
+#include "core/settings/api_endpoint.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -80,8 +82,31 @@ bool Backoffice::control(const QString& path, const QByteArray& json) {
     return ok;
 }
 
-bool Backoffice::fault(const QByteArray& json) { return control("/_control/fault", json); }
-bool Backoffice::resetFaults() { return control("/_control/reset", "{}"); }
+bool Backoffice::fault(const QByteArray& json) {
+    return control("/_control/fault", json);
+}
+bool Backoffice::resetFaults() {
+    return control("/_control/reset", "{}");
+}
+bool Backoffice::resetData() {
+    return control("/_control/reset", R"({"data":true})");
+}
+
+int Backoffice::received(const QString& action) {
+    QNetworkAccessManager manager;
+    QUrl address = url("/_control/received");
+    address.setQuery(QStringLiteral("action=") +
+                     QString::fromLatin1(QUrl::toPercentEncoding(action)));
+    QNetworkReply* reply = manager.get(QNetworkRequest(address));
+    QDeadlineTimer deadline(20000);
+    while (!reply->isFinished() && !deadline.hasExpired()) {
+        QTest::qWait(5);
+    }
+    const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
+    const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
+    reply->deleteLater();
+    return ok ? answer.object().value(QStringLiteral("count")).toInt(-1) : -1;
+}
 
 qint64 Backoffice::peakMemoryKiB() const {
     QFile status(QStringLiteral("/proc/%1/status").arg(m_process->processId()));

@@ -24,6 +24,11 @@ public:
     // Fault injection: the next answers for an action (or a path) misbehave.
     bool fault(const QByteArray& json);
     bool resetFaults();
+    // How many requests of a SOAP action the server received since it started
+    // or since the last reset (answered or not); -1 when it cannot tell.
+    int received(const QString& action);
+    // Clears the faults and the counts and restores the demo data.
+    bool resetData();
 
     // Peak resident memory of the server process in KiB, 0 when unknown.
     qint64 peakMemoryKiB() const;

@@ -9,7 +9,9 @@
 
 #include <httplib.h>
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace carvela::backoffice {
@@ -32,6 +34,9 @@ public:
     std::string local_url() const;
     BackOffice& back_office() { return m_back_office; }
     FaultRegistry& faults() { return m_faults; }
+    // How many requests of an action arrived since the start or the last reset,
+    // whatever was answered (faults included).
+    int received(const std::string& action);
 
 private:
     void install_routes();
@@ -39,6 +44,7 @@ private:
     void print(const httplib::Request& request, httplib::Response& response);
     void file(const httplib::Request& request, httplib::Response& response);
     void control(const httplib::Request& request, httplib::Response& response, bool reset);
+    void received_count(const httplib::Request& request, httplib::Response& response);
     // Applies a generic fault to a document answer; true when the answer is then complete.
     bool document_fault(const httplib::Request& request, httplib::Response& response);
     void send_pdf(httplib::Response& response, std::string bytes, const std::string& name);
@@ -50,6 +56,8 @@ private:
     Assistant m_assistant;
     std::unique_ptr<httplib::Server> m_http;
     int m_port = 0;
+    std::mutex m_received_mutex;
+    std::map<std::string, int> m_received;
 };
 
 }  // namespace carvela::backoffice
