@@ -12,6 +12,8 @@ set(CARVELA_SITE_NAME "carvela-freight.example" CACHE STRING "Maker's site name"
 set(CARVELA_PRIVACY_BASE "https://www.carvela-freight.example/privacy/" CACHE STRING "Base address of the maker's privacy pages (ends with /)")
 set(CARVELA_CONTACT_EMAIL "support@carvela-freight.example" CACHE STRING "Maker's contact e-mail address")
 set(CARVELA_APP_VERSION "1.0.29+30" CACHE STRING "Version and build number of the app")
+set(CARVELA_STORE_NAME "Carvela" CACHE STRING "Application name of the settings store and service name of the secret store")
+set(CARVELA_MAX_ANSWER_BYTES "33554432" CACHE STRING "Largest answer body the app accepts, in bytes (32 MiB)")
 set(CARVELA_EXTRA_CA_FILE "" CACHE FILEPATH "One extra CA certificate to trust besides the system's (demo builds only)")
 
 string(REGEX MATCH "^([0-9]+)\\.([0-9]+)\\.([0-9]+)\\+([0-9]+)$" _carvela_version_ok "${CARVELA_APP_VERSION}")

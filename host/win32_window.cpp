@@ -215,6 +215,10 @@ bool Win32Window::show() {
         return false;
     }
     m_window->show();
+    // Without a window manager nothing activates a new window, and a window
+    // that is not active receives no key: ask for the keyboard ourselves.
+    m_window->raise();
+    m_window->activateWindow();
     return true;
 }
 
@@ -226,8 +230,14 @@ bool Win32Window::messageHandler(QEvent* event) {
             }
             return false;
         case QEvent::WindowActivate:
+            // The keyboard goes back to the control that had it inside the
+            // child (the Login screen's password field), not to the child.
             if (m_child) {
-                m_child->setFocus();
+                if (QWidget* inner = m_child->focusWidget()) {
+                    inner->setFocus(Qt::ActiveWindowFocusReason);
+                } else {
+                    m_child->setFocus(Qt::ActiveWindowFocusReason);
+                }
             }
             return false;
         case QEvent::ApplicationPaletteChange:

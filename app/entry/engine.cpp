@@ -1,6 +1,6 @@
 #include "entry/engine.h"
 
-#include "ui/shell/app.h"
+#include "ui/root/app.h"
 #include "entry/main.h"
 #include "ui/kit/desktop_clipboard.h"
 

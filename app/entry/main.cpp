@@ -1,6 +1,6 @@
 #include "entry/main.h"
 
-#include "ui/shell/app.h"
+#include "ui/root/app.h"
 #include "ui/kit/theme.h"
 #include "core/platform/tls.h"
 

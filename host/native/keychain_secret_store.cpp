@@ -1,5 +1,6 @@
 #include "keychain_secret_store.h"
 
+#include "carvela/build_settings.h"
 #include "core/platform/failure.h"
 
 #include <QCoro/QCoroSignal>
@@ -10,7 +11,8 @@ namespace carvela::host {
 
 namespace {
 
-const QString kService = QStringLiteral("Carvela");
+// The demo build keeps its own entries, apart from a real installation's.
+const QString kService = QString::fromUtf8(carvela::build::storeName);
 
 // Starts the job and waits for it within the limit; the job deletes itself.
 QCoro::Task<QKeychain::Error> runJob(QKeychain::Job* job, std::chrono::milliseconds limit) {

@@ -1,7 +1,7 @@
 #include "backoffice_fixture.h"
 
 #include "core/settings/api_endpoint.h"
-#include "ui/shell/app.h"
+#include "ui/root/app.h"
 #include "core/settings/test_mode.h"
 #include "support/fake_platform.h"
 

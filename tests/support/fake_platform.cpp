@@ -27,9 +27,20 @@ QCoro::Task<void> MemorySettings::setValue(QString key, QVariant value) {
     if (writeDelayMs > 0) {
         co_await QCoro::sleepFor(std::chrono::milliseconds(writeDelayMs));
     }
+    if (holding) {
+        auto released = std::make_shared<bool>(false);
+        m_held.append(released);
+        while (!*released) {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        }
+    }
     values.insert(key, value);
     writes << key;
     co_return;
+}
+
+void MemorySettings::releaseHeld(qsizetype index) {
+    *m_held.takeAt(index) = true;
 }
 
 QCoro::Task<void> MemorySettings::remove(QString key) {

@@ -23,6 +23,14 @@ public:
     QStringList writes;  // keys in the order written
     bool failing = false;
     int writeDelayMs = 0;  // > 0: each write completes on a later turn of the event loop
+    // While set, writes wait until releaseHeld(); they complete in the order released.
+    bool holding = false;
+    qsizetype heldWrites() const { return m_held.size(); }
+    // Completes the held write at index (0: the oldest).
+    void releaseHeld(qsizetype index);
+
+private:
+    QList<std::shared_ptr<bool>> m_held;
 };
 
 class MemorySecretStore final : public SecretStore {

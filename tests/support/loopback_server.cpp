@@ -145,7 +145,11 @@ void LoopbackServer::respond(QTcpSocket* socket, const ScriptedAnswer& answer) {
     if (!answer.contentType.isEmpty()) {
         head += "Content-Type: " + answer.contentType + "\r\n";
     }
-    head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    if (answer.chunked) {
+        head += "Transfer-Encoding: chunked\r\n";
+    } else {
+        head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    }
     for (const auto& [name, value] : answer.headers) {
         head += name + ": " + value + "\r\n";
     }
@@ -157,6 +161,15 @@ void LoopbackServer::respond(QTcpSocket* socket, const ScriptedAnswer& answer) {
         socket->write(head + answer.body.left(answer.body.size() / 2));
         socket->flush();
         socket->disconnectFromHost();
+        return;
+    }
+    if (answer.chunked) {
+        socket->write(head);
+        for (qsizetype at = 0; at < answer.body.size(); at += 64 * 1024) {
+            const QByteArray piece = answer.body.mid(at, 64 * 1024);
+            socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+        }
+        socket->write("0\r\n\r\n");
         return;
     }
     if (answer.bodyDelayMs > 0) {

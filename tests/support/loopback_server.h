@@ -40,7 +40,8 @@ struct ScriptedAnswer {
     int status = 200;
     QByteArray contentType = "text/xml; charset=utf-8";  // empty: no Content-Type header
     QByteArray body;
-    int delayMs = 0;                               // before the answer (or the close) goes out
+    bool chunked = false;  // the body in 64 KiB chunks, with no announced length
+    int delayMs = 0;       // before the answer (or the close) goes out
     int bodyDelayMs = 0;                           // between the head and the body
     QList<QPair<QByteArray, QByteArray>> headers;  // further headers of the answer
 

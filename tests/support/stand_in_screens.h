@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/screens.h"
+#include "ui/kit/screens.h"
 
 class QLabel;
 class QPushButton;

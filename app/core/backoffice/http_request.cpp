@@ -1,5 +1,6 @@
 #include "core/backoffice/http_request.h"
 
+#include "carvela/build_settings.h"
 #include "core/platform/failure.h"
 
 #include <unicode/ucnv.h>
@@ -65,6 +66,37 @@ std::optional<QString> decodeWithIcu(const QByteArray& charset, const QByteArray
     return text;
 }
 
+// A request body that can be read once. Qt rewinds the body before it sends a
+// request again; this one refuses once anything was read, so the second send
+// fails with ContentReSendError instead of reaching the peer twice.
+class OnceBody final : public QIODevice {
+public:
+    explicit OnceBody(QByteArray data) : m_data(std::move(data)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override {
+        return (m_data.size() - m_position) + QIODevice::bytesAvailable();
+    }
+    qint64 size() const override { return m_data.size(); }
+    bool reset() override { return m_position == 0; }
+    bool atEnd() const override { return m_position >= m_data.size(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 n = qMin(maxSize, qint64(m_data.size()) - m_position);
+        if (n <= 0) {
+            return m_position >= m_data.size() ? -1 : 0;
+        }
+        memcpy(data, m_data.constData() + m_position, size_t(n));
+        m_position += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_position = 0;
+};
+
 bool isHttpStatusError(QNetworkReply::NetworkError error) {
     // The codes Qt gives for answers that did arrive with an error status.
     return (error >= QNetworkReply::ContentAccessDenied &&
@@ -97,7 +129,8 @@ std::optional<QString> decodeBody(const QByteArray& contentType, const QByteArra
     return decodeWithIcu(charset, body);
 }
 
-HttpClient::HttpClient(QNetworkAccessManager* manager) : m_manager(manager) {}
+HttpClient::HttpClient(QNetworkAccessManager* manager)
+    : m_manager(manager), m_maxAnswerBytes(build::maxAnswerBytes) {}
 
 std::chrono::milliseconds HttpClient::defaultLimit() {
     return g_defaultLimit;
@@ -148,21 +181,47 @@ QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray b
                          QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
 
-    QNetworkReply* reply = manager->post(request, body);
-    // Deleted once read (below) or, when abandoned, once it ends by itself.
-    // Not on finished() from the start: the deferred delete would land before
-    // the waiting coroutine is resumed and take its resumption with it.
+    // Unbuffered with its length known, so that Qt reads the body from the
+    // device itself rather than from a copy it could rewind.
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto* upload = new OnceBody(std::move(body));
+    QNetworkReply* reply = manager->post(request, upload);
+    upload->setParent(reply);
+    // Deleted once read (below) or once stopped. Not on finished() from the
+    // start: the deferred delete would land before the waiting coroutine is
+    // resumed and take its resumption with it.
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(
         reply, [](QNetworkReply* r) { r->deleteLater(); });
+
+    // The size cap, checked while the answer arrives: first its announced
+    // length, then what has come so far.
+    const qint64 cap = m_maxAnswerBytes;
+    auto tooLarge = std::make_shared<bool>(false);
+    auto stopIfTooLarge = [reply, cap, tooLarge](qint64 received) {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!*tooLarge &&
+            (received > cap || (announced.isValid() && announced.toLongLong() > cap))) {
+            *tooLarge = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
+                     [stopIfTooLarge] { stopIfTooLarge(0); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [stopIfTooLarge](qint64 received, qint64) { stopIfTooLarge(received); });
 
     bool finished = reply->isFinished();
     if (!finished) {
         finished = (co_await qCoro(reply, &QNetworkReply::finished, limit)).has_value();
     }
+    if (*tooLarge) {
+        throw AnswerTooLargeFailure(QStringLiteral("The answer is larger than %1 bytes.").arg(cap));
+    }
     if (!finished) {
-        // Abandoned, not cancelled: the request ends by itself and nobody reads it.
-        owner.release();
-        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+        // Stopped, not abandoned: an abandoned reply keeps its connection
+        // (six per host) until it ends, and later requests queue behind it.
+        reply->abort();
         throw TimeoutFailure(timeoutMessage());
     }
 

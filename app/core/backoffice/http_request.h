@@ -37,8 +37,14 @@ std::optional<QString> decodeBody(const QByteArray& contentType, const QByteArra
 // own faults to failures:
 // - no connection, name resolution, TLS or a body cut short: ConnectionFailure
 //   with the client's message and error code;
-// - no complete answer within the limit: TimeoutFailure (the request is
-//   abandoned: left to end by itself, its result ignored).
+// - no complete answer within the limit: TimeoutFailure; the transfer is
+//   aborted so that its connection is free for the next request;
+// - a body larger than maxAnswerBytes(): AnswerTooLargeFailure, noticed while
+//   it downloads (the announced length, then the bytes received), never after.
+// A request goes out at most once: Qt sends a request again by itself when a
+// kept-alive connection closes before the answer; the body is given to it
+// in a form it cannot rewind, so that second send fails instead of
+// reaching the peer (ConnectionFailure).
 // HTTP error statuses are not failures here; they come back as answers.
 class HttpClient {
 public:
@@ -55,6 +61,10 @@ public:
     static std::chrono::milliseconds defaultLimit();
     static void setDefaultLimit(std::chrono::milliseconds limit);
 
+    // The largest body accepted; the build setting unless set.
+    qint64 maxAnswerBytes() const { return m_maxAnswerBytes; }
+    void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
+
     QCoro::Task<HttpAnswer> post(QUrl url, Headers headers, QByteArray body) const;
 
     // The platform's default client, shared by everything that makes none.
@@ -65,6 +75,7 @@ public:
 private:
     QNetworkAccessManager* m_manager;
     std::optional<std::chrono::milliseconds> m_limit;
+    qint64 m_maxAnswerBytes;
 };
 
 }  // namespace carvela

@@ -1,13 +1,14 @@
 #include "core/backoffice/soap_client.h"
 
 #include "carvela/build_settings.h"
-#include "core/settings/api_endpoint.h"
 #include "core/platform/failure.h"
+#include "core/settings/api_endpoint.h"
 
 #include <QRegularExpression>
 #include <QStringConverter>
 #include <QVarLengthArray>
 #include <chrono>
+#include <vector>
 
 namespace carvela {
 
@@ -133,7 +134,12 @@ QCoro::Task<XmlDocument> CustomerSoap::call(QString action, SoapParameters param
         {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/xml; charset=utf-8")},
     };
 
-    const HttpAnswer answer = co_await client->post(url, headers, body);
+    HttpAnswer answer;
+    try {
+        answer = co_await client->post(url, headers, body);
+    } catch (const AnswerTooLargeFailure&) {
+        throw ServiceFailure(invalidAnswer());
+    }
 
     const std::optional<XmlDocument> document = parseAnswer(answer.contentType, answer.body);
     if (!document) {
@@ -176,17 +182,23 @@ QList<Row> CustomerSoap::rows(const XmlDocument& document, QStringView rowStart)
     QList<Row> result;
     const auto starts = document.elements(rowStart);
     result.reserve(starts.size());
-    // Keys are compared by the document's name numbers, not by text.
-    QVarLengthArray<qint32, 32> keys;
+    // Keys are compared by the document's name numbers, not by text. Where a
+    // name sits in the current row is kept per name number, stamped with the
+    // row it belongs to, so a row of any width is read in linear time.
+    const auto nameCount = size_t(document.nameCount());
+    std::vector<qint32> position(nameCount, -1);
+    std::vector<quint32> stamp(nameCount, 0);
+    quint32 generation = 0;
     for (const auto start : starts) {
         if (document.hasChildElements(start)) {
             continue;
         }
         const qint32 startId = document.nameId(start);
-        keys.clear();
-        keys.append(startId);
+        ++generation;
+        stamp[size_t(startId)] = generation;
+        position[size_t(startId)] = 0;
         QList<Row::Entry> entries;
-        entries.reserve(keys.capacity());
+        entries.reserve(32);
         entries.append({document.name(start), document.trimmedText(start)});
         for (auto node = document.nextSiblingElement(start); node >= 0;
              node = document.nextSiblingElement(node)) {
@@ -198,11 +210,11 @@ QList<Row> CustomerSoap::rows(const XmlDocument& document, QStringView rowStart)
                 continue;
             }
             // A later duplicate replaces the text and keeps the first position.
-            const qsizetype at = keys.indexOf(key);
-            if (at >= 0) {
-                entries[at].second = document.trimmedText(node);
+            if (stamp[size_t(key)] == generation) {
+                entries[position[size_t(key)]].second = document.trimmedText(node);
             } else {
-                keys.append(key);
+                stamp[size_t(key)] = generation;
+                position[size_t(key)] = qint32(entries.size());
                 entries.append({document.name(node), document.trimmedText(node)});
             }
         }

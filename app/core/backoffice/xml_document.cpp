@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -102,6 +103,17 @@ XmlDocument::XmlDocument() : m_data(std::make_shared<Data>()) {}
 
 namespace {
 
+// Offsets are 32-bit to keep the tree small: answers are capped far below
+// 2^31 characters and nodes, and anything that would pass it is refused.
+bool fitsOffsets(const XmlDocument::Data& data, qsizetype more = 1) {
+    constexpr qsizetype limit = std::numeric_limits<qint32>::max() - 1;
+    return qsizetype(data.items.size()) < limit && data.text.size() <= limit - more;
+}
+
+}  // namespace
+
+namespace {
+
 // Feeding the reader in pieces keeps it from decoding a whole large answer
 // into one buffer of its own at once.
 constexpr qsizetype kChunk = 64 * 1024;
@@ -132,6 +144,9 @@ std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader,
         switch (token) {
             case QXmlStreamReader::StartElement: {
                 rootSeen = true;
+                if (qsizetype(open.size()) >= kMaxDepth || !fitsOffsets(*data)) {
+                    return std::nullopt;
+                }
                 Data::Item item;
                 item.name = names.intern(reader.name());
                 item.uri = names.intern(reader.namespaceUri());
@@ -155,6 +170,9 @@ std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader,
                 if (chunk.isEmpty()) {
                     break;
                 }
+                if (!fitsOffsets(*data, chunk.size())) {
+                    return std::nullopt;
+                }
                 // Text split by the reader (entities, CDATA, pieces) stays one run.
                 if (!data->items.empty() && data->items.back().name < 0 &&
                     data->items.back().parent == open.back()) {
@@ -171,8 +189,12 @@ std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader,
             }
             case QXmlStreamReader::EntityReference:
                 return std::nullopt;  // an entity nobody could resolve
+            case QXmlStreamReader::DTD:
+                // SOAP forbids a document type declaration; the reader would
+                // expand the entities it declares.
+                return std::nullopt;
             default:
-                break;  // declaration, DTD, comments, processing instructions
+                break;  // declaration, comments, processing instructions
         }
         if (token == QXmlStreamReader::EndDocument) {
             break;
@@ -268,6 +290,10 @@ bool XmlDocument::isElement(Node node) const {
 const QString& XmlDocument::name(Node node) const {
     const auto& item = m_data->at(node);
     return m_data->names[item.name < 0 ? 0 : item.name];
+}
+
+qsizetype XmlDocument::nameCount() const {
+    return m_data->names.size();
 }
 
 qint32 XmlDocument::nameId(Node node) const {

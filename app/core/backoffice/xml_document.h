@@ -21,11 +21,17 @@ public:
     // Index of a node in document order.
     using Node = qsizetype;
 
+    // Deeper nesting than any answer has: refused, so that a hostile answer
+    // cannot make the open-element stack grow without bound.
+    static constexpr qsizetype kMaxDepth = 256;
+
     XmlDocument();
 
     // Strict parsing of the decoded text; nullopt when it is not a
-    // well-formed document (or uses an entity nobody declared). The text's
-    // own encoding declaration is ignored: it is text already.
+    // well-formed document, uses an entity nobody declared, holds a document
+    // type declaration (answers never do; its entities would expand), or
+    // nests elements deeper than kMaxDepth. The text's own encoding
+    // declaration is ignored: it is text already.
     static std::optional<XmlDocument> parse(const QString& text);
     // The same from UTF-8 bytes without making a text of them first; bytes
     // that are not valid UTF-8 make it fail too. Only for bytes that the
@@ -39,8 +45,10 @@ public:
     bool isElement(Node node) const;
     // Local name of an element (namespace prefix dropped).
     const QString& name(Node node) const;
-    // A number per distinct local name: equal names, equal numbers.
+    // A number per distinct local name: equal names, equal numbers, each
+    // below nameCount().
     qint32 nameId(Node node) const;
+    qsizetype nameCount() const;
     // The namespace URI of an element ("" when none).
     const QString& namespaceUri(Node node) const;
     Node parent(Node node) const;  // -1 for the root element

@@ -24,7 +24,8 @@ QString DesktopFolders::temporary() const {
 
 DesktopSettings::DesktopSettings()
     : m_settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                             QStringLiteral("Carvela"), QStringLiteral("Carvela"))) {}
+                                             QStringLiteral("Carvela"),
+                                             QString::fromUtf8(build::storeName))) {}
 
 void DesktopSettings::check(const char* operation) {
     if (m_settings->status() != QSettings::NoError) {

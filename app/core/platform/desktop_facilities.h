@@ -24,7 +24,8 @@ public:
     QString temporary() const override;
 };
 
-// QSettings under the organisation and application name "Carvela":
+// QSettings under the organisation "Carvela" and the application name of the
+// build (also "Carvela"; the demo build keeps its own, "Carvela Demo"):
 // ~/.config/Carvela/Carvela.conf on Linux, the registry on Windows.
 class DesktopSettings final : public SettingsStore {
 public:

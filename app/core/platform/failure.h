@@ -32,6 +32,12 @@ public:
     using Failure::Failure;
 };
 
+// An answer larger than the app accepts; the transfer was stopped.
+class AnswerTooLargeFailure : public FormatFailure {
+public:
+    using FormatFailure::FormatFailure;
+};
+
 // The back office answered with a failure (fault, status, Error element).
 class ServiceFailure : public Failure {
 public:

@@ -39,6 +39,8 @@ inline constexpr char biometricAutomatic[] = "biometricAutomatic";
 inline constexpr char updates[] = "updates";
 inline constexpr char user[] = "user";
 inline constexpr char password[] = "carvela.password";
+// The endpoint the stored password was used with; it is offered to no other.
+inline constexpr char passwordEndpoint[] = "carvela.password.endpoint";
 }  // namespace keys
 
 }  // namespace carvela

@@ -1,4 +1,5 @@
 #include "ui/kit/country_label.h"
+#include "ui/kit/plain_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,7 +29,7 @@ CountryLabel::CountryLabel(QString country, QString text, std::optional<QFont> s
     row->setSpacing(0);
 
     if (!m_country.isEmpty()) {
-        auto* mark = new QLabel(this);
+        auto* mark = new PlainLabel(this);
         // Only a bare code names a file: anything else would reach outside the flags.
         const bool plainCode = std::all_of(m_country.cbegin(), m_country.cend(), [](QChar c) {
             return c.isLetterOrNumber() && c.unicode() < 0x80;
@@ -56,7 +57,7 @@ CountryLabel::CountryLabel(QString country, QString text, std::optional<QFont> s
         row->addSpacing(flagGap);
     }
 
-    auto* label = new QLabel(m_text, this);
+    auto* label = new PlainLabel(m_text, this);
     label->setObjectName(QStringLiteral("country-text"));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

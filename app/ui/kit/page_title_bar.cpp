@@ -1,4 +1,5 @@
 #include "ui/kit/page_title_bar.h"
+#include "ui/kit/plain_label.h"
 
 #include "ui/kit/transport_icons.h"
 
@@ -12,7 +13,7 @@ namespace carvela {
 
 PageTitleBar::PageTitleBar(std::function<void()> back, std::function<void()> refresh,
                            QWidget* parent)
-    : QWidget(parent), m_back(new QToolButton(this)), m_title(new QLabel(this)) {
+    : QWidget(parent), m_back(new QToolButton(this)), m_title(new PlainLabel(this)) {
     setObjectName(QStringLiteral("title-bar"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 6, 8, 6);
@@ -53,7 +54,7 @@ void PageTitleBar::setTooltips(const QString& back, const QString& refresh) {
 }
 
 TransientMessage::TransientMessage(QWidget* screen)
-    : QWidget(screen), m_label(new QLabel(this)), m_timer(new QTimer(this)) {
+    : QWidget(screen), m_label(new PlainLabel(this)), m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("transient-message"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("background: #323232; border-radius: 6px;"));

@@ -1,4 +1,5 @@
 #include "ui/kit/read_state_stack.h"
+#include "ui/kit/plain_label.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -33,7 +34,7 @@ ReadStateStack::ReadStateStack(QWidget* content, std::function<void()> retry, QW
     spinner->setFixedWidth(160);
     m_progress = centredColumn(this, {spinner});
 
-    m_failureText = new QLabel;
+    m_failureText = new PlainLabel;
     m_failureText->setObjectName(QStringLiteral("read-error"));
     m_failureText->setWordWrap(true);
     m_failureText->setAlignment(Qt::AlignCenter);

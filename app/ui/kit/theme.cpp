@@ -36,6 +36,10 @@ Theme makeTheme() {
             " min-height: 28px; }"
             "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus {"
             " border: 2px solid %3; }"
+            // A styled combo box draws its list's current entry from the
+            // selection colours: name them, or the text takes the highlight's.
+            "QComboBox QAbstractItemView { background: white; color: #1B2633;"
+            " selection-background-color: %6; selection-color: white; }"
             "QLabel[role=\"fieldLabel\"] { color: %4; }"
             "QPushButton { min-height: %5px; border-radius: %2px; padding: 0 18px;"
             " border: 1px solid %1; background: white; color: %3; }"
@@ -44,10 +48,11 @@ Theme makeTheme() {
             "QPushButton[role=\"filled\"] { background: %3; color: white; border: none; }"
             "QPushButton[role=\"filled\"]:hover { background: #1A5285; }"
             "QPushButton[role=\"filled\"]:disabled { background: #9AAFC2; color: #EEF3F7; }"
-            "QPushButton[role=\"confirm\"] { background: %6; color: white; border: none; }"
+            "QPushButton[role=\"confirm\"] { background: %7; color: white; border: none; }"
             "QPushButton[role=\"confirm\"]:disabled { background: #9AC7B6; color: #EEF3F7; }"
             "QPushButton[role=\"text\"] { border: none; background: transparent; }")
-            .arg(border, radius, primary, label, height, theme.confirm.name());
+            .arg(border, radius, primary, label, height, theme.secondary.name(),
+                 theme.confirm.name());
     return theme;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/kit/title_bar.h"
+#include "ui/kit/plain_label.h"
 
 #include "ui/kit/icons.h"
 
@@ -9,7 +10,7 @@
 namespace carvela {
 
 TitleBar::TitleBar(std::function<void()> back, QWidget* parent)
-    : QWidget(parent), m_title(new QLabel(this)) {
+    : QWidget(parent), m_title(new PlainLabel(this)) {
     setObjectName(QStringLiteral("title-bar"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral(

@@ -1,7 +1,9 @@
 #include "ui/login/login_screen.h"
+#include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
 
 #include "carvela/build_settings.h"
+#include "core/settings/api_endpoint.h"
 #include "core/settings/config.h"
 #include "ui/kit/icons.h"
 #include "core/i18n/login_texts.h"
@@ -22,6 +24,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputMethod>
+#include <QLoggingCategory>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -34,11 +37,13 @@ namespace carvela {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcLogin, "carvela.ui.login")
+
 const QColor darkBlue(0x12, 0x3F, 0x66);
 const QColor teal(0x07, 0x8B, 0x8D);
 
 QLabel* fieldLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new PlainLabel(parent);
     label->setProperty("role", QStringLiteral("fieldLabel"));
     label->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600;"));
     return label;
@@ -58,20 +63,20 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
       m_args(std::move(args)),
       m_actions(std::move(actions)),
       m_titleBar(new TitleBar(nullptr, this)),
-      m_logo(new QLabel),
-      m_title(new QLabel),
-      m_subtitle(new QLabel),
+      m_logo(new PlainLabel),
+      m_title(new PlainLabel),
+      m_subtitle(new PlainLabel),
       m_userLabel(nullptr),
       m_user(new QLineEdit),
       m_passwordLabel(nullptr),
       m_password(new QLineEdit),
       m_eye(nullptr),
-      m_error(new QLabel),
+      m_error(new PlainLabel),
       m_go(new QPushButton),
       m_spinner(new Spinner(Qt::white, m_go)),
       m_biometric(new QPushButton),
       m_test(new QPushButton),
-      m_site(new QLabel) {
+      m_site(new PlainLabel) {
     setObjectName(QStringLiteral("login"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#login { background: #F1F6F9; }"));
@@ -306,9 +311,7 @@ QCoro::Task<void> LoginScreen::loadLogin() {
     if (config.biometric) {
         try {
             if (co_await Platform::biometrics().isSupported()) {
-                const auto stored =
-                    co_await Platform::secretStore().read(QString::fromLatin1(keys::password));
-                available = stored && !stored->isEmpty();
+                available = (co_await storedPassword()).has_value();
             }
         } catch (const std::exception&) {
             available = false;  // only hides the biometric button
@@ -341,9 +344,13 @@ QCoro::Task<void> LoginScreen::go() {
     m_state.error = LoginError::None;
     refresh();
 
-    // A sign-in outlives a replaced screen: it keeps its own copies.
+    // A sign-in outlives a replaced screen: it keeps its own copies. One that
+    // completes after the endpoint changed (TEST pressed meanwhile) belongs
+    // to a service that is no longer current: its Session is dropped.
     const LoginArgs args = m_args;
     const LoginActions actions = m_actions;
+    const QString endpoint = ApiEndpoint::current().text();
+    const auto stillCurrent = [endpoint] { return ApiEndpoint::current().text() == endpoint; };
     try {
         if (test && !args.autoTest) {
             // The root selects the test service and makes a fresh screen
@@ -358,11 +365,19 @@ QCoro::Task<void> LoginScreen::go() {
             const Config config = co_await Config::load();
             if (test) {
                 const Session session = co_await actions.openTest(config.language);
-                if (args.onLogin) {
+                if (args.onLogin && stillCurrent()) {
                     args.onLogin(session);
                 }
             } else {
                 const Session session = co_await actions.login(user, password);
+                if (!stillCurrent()) {
+                    qCInfo(lcLogin) << "A sign-in to an endpoint that is no longer current was dropped.";
+                    if (self) {
+                        self->m_state.busy = false;
+                        self->refresh();
+                    }
+                    co_return;
+                }
                 // Storing is best effort: a locked keyring must not undo a sign-in.
                 try {
                     co_await Platform::settings().setValue(QString::fromLatin1(keys::user), user);
@@ -371,10 +386,13 @@ QCoro::Task<void> LoginScreen::go() {
                 }
                 if (!args.autoTest) {
                     try {
+                        // The endpoint first: a password is never found without it.
+                        co_await Platform::secretStore().write(
+                            QString::fromLatin1(keys::passwordEndpoint), endpoint);
                         co_await Platform::secretStore().write(QString::fromLatin1(keys::password),
                                                                password);
                     } catch (const std::exception&) {
-                        qWarning().noquote() << "The password could not be kept in the secret store.";
+                        qCWarning(lcLogin) << "The password could not be kept in the secret store.";
                     }
                 }
                 const Session signedIn = session.with(
@@ -384,8 +402,9 @@ QCoro::Task<void> LoginScreen::go() {
                 }
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Every failure shows the one text; the service's own message is not shown.
+        qCInfo(lcLogin).noquote() << "Sign-in failed:" << e.what();
         if (self) {
             self->m_state.error = LoginError::Failed;
         }
@@ -396,6 +415,21 @@ QCoro::Task<void> LoginScreen::go() {
     }
 }
 
+QCoro::Task<std::optional<QString>> LoginScreen::storedPassword() {
+    // Offered only to the endpoint it was used with: a hand-edited address or
+    // another build must not receive this server's password.
+    const auto endpoint =
+        co_await Platform::secretStore().read(QString::fromLatin1(keys::passwordEndpoint));
+    if (!endpoint || *endpoint != ApiEndpoint::current().text()) {
+        co_return std::nullopt;
+    }
+    auto password = co_await Platform::secretStore().read(QString::fromLatin1(keys::password));
+    if (!password || password->isEmpty()) {
+        co_return std::nullopt;
+    }
+    co_return password;
+}
+
 QCoro::Task<void> LoginScreen::biometricLogin() {
     QPointer<LoginScreen> self(this);
     const QString reason = LoginTexts(m_args.language)[LoginTexts::BiometricReason];
@@ -404,7 +438,7 @@ QCoro::Task<void> LoginScreen::biometricLogin() {
         if (!co_await Platform::biometrics().authenticate(reason)) {
             co_return;  // cancelled or refused: no message
         }
-        stored = co_await Platform::secretStore().read(QString::fromLatin1(keys::password));
+        stored = co_await storedPassword();
     } catch (const std::exception&) {
         if (self) {
             self->m_state.error = LoginError::Biometric;

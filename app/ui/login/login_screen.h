@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/screens.h"
+#include "ui/kit/screens.h"
 #include "core/backoffice/session.h"
 
 #include <QCoro/QCoroTask>
@@ -54,6 +54,8 @@ public:
 
     QCoro::Task<void> go();
     QCoro::Task<void> biometricLogin();
+    // The stored password, when it was stored for the current endpoint.
+    static QCoro::Task<std::optional<QString>> storedPassword();
     void showPasswordKeyboard();
     void togglePasswordVisibility();
     void openSettings();

@@ -1,4 +1,5 @@
 #include "ui/settings/app_footer.h"
+#include "ui/kit/plain_label.h"
 
 #include "carvela/build_settings.h"
 #include "core/platform/platform.h"
@@ -69,8 +70,8 @@ QString versionLine(const std::optional<QString>& version, const QString& build)
 AppFooter::AppFooter(QString language, QWidget* parent)
     : QWidget(parent),
       m_language(std::move(language)),
-      m_versionLine(new QLabel(this)),
-      m_links(new QLabel(this)) {
+      m_versionLine(new PlainLabel(this)),
+      m_links(new PlainLabel(this)) {
     setObjectName(QStringLiteral("footer"));
     m_versionLine->setObjectName(QStringLiteral("footer-version"));
     m_links->setObjectName(QStringLiteral("footer-links"));

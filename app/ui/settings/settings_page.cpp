@@ -1,4 +1,5 @@
 #include "ui/settings/settings_page.h"
+#include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
 
 #include "ui/settings/app_footer.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -70,7 +72,26 @@ struct SettingsPage::WriteChain {
 
 namespace {
 
-QString tagOf(const QString& language) { return localeTag(RequestTexts(language).locale()); }
+// The tag of the listed language a language reads as: codes without an
+// entry of their own ("US", "BR") read as their table's language.
+QString tagOf(const QString& language) {
+    const QString tag = localeTag(RequestTexts(language).locale());
+    for (const Language& listed : interfaceLanguages()) {
+        if (listed.tag == tag) {
+            return tag;
+        }
+    }
+    const QString code = languageCode(tag);
+    const QString tableCode = code == QLatin1String("US")   ? QStringLiteral("GB")
+                              : code == QLatin1String("BR") ? QStringLiteral("PT")
+                                                            : code;
+    for (const Language& listed : interfaceLanguages()) {
+        if (listed.code == tableCode) {
+            return listed.tag;
+        }
+    }
+    return tag;
+}
 
 QWidget* card(QWidget* parent) {
     auto* widget = new QWidget(parent);
@@ -91,14 +112,14 @@ QWidget* switchRow(QWidget* parent, FrameIcon icon, ToggleSwitch* toggle, QLabel
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 10, 0, 10);
     layout->setSpacing(14);
-    auto* glyph = new QLabel(row);
+    auto* glyph = new PlainLabel(row);
     glyph->setPixmap(frameIcon(icon, QColor(0x07, 0x8B, 0x8D)).pixmap(22, 22));
     layout->addWidget(glyph, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    title = new QLabel(row);
+    title = new PlainLabel(row);
     title->setStyleSheet(QStringLiteral("color: #1B2633; font-size: 14px; font-weight: 600;"));
-    subtitle = new QLabel(row);
+    subtitle = new PlainLabel(row);
     subtitle->setStyleSheet(QStringLiteral("color: #60788E; font-size: 12px;"));
     subtitle->setWordWrap(true);
     texts->addWidget(title);
@@ -117,7 +138,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
       m_writes(std::make_shared<WriteChain>()),
       m_titleBar(new TitleBar([this] { close(); }, this)),
       m_save(new QPushButton(this)),
-      m_heading(new QLabel(this)),
+      m_heading(new PlainLabel(this)),
       m_language(new QComboBox(this)),
       m_biometric(new ToggleSwitch),
       m_automatic(new ToggleSwitch),
@@ -294,6 +315,18 @@ void SettingsPage::setUpdates(bool on) {
 
 QCoro::Task<void> SettingsPage::save() {
     QPointer<SettingsPage> self(this);
+    if (m_saving) {
+        co_return;
+    }
+    m_saving = true;
+    refresh();
+    // Whatever happens below, the button comes back on this screen.
+    const auto done = qScopeGuard([self] {
+        if (self) {
+            self->m_saving = false;
+            self->refresh();
+        }
+    });
     co_await languageWrites();
     if (!self) {
         co_return;
@@ -331,6 +364,7 @@ void SettingsPage::refresh() {
     const ClientSettingsTexts texts(language);
     m_titleBar->setTitle(ClientTexts(language)[QStringLiteral("settings")]);
     m_save->setText(texts[ClientSettingsTexts::Save]);
+    m_save->setEnabled(!m_saving);
     m_heading->setText(texts[ClientSettingsTexts::LanguageHeading]);
     m_labels[0]->setText(texts[ClientSettingsTexts::Biometric]);
     m_labels[1]->setText(texts[ClientSettingsTexts::BiometricSubtitle]);

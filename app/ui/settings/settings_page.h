@@ -65,6 +65,7 @@ private:
     SettingsState m_state;
     std::shared_ptr<WriteChain> m_writes;
     bool m_refreshing = false;
+    bool m_saving = false;
 
     TitleBar* m_titleBar;
     QPushButton* m_save;

@@ -1,4 +1,5 @@
 #include "ui/shell/client_menu.h"
+#include "ui/kit/plain_label.h"
 
 #include "core/i18n/client_texts.h"
 #include "core/i18n/help_texts.h"
@@ -50,7 +51,7 @@ ClientMenu::ClientMenu(bool dark, QString language, int highlighted,
     layout->setSpacing(0);
 
     if (!dark) {
-        m_title = new QLabel(this);
+        m_title = new PlainLabel(this);
         m_title->setObjectName(QStringLiteral("menu-title"));
         m_title->setStyleSheet(
             QStringLiteral("color: #123F66; font-size: 26px; font-weight: 700; padding: 0 4px 8px 4px;"));
@@ -63,7 +64,7 @@ ClientMenu::ClientMenu(bool dark, QString language, int highlighted,
         if (entry.section == -1 || entry.section == -2) {
             // A heading, or the logout row, starts a new group.
             if (entry.section == -1) {
-                auto* heading = new QLabel(this);
+                auto* heading = new PlainLabel(this);
                 heading->setObjectName(QStringLiteral("heading-") + entry.key);
                 heading->setStyleSheet(
                     dark ? QStringLiteral("color: #9FB9D0; font-size: 11px; font-weight: 700;"

@@ -1,4 +1,5 @@
 #include "ui/shell/help_page.h"
+#include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
 
 #include "ui/shell/client_menu.h"
@@ -65,7 +66,7 @@ HelpPage::HelpPage(QString language, QWidget* parent)
       m_titleBar(new TitleBar([this] { close(); }, this)),
       m_progress(new QWidget(this)),
       m_bar(new QProgressBar(m_progress)),
-      m_progressText(new QLabel(m_progress)),
+      m_progressText(new PlainLabel(m_progress)),
       m_selector(new QComboBox(this)),
       m_stepSlot(new QVBoxLayout),
       m_previousSpace(new QWidget(this)),
@@ -206,15 +207,15 @@ void HelpPage::refresh() {
     for (const QString& key : helpSteps().value(step)) {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
-        auto* icon = new QLabel(content);
+        auto* icon = new PlainLabel(content);
         icon->setPixmap(frameIcon(iconOf(key), QColor(0x07, 0x8B, 0x8D)).pixmap(28, 28));
-        auto* caption = new QLabel(ClientMenu::label(key, m_language), content);
+        auto* caption = new PlainLabel(ClientMenu::label(key, m_language), content);
         caption->setStyleSheet(QStringLiteral("color: #123F66; font-size: 20px; font-weight: 700;"));
         row->addWidget(icon);
         row->addWidget(caption, 1);
         layout->addLayout(row);
     }
-    auto* card = new QLabel(bodyHtml(texts.body(step)), content);
+    auto* card = new PlainLabel(bodyHtml(texts.body(step)), content);
     card->setTextFormat(Qt::RichText);
     card->setObjectName(QStringLiteral("help-text"));
     card->setWordWrap(true);

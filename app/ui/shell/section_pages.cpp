@@ -1,4 +1,5 @@
 #include "ui/shell/section_pages.h"
+#include "ui/kit/plain_label.h"
 
 #include "ui/requests/confirmed_history_page.h"
 #include "ui/requests/customer_requests_page.h"
@@ -17,7 +18,7 @@ namespace {
 // Stands in for a section whose page is not part of this build yet.
 class UnavailablePage : public SectionPage {
 public:
-    UnavailablePage(int section, const PageContext& context) : m_label(new QLabel(this)) {
+    UnavailablePage(int section, const PageContext& context) : m_label(new PlainLabel(this)) {
         setObjectName(QStringLiteral("section-%1").arg(section));
         m_label->setAlignment(Qt::AlignCenter);
         m_label->setObjectName(QStringLiteral("not-available"));

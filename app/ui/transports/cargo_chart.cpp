@@ -1,4 +1,5 @@
 #include "ui/transports/cargo_chart.h"
+#include "ui/kit/plain_label.h"
 
 #include "core/i18n/app_formats.h"
 
@@ -104,7 +105,7 @@ CargoChart::CargoChart(QString language, QString title, QString emptyText, bool 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
-    auto* heading = new QLabel(title, this);
+    auto* heading = new PlainLabel(title, this);
     heading->setObjectName(QStringLiteral("chart-title"));
     heading->setWordWrap(true);
     QFont bold = heading->font();
@@ -112,7 +113,7 @@ CargoChart::CargoChart(QString language, QString title, QString emptyText, bool 
     heading->setFont(bold);
     column->addWidget(heading);
     if (!(m_data.total > 0)) {
-        auto* empty = new QLabel(emptyText, this);
+        auto* empty = new PlainLabel(emptyText, this);
         empty->setObjectName(QStringLiteral("chart-empty"));
         column->addWidget(empty);
         return;

@@ -34,7 +34,7 @@ public:
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(16, 14, 16, 14);
         column->setSpacing(4);
-        auto* figure = new QLabel(tile.value, this);
+        auto* figure = new PlainLabel(tile.value, this);
         figure->setObjectName(QStringLiteral("tile-value"));
         QFont large = figure->font();
         large.setPointSizeF(large.pointSizeF() > 0 ? large.pointSizeF() * (tile.money ? 1.5 : 1.9)
@@ -42,7 +42,7 @@ public:
         large.setBold(true);
         figure->setFont(large);
         figure->setStyleSheet(QStringLiteral("color: #123F66; background: transparent;"));
-        auto* caption = new QLabel(tile.caption, this);
+        auto* caption = new PlainLabel(tile.caption, this);
         caption->setObjectName(QStringLiteral("tile-caption"));
         caption->setWordWrap(true);
         caption->setStyleSheet(QStringLiteral("color: #60788E; background: transparent;"));
@@ -120,7 +120,7 @@ void SummaryPage::build() {
     name->setFont(bold);
     name->setWordWrap(true);
     column->addWidget(name);
-    auto* heading = new QLabel(client[QStringLiteral("summary")], content);
+    auto* heading = new PlainLabel(client[QStringLiteral("summary")], content);
     heading->setObjectName(QStringLiteral("summary-heading"));
     QFont headingFont = heading->font();
     headingFont.setBold(true);
@@ -148,7 +148,7 @@ void SummaryPage::build() {
 
     const QString updated = updatedText(m_data->summary, language());
     if (!updated.isEmpty()) {
-        auto* line = new QLabel(updated, content);
+        auto* line = new PlainLabel(updated, content);
         line->setObjectName(QStringLiteral("summary-updated"));
         QFont small = line->font();
         small.setPointSizeF(small.pointSizeF() > 0 ? small.pointSizeF() * 0.85 : 9);

@@ -1,4 +1,5 @@
 #include "ui/transports/transport_detail_page.h"
+#include "ui/kit/plain_label.h"
 
 #include "core/i18n/client_texts.h"
 #include "ui/kit/navigator.h"
@@ -162,11 +163,11 @@ QWidget* TransportDetailPage::field(QWidget* parent, const QString& caption, con
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    auto* name = new QLabel(caption, line);
+    auto* name = new PlainLabel(caption, line);
     name->setObjectName(QStringLiteral("field-caption"));
     name->setStyleSheet(QStringLiteral("color: #60788E;"));
     name->setWordWrap(true);
-    auto* text = new QLabel(value.isEmpty() ? QStringLiteral("—") : value, line);
+    auto* text = new PlainLabel(value.isEmpty() ? QStringLiteral("—") : value, line);
     text->setObjectName(QStringLiteral("field-value"));
     text->setFont(weighted(text->font(), QFont::DemiBold));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -187,7 +188,7 @@ QWidget* TransportDetailPage::place(QWidget* parent, const QString& side) {
             .arg(side));
     auto* column = static_cast<QVBoxLayout*>(box->layout());
     auto* heading =
-        new QLabel(request[side == QLatin1String("Origem") ? QStringLiteral("origin")
+        new PlainLabel(request[side == QLatin1String("Origem") ? QStringLiteral("origin")
                                                            : QStringLiteral("destination")],
                    box);
     heading->setObjectName(QStringLiteral("place-heading"));
@@ -195,7 +196,7 @@ QWidget* TransportDetailPage::place(QWidget* parent, const QString& side) {
     headingFont.setPointSizeF(headingFont.pointSizeF() > 0 ? headingFont.pointSizeF() * 1.15 : 12);
     heading->setFont(headingFont);
     column->addWidget(heading);
-    auto* name = new QLabel(row.value(QStringLiteral("Nome_") + side), box);
+    auto* name = new PlainLabel(row.value(QStringLiteral("Nome_") + side), box);
     name->setObjectName(QStringLiteral("place-name"));
     name->setFont(weighted(name->font(), QFont::Bold));
     name->setWordWrap(true);
@@ -206,12 +207,12 @@ QWidget* TransportDetailPage::place(QWidget* parent, const QString& side) {
     column->addWidget(city);
     const QString address = row.value(QStringLiteral("Morada_") + side);
     if (!address.isEmpty()) {
-        auto* line = new QLabel(address, box);
+        auto* line = new PlainLabel(address, box);
         line->setObjectName(QStringLiteral("place-address"));
         line->setWordWrap(true);
         column->addWidget(line);
     }
-    auto* date = new QLabel(row.value(QStringLiteral("Data_") + side), box);
+    auto* date = new PlainLabel(row.value(QStringLiteral("Data_") + side), box);
     date->setObjectName(QStringLiteral("place-date"));
     column->addWidget(date);
     for (const QString& key : {QStringLiteral("Telefone_"), QStringLiteral("Telemovel_")}) {
@@ -272,7 +273,7 @@ void TransportDetailPage::build() {
     buttons->addStretch(1);
     column->addLayout(buttons);
     if (files.isEmpty()) {
-        auto* none = new QLabel(client[QStringLiteral("noAttachments")], m_content);
+        auto* none = new PlainLabel(client[QStringLiteral("noAttachments")], m_content);
         none->setObjectName(QStringLiteral("no-attachments"));
         none->setWordWrap(true);
         column->addWidget(none);
@@ -370,7 +371,7 @@ void TransportDetailPage::showFiles() {
         auto* column = new QVBoxLayout(m_sheet);
         column->setContentsMargins(16, 12, 16, 12);
         auto* header = new QHBoxLayout;
-        auto* title = new QLabel(client[QStringLiteral("attachments")], m_sheet);
+        auto* title = new PlainLabel(client[QStringLiteral("attachments")], m_sheet);
         title->setFont(weighted(title->font(), QFont::Bold));
         auto* close = new QPushButton(transportIcon(TransportIcon::Close), QString(), m_sheet);
         close->setObjectName(QStringLiteral("attachment-sheet-close"));

@@ -1,4 +1,6 @@
 #include "ui/transports/transport_history_page.h"
+#include "ui/kit/column_widths.h"
+#include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
 
 #include "core/i18n/client_texts.h"
@@ -24,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 
 namespace carvela {
@@ -31,7 +34,7 @@ namespace carvela {
 namespace {
 
 QLabel* caption(QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new PlainLabel(parent);
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 0.9 : 9);
     label->setFont(font);
@@ -79,7 +82,7 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     m_list = new QStackedWidget(m_content);
     m_list->setObjectName(QStringLiteral("history-list"));
     m_list->installEventFilter(this);
-    m_empty = new QLabel(m_list);
+    m_empty = new PlainLabel(m_list);
     m_empty->setObjectName(QStringLiteral("history-empty"));
     m_empty->setAlignment(Qt::AlignCenter);
     m_table = new QTableView(m_list);
@@ -98,14 +101,12 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int widths[] = {170, 190, 190, 150, 100, 170, 56};
-    for (int column = 0; column < TransportTableModel::ColumnCount; ++column) {
-        m_table->setColumnWidth(column, widths[column]);
-    }
+    m_table->viewport()->installEventFilter(this);
+    fitColumns();
     // In the agenda a selection box leads each row; it opens the detail too.
     m_table->verticalHeader()->setVisible(agenda);
     m_table->verticalHeader()->setFixedWidth(36);
-    connect(m_table, &QTableView::clicked, this, &TransportHistoryPage::openIndex);
+    connect(m_table, &QTableView::clicked, this, &TransportHistoryPage::clickIndex);
     connect(m_table, &QTableView::activated, this, &TransportHistoryPage::openIndex);
     connect(m_table->verticalHeader(), &QHeaderView::sectionClicked, this,
             [this](int row) { detail(row); });
@@ -118,7 +119,7 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     m_cards->setMouseTracking(true);
     m_cards->setFrameShape(QFrame::NoFrame);
     m_cards->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    connect(m_cards, &QListView::clicked, this, &TransportHistoryPage::openIndex);
+    connect(m_cards, &QListView::clicked, this, &TransportHistoryPage::clickIndex);
     connect(m_cards, &QListView::activated, this, &TransportHistoryPage::openIndex);
     m_list->addWidget(m_empty);
     m_list->addWidget(m_table);
@@ -227,14 +228,19 @@ void TransportHistoryPage::buildAgendaPanel() {
     m_calendar->setObjectName(QStringLiteral("agenda-calendar"));
     m_calendar->setDateRange(kFirstDay, kLastDay);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate day) {
-        if (m_rendering) {
+    // A day chosen by mouse or keyboard narrows the list.
+    const auto chooseDay = [this](QDate day) {
+        if (m_rendering || m_state.filter.selectedDay == day) {
             return;
         }
         const TransportFilter previous = m_state.filter;
         m_state.filter.selectedDay = day;
         refilter(&previous);
-    });
+    };
+    connect(m_calendar, &QCalendarWidget::clicked, this, chooseDay);
+    connect(m_calendar, &QCalendarWidget::activated, this, chooseDay);
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this,
+            [this, chooseDay] { chooseDay(m_calendar->selectedDate()); });
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
         if (m_rendering ||
             (year == m_state.period.start.year() && month == m_state.period.start.month())) {
@@ -251,7 +257,7 @@ void TransportHistoryPage::buildAgendaPanel() {
     m_agendaHeader = new QWidget(m_content);
     auto* header = new QHBoxLayout(m_agendaHeader);
     header->setContentsMargins(0, 0, 0, 0);
-    m_agendaPeriod = new QLabel(m_agendaHeader);
+    m_agendaPeriod = new PlainLabel(m_agendaHeader);
     m_agendaPeriod->setObjectName(QStringLiteral("agenda-period"));
     QFont bold = m_agendaPeriod->font();
     bold.setBold(true);
@@ -329,9 +335,23 @@ bool TransportHistoryPage::showsTable() const {
     return m_list->currentWidget() == m_table;
 }
 
+void TransportHistoryPage::fitColumns() {
+    // The table fits the page's width whenever the columns' minimums allow,
+    // so the last column (the view button) is never cut at the right edge.
+    static const QList<int> preferred{170, 190, 190, 150, 100, 170, 56};
+    static const QList<int> minimum{90, 110, 110, 90, 70, 100, 56};
+    const QList<int> widths =
+        fitColumnWidths(preferred, minimum, m_table->viewport()->width());
+    for (int column = 0; column < TransportTableModel::ColumnCount; ++column) {
+        m_table->setColumnWidth(column, widths.value(column));
+    }
+}
+
 bool TransportHistoryPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
-        if (watched == m_list) {
+        if (watched == m_table->viewport()) {
+            fitColumns();
+        } else if (watched == m_list) {
             arrangeList();
         } else if (watched == m_content && m_state.agenda) {
             arrangeAgenda();
@@ -472,6 +492,17 @@ QCoro::Task<void> TransportHistoryPage::pickAgendaDay() {
     }
     m_state.chooseDialogDay(*day);
     reload();
+}
+
+void TransportHistoryPage::clickIndex(const QModelIndex& index) {
+    // Where the style activates items on a single click, that click also
+    // emits activated(): open once.
+    auto* view = qobject_cast<QAbstractItemView*>(sender());
+    if (view && view->style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr,
+                                         view)) {
+        return;
+    }
+    openIndex(index);
 }
 
 void TransportHistoryPage::openIndex(const QModelIndex& index) {

@@ -79,7 +79,9 @@ private:
     // The one place where the widgets follow the state.
     void render();
     void arrangeList();
+    void fitColumns();
     void arrangeAgenda();
+    void clickIndex(const QModelIndex& index);
     void openIndex(const QModelIndex& index);
 
     TransportHistorySeams m_seams;

@@ -1,7 +1,7 @@
 #include "carvela/build_settings.h"
-#include "core/settings/api_endpoint.h"
-#include "core/platform/failure.h"
 #include "core/backoffice/soap_client.h"
+#include "core/platform/failure.h"
+#include "core/settings/api_endpoint.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
@@ -123,6 +123,8 @@ private slots:
                                 << "a&lt;b&amp;c>d";
         QTest::newRow("cdata end") << "x]]>y]]]>"
                                    << "x]]&gt;y]]]&gt;";
+        QTest::newRow("cdata end first") << "]]>x"
+                                         << "]]&gt;x";
         QTest::newRow("bell") << QStringLiteral("a\u0007b") << "a&#x7;b";
         QTest::newRow("escape, upper-case hex") << QStringLiteral("\u001B") << "&#x1B;";
         QTest::newRow("vertical tab, form feed") << QStringLiteral("\u000B\u000C") << "&#xB;&#xC;";
@@ -243,8 +245,65 @@ private slots:
     }
     void cutConnectionsAreConnectionFailures() {
         QFETCH(ScriptedAnswer, answer);
-        m_server->setFallback(answer);  // the client may retry once on a reused connection
+        m_server->setFallback(answer);
         QVERIFY_THROWS_EXCEPTION(ConnectionFailure, await(call()));
+    }
+
+    void aRequestGoesOutAtMostOnce_data() {
+        QTest::addColumn<bool>("keptAlive");
+        QTest::newRow("fresh connection") << false;
+        QTest::newRow("kept-alive connection") << true;
+    }
+    void aRequestGoesOutAtMostOnce() {
+        // A connection that closes after the body arrived, before any answer:
+        // the HTTP client would silently send the request again on a new one.
+        QFETCH(bool, keptAlive);
+        if (keptAlive) {
+            await(call());
+        }
+        const qsizetype before = m_server->requestCount();
+        m_server->setFallback(ScriptedAnswer::closed());
+        QVERIFY_THROWS_EXCEPTION(ConnectionFailure,
+                                 await(call(QStringLiteral("Trans.Client.Cancel"))));
+        QTest::qWait(100);  // a second send would arrive by now
+        QCOMPARE(m_server->requestCount() - before, 1);
+    }
+
+    void timeOutsFreeTheirConnections() {
+        // Six silent requests take every connection to the host unless a
+        // time-out stops its transfer.
+        auto client = std::make_shared<HttpClient>();
+        client->setLimit(150ms);
+        for (int i = 0; i < 7; ++i) {
+            m_server->enqueue(ScriptedAnswer::silent());
+            QVERIFY_THROWS_EXCEPTION(
+                TimeoutFailure,
+                await(CustomerSoap(client).call(QStringLiteral("Trans.Client.Files"))));
+        }
+        client->setLimit(3s);
+        await(CustomerSoap(client).call(QStringLiteral("Trans.Client.Files")));
+        QCOMPARE(m_server->requestCount(), 8);
+    }
+
+    void anAnswerOverTheCapIsRefusedWhileItArrives_data() {
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("announced length") << false;
+        QTest::newRow("no length, counted while arriving") << true;
+    }
+    void anAnswerOverTheCapIsRefusedWhileItArrives() {
+        QFETCH(bool, chunked);
+        ScriptedAnswer big = ScriptedAnswer::xml(answerWith(QByteArray(4 * 1024 * 1024, 'x')));
+        big.chunked = chunked;
+        m_server->enqueue(big);
+        auto client = std::make_shared<HttpClient>();
+        client->setMaxAnswerBytes(256 * 1024);
+        QCOMPARE(failureOf<ServiceFailure>(
+                     CustomerSoap(client).call(QStringLiteral("Trans.Client.Files"))),
+                 QStringLiteral("O serviço não devolveu uma resposta válida."));
+        // Under the cap the same answer is read.
+        client->setMaxAnswerBytes(8 * 1024 * 1024);
+        m_server->enqueue(big);
+        await(CustomerSoap(client).call(QStringLiteral("Trans.Client.Files")));
     }
 
     void aLateAnswerIsATimeOut_data() {
@@ -263,8 +322,7 @@ private slots:
         } catch (const TimeoutFailure& failure) {
             QCOMPARE(failure.message(), HttpClient::timeoutMessage());
         }
-        // The abandoned request ends by itself; the next call is not disturbed.
-        QTest::qWait(50);
+        // The stopped request leaves the next call undisturbed.
         await(call());
     }
 

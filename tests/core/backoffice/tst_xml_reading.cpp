@@ -51,6 +51,16 @@ private slots:
         QTest::newRow("undeclared entity") << "<a>&nbsp;</a>" << false;
         QTest::newRow("bare ampersand") << "<a>R&D</a>" << false;
         QTest::newRow("HTML page") << "<html><body><br></body></html>" << false;
+        QTest::newRow("document type declaration")
+            << "<!DOCTYPE a [<!ENTITY e \"xxxxxxxxxx\">]><a>&e;&e;</a>" << false;
+        QTest::newRow("nested to the limit")
+            << QString("<a>").repeated(XmlDocument::kMaxDepth) +
+                   QString("</a>").repeated(XmlDocument::kMaxDepth)
+            << true;
+        QTest::newRow("nested past the limit")
+            << QString("<a>").repeated(XmlDocument::kMaxDepth + 1) +
+                   QString("</a>").repeated(XmlDocument::kMaxDepth + 1)
+            << false;
     }
     void strictParsing() {
         QFETCH(QString, text);
@@ -191,6 +201,9 @@ private slots:
         QTest::newRow("a start with children starts no row but ends one")
             << "<r><Agenda>1</Agenda><A>a</A><Agenda><x/></Agenda><A>b</A></r>"
             << rowsOf({"Agenda=1|A=a"});
+        QTest::newRow("a duplicate is per row, not per answer")
+            << "<r><Agenda>1</Agenda><A>1</A><A>2</A><Agenda>2</Agenda><B>x</B><A>3</A><B>y</B></r>"
+            << rowsOf({"Agenda=1|A=2", "Agenda=2|B=y|A=3"});
         QTest::newRow("empty values kept")
             << "<r><Agenda>1</Agenda><A/><B>  </B></r>" << rowsOf({"Agenda=1|A=|B="});
     }

@@ -1,3 +1,4 @@
+#include "core/settings/api_endpoint.h"
 #include "core/settings/config.h"
 #include "ui/login/login_screen.h"
 #include "core/i18n/login_texts.h"
@@ -63,6 +64,13 @@ private:
         auto screen = std::make_unique<LoginScreen>(args, m_services.actions());
         screen->resize(480, 760);
         return screen;
+    }
+
+    // A password kept for an endpoint (the current one unless named).
+    void storePassword(const QString& password, const QString& endpoint = QString()) {
+        m_fake.secrets->values.insert("carvela.password", password);
+        m_fake.secrets->values.insert("carvela.password.endpoint",
+                                      endpoint.isNull() ? ApiEndpoint::current().text() : endpoint);
     }
 
     static void waitLoaded(LoginScreen& screen) { QTRY_VERIFY_WITH_TIMEOUT(screen.loaded(), 10000); }
@@ -224,6 +232,7 @@ private slots:
         QTest::newRow("off, password stored") << false << "secret" << false;
         QTest::newRow("on, password stored") << true << "secret" << true;
         QTest::newRow("on, empty password") << true << "" << false;
+        QTest::newRow("on, password of another endpoint") << true << "other" << false;
     }
 
     void biometricButtonFollowsTheSettings() {
@@ -231,7 +240,11 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, shown);
         m_fake.settings->values.insert("biometric", biometric);
-        m_fake.secrets->values.insert("carvela.password", stored);
+        if (stored == "other") {
+            storePassword("secret", "https://elsewhere.example/service.asmx");
+        } else {
+            storePassword(stored);
+        }
         auto screen = make();
         waitLoaded(*screen);
         QCOMPARE(!button(*screen, "login-biometric")->isHidden(), shown);
@@ -241,7 +254,7 @@ private slots:
     void automaticBiometricPromptSignsIn() {
         m_fake.settings->values.insert("biometricAutomatic", true);
         m_fake.settings->values.insert("user", "ana@cliente.pt");
-        m_fake.secrets->values.insert("carvela.password", "kept secret");
+        storePassword("kept secret");
         auto screen = make();
         QTRY_COMPARE(m_signedIn.size(), 1);
         QCOMPARE(m_fake.biometrics->prompts, 1);
@@ -251,9 +264,68 @@ private slots:
         QCOMPARE(field(*screen, "login-password")->echoMode(), QLineEdit::Password);
     }
 
+    void automaticBiometricNeedsBiometrics() {
+        m_fake.settings->values.insert("biometricAutomatic", true);
+        m_fake.settings->values.insert("user", "ana@cliente.pt");
+        m_fake.biometrics->supported = false;
+        storePassword("kept secret");
+        auto screen = make();
+        waitLoaded(*screen);
+        QTest::qWait(20);
+        QCOMPARE(m_fake.biometrics->prompts, 0);
+        QVERIFY(m_signedIn.isEmpty());
+    }
+
+    void aPasswordIsOfferedOnlyToItsEndpoint() {
+        storePassword("kept secret", "https://elsewhere.example/service.asmx");
+        m_fake.settings->values.insert("user", "ana@cliente.pt");
+        auto screen = make();
+        waitLoaded(*screen);
+        await(screen->biometricLogin());
+        QVERIFY(m_services.logins.isEmpty());
+        QVERIFY(m_signedIn.isEmpty());
+    }
+
+    void signingInKeepsThePasswordWithItsEndpoint() {
+        auto screen = make();
+        waitLoaded(*screen);
+        QTest::keyClicks(field(*screen, "login-user"), "ana@cliente.pt");
+        QTest::keyClicks(field(*screen, "login-password"), "p");
+        QTest::mouseClick(button(*screen, "login-go"), Qt::LeftButton);
+        QTRY_COMPARE(m_signedIn.size(), 1);
+        QCOMPARE(m_fake.secrets->values.value("carvela.password"), "p");
+        QCOMPARE(m_fake.secrets->values.value("carvela.password.endpoint"),
+                 ApiEndpoint::current().text());
+    }
+
+    void aLateSignInToAnotherEndpointIsDropped() {
+        bool release = false;
+        LoginActions slow{[&](QString, QString) -> QCoro::Task<Session> {
+                              while (!release) {
+                                  co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+                              }
+                              co_return Session(QList<Session::Entry>{{"Sessao", "x"}});
+                          },
+                          {}};
+        LoginArgs args;
+        args.onLogin = [this](const Session& s) { m_signedIn << s; };
+        args.language = "pt-PT";
+        LoginScreen screen(args, slow);
+        QTRY_VERIFY(screen.loaded());
+        QTest::keyClicks(screen.findChild<QLineEdit*>("login-user"), "a@b.pt");
+        QTest::keyClicks(screen.findChild<QLineEdit*>("login-password"), "x");
+        QTest::mouseClick(screen.findChild<QPushButton*>("login-go"), Qt::LeftButton);
+        QTRY_VERIFY(screen.state().busy);
+        ApiEndpoint::current().set(QUrl(ApiEndpoint::testEndpoint()));
+        release = true;
+        QTRY_VERIFY(!screen.state().busy);
+        QVERIFY(m_signedIn.isEmpty());
+        QVERIFY(!m_fake.secrets->values.contains("carvela.password"));
+    }
+
     void refusedBiometricSaysNothing() {
         m_fake.biometrics->answer = false;
-        m_fake.secrets->values.insert("carvela.password", "kept secret");
+        storePassword("kept secret");
         auto screen = make();
         waitLoaded(*screen);
         await(screen->biometricLogin());

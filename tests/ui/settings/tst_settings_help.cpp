@@ -104,6 +104,51 @@ private slots:
         QCOMPARE(page->state().language, QStringLiteral("nl-NL"));
     }
 
+    void aLaterLanguageWriteWaitsForTheEarlierOne() {
+        // The store may finish writes in any order; the choices must land in
+        // the order they were made.
+        Navigator navigator;
+        navigator.setRoot(new QWidget);
+        SettingsPage* page = settings(navigator);
+        QTRY_VERIFY(page->state().loaded.has_value());
+        m_fake.settings->holding = true;
+        page->changeLanguage("de-DE");
+        page->changeLanguage("nl-NL");
+        QTRY_COMPARE(m_fake.settings->heldWrites(), 1);  // the second waits its turn
+        m_fake.settings->releaseHeld(0);
+        QTRY_COMPARE(m_fake.settings->heldWrites(), 1);
+        m_fake.settings->releaseHeld(0);
+        await(page->languageWrites());
+        QCOMPARE(m_fake.settings->values.value("lang").toString(), QStringLiteral("nl-NL"));
+    }
+
+    void sessionLanguagesWithoutAnEntryOfTheirOwnShowTheirListedLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("US") << "US" << "English";
+        QTest::newRow("BR") << "BR" << QStringLiteral("Português");
+    }
+    void sessionLanguagesWithoutAnEntryOfTheirOwnShowTheirListedLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, shown);
+        Navigator navigator;
+        navigator.setRoot(new QWidget);
+        SettingsPage* page = settings(navigator, code);
+        QCOMPARE(combo(page, "settings-language")->currentText(), shown);
+    }
+
+    void saveIsDisabledWhileSaving() {
+        Navigator navigator;
+        navigator.setRoot(new QWidget);
+        SettingsPage* page = settings(navigator);
+        QTRY_VERIFY(page->state().loaded.has_value());
+        m_fake.settings->writeDelayMs = 30;
+        auto* save = page->findChild<QPushButton*>("settings-save");
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(!save->isEnabled());
+        QTRY_COMPARE(navigator.depth(), 1);
+    }
+
     void helpSteps() {
         Navigator navigator;
         navigator.setRoot(new QWidget);

@@ -1,6 +1,6 @@
 // Renders the sign-in and signed-in frame with in-memory platform doubles and
 // a fixed Session, and writes one PNG per screen into the given folder.
-#include "ui/shell/app.h"
+#include "ui/root/app.h"
 #include "ui/shell/help_page.h"
 #include "ui/kit/navigator.h"
 #include "ui/shell/shell.h"

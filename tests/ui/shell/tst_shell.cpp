@@ -1,4 +1,4 @@
-#include "ui/shell/app.h"
+#include "ui/root/app.h"
 #include "ui/settings/app_footer.h"
 #include "ui/shell/client_menu.h"
 #include "ui/shell/help_page.h"

@@ -86,6 +86,8 @@ private slots:
     void rejectedAttachmentIsNotOpened();
     void invoiceOpensOneDocumentAtATime();
     void failuresShowTheReadError();
+    void onlyTheLastReadIsShown();
+    void answersAreShownAsPlainText();
 
 private:
     FakePlatform m_fake{};
@@ -134,6 +136,12 @@ void TestDetailPage::invoiceRules_data() {
     QTest::newRow("negative") << "7"
                               << "-3" << false;
     QTest::newRow("level 3") << "3"
+                             << "15" << false;
+    QTest::newRow("level 07") << "07"
+                              << "15" << false;
+    QTest::newRow("level 17") << "17"
+                              << "15" << false;
+    QTest::newRow("level 8") << "8"
                              << "15" << false;
 }
 
@@ -248,6 +256,52 @@ void TestDetailPage::failuresShowTheReadError() {
     late.resolve(QUrl("https://print.example/x?s=1"));
     QTest::qWait(20);
     QVERIFY(m_fake.launcher->opened.isEmpty());
+}
+
+void TestDetailPage::onlyTheLastReadIsShown() {
+    // A read overtaken by a later one (a language change) is dropped, even
+    // when its answer arrives last.
+    QList<Held<Row>> reads;
+    World world;
+    TransportDetailSeams seams = world.seams();
+    seams.detail = [&reads](Session, QString) {
+        reads.append(Held<Row>());
+        return reads.last().task();
+    };
+    TransportDetailPage page(session("7"), "4120", seams);
+    page.setSession(session("7").with("Lingua", "GB"));
+    QCOMPARE(reads.size(), 2);
+    Row newer = transportRow();
+    newer.set("Tipo_Carga_Descricao", "Newer");
+    Row older = transportRow();
+    older.set("Tipo_Carga_Descricao", "Older");
+    reads[1].resolve(newer);
+    QTRY_VERIFY(page.loaded());
+    reads[0].resolve(older);
+    QTest::qWait(20);
+    const QStringList values = fields(page).value("Cargo type");
+    QCOMPARE(values, QStringList{"Newer"});
+}
+
+void TestDetailPage::answersAreShownAsPlainText() {
+    // Markup in an answer would be rendered as rich text: an <img> reads a file.
+    const QString hostile = QStringLiteral("<img src=\"/dev/zero\"><b>x</b>");
+    World world;
+    for (const auto& [key, value] : transportRow().entries()) {
+        if (key != "Documento_Cliente" && key != "Pais_Origem") {
+            world.row.set(key, hostile);
+        }
+    }
+    TransportDetailPage page(session("7"), hostile, world.seams());
+    QTRY_VERIFY(page.loaded());
+    int shown = 0;
+    for (auto* label : page.findChildren<QLabel*>()) {
+        if (label->text().contains(hostile)) {
+            ++shown;
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+        }
+    }
+    QVERIFY(shown >= 5);
 }
 
 QTEST_MAIN(TestDetailPage)

@@ -12,12 +12,25 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QHeaderView>
+#include <QProxyStyle>
 #include <QTest>
 
 using namespace carvela;
 using carvela::test::Held;
 
 namespace {
+
+class SingleClickStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == QStyle::SH_ItemView_ActivateItemOnSingleClick) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 Row transport(const QString& agenda, const QString& estado, const QString& day,
               const QString& guide = QString()) {
@@ -267,6 +280,17 @@ void TestHistoryPage::agendaDayNarrowsWithoutARead() {
     all->click();
     QCOMPARE(shownNumbers(page), (QList<QString>{"1", "2", "3"}));
     QCOMPARE(world.reads.size(), 1);
+
+    // The keyboard chooses a day as well: arrows move, and the list follows.
+    page.resize(1000, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    calendar->setSelectedDate(QDate(2024, 5, 19));
+    auto* days = calendar->findChild<QAbstractItemView*>();
+    days->setFocus();
+    QTest::keyClick(days, Qt::Key_Right);
+    QCOMPARE(calendar->selectedDate(), QDate(2024, 5, 20));
+    QCOMPARE(shownNumbers(page), (QList<QString>{"2"}));
 }
 
 void TestHistoryPage::agendaMonthAndDialogDayRead() {
@@ -319,7 +343,16 @@ void TestHistoryPage::tableFromSevenHundredPixels() {
     QVERIFY(!page.showsTable());
     page.resize(700, 800);
     QTRY_VERIFY(page.showsTable());
-    QVERIFY(page.findChild<QTableView*>("history-table")->isVisible());
+    auto* table = page.findChild<QTableView*>("history-table");
+    QVERIFY(table->isVisible());
+    // The page of a 1280-pixel window beside the side menu: every column,
+    // the view button last, fits the table's width.
+    for (int width : {988, 1400}) {
+        page.resize(width, 800);
+        QTRY_VERIFY(table->width() <= page.width());
+        QTRY_VERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
+        QVERIFY(table->columnWidth(TransportTableModel::ColumnCount - 1) >= 56);
+    }
 }
 
 void TestHistoryPage::tableCellsAndOpeningADetail() {
@@ -349,6 +382,12 @@ void TestHistoryPage::tableCellsAndOpeningADetail() {
     const QRect eye = table->visualRect(model->index(0, TransportTableModel::View));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, eye.center());
     QCOMPARE(world.opened, QStringList{"1770"});
+    // A style that activates items on a single click opens it once too.
+    SingleClickStyle single;
+    table->setStyle(&single);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, eye.center());
+    QCOMPARE(world.opened, (QStringList{"1770", "1770"}));
+    table->setStyle(nullptr);
 
     // In the agenda the places show the city alone.
     World agenda;

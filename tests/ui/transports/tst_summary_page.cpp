@@ -53,6 +53,8 @@ private slots:
     void pageShowsTheSummary();
     void tilesTwoOrThreeToALine();
     void readStates();
+    void onlyTheLastReadIsShown();
+    void sessionValuesAreShownAsPlainText();
 };
 
 void TestSummaryPage::tilesByLevel() {
@@ -229,6 +231,39 @@ void TestSummaryPage::readStates() {
     held.resolve(demoSummary());
     QTRY_COMPARE(page.readState(), ReadState::Done);
     QCOMPARE(page.findChild<QLabel*>("title")->text(), ClientTexts("GB")["home"]);
+}
+
+void TestSummaryPage::onlyTheLastReadIsShown() {
+    QList<Held<ClientSummary>> reads;
+    SummarySeams seams{[&](Session) {
+        reads.append(Held<ClientSummary>());
+        return reads.last().task();
+    }};
+    SummaryPage page(PageContext{session("3"), [] {}, [](int) {}}, seams);
+    page.reload();
+    QCOMPARE(reads.size(), 2);
+    ClientSummary newer = demoSummary();
+    newer.summary.set("Transportes", "22");
+    ClientSummary older = demoSummary();
+    older.summary.set("Transportes", "11");
+    reads[1].resolve(newer);
+    QTRY_COMPARE(page.readState(), ReadState::Done);
+    reads[0].resolve(older);
+    QTest::qWait(20);
+    auto* tile = page.findChild<QPushButton*>("tile-Transportes");
+    QCOMPARE(tile->findChild<QLabel*>("tile-value")->text(), "22");
+}
+
+void TestSummaryPage::sessionValuesAreShownAsPlainText() {
+    const QString hostile = QStringLiteral("<img src=\"/dev/zero\">Lda");
+    Held<ClientSummary> held;
+    SummarySeams seams{[&](Session) { return held.task(); }};
+    SummaryPage page(PageContext{session("3").with("Name", hostile), [] {}, [](int) {}}, seams);
+    held.resolve(demoSummary());
+    QTRY_COMPARE(page.readState(), ReadState::Done);
+    auto* name = page.findChild<QLabel*>("summary-name");
+    QCOMPARE(name->text(), hostile);
+    QCOMPARE(name->textFormat(), Qt::PlainText);
 }
 
 QTEST_MAIN(TestSummaryPage)

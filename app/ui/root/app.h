@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/screens.h"
+#include "ui/kit/screens.h"
 #include "core/backoffice/session.h"
 
 #include <QCoro/QCoroTask>
@@ -54,6 +54,7 @@ private:
     void initState();
     void endpointChanged();
     void rebuild();
+    void rebuildOnce();
 
     std::unique_ptr<ScreenFactory> m_factory;
     AppState m_state;
@@ -62,6 +63,8 @@ private:
     QPointer<LoginScreenBase> m_login;
     QPointer<ShellBase> m_shell;
     QString m_builtLoginKey;
+    bool m_rebuilding = false;
+    bool m_rebuildAgain = false;
     QMetaObject::Connection m_endpointConnection;
 };
 

@@ -1,5 +1,5 @@
 #include "core/settings/api_endpoint.h"
-#include "ui/shell/app.h"
+#include "ui/root/app.h"
 #include "ui/kit/navigator.h"
 #include "support/stand_in_screens.h"
 #include "core/settings/test_mode.h"
@@ -167,6 +167,28 @@ private slots:
         // Pushed pages lie under the ribbon too.
         app->navigator()->push(new QWidget);
         QCOMPARE(app->ribbonVisible(), shown);
+    }
+
+    void signOutOfATestSessionKeepsSettingsOpenOverTheRealLogin() {
+        // The real Login screen reads the settings while it is built; after a
+        // test session that read publishes the configured endpoint at once.
+        // The root must keep the screen it built last, so that a language
+        // picked in Settings over it updates it in place.
+        setTestMode(true);
+        ApiEndpoint::current().set(ApiEndpoint::testEndpoint());
+        App app;
+        app.onLogin(signedIn("1"));
+        QVERIFY(app.shell());
+        await(app.logout());
+        QCOMPARE(ApiEndpoint::current().text(), kConfigured);
+        QPointer<LoginScreenBase> login = app.loginScreen();
+        QVERIFY(login);
+        QVERIFY(app.loginKey().startsWith(kConfigured));
+        auto* settings = new QWidget;
+        app.navigator()->push(settings);
+        app.changeLanguage("en-GB");
+        QCOMPARE(app.loginScreen(), login.data());
+        QCOMPARE(app.navigator()->top(), settings);
     }
 
     void lateSettingsLoadAfterTheRootIsGoneChangesNothing() {

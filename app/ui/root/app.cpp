@@ -1,4 +1,4 @@
-#include "ui/shell/app.h"
+#include "ui/root/app.h"
 #include "ui/kit/localize.h"
 
 #include "core/settings/api_endpoint.h"
@@ -105,6 +105,23 @@ QString App::interfaceLanguage() const {
 bool App::ribbonVisible() const { return !m_ribbon->isHidden(); }
 
 void App::rebuild() {
+    // A screen under construction may report back at once (its settings read
+    // completes synchronously): that change is applied after this rebuild,
+    // never inside it, so the screen being built is the one kept.
+    if (m_rebuilding) {
+        m_rebuildAgain = true;
+        return;
+    }
+    m_rebuilding = true;
+    do {
+        m_rebuildAgain = false;
+        rebuildOnce();
+    } while (m_rebuildAgain);
+    m_rebuilding = false;
+    emit rebuilt();
+}
+
+void App::rebuildOnce() {
     const RequestTexts texts(interfaceLanguage());
     QLocale::setDefault(texts.locale());
     localize(texts, this);
@@ -116,9 +133,23 @@ void App::rebuild() {
         const QString key = loginKey();
         if (!m_login || key != m_builtLoginKey) {
             LoginArgs args;
-            args.onLogin = [this](const Session& s) { onLogin(s); };
-            args.onLanguage = [this](const QString& tag) { changeLanguage(tag); };
-            args.onStartTest = [this] { startTest(); };
+            // A screen may outlive the root's interest in it (a late sign-in).
+            const QPointer<App> self(this);
+            args.onLogin = [self](const Session& s) {
+                if (self) {
+                    self->onLogin(s);
+                }
+            };
+            args.onLanguage = [self](const QString& tag) {
+                if (self) {
+                    self->changeLanguage(tag);
+                }
+            };
+            args.onStartTest = [self] {
+                if (self) {
+                    self->startTest();
+                }
+            };
             args.autoTest = m_state.testCounter > 0;
             args.key = key;
             args.language = m_state.language;
@@ -157,7 +188,6 @@ void App::rebuild() {
                       m_state.session->value(QStringLiteral("Test")) == QStringLiteral("1");
     m_ribbon->setVisible(test);
     m_ribbon->raise();
-    emit rebuilt();
 }
 
 }  // namespace carvela

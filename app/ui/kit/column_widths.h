@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QList>
+
+namespace carvela {
+
+// Column widths for a table that should fit its width whenever it can: the
+// preferred widths when they fit; otherwise the columns above their minimum
+// give up space in proportion to what they have above it. Fixed columns keep
+// their width. Below the sum of the minimums, the minimums.
+QList<int> fitColumnWidths(const QList<int>& preferred, const QList<int>& minimum, int available);
+
+}  // namespace carvela

@@ -1,0 +1,43 @@
+#include "carvela/build_settings.h"
+#include "core/platform/platform.h"
+#include "core/settings/config.h"
+#include "entry/engine.h"
+#include "ui/root/app.h"
+#include "support/fake_platform.h"
+
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace carvela;
+
+class TestEngine : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void theFirstScreenReadsTheRegisteredFacilities() {
+        // The remembered user lives in the desktop settings store, which the
+        // engine registers before the entry point builds the first screen.
+        Platform::reset();
+        QSettings(QStringLiteral("Carvela"), QString::fromUtf8(build::storeName))
+            .setValue(QString::fromLatin1(keys::user), QStringLiteral("ana@cliente.example"));
+        const carvela::EngineApi* api = carvela_engine_api();
+        const EngineProject project{};
+        Engine* engine = api->createEngine(&project);
+        QWidget* view = api->createView(engine, 480, 760);
+        api->registerPlugin(engine, kSecretStorePlugin, new test::MemorySecretStore);
+        api->registerPlugin(engine, kBiometricPlugin, new test::ScriptedBiometrics);
+        api->registerPlugin(engine, kUrlLauncherPlugin, new test::RecordingUrlLauncher);
+        view->show();
+        QLineEdit* user = nullptr;
+        QTRY_VERIFY((user = view->findChild<QLineEdit*>("login-user")));
+        QTRY_COMPARE(user->text(), QStringLiteral("ana@cliente.example"));
+        api->destroyEngine(engine);
+        QSettings(QStringLiteral("Carvela"), QString::fromUtf8(build::storeName)).clear();
+    }
+};
+
+QTEST_MAIN(TestEngine)
+#include "tst_engine.moc"
