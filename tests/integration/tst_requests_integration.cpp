@@ -13,7 +13,7 @@
 #include "ui/requests/request_list_model.h"
 #include "ui/requests/request_pane_body.h"
 #include "ui/requests/tablet_request.h"
-#include "ui/shell/app.h"
+#include "ui/root/app.h"
 #include "ui/shell/shell.h"
 
 #include <QApplication>

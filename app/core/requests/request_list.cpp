@@ -1,7 +1,7 @@
 #include "core/requests/request_list.h"
 
 #include "core/backoffice/client_service.h"
-#include "core/transports/transport_search.h"
+#include "core/backoffice/transport_identifiers.h"
 
 namespace carvela {
 

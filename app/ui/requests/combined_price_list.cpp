@@ -189,6 +189,8 @@ CombinedPriceList::CombinedPriceList(Session session,
     column->addWidget(m_results, 1);
 
     setContent(m_panel);
+    body()->decorateFailure(transportIcon(TransportIcon::CloudOff, theme.muted),
+                            transportIcon(TransportIcon::Refresh));
     m_oneRow = false;  // arrange() lays the filters out for the first time
     arrange();
     retranslate();

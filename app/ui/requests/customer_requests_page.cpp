@@ -225,10 +225,6 @@ bool CustomerRequestsPage::eventFilter(QObject* watched, QEvent* event) {
     return ReadingPage::eventFilter(watched, event);
 }
 
-void CustomerRequestsPage::readStateChanged() {
-    ReadingPage::readStateChanged();
-}
-
 void CustomerRequestsPage::retranslate() {
     const ClientTexts client(language());
     const RequestTexts request = client.request();

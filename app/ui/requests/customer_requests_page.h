@@ -52,7 +52,6 @@ public:
 
 protected:
     void retranslate() override;
-    void readStateChanged() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
