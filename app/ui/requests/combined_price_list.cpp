@@ -88,6 +88,23 @@ CombinedPriceList::CombinedPriceList(Session session,
         m_search->addAction(transportIcon(TransportIcon::Refresh), QLineEdit::TrailingPosition);
     refresh->setObjectName(QStringLiteral("prices-refresh"));
     connect(refresh, &QAction::triggered, this, [this] { reload(); });
+    // Each filter under its caption; arrange() places the four boxes.
+    const auto captioned = [this](QWidget* control, QLabel*& caption) {
+        auto* box = new QWidget(m_main);
+        auto* boxColumn = new QVBoxLayout(box);
+        boxColumn->setContentsMargins(0, 0, 0, 0);
+        boxColumn->setSpacing(2);
+        caption = new QLabel(box);
+        caption->setProperty("role", QStringLiteral("fieldLabel"));
+        control->setParent(box);
+        boxColumn->addWidget(caption);
+        boxColumn->addWidget(control);
+        m_filterBoxes.append(box);
+    };
+    captioned(m_origin, m_originCaption);
+    captioned(m_destination, m_destinationCaption);
+    captioned(m_cargo, m_cargoCaption);
+    captioned(m_search, m_searchCaption);
     column->addLayout(m_filters);
 
     const auto onChoice = [this](QComboBox* box, std::optional<QString> PriceFilter::*choice) {
@@ -270,9 +287,11 @@ void CombinedPriceList::retranslate() {
     m_search->findChild<QAction*>(QStringLiteral("prices-refresh"))
         ->setToolTip(texts[QStringLiteral("refresh")]);
     m_clear->setText(texts[QStringLiteral("clear")]);
-    for (auto [box, key] : {std::pair{m_origin, "origin"}, std::pair{m_destination, "destination"},
-                            std::pair{m_cargo, "cargo"}}) {
-        box->setToolTip(texts[QString::fromLatin1(key)]);
+    m_originCaption->setText(texts[QStringLiteral("origin")]);
+    m_destinationCaption->setText(texts[QStringLiteral("destination")]);
+    m_cargoCaption->setText(texts[QStringLiteral("cargo")]);
+    m_searchCaption->setText(texts[QStringLiteral("search")]);
+    for (QComboBox* box : {m_origin, m_destination, m_cargo}) {
         box->setItemText(0, texts[QStringLiteral("all")]);
     }
     m_model->setCaptions(
@@ -317,26 +336,23 @@ void CombinedPriceList::arrange() {
     const bool oneRow = width > kWide;
     if (oneRow != m_oneRow || m_filters->count() == 0) {
         m_oneRow = oneRow;
-        for (QWidget* w : {static_cast<QWidget*>(m_origin), static_cast<QWidget*>(m_destination),
-                           static_cast<QWidget*>(m_cargo), static_cast<QWidget*>(m_search)}) {
-            m_filters->removeWidget(w);
+        for (QWidget* box : m_filterBoxes) {
+            m_filters->removeWidget(box);
         }
         for (int c = 0; c < 4; ++c) {
             m_filters->setColumnStretch(c, 0);
         }
         if (oneRow) {
-            m_filters->addWidget(m_origin, 0, 0);
-            m_filters->addWidget(m_destination, 0, 1);
-            m_filters->addWidget(m_cargo, 0, 2);
-            m_filters->addWidget(m_search, 0, 3);
+            for (int c = 0; c < 4; ++c) {
+                m_filters->addWidget(m_filterBoxes[c], 0, c);
+            }
             for (int c = 0; c < 4; ++c) {
                 m_filters->setColumnStretch(c, 1);
             }
         } else {
-            m_filters->addWidget(m_origin, 0, 0);
-            m_filters->addWidget(m_destination, 0, 1);
-            m_filters->addWidget(m_cargo, 1, 0);
-            m_filters->addWidget(m_search, 1, 1);
+            for (int c = 0; c < 4; ++c) {
+                m_filters->addWidget(m_filterBoxes[c], c / 2, c % 2);
+            }
             m_filters->setColumnStretch(0, 1);
             m_filters->setColumnStretch(1, 1);
         }

@@ -75,6 +75,11 @@ private:
     QComboBox* m_destination;
     QComboBox* m_cargo;
     QLineEdit* m_search;
+    QLabel* m_originCaption = nullptr;
+    QLabel* m_destinationCaption = nullptr;
+    QLabel* m_cargoCaption = nullptr;
+    QLabel* m_searchCaption = nullptr;
+    QList<QWidget*> m_filterBoxes;
     QLabel* m_count;
     QPushButton* m_clear;
     QStackedWidget* m_results;
