@@ -77,7 +77,7 @@ CustomerRequestForm::CustomerRequestForm(Session session, RequestFormInputs inpu
     column->addWidget(header);
 
     // The places.
-    m_places = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_places = new QBoxLayout(QBoxLayout::TopToBottom);  // arrange() turns it when wide
     m_places->setSpacing(12);
     QVBoxLayout* originColumn = nullptr;
     QFrame* origin = panel(content, m_originTitle, originColumn);
@@ -103,6 +103,7 @@ CustomerRequestForm::CustomerRequestForm(Session session, RequestFormInputs inpu
     m_destinationColumn->addWidget(m_destinationName.box);
     m_destinationColumn->addWidget(m_destinationPhone.box);
     m_guide = field(destination, "request-guide", 25, false);
+    m_destinationColumn->addStretch();
     m_places->addWidget(origin, 1);
     m_places->addWidget(destination, 1);
     column->addLayout(m_places);
@@ -171,7 +172,7 @@ CustomerRequestForm::CustomerRequestForm(Session session, RequestFormInputs inpu
     m_guide.input->setText(initial.guide);
 
     m_sideBySide = false;  // arrange() places the guide for the first time
-    m_destinationColumn->addWidget(m_guide.box);
+    m_destinationColumn->insertWidget(m_destinationColumn->count() - 1, m_guide.box);
     arrange();
     retranslate();
 }
@@ -243,7 +244,7 @@ void CustomerRequestForm::arrange() {
         m_transportRow->addWidget(m_guide.box, 1);
     } else {
         m_guide.box->setParent(m_destinationName.box->parentWidget());
-        m_destinationColumn->insertWidget(m_destinationColumn->count(), m_guide.box);
+        m_destinationColumn->insertWidget(m_destinationColumn->count() - 1, m_guide.box);
     }
     m_guide.box->show();
 }

@@ -212,9 +212,17 @@ private slots:
                     ->isAncestorOf(narrow.input("request-guide")));
         QVERIFY(wide.form->findChild<QWidget*>("request-transport-panel")
                     ->isAncestorOf(wide.input("request-guide")));
+        // One panel above the other when narrow, side by side when wide.
+        const auto below = [](const Fixture& f) {
+            return f.form->findChild<QWidget*>("request-destination-panel")->y() >
+                   f.form->findChild<QWidget*>("request-origin-panel")->y();
+        };
+        QTRY_VERIFY(below(narrow));
+        QVERIFY(!below(wide));
         narrow.type("request-guide", "kept");
         narrow.form->resize(900, 800);
         QTRY_VERIFY(narrow.form->sideBySide());
+        QTRY_VERIFY(!below(narrow));
         QCOMPARE(narrow.input("request-guide")->text(), QStringLiteral("kept"));
     }
 
