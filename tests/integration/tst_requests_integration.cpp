@@ -10,10 +10,13 @@
 #include "ui/requests/customer_request_form.h"
 #include "ui/requests/customer_requests_page.h"
 #include "ui/requests/draft_view.h"
+#include "ui/requests/mobile_request.h"
+#include "ui/requests/mobile_request_body.h"
 #include "ui/requests/request_list_model.h"
 #include "ui/requests/request_pane_body.h"
 #include "ui/requests/tablet_request.h"
 #include "ui/root/app.h"
+#include "ui/shell/mobile_nav.h"
 #include "ui/shell/shell.h"
 
 #include <QApplication>
@@ -52,6 +55,18 @@ private:
 
     static Shell* shellOf(App& app) { return static_cast<Shell*>(app.shell()); }
 
+    static void signIn(App& app) {
+        QTRY_VERIFY(app.loginScreen() != nullptr);
+        for (auto [name, text] : {std::pair{"login-user", "ana.silva@cliente.example"},
+                                  std::pair{"login-password", "Carvela#2026"}}) {
+            auto* edit = app.loginScreen()->findChild<QLineEdit*>(name);
+            edit->selectAll();  // typed over what the screen may show already
+            QTest::keyClicks(edit, text);
+        }
+        app.loginScreen()->findChild<QPushButton*>("login-go")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(app.shell() != nullptr, 30000);
+    }
+
     static QStringList numbers(const CustomerRequestsPage* page) {
         QStringList list;
         for (int r = 0; r < page->model()->rowCount(); ++r) {
@@ -88,13 +103,7 @@ private slots:
         App app;
         app.resize(1280, 800);
         app.show();
-        QTRY_VERIFY(app.loginScreen() != nullptr);
-        QTest::keyClicks(app.loginScreen()->findChild<QLineEdit*>("login-user"),
-                         "ana.silva@cliente.example");
-        QTest::keyClicks(app.loginScreen()->findChild<QLineEdit*>("login-password"),
-                         "Carvela#2026");
-        app.loginScreen()->findChild<QPushButton*>("login-go")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(app.shell() != nullptr, 30000);
+        signIn(app);
 
         // Choose an agreed price among several hundred and save a draft.
         shellOf(app)->open(7);
@@ -158,6 +167,27 @@ private slots:
         QVERIFY(confirmed);
         QTRY_COMPARE_WITH_TIMEOUT(confirmed->page()->readState(), ReadState::Done, 30000);
         QVERIFY(numbers(confirmed->page()).contains(number));
+    }
+
+    void compactPaneTakesTheBackKeyStepByStep() {
+        App app;
+        app.resize(600, 900);
+        app.show();
+        signIn(app);
+        Shell* shell = shellOf(app);
+        shell->open(7);
+        auto* pane = qobject_cast<MobileRequest*>(shell->currentPage());
+        QVERIFY(pane);
+        QVERIFY(!shell->mobileNav()->isVisible());  // full screen
+        RequestPaneBody* body = pane->body()->body();
+        QTRY_COMPARE_WITH_TIMEOUT(body->priceList()->readState(), ReadState::Done, 30000);
+        body->priceList()->choose(0);
+        QVERIFY(body->selection());
+        QTest::keyClick(body->form()->findChild<QLineEdit*>("request-guide"), Qt::Key_Escape);
+        QVERIFY(!body->selection());  // back to the list, still in the section
+        QCOMPARE(shell->currentPage(), pane);
+        QTest::keyClick(body->priceList(), Qt::Key_Escape);
+        QTRY_COMPARE(shell->state().section, 0);
     }
 
     void aFaultOnSaveIsReportedAndTheRequestWentOutOnce_data() {
