@@ -27,7 +27,8 @@ bool AppWindow::onCreate() {
         return false;
     }
     registerPlugins();
-    setChildContent(m_controller->view());
+    setChildContent(m_controller->nativeView());
+    m_controller->view()->show();
     m_controller->setNextFrameCallback([this] { show(); });
     // A frame may already have been drawn before the callback was set.
     m_controller->forceRedraw();
@@ -41,13 +42,22 @@ void AppWindow::registerPlugins() {
     m_controller->registerPlugin(kUrlLauncherPlugin, new DesktopUrlLauncher());
 }
 
-void AppWindow::onDestroy() { m_controller.reset(); }
+void AppWindow::onDestroy() {
+    m_controller.reset();
+}
 
 #ifdef _WIN32
 LRESULT AppWindow::messageHandler(HWND window, UINT message, WPARAM wparam,
                                   LPARAM lparam) noexcept {
-    if (message == WM_FONTCHANGE && m_controller) {
-        m_controller->reloadSystemFonts();
+    // The app sees every message first; what it answers goes no further.
+    if (m_controller) {
+        LRESULT answer = 0;
+        if (m_controller->handleTopLevelMessage(window, message, wparam, lparam, &answer)) {
+            return answer;
+        }
+        if (message == WM_FONTCHANGE) {
+            m_controller->reloadSystemFonts();
+        }
     }
     return Win32Window::messageHandler(window, message, wparam, lparam);
 }

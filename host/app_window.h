@@ -17,7 +17,8 @@ public:
 
 #ifdef _WIN32
 protected:
-    LRESULT messageHandler(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept override;
+    LRESULT messageHandler(HWND window, UINT message, WPARAM wparam,
+                           LPARAM lparam) noexcept override;
 #else
     bool messageHandler(QEvent* event) override;
 #endif

@@ -1,7 +1,10 @@
 #include "engine_host.h"
 
+#include "utils.h"
+
 #include <QWidget>
 #include <stdexcept>
+#include <utility>
 
 namespace carvela::host {
 
@@ -17,6 +20,11 @@ EngineLibrary::EngineLibrary(const QString& path) : m_library(path) {
     m_api = entry();
     if (!m_api || m_api->abiVersion != kEngineAbiVersion) {
         throw std::runtime_error("the library was built for another host interface");
+    }
+    // The host reopened the C streams on a new console before the library
+    // was loaded; the library's C++ streams follow them.
+    if (standardStreamsReopened()) {
+        m_api->resyncOutputStreams();
     }
 }
 
@@ -56,12 +64,44 @@ void ViewController::setNextFrameCallback(std::function<void()> callback) {
         this);
 }
 
-void ViewController::forceRedraw() { m_library->api().forceRedraw(m_engine); }
+WindowHandle ViewController::nativeView() const {
+#ifdef _WIN32
+    // A frameless native window that the host window adopts as its child.
+    m_view->setWindowFlags(Qt::FramelessWindowHint);
+    m_view->setAttribute(Qt::WA_NativeWindow);
+    return reinterpret_cast<HWND>(m_view->winId());
+#else
+    return m_view;
+#endif
+}
+
+void ViewController::forceRedraw() {
+    m_library->api().forceRedraw(m_engine);
+}
 
 bool ViewController::handleTopLevelEvent(QEvent* event) {
     return m_library->api().handleTopLevelEvent(m_engine, event);
 }
 
-void ViewController::reloadSystemFonts() { m_library->api().reloadSystemFonts(m_engine); }
+#ifdef _WIN32
+bool ViewController::handleTopLevelMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                                           LRESULT* result) {
+    MSG native{};
+    native.hwnd = window;
+    native.message = message;
+    native.wParam = wparam;
+    native.lParam = lparam;
+    long long answer = 0;
+    if (!m_library->api().handleNativeMessage(m_engine, "windows_generic_MSG", &native, &answer)) {
+        return false;
+    }
+    *result = static_cast<LRESULT>(answer);
+    return true;
+}
+#endif
+
+void ViewController::reloadSystemFonts() {
+    m_library->api().reloadSystemFonts(m_engine);
+}
 
 }  // namespace carvela::host

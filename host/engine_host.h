@@ -2,6 +2,7 @@
 
 #include "entry/engine_api.h"
 #include "project.h"
+#include "win32_window.h"
 
 #include <QLibrary>
 #include <QString>
@@ -32,10 +33,18 @@ public:
     ~ViewController();
 
     QWidget* view() const { return m_view; }
+    // The view as the window system knows it: on Windows its HWND, made a
+    // frameless native window ready to become a child; elsewhere the widget.
+    WindowHandle nativeView() const;
     bool registerPlugin(const char* name, void* facility);
     void setNextFrameCallback(std::function<void()> callback);
     void forceRedraw();
     bool handleTopLevelEvent(QEvent* event);
+#ifdef _WIN32
+    // True when the app answered the message; its answer is in *result.
+    bool handleTopLevelMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                               LRESULT* result);
+#endif
     void reloadSystemFonts();
 
 private:

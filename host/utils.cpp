@@ -3,31 +3,64 @@
 #include <QStringDecoder>
 
 #ifdef _WIN32
+// windows.h first: the other Windows headers build on it.
 #include <windows.h>
-#include <cstdio>
+
 #include <io.h>
 #include <shellapi.h>
+#include <cstdio>
+#include <ios>
 #endif
 
 namespace carvela::host {
 
+namespace {
+bool s_streamsReopened = false;
+}  // namespace
+
+bool standardStreamsReopened() {
+    return s_streamsReopened;
+}
+
 #ifdef _WIN32
 
+namespace {
+// A GUI program starts with no usable standard streams: point them at the
+// console. When one cannot be reopened, it shares standard output's descriptor.
+void reopenStandardStreams() {
+    FILE* unused = nullptr;
+    if (freopen_s(&unused, "CONOUT$", "w", stdout) != 0) {
+        _dup2(_fileno(stdout), 1);
+    }
+    if (freopen_s(&unused, "CONOUT$", "w", stderr) != 0) {
+        _dup2(_fileno(stdout), 2);
+    }
+    std::ios::sync_with_stdio();
+}
+
+// Output redirected by the parent (a file, a pipe) is already usable.
+bool standardOutputInherited() {
+    const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    return output != nullptr && output != INVALID_HANDLE_VALUE &&
+           ::GetFileType(output) != FILE_TYPE_UNKNOWN;
+}
+}  // namespace
+
 void createAndAttachConsole() {
+    const bool inherited = standardOutputInherited();
     if (::AttachConsole(ATTACH_PARENT_PROCESS)) {
+        // Started from a console: diagnostics go to it, unless redirected.
+        if (!inherited) {
+            reopenStandardStreams();
+            s_streamsReopened = true;
+        }
         return;
     }
     if (!::IsDebuggerPresent() || !::AllocConsole()) {
         return;
     }
-    FILE* unused = nullptr;
-    if (freopen_s(&unused, "CONOUT$", "w", stdout)) {
-        _dup2(_fileno(stdout), 1);
-    }
-    if (freopen_s(&unused, "CONOUT$", "w", stderr)) {
-        _dup2(_fileno(stdout), 2);
-    }
-    std::ios::sync_with_stdio();
+    reopenStandardStreams();
+    s_streamsReopened = true;
 }
 
 namespace {
@@ -59,7 +92,9 @@ QStringList commandLineArguments(int, char**) {
     return result;
 }
 
-QString argumentToUtf8(const char* argument) { return QString::fromLocal8Bit(argument); }
+QString argumentToUtf8(const char* argument) {
+    return QString::fromLocal8Bit(argument);
+}
 
 #else
 

@@ -8,6 +8,10 @@ namespace carvela::host {
 // app's diagnostics are seen (Windows; elsewhere the streams are inherited).
 void createAndAttachConsole();
 
+// True once createAndAttachConsole() reopened the standard streams on a
+// console; the app library's streams are then resynchronised when it loads.
+bool standardStreamsReopened();
+
 // The command-line arguments without the program name, as UTF-8 texts; an
 // argument that cannot be converted becomes the empty text.
 QStringList commandLineArguments(int argc, char** argv);

@@ -26,8 +26,9 @@ void enableFullDpiSupportIfAvailable(HWND window) {
         return;
     }
     using EnableNonClientDpiScaling = BOOL __stdcall(HWND);
+    // Through void*: a FARPROC converts to the real signature only that way.
     auto* enable = reinterpret_cast<EnableNonClientDpiScaling*>(
-        ::GetProcAddress(user32, "EnableNonClientDpiScaling"));
+        reinterpret_cast<void*>(::GetProcAddress(user32, "EnableNonClientDpiScaling")));
     if (enable) {
         enable(window);
     }
@@ -46,7 +47,9 @@ void registerWindowClass(WNDPROC procedure) {
 }
 }  // namespace
 
-Win32Window::Win32Window() { ++s_liveWindows; }
+Win32Window::Win32Window() {
+    ++s_liveWindows;
+}
 
 Win32Window::~Win32Window() {
     --s_liveWindows;
@@ -74,7 +77,26 @@ bool Win32Window::create(const QString& title, const Point& origin, const Size& 
     return onCreate();
 }
 
-bool Win32Window::show() { return ::ShowWindow(m_window, SW_SHOWNORMAL); }
+bool Win32Window::show() {
+    if (!m_window) {
+        return false;
+    }
+    ::ShowWindow(m_window, SW_SHOWNORMAL);  // answers the earlier visibility, not success
+    return true;
+}
+
+void Win32Window::bringToFront() {
+    if (!m_window || !::IsWindowVisible(m_window)) {
+        return;  // still waiting for its first frame: it shows itself then
+    }
+    if (::IsIconic(m_window)) {
+        ::ShowWindow(m_window, SW_RESTORE);
+    }
+    if (!::SetForegroundWindow(m_window)) {
+        // Windows may refuse the foreground to a background process: flash instead.
+        ::FlashWindow(m_window, TRUE);
+    }
+}
 
 LRESULT CALLBACK Win32Window::windowProc(HWND window, UINT message, WPARAM wparam,
                                          LPARAM lparam) noexcept {
@@ -147,6 +169,9 @@ Win32Window* Win32Window::fromHandle(HWND window) noexcept {
 
 void Win32Window::setChildContent(HWND content) {
     m_child = content;
+    // The view arrives as a frameless top-level window: make it a true child.
+    const LONG_PTR style = ::GetWindowLongPtrW(content, GWL_STYLE);
+    ::SetWindowLongPtrW(content, GWL_STYLE, (style & ~static_cast<LONG_PTR>(WS_POPUP)) | WS_CHILD);
     ::SetParent(content, m_window);
     const QRect area = clientArea();
     ::MoveWindow(content, area.left(), area.top(), area.width(), area.height(), TRUE);
@@ -159,7 +184,9 @@ QRect Win32Window::clientArea() const {
     return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
-void Win32Window::updateTheme(HWND window) { applyDarkTitleBarPreference(window); }
+void Win32Window::updateTheme(HWND window) {
+    applyDarkTitleBarPreference(window);
+}
 
 #else  // Qt top-level window
 
@@ -184,7 +211,9 @@ private:
     Win32Window* m_owner;
 };
 
-Win32Window::Win32Window() { ++s_liveWindows; }
+Win32Window::Win32Window() {
+    ++s_liveWindows;
+}
 
 Win32Window::~Win32Window() {
     --s_liveWindows;
@@ -271,13 +300,26 @@ void Win32Window::destroy() {
     }
 }
 
+void Win32Window::bringToFront() {
+    if (!m_window || !m_window->isVisible()) {
+        return;  // still waiting for its first frame: it shows itself then
+    }
+    if (m_window->isMinimized()) {
+        m_window->showNormal();
+    }
+    m_window->raise();
+    m_window->activateWindow();
+}
+
 void Win32Window::setChildContent(QWidget* content) {
     m_child = content;
     m_window->layout()->addWidget(content);
     content->setFocus();
 }
 
-QRect Win32Window::clientArea() const { return m_window ? m_window->rect() : QRect(); }
+QRect Win32Window::clientArea() const {
+    return m_window ? m_window->rect() : QRect();
+}
 
 void Win32Window::updateTheme() {
     if (m_window) {

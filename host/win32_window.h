@@ -4,6 +4,9 @@
 #include <QString>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #else
 class QEvent;
@@ -42,6 +45,9 @@ public:
     bool show();
     void destroy();
     void setChildContent(WindowHandle content);
+    // Restores and raises a shown window and gives it the focus, for a
+    // second start of the program.
+    void bringToFront();
     WindowHandle handle() const { return m_window; }
     // The client area in the window's own coordinates.
     QRect clientArea() const;
@@ -52,10 +58,12 @@ public:
 
 #ifdef _WIN32
 protected:
-    virtual LRESULT messageHandler(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept;
+    virtual LRESULT messageHandler(HWND window, UINT message, WPARAM wparam,
+                                   LPARAM lparam) noexcept;
 
 private:
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept;
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wparam,
+                                       LPARAM lparam) noexcept;
     static Win32Window* fromHandle(HWND window) noexcept;
     void updateTheme(HWND window);
 
@@ -67,9 +75,13 @@ public:
 #endif
 
 protected:
-    virtual bool onCreate() { return true; }
+    virtual bool onCreate() {
+        return true;
+    }
     virtual void onDestroy() {}
-    WindowHandle childContent() const { return m_child; }
+    WindowHandle childContent() const {
+        return m_child;
+    }
 
 private:
     friend class NativeWindow;

@@ -12,6 +12,8 @@ packages=(
   famfamfam-flag-png
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core curl
   clang-14 libclang-rt-14-dev
+  desktop-file-utils appstream dpkg-dev
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
 )
 
 missing=()

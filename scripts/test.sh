@@ -17,4 +17,6 @@ for preset in ${CARVELA_TEST_BUILDS:-dev asan}; do
   echo "== $preset: test"
   ctest --preset "$preset" -j "$jobs" || status=1
 done
+echo "== Windows host: compile check with mingw-w64"
+scripts/check-windows.sh || status=1
 exit $status

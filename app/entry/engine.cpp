@@ -4,9 +4,11 @@
 #include "entry/main.h"
 #include "ui/kit/desktop_clipboard.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <iostream>
 
 namespace carvela {
 
@@ -70,6 +72,16 @@ void Engine::frameDone() {
 
 bool Engine::handleTopLevelEvent(QEvent*) { return false; }
 
+bool Engine::handleNativeMessage(const char* eventType, void* message, long long* result) {
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    qintptr answer = 0;
+    if (!dispatcher || !dispatcher->filterNativeEvent(QByteArray(eventType), message, &answer)) {
+        return false;
+    }
+    *result = answer;
+    return true;
+}
+
 void Engine::reloadSystemFonts() {
     if (m_view) {
         m_view->setFont(QApplication::font());
@@ -94,11 +106,21 @@ void forceRedraw(Engine* e) { e->forceRedraw(); }
 bool handleTopLevelEvent(Engine* e, QEvent* event) { return e->handleTopLevelEvent(event); }
 void reloadSystemFonts(Engine* e) { e->reloadSystemFonts(); }
 void destroyEngine(Engine* e) { delete e; }
+bool handleNativeMessage(Engine* e, const char* eventType, void* message, long long* result) {
+    return e->handleNativeMessage(eventType, message, result);
+}
+// The host reopened the C streams on a console: the C++ streams follow them.
+void resyncOutputStreams() {
+    std::ios::sync_with_stdio(true);
+    std::cout.clear();
+    std::cerr.clear();
+    std::clog.clear();
+}
 
 const carvela::EngineApi kApi = {
     carvela::kEngineAbiVersion, createEngine,       createView,        registerPlugin,
     setNextFrameCallback,       forceRedraw,        handleTopLevelEvent, reloadSystemFonts,
-    destroyEngine,
+    destroyEngine,              handleNativeMessage, resyncOutputStreams,
 };
 
 }  // namespace

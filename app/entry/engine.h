@@ -23,6 +23,7 @@ public:
     void setNextFrameCallback(std::function<void()> callback);
     void forceRedraw();
     bool handleTopLevelEvent(QEvent* event);
+    bool handleNativeMessage(const char* eventType, void* message, long long* result);
     void reloadSystemFonts();
 
     const EngineProject& project() const { return m_project; }

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace carvela {
 
-inline constexpr int kEngineAbiVersion = 1;
+inline constexpr int kEngineAbiVersion = 2;
 
 // What the host knows of the app's files and its command line.
 struct EngineProject {
@@ -44,6 +44,14 @@ struct EngineApi {
     bool (*handleTopLevelEvent)(Engine* engine, QEvent* event);
     void (*reloadSystemFonts)(Engine* engine);
     void (*destroyEngine)(Engine* engine);
+    // Offers a native message of the top-level window (on Windows an MSG,
+    // eventType "windows_generic_MSG") to the app's native event filters;
+    // true when one answered, with its answer in *result.
+    bool (*handleNativeMessage)(Engine* engine, const char* eventType, void* message,
+                                long long* result);
+    // Rebinds the library's C++ streams to the C streams after the host has
+    // reopened them (a console opened for a GUI program).
+    void (*resyncOutputStreams)();
 };
 
 }  // namespace carvela

@@ -4,10 +4,11 @@
 
 #include <QCoro/QCoroSignal>
 #include <QDBusConnection>
-#include <QDBusInterface>
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
-#include <QDBusReply>
-#include <QEventLoop>
+#include <QDBusPendingCallWatcher>
 
 namespace carvela::host {
 
@@ -28,22 +29,38 @@ public slots:
     }
 };
 
-std::optional<QString> defaultDevice() {
+const QString kDevice = QStringLiteral("net.reactivated.Fprint.Device");
+
+// One method call on the fingerprint service, without blocking the window:
+// no introspection (which a QDBusInterface would do first) and no waiting
+// inside the call. The reply is an error message when the call failed.
+QCoro::Task<QDBusMessage> call(QString path, QString interface, QString method,
+                               QVariantList arguments, int timeoutMs) {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        return std::nullopt;
+        co_return QDBusMessage::createError(QDBusError::Disconnected,
+                                            QStringLiteral("No system bus."));
     }
-    QDBusInterface manager(kService, QStringLiteral("/net/reactivated/Fprint/Manager"),
-                           QStringLiteral("net.reactivated.Fprint.Manager"), bus);
-    if (!manager.isValid()) {
-        return std::nullopt;
+    QDBusMessage message = QDBusMessage::createMethodCall(kService, path, interface, method);
+    message.setArguments(arguments);
+    QDBusPendingCall pending = bus.asyncCall(message, timeoutMs);
+    QDBusPendingCallWatcher watcher(pending);
+    if (!watcher.isFinished()) {
+        co_await qCoro(&watcher, &QDBusPendingCallWatcher::finished);
     }
-    manager.setTimeout(2000);
-    QDBusReply<QDBusObjectPath> device = manager.call(QStringLiteral("GetDefaultDevice"));
-    if (!device.isValid()) {
-        return std::nullopt;
+    co_return pending.reply();
+}
+
+QCoro::Task<std::optional<QString>> defaultDevice() {
+    const QVariantList none;
+    const QDBusMessage reply =
+        co_await call(QStringLiteral("/net/reactivated/Fprint/Manager"),
+                      QStringLiteral("net.reactivated.Fprint.Manager"),
+                      QStringLiteral("GetDefaultDevice"), none, 2000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        co_return std::nullopt;
     }
-    return device.value().path();
+    co_return qdbus_cast<QDBusObjectPath>(reply.arguments().constFirst()).path();
 }
 
 }  // namespace
@@ -51,41 +68,42 @@ std::optional<QString> defaultDevice() {
 FprintdBiometrics::FprintdBiometrics(std::chrono::milliseconds limit) : m_limit(limit) {}
 
 QCoro::Task<bool> FprintdBiometrics::isSupported() {
-    const auto device = defaultDevice();
+    const auto device = co_await defaultDevice();
     if (!device) {
         co_return false;
     }
-    QDBusInterface reader(kService, *device, QStringLiteral("net.reactivated.Fprint.Device"),
-                          QDBusConnection::systemBus());
-    reader.setTimeout(2000);
-    QDBusReply<QStringList> fingers =
-        reader.call(QStringLiteral("ListEnrolledFingers"), qEnvironmentVariable("USER"));
-    co_return fingers.isValid() && !fingers.value().isEmpty();
+    // Named lists: GCC 12 cannot take a braced list inside a co_await.
+    const QVariantList user{qEnvironmentVariable("USER")};
+    const QDBusMessage fingers =
+        co_await call(*device, kDevice, QStringLiteral("ListEnrolledFingers"), user, 2000);
+    co_return fingers.type() == QDBusMessage::ReplyMessage && !fingers.arguments().isEmpty() &&
+        !fingers.arguments().constFirst().toStringList().isEmpty();
 }
 
 QCoro::Task<bool> FprintdBiometrics::authenticate(QString) {
-    const auto device = defaultDevice();
+    const auto device = co_await defaultDevice();
     if (!device) {
         throw StateFailure(QStringLiteral("No fingerprint reader is available."));
     }
-    QDBusConnection bus = QDBusConnection::systemBus();
-    QDBusInterface reader(kService, *device, QStringLiteral("net.reactivated.Fprint.Device"), bus);
-    reader.setTimeout(5000);
-    QDBusReply<void> claimed = reader.call(QStringLiteral("Claim"), QString());
-    if (!claimed.isValid()) {
-        throw StateFailure(claimed.error().message());
+    const QVariantList anyone{QString()};
+    const QVariantList anyFinger{QStringLiteral("any")};
+    const QDBusMessage claimed =
+        co_await call(*device, kDevice, QStringLiteral("Claim"), anyone, 5000);
+    if (claimed.type() != QDBusMessage::ReplyMessage) {
+        throw StateFailure(claimed.errorMessage());
     }
     VerifyWatcher watcher;
-    bus.connect(kService, *device, QStringLiteral("net.reactivated.Fprint.Device"),
-                QStringLiteral("VerifyStatus"), &watcher, SLOT(onStatus(QString, bool)));
-    QDBusReply<void> started = reader.call(QStringLiteral("VerifyStart"), QStringLiteral("any"));
+    QDBusConnection::systemBus().connect(kService, *device, kDevice, QStringLiteral("VerifyStatus"),
+                                         &watcher, SLOT(onStatus(QString, bool)));
+    const QDBusMessage started =
+        co_await call(*device, kDevice, QStringLiteral("VerifyStart"), anyFinger, 5000);
     bool matched = false;
-    if (started.isValid()) {
+    if (started.type() == QDBusMessage::ReplyMessage) {
         const auto result = co_await qCoro(&watcher, &VerifyWatcher::done, m_limit);
         matched = result && *result == QLatin1String("verify-match");
-        reader.call(QStringLiteral("VerifyStop"));
+        co_await call(*device, kDevice, QStringLiteral("VerifyStop"), QVariantList(), 5000);
     }
-    reader.call(QStringLiteral("Release"));
+    co_await call(*device, kDevice, QStringLiteral("Release"), QVariantList(), 5000);
     co_return matched;
 }
 

@@ -148,6 +148,20 @@ TEST(Certificates, AreCreatedOnceAndNameLocalhostAndTheLoopbackAddress) {
     };
     std::string ca = read("ca.pem");
     EXPECT_NE(ca.find("BEGIN CERTIFICATE"), std::string::npos);
+    // Keys are readable by their owner alone; the CA names the hosts it may sign for.
+    for (const char* key : {"ca-key.pem", "server-key.pem"}) {
+        EXPECT_EQ(std::filesystem::status(dir / key).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << key;
+    }
+    {
+        BIO* bio = BIO_new_mem_buf(ca.data(), int(ca.size()));
+        X509* authority = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+        ASSERT_NE(authority, nullptr);
+        EXPECT_GE(X509_get_ext_by_NID(authority, NID_name_constraints, -1), 0);
+        X509_free(authority);
+        BIO_free(bio);
+    }
     EXPECT_EQ(X509_check_host(first.certificate.get(), "localhost", 0, 0, nullptr), 1);
     EXPECT_EQ(X509_check_ip_asc(first.certificate.get(), "127.0.0.1", 0), 1);
     TlsMaterial again = ensure_tls(dir, {"localhost"});
@@ -183,11 +197,25 @@ TEST(CommandLine, PrintsItsAddressServesAndStopsCleanlyOnSigterm) {
     const std::string prefix = "listening on http://127.0.0.1:";
     ASSERT_EQ(first.rfind(prefix, 0), 0u) << first;
     int port = std::stoi(first.substr(prefix.size()));
+    ASSERT_NE(fgets(buffer, sizeof buffer, lines), nullptr);
+    std::string second(buffer);
+    ASSERT_EQ(second.rfind("control token ", 0), 0u) << second;
+    const std::string token = second.substr(14, 32);
     httplib::Client c("127.0.0.1", port);
     c.set_read_timeout(30, 0);
     auto health = c.Get("/health");
     ASSERT_TRUE(health);
     EXPECT_EQ(health->status, 200);
+    // The control requests answer only to this run's token.
+    for (const std::string& offered : {std::string(), std::string("0123"), token}) {
+        httplib::Headers headers;
+        if (!offered.empty()) {
+            headers.emplace("X-Control-Token", offered);
+        }
+        auto reset = c.Post("/_control/reset", headers, "{}", "application/json");
+        ASSERT_TRUE(reset);
+        EXPECT_EQ(reset->status, offered == token ? 200 : 403) << offered;
+    }
     kill(child, SIGTERM);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -1,6 +1,8 @@
 // The SOAP service: envelope checks, sign-in, every action and the state it keeps.
 #include "test_server.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <optional>
 #include <regex>
@@ -13,6 +15,20 @@ const std::regex kGuid("^[0-9a-fA-F]{8}(-[0-9a-fA-F]{4}){3}-[0-9a-fA-F]{12}$");
 
 std::string day(int offset) {
     return iso_date(add_days(today(), offset));
+}
+
+// A money text with a point ("-12.3456", "7.5") in ten-thousandths; "" is 0.
+long long ten_thousandths(const std::string& text) {
+    if (text.empty()) {
+        return 0;
+    }
+    bool negative = text[0] == '-';
+    std::string digits = text.substr(negative ? 1 : 0);
+    size_t point = digits.find('.');
+    std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
+    fraction.resize(4, '0');
+    long long value = std::stoll(digits.substr(0, point)) * 10000 + std::stoll(fraction);
+    return negative ? -value : value;
 }
 
 class SoapTest : public BackOfficeTest {};
@@ -323,12 +339,79 @@ TEST_F(SoapTest, FinanceNeedsLevelSevenAndBalanceLinesOpenAndCloseTheLists) {
     }
     auto debt = rows(soap("Trans.Finance.Debt", period, login()), "Empresa");
     // The closing line holds the opening balance plus every document listed.
-    auto cents = [](const std::string& m) { return std::llround(std::stod(m) * 100); };
     long long sum = 0;
     for (size_t i = 0; i + 1 < debt.size(); ++i) {
-        sum += cents(debt[i].at("Valor_Divida"));
+        sum += ten_thousandths(debt[i].at("Valor_Divida"));
     }
-    EXPECT_EQ(cents(debt.back().at("Valor_Divida")), sum);
+    EXPECT_EQ(ten_thousandths(debt.back().at("Valor_Divida")), sum);
+}
+
+TEST_F(SoapTest, FinanceListsSpanTwoYearsWithFourDecimalsCancellationsAndAddresses) {
+    std::string s = login();
+    Params two_years{
+        {"Language", "PT"}, {"Data_Inicio", day(-730)}, {"Data_Fim", day(0)}, {"Morada", "%"}};
+    auto statement = rows(soap("Trans.Finance.Statement", two_years, s), "Empresa");
+    ASSERT_GE(statement.size(), 60u);
+    EXPECT_LE(statement[1].at("Data_Movimento").substr(0, 10), day(-690));
+    bool sub_cent = false, cancelled = false;
+    std::set<std::string> types;
+    long long balance = 0;
+    for (size_t i = 0; i + 1 < statement.size(); ++i) {
+        const auto& r = statement[i];
+        for (const char* f : {"Valor_Debito", "Valor_Credito"}) {
+            const std::string& m = r.at(f);
+            if (!m.empty()) {
+                EXPECT_EQ(m.size() - m.find('.'), 5u) << m;  // four decimals
+                sub_cent = sub_cent || ten_thousandths(m) % 100 != 0;
+            }
+        }
+        balance += ten_thousandths(r.at("Valor_Debito")) - ten_thousandths(r.at("Valor_Credito"));
+        cancelled = cancelled || r.at("Anulado") == "1";
+        if (r.count("Tipo_Documento")) {
+            types.insert(r.at("Tipo_Documento"));
+        }
+    }
+    EXPECT_TRUE(sub_cent);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(types, (std::set<std::string>{"FT", "NC", "RC"}));
+    // Old documents are still owed, and the opening balance of a later start holds them.
+    auto debt = rows(soap("Trans.Finance.Debt", two_years, s), "Empresa");
+    ASSERT_GE(debt.size(), 4u);
+    EXPECT_LT(debt[1].at("Data_Documento"), day(-365));
+    Params recent{
+        {"Language", "PT"}, {"Data_Inicio", day(-30)}, {"Data_Fim", day(0)}, {"Morada", "%"}};
+    EXPECT_GT(
+        ten_thousandths(
+            rows(soap("Trans.Finance.Debt", recent, s), "Empresa").front().at("Valor_Divida")),
+        0);
+    // Each address narrows the list; together they make the whole.
+    auto addresses =
+        rows(soap("Trans.Finance.Addresses", {{"Language", "PT"}}, s), "Codigo_Morada");
+    ASSERT_GE(addresses.size(), 3u);
+    size_t documents = 0;
+    for (const auto& a : addresses) {
+        Params one = two_years;
+        one.back().second = a.at("Codigo_Morada");
+        auto list = rows(soap("Trans.Finance.Statement", one, s), "Empresa");
+        EXPECT_LT(list.size(), statement.size());
+        documents += list.size() - 2;
+    }
+    EXPECT_EQ(documents, statement.size() - 2);
+}
+
+TEST_F(SoapTest, FinanceActionsAreCounted) {
+    auto counts = [] {
+        auto response = client()->Get("/_control/counts");
+        return nlohmann::json::parse(response ? response->body : "{}");
+    };
+    EXPECT_TRUE(counts()["finance"].empty());
+    std::string rui = login(kRui);
+    soap("Trans.Finance.Addresses", {{"Language", "PT"}}, rui);
+    soap("Trans.Finance.Addresses", {{"Language", "PT"}}, rui);
+    soap("Trans.Client.Summary", {{"Language", "PT"}}, rui);
+    auto after = counts()["finance"];
+    EXPECT_EQ(after.size(), 1u);
+    EXPECT_EQ(after["Trans.Finance.Addresses"], 2);
 }
 
 TEST_F(SoapTest, PrintAnswersNameThePrintServerAndTheDocument) {
@@ -423,6 +506,76 @@ TEST_F(SoapTest, ProfileReadsAndProposalsFollowTheBackOfficeCodes) {
     EXPECT_EQ(value(send(s, "Trans.Profile.Save", proposal(id, version, "Rua Nova")), "Error"),
               "7");
     EXPECT_NE(value(send(new_guid(), "Trans.Profile.Read"), "Error"), "0");
+}
+
+TEST_F(SoapTest, TheCarrierApprovesOrRejectsAPendingProposal) {
+    auto send = [&](const std::string& session, const std::string& action,
+                    const std::string& proposal = "") {
+        return post_raw("/service.asmx",
+                        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                        "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                        "<soap:Body><Mob xmlns=\"" +
+                            kNamespace + "\"><Session>" + session +
+                            "</Session><job><xml xmlns=\"\" ComId=\"profile-1\"><Action>" + action +
+                            "</Action>" + proposal +
+                            "</xml></job></Mob></soap:Body></soap:Envelope>",
+                        {{"SOAPAction", kNamespace + "Mob"}}, "text/xml; charset=utf-8");
+    };
+    auto state = [](const std::string& company) {
+        auto r = client()->Get("/_control/profile?company=" + company);
+        return r ? nlohmann::json::parse(r->body) : nlohmann::json();
+    };
+    auto decide = [](const std::string& company, const std::string& decision) {
+        auto r =
+            client()->Post("/_control/profile",
+                           R"({"company":")" + company + R"(","decision":")" + decision + "\"}",
+                           "application/json");
+        return r ? r->status : 0;
+    };
+    auto contact = [](const std::string& version, const std::string& name,
+                      const std::string& number = "2") {
+        return "<Profile><Addresses/><Contacts><Contact><Id>C-201</Id><Version>" + version +
+               "</Version><Name>" + name + "</Name><Numbers><Number><Type>Tel</Type><Version>" +
+               number +
+               "</Version><Value>+351 1</Value><Extension></Extension></Number></Numbers>"
+               "</Contact></Contacts></Profile>";
+    };
+    std::string s = login();
+    EXPECT_EQ(decide("ATL01", "approve"), 409);  // nothing pending
+    ASSERT_EQ(value(send(s, "Trans.Profile.Save", contact("1", "&#211;la &lt;&amp;&gt; &#128512;")),
+                    "Error"),
+              "0");
+    auto held = state("ATL01");
+    EXPECT_TRUE(held["pending"].get<bool>());
+    EXPECT_EQ(held["saves"].get<int>(), 1);
+    EXPECT_NE(held["proposal"].get<std::string>().find("\xC3\x93la &lt;&amp;&gt; \xF0\x9F\x98\x80"),
+              std::string::npos);
+    EXPECT_EQ(decide("ATL01", "approve"), 200);
+    pugi::xml_document after;
+    after.load_string(value(send(s, "Trans.Profile.Read"), "Profile").c_str());
+    auto root = after.document_element();
+    EXPECT_EQ(std::string(root.child_value("Pending")), "0");
+    pugi::xml_node approved;
+    for (auto c : root.child("Contacts").children("Contact")) {
+        if (std::string(c.child_value("Id")) == "C-201")
+            approved = c;
+    }
+    EXPECT_EQ(std::string(approved.child_value("Name")), "\xC3\x93la <&> \xF0\x9F\x98\x80");
+    EXPECT_EQ(std::string(approved.child_value("Version")), "2");
+    // The version read before the approval is stale now.
+    EXPECT_EQ(value(send(s, "Trans.Profile.Save", contact("1", "Outro")), "Error"), "3");
+    // A rejected proposal leaves the record as it was.
+    ASSERT_EQ(value(send(s, "Trans.Profile.Save", contact("2", "Rejeitado", "3")), "Error"), "0");
+    EXPECT_EQ(decide("ATL01", "reject"), 200);
+    EXPECT_FALSE(state("ATL01")["pending"].get<bool>());
+    EXPECT_EQ(value(send(s, "Trans.Profile.Read"), "Profile").find("Rejeitado"), std::string::npos);
+
+    // The second customer starts with a proposal awaiting approval.
+    std::string m = login("miren.etxeberria@itsasoa.example");
+    pugi::xml_document pending;
+    pending.load_string(value(send(m, "Trans.Profile.Read"), "Profile").c_str());
+    EXPECT_EQ(std::string(pending.document_element().child_value("Pending")), "1");
+    EXPECT_EQ(value(send(m, "Trans.Profile.Save", contact("1", "x")), "Error"), "7");
 }
 
 TEST_F(SoapTest, RatingJobIsStoredAndAnsweredWithAnEscapedResult) {

@@ -86,6 +86,7 @@ std::unique_ptr<httplib::Client> BackOfficeTest_client() {
     c->enable_server_certificate_verification(true);
     c->set_connection_timeout(30, 0);
     c->set_read_timeout(60, 0);
+    c->set_default_headers({{"X-Control-Token", ServerEnvironment::server->control_token()}});
     return c;
 }
 

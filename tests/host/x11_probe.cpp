@@ -1,6 +1,9 @@
 // Looks at top-level X11 windows from outside, for the host's window test.
 //   x11_probe geometry TITLE   waits for a mapped window titled TITLE; prints "x y width height"
 //   x11_probe close TITLE      asks that window to close, as a window manager does
+//   x11_probe count TITLE      prints how many mapped windows are titled TITLE, at once
+//   x11_probe top              prints the title of the topmost mapped window
+//   x11_probe cover TITLE      maps a screen-sized window titled TITLE and keeps it until killed
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -9,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -33,25 +37,63 @@ std::string title(xcb_connection_t* c, xcb_window_t w) {
 
 xcb_window_t findMapped(xcb_connection_t* c, xcb_window_t root, const std::string& wanted) {
     auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
-    if (!tree) return XCB_WINDOW_NONE;
+    if (!tree)
+        return XCB_WINDOW_NONE;
     xcb_window_t found = XCB_WINDOW_NONE;
     const xcb_window_t* children = xcb_query_tree_children(tree);
     for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
-        auto* attributes = xcb_get_window_attributes_reply(
-            c, xcb_get_window_attributes(c, children[i]), nullptr);
+        auto* attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
         const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
         std::free(attributes);
-        if (mapped && title(c, children[i]) == wanted) found = children[i];
+        if (mapped && title(c, children[i]) == wanted)
+            found = children[i];
     }
     std::free(tree);
     return found;
 }
 
+std::vector<xcb_window_t> mappedInStackingOrder(xcb_connection_t* c, xcb_window_t root) {
+    std::vector<xcb_window_t> result;
+    auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!tree)
+        return result;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {  // bottom to top
+        auto* attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
+            result.push_back(children[i]);
+        }
+        std::free(attributes);
+    }
+    std::free(tree);
+    return result;
+}
+
+int cover(xcb_connection_t* c, const char* name) {
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t window = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, screen->width_in_pixels,
+                      screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, 0, nullptr);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        std::strlen(name), name);
+    xcb_map_window(c, window);
+    xcb_flush(c);
+    std::printf("covered\n");
+    std::fflush(stdout);
+    while (xcb_generic_event_t* event = xcb_wait_for_event(c)) std::free(event);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: x11_probe geometry|close TITLE\n");
+    const bool top = argc == 2 && std::strcmp(argv[1], "top") == 0;
+    if (argc != 3 && !top) {
+        std::fprintf(stderr,
+                     "usage: x11_probe geometry|close|count|cover TITLE, or x11_probe top\n");
         return 2;
     }
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -60,10 +102,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    if (top) {
+        const auto windows = mappedInStackingOrder(c, root);
+        std::printf("%s\n", windows.empty() ? "" : title(c, windows.back()).c_str());
+        return 0;
+    }
+    if (std::strcmp(argv[1], "count") == 0) {
+        int count = 0;
+        for (xcb_window_t w : mappedInStackingOrder(c, root)) count += title(c, w) == argv[2];
+        std::printf("%d\n", count);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "cover") == 0)
+        return cover(c, argv[2]);
     xcb_window_t window = XCB_WINDOW_NONE;
     for (int i = 0; i < 600 && !window; ++i) {  // up to a minute
         window = findMapped(c, root, argv[2]);
-        if (!window) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!window)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     if (!window) {
         std::fprintf(stderr, "x11_probe: no mapped window titled %s\n", argv[2]);
@@ -71,7 +127,8 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(argv[1], "geometry") == 0) {
         auto* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
-        if (!g) return 1;
+        if (!g)
+            return 1;
         std::printf("%d %d %d %d\n", g->x, g->y, g->width, g->height);
         std::free(g);
     } else {
@@ -82,7 +139,8 @@ int main(int argc, char** argv) {
         event.type = atom(c, "WM_PROTOCOLS");
         event.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
         event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+        xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&event));
         xcb_flush(c);
     }
     xcb_disconnect(c);

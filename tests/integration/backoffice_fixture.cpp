@@ -24,10 +24,11 @@ Backoffice::Backoffice(QStringList extraArguments) : m_process(std::make_unique<
         m_error = m_process->errorString();
         return;
     }
-    // The first line names the address: "listening on https://127.0.0.1:PORT".
+    // The first line names the address: "listening on https://127.0.0.1:PORT",
+    // the second the token of the control requests: "control token HEX".
     QByteArray line;
     QDeadlineTimer deadline(60000);
-    while (!line.contains('\n') && !deadline.hasExpired()) {
+    while (line.count('\n') < 2 && !deadline.hasExpired()) {
         if (!m_process->waitForReadyRead(1000) && m_process->state() != QProcess::Running) {
             break;
         }
@@ -41,6 +42,10 @@ Backoffice::Backoffice(QStringList extraArguments) : m_process(std::make_unique<
         return;
     }
     m_base = QUrl(QString::fromUtf8(first.mid(13)));
+    const QList<QByteArray> lines = line.split('\n');
+    if (lines.size() > 1 && lines[1].trimmed().startsWith("control token ")) {
+        m_controlToken = lines[1].trimmed().mid(14);
+    }
     if (!trustCertificateAuthorityFile(m_data.filePath(QStringLiteral("ca.pem")))) {
         m_error = QStringLiteral("the server wrote no CA certificate");
         m_base = QUrl();
@@ -72,6 +77,7 @@ bool Backoffice::control(const QString& path, const QByteArray& json) {
     QNetworkAccessManager manager;
     QNetworkRequest request(url(path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    request.setRawHeader("X-Control-Token", m_controlToken);
     QNetworkReply* reply = manager.post(request, json);
     QDeadlineTimer deadline(20000);
     while (!reply->isFinished() && !deadline.hasExpired()) {
@@ -80,6 +86,37 @@ bool Backoffice::control(const QString& path, const QByteArray& json) {
     const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
     reply->deleteLater();
     return ok;
+}
+
+QByteArray Backoffice::get(const QString& pathAndQuery) {
+    QNetworkAccessManager manager;
+    QNetworkRequest request(m_base.resolved(QUrl(pathAndQuery)));
+    request.setRawHeader("X-Control-Token", m_controlToken);  // ignored outside /_control/
+    QNetworkReply* reply = manager.get(request);
+    QDeadlineTimer deadline(20000);
+    while (!reply->isFinished() && !deadline.hasExpired()) {
+        QTest::qWait(5);
+    }
+    const QByteArray body = reply->isFinished() && reply->error() == QNetworkReply::NoError
+                                ? reply->readAll()
+                                : QByteArray();
+    reply->deleteLater();
+    return body;
+}
+
+QByteArray Backoffice::financeActionCounts() {
+    return get(QStringLiteral("/_control/counts"));
+}
+
+QByteArray Backoffice::proposalState(const QString& company) {
+    return get(QStringLiteral("/_control/profile?company=") + company);
+}
+
+bool Backoffice::decideProposal(const QString& company, bool approve) {
+    return control(QStringLiteral("/_control/profile"),
+                   QStringLiteral("{\"company\":\"%1\",\"decision\":\"%2\"}")
+                       .arg(company, approve ? QStringLiteral("approve") : QStringLiteral("reject"))
+                       .toUtf8());
 }
 
 bool Backoffice::fault(const QByteArray& json) {
@@ -93,19 +130,10 @@ bool Backoffice::resetData() {
 }
 
 int Backoffice::received(const QString& action) {
-    QNetworkAccessManager manager;
-    QUrl address = url("/_control/received");
-    address.setQuery(QStringLiteral("action=") +
-                     QString::fromLatin1(QUrl::toPercentEncoding(action)));
-    QNetworkReply* reply = manager.get(QNetworkRequest(address));
-    QDeadlineTimer deadline(20000);
-    while (!reply->isFinished() && !deadline.hasExpired()) {
-        QTest::qWait(5);
-    }
-    const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
-    const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
-    reply->deleteLater();
-    return ok ? answer.object().value(QStringLiteral("count")).toInt(-1) : -1;
+    const QByteArray body = get(QStringLiteral("/_control/received?action=") +
+                                QString::fromLatin1(QUrl::toPercentEncoding(action)));
+    const QJsonDocument answer = QJsonDocument::fromJson(body);
+    return answer.isObject() ? answer.object().value(QStringLiteral("count")).toInt(-1) : -1;
 }
 
 qint64 Backoffice::peakMemoryKiB() const {

@@ -30,15 +30,26 @@ public:
     // Clears the faults and the counts and restores the demo data.
     bool resetData();
 
+    // The carrier's side of a company record: the proposal state as JSON
+    // ({"pending", "proposal", "saves"}; empty on failure) and its decision.
+    QByteArray proposalState(const QString& company);
+    bool decideProposal(const QString& company, bool approve);
+
+    // The finance actions received, as JSON ({"finance": {action: count}};
+    // empty on failure).
+    QByteArray financeActionCounts();
+
     // Peak resident memory of the server process in KiB, 0 when unknown.
     qint64 peakMemoryKiB() const;
 
 private:
     bool control(const QString& path, const QByteArray& json);
+    QByteArray get(const QString& pathAndQuery);
 
     QTemporaryDir m_data;
     std::unique_ptr<QProcess> m_process;
     QUrl m_base;
+    QByteArray m_controlToken;
     QString m_error;
 };
 

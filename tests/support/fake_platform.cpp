@@ -73,6 +73,9 @@ QCoro::Task<void> MemorySecretStore::remove(QString key) {
 QCoro::Task<bool> ScriptedBiometrics::isSupported() { co_return supported; }
 
 QCoro::Task<bool> ScriptedBiometrics::authenticate(QString) {
+    if (delayMs > 0) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(delayMs));
+    }
     ++prompts;
     co_return answer;
 }

@@ -51,6 +51,7 @@ public:
     bool supported = true;
     bool answer = true;
     int prompts = 0;
+    int delayMs = 0;  // > 0: the answer comes that much later, like a finger
 };
 
 class RecordingUrlLauncher final : public UrlLauncher {

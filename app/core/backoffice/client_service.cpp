@@ -1,4 +1,5 @@
 #include "core/backoffice/client_service.h"
+#include "core/backoffice/session_view.h"
 
 #include "carvela/build_settings.h"
 #include "core/i18n/money.h"
@@ -11,14 +12,14 @@ namespace carvela {
 SoapFactory ClientService::soapFactory = [] { return CustomerSoap(); };
 
 QString ClientService::language() const {
-    return languageCode(m_session.valueOr(QStringLiteral("Lingua"), QString()));
+    return SessionView::of(m_session).languageCode;
 }
 
 QCoro::Task<XmlDocument> ClientService::call(QString suffix, SoapParameters parameters) const {
     // Taken before the call starts: the service may be a temporary.
     SoapParameters sent{{QStringLiteral("Language"), language()}};
     sent.append(parameters);
-    const QString session = m_session.valueOr(QStringLiteral("Sessao"), QString());
+    const QString session = SessionView::of(m_session).sessionKey;
     const CustomerSoap soap = soapFactory();
     co_return co_await soap.call(QStringLiteral("Trans.Client.") + suffix, std::move(sent),
                                  session);

@@ -2,6 +2,7 @@
 
 #include "carvela/build_settings.h"
 #include "core/platform/failure.h"
+#include "core/platform/tls.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
@@ -152,11 +153,13 @@ std::shared_ptr<HttpClient> HttpClient::standard() {
 namespace {
 
 // One manager for the whole process, so connections and their TLS set-up
-// are reused; it lives as long as the application object.
+// are reused. It goes while the application object still exists: its kept
+// connections close their TLS sockets then, which needs the application.
 QNetworkAccessManager* processManager() {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager = new QNetworkAccessManager;
+        qAddPostRoutine([] { delete manager.data(); });
     }
     return manager;
 }
@@ -168,6 +171,9 @@ QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray b
     const auto limit = this->limit();
 
     QNetworkRequest request(url);
+    if (url.scheme() == QLatin1String("https")) {
+        request.setSslConfiguration(tlsConfigurationFor(url));
+    }
     for (const auto& [name, value] : headers) {
         request.setRawHeader(name, value);
     }

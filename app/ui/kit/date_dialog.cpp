@@ -13,11 +13,16 @@
 namespace carvela {
 
 QCoro::Task<std::optional<QDate>> pickDate(QWidget* over, QDate initial, QString language) {
+    return pickDateBetween(over, initial, std::move(language), kFirstDay, kLastDay);
+}
+
+QCoro::Task<std::optional<QDate>> pickDateBetween(QWidget* over, QDate initial, QString language,
+                                                  QDate first, QDate last) {
     QPointer<QDialog> dialog = new QDialog(over ? over->window() : nullptr);
     dialog->setObjectName(QStringLiteral("date-dialog"));
     auto* calendar = new QCalendarWidget(dialog);
     calendar->setObjectName(QStringLiteral("date-dialog-calendar"));
-    calendar->setDateRange(kFirstDay, kLastDay);
+    calendar->setDateRange(first, last);
     calendar->setSelectedDate(initial.isValid() ? initial : QDate::currentDate());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);

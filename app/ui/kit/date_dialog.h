@@ -23,4 +23,8 @@ using DatePicker = std::function<QCoro::Task<std::optional<QDate>>(QWidget* over
 
 QCoro::Task<std::optional<QDate>> pickDate(QWidget* over, QDate initial, QString language);
 
+// The same between first and last (the finance pages offer 1900 to 2100).
+QCoro::Task<std::optional<QDate>> pickDateBetween(QWidget* over, QDate initial, QString language,
+                                                  QDate first, QDate last);
+
 }  // namespace carvela

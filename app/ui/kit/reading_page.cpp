@@ -2,7 +2,8 @@
 
 #include "core/backoffice/session_view.h"
 #include "core/i18n/request_texts.h"
-#include "ui/kit/page_title_bar.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
 #include "ui/kit/read_state_stack.h"
 
 #include <QVBoxLayout>
@@ -23,7 +24,7 @@ ReadingPage::ReadingPage(Session session, Options options, QWidget* parent)
     if (options.retryButton) {
         m_retry = [this] { reload(); };
     }
-    m_titleBar = new PageTitleBar(std::move(options.back), std::move(refresh), this);
+    m_titleBar = new TitleBar(std::move(options.back), std::move(refresh), this);
     column->addWidget(m_titleBar);
 }
 

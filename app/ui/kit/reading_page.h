@@ -14,7 +14,7 @@
 
 namespace carvela {
 
-class PageTitleBar;
+class TitleBar;
 class ReadStateStack;
 
 Q_DECLARE_LOGGING_CATEGORY(lcReading)
@@ -47,7 +47,7 @@ public:
     virtual void reload() = 0;
 
 protected:
-    PageTitleBar* titleBar() const { return m_titleBar; }
+    TitleBar* titleBar() const { return m_titleBar; }
     ReadStateStack* body() const { return m_body; }
     // The content face; set once, in the page's constructor.
     void setContent(QWidget* content);
@@ -90,7 +90,7 @@ private:
     Session m_session;
     ReadState m_read = ReadState::Running;
     quint64 m_serial = 0;
-    PageTitleBar* m_titleBar;
+    TitleBar* m_titleBar;
     ReadStateStack* m_body = nullptr;
     std::function<void()> m_retry;
 };

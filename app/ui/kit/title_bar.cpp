@@ -1,49 +1,77 @@
 #include "ui/kit/title_bar.h"
-#include "ui/kit/plain_label.h"
 
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_label.h"
+#include "ui/kit/theme.h"
+#include "ui/kit/transport_icons.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QToolButton>
 
 namespace carvela {
 
-TitleBar::TitleBar(std::function<void()> back, QWidget* parent)
+namespace {
+
+QToolButton* toolButton(QWidget* parent, const char* name, const QIcon& icon) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(icon);
+    button->setIconSize(QSize(22, 22));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+}  // namespace
+
+TitleBar::TitleBar(std::function<void()> back, std::function<void()> refresh, QWidget* parent)
     : QWidget(parent), m_title(new PlainLabel(this)) {
+    const Theme& theme = transportTheme();
     setObjectName(QStringLiteral("title-bar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral(
-        "#title-bar { background: white; border-bottom: 1px solid #DCE7EF; }"
-        "#title-bar QToolButton { border: none; border-radius: 20px; padding: 6px; }"
-        "#title-bar QToolButton:hover { background: #E8F1F6; }"));
+    setStyleSheet(QStringLiteral("#title-bar { background: %1; border-bottom: 1px solid %2; }"
+                                 "#title-bar QToolButton { border: none; border-radius: 20px;"
+                                 " padding: 6px; }"
+                                 "#title-bar QToolButton:hover { background: %3; }")
+                      .arg(theme.surface.name(), theme.divider.name(), theme.hover.name()));
     setFixedHeight(56);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 0, 12, 0);
     layout->setSpacing(6);
     if (back) {
-        m_back = new QToolButton(this);
-        m_back->setObjectName(QStringLiteral("back"));
-        m_back->setIcon(frameIcon(FrameIcon::Back, QColor(0x12, 0x3F, 0x66)));
-        m_back->setIconSize(QSize(22, 22));
-        m_back->setCursor(Qt::PointingHandCursor);
-        connect(m_back, &QToolButton::clicked, this, [back] { back(); });
+        m_back = toolButton(this, "back", frameIcon(FrameIcon::Back, theme.primary));
+        connect(m_back, &QToolButton::clicked, this, [back = std::move(back)] { back(); });
         layout->addWidget(m_back);
     } else {
         layout->addSpacing(10);
     }
-    m_title->setTextFormat(Qt::PlainText);  // titles may hold answer values
     m_title->setObjectName(QStringLiteral("title"));
-    m_title->setStyleSheet(QStringLiteral("color: #123F66; font-size: 19px; font-weight: 600;"));
+    m_title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 19px; font-weight: 600;").arg(theme.primary.name()));
     layout->addWidget(m_title, 1);
+    if (refresh) {
+        m_refresh = toolButton(this, "refresh", transportIcon(TransportIcon::Refresh, theme.primary));
+        connect(m_refresh, &QToolButton::clicked, this, std::move(refresh));
+        layout->addWidget(m_refresh);
+    }
 }
 
 void TitleBar::setTitle(const QString& title) { m_title->setText(title); }
 
 QString TitleBar::title() const { return m_title->text(); }
 
+void TitleBar::setTooltips(const QString& back, const QString& refresh) {
+    if (m_back) {
+        m_back->setToolTip(back);
+    }
+    if (m_refresh) {
+        m_refresh->setToolTip(refresh);
+    }
+}
+
 void TitleBar::addAction(QWidget* action) {
-    static_cast<QHBoxLayout*>(layout())->addWidget(action);
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    row->insertWidget(m_refresh ? row->indexOf(m_refresh) : row->count(), action);
 }
 
 }  // namespace carvela

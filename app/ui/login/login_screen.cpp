@@ -1,4 +1,5 @@
 #include "ui/login/login_screen.h"
+#include "core/backoffice/session_view.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
 
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -72,6 +74,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
       m_password(new QLineEdit),
       m_eye(nullptr),
       m_error(new PlainLabel),
+      m_prompt(new PlainLabel),
       m_go(new QPushButton),
       m_spinner(new Spinner(Qt::white, m_go)),
       m_biometric(new QPushButton),
@@ -147,6 +150,10 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     m_error->setWordWrap(true);
     m_error->setStyleSheet(QStringLiteral("color: #C62828; font-size: 13px;"));
 
+    m_prompt->setObjectName(QStringLiteral("login-biometric-prompt"));
+    m_prompt->setWordWrap(true);
+    m_prompt->setAlignment(Qt::AlignCenter);
+
     m_go->setObjectName(QStringLiteral("login-go"));
     m_go->setProperty("role", QStringLiteral("filled"));
     m_go->setFixedHeight(50);
@@ -185,6 +192,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     cardLayout->addSpacing(10);
     cardLayout->addWidget(m_go);
     cardLayout->addWidget(m_biometric);
+    cardLayout->addWidget(m_prompt);
     cardLayout->addWidget(m_test);
 
     m_site->setObjectName(QStringLiteral("login-site"));
@@ -395,8 +403,7 @@ QCoro::Task<void> LoginScreen::go() {
                         qCWarning(lcLogin) << "The password could not be kept in the secret store.";
                     }
                 }
-                const Session signedIn = session.with(
-                    QStringLiteral("Lingua"), languageCode(config.language));
+                const Session signedIn = withLanguage(session, languageCode(config.language));
                 if (args.onLogin) {
                     args.onLogin(signedIn);
                 }
@@ -434,6 +441,15 @@ QCoro::Task<void> LoginScreen::biometricLogin() {
     QPointer<LoginScreen> self(this);
     const QString reason = LoginTexts(m_args.language)[LoginTexts::BiometricReason];
     std::optional<QString> stored;
+    m_state.waitingForFinger = true;
+    refresh();
+    // The prompt goes whichever way the question ends.
+    const auto prompted = qScopeGuard([self] {
+        if (self) {
+            self->m_state.waitingForFinger = false;
+            self->refresh();
+        }
+    });
     try {
         if (!co_await Platform::biometrics().authenticate(reason)) {
             co_return;  // cancelled or refused: no message
@@ -500,6 +516,8 @@ void LoginScreen::refresh() {
     m_spinner->setVisible(m_state.busy);
     m_go->setEnabled(!m_state.busy);
     m_biometric->setText(texts[LoginTexts::BiometricSignIn]);
+    m_prompt->setText(texts[LoginTexts::BiometricReason]);
+    m_prompt->setVisible(m_state.waitingForFinger);
     m_biometric->setVisible(m_state.biometricAvailable);
     m_biometric->setEnabled(!m_state.busy);
     m_test->setText(texts.test());

@@ -32,6 +32,7 @@ struct LoginState {
     bool busy = false;
     bool passwordHidden = true;
     bool biometricAvailable = false;
+    bool waitingForFinger = false;  // the reason text shows while it is asked
     QString version;
     LoginError error = LoginError::None;
 };
@@ -89,6 +90,7 @@ private:
     QLineEdit* m_password;
     QAction* m_eye;
     QLabel* m_error;
+    QLabel* m_prompt;
     QPushButton* m_go;
     Spinner* m_spinner;
     QPushButton* m_biometric;

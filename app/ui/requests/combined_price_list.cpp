@@ -1,9 +1,10 @@
 #include "ui/requests/combined_price_list.h"
 
 #include "core/backoffice/session_view.h"
-#include "ui/kit/page_title_bar.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
 #include "ui/kit/transport_icons.h"
 #include "ui/requests/combined_price_model.h"
 #include "ui/requests/price_card_delegate.h"

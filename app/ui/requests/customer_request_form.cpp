@@ -196,7 +196,7 @@ CustomerRequestForm::Field CustomerRequestForm::field(QWidget* parent, const cha
     }
     f.error = new QLabel(f.box);
     f.error->setObjectName(QString::fromLatin1(key) + QStringLiteral("-error"));
-    f.error->setStyleSheet(QStringLiteral("color: %1;").arg(transportTheme().danger.name()));
+    f.error->setStyleSheet(QStringLiteral("color: %1;").arg(transportTheme().error.name()));
     f.error->setWordWrap(true);
     f.error->hide();
     column->addWidget(f.caption);

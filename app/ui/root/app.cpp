@@ -1,4 +1,5 @@
 #include "ui/root/app.h"
+#include "core/backoffice/session_view.h"
 #include "ui/kit/localize.h"
 
 #include "core/settings/api_endpoint.h"
@@ -64,8 +65,7 @@ void App::changeLanguage(const QString& tag) {
     m_state.language = tag;
     m_state.languageChanged = true;
     if (m_state.session) {
-        m_state.session = m_state.session->with(QStringLiteral("Lingua"),
-                                                languageCode(tag));
+        m_state.session = withLanguage(*m_state.session, languageCode(tag));
     }
     rebuild();
 }
@@ -95,8 +95,8 @@ QString App::loginKey() const {
 
 QString App::interfaceLanguage() const {
     if (m_state.session) {
-        if (auto lingua = m_state.session->value(QStringLiteral("Lingua"))) {
-            return *lingua;
+        if (m_state.session->contains(QString::fromUtf16(session_key::language))) {
+            return sessionLanguage(*m_state.session);
         }
     }
     return m_state.language;

@@ -13,6 +13,9 @@
 #include "ui/kit/title_bar.h"
 #include "ui/kit/toggle_switch.h"
 #include "core/platform/platform.h"
+#include "core/backoffice/session_view.h"
+#include "core/profile/entity_profile_texts.h"
+#include "ui/profile/entity_profile_page.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -197,6 +200,37 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     list->setSpacing(12);
     m_heading->setObjectName(QStringLiteral("settings-heading"));
     m_heading->setStyleSheet(QStringLiteral("color: #123F66; font-size: 15px; font-weight: 700;"));
+    if (m_args.session) {
+        // The way to the request for changes to the company record.
+        QWidget* profileCard = card(content);
+        m_profile = new QPushButton(profileCard);
+        m_profile->setObjectName(QStringLiteral("settings-profile"));
+        m_profile->setCursor(Qt::PointingHandCursor);
+        m_profile->setFlat(true);
+        m_profile->setMinimumHeight(48);
+        m_profile->setStyleSheet(QStringLiteral(
+            "QPushButton { border: none; text-align: left; background: transparent; }"));
+        auto* row = new QHBoxLayout(m_profile);
+        row->setContentsMargins(0, 6, 0, 6);
+        row->setSpacing(14);
+        auto* glyph = new QLabel(m_profile);
+        glyph->setPixmap(frameIcon(FrameIcon::ContactPage, QColor(0x07, 0x8B, 0x8D)).pixmap(22, 22));
+        m_profileLabel = new QLabel(m_profile);
+        m_profileLabel->setStyleSheet(
+            QStringLiteral("color: #1B2633; font-size: 14px; font-weight: 600;"));
+        auto* chevron = new QLabel(m_profile);
+        chevron->setPixmap(frameIcon(FrameIcon::Chevron, QColor(0x60, 0x78, 0x8E)).pixmap(18, 18));
+        for (QLabel* part : {glyph, m_profileLabel, chevron}) {
+            part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        row->addWidget(glyph);
+        row->addWidget(m_profileLabel, 1);
+        row->addWidget(chevron);
+        profileCard->layout()->addWidget(m_profile);
+        connect(m_profile, &QPushButton::clicked, this, [this] { openProfile(); });
+        list->addWidget(profileCard);
+        list->addSpacing(6);
+    }
     list->addWidget(m_heading);
     list->addWidget(m_language);
 
@@ -351,6 +385,16 @@ QCoro::Task<void> SettingsPage::save() {
     }
 }
 
+void SettingsPage::openProfile() {
+    Navigator* navigator = Navigator::of(this);
+    if (!navigator || !m_args.session) {
+        return;
+    }
+    // The record's page speaks the language chosen here, in a copy of the Session.
+    navigator->push(
+        new EntityProfilePage(withLanguage(*m_args.session, languageCode(m_state.language))));
+}
+
 void SettingsPage::close() {
     if (Navigator* navigator = Navigator::of(this); navigator && navigator->top() == this) {
         navigator->pop();
@@ -372,6 +416,9 @@ void SettingsPage::refresh() {
     m_labels[3]->setText(texts[ClientSettingsTexts::BiometricAutomaticSubtitle]);
     m_labels[4]->setText(texts[ClientSettingsTexts::Updates]);
     m_labels[5]->setText(texts[ClientSettingsTexts::UpdatesSubtitle]);
+    if (m_profileLabel) {
+        m_profileLabel->setText(EntityProfileTexts(languageCode(language))[QStringLiteral("title")]);
+    }
     m_language->setCurrentIndex(m_language->findData(language));
     m_biometric->setChecked(m_state.biometric);
     m_automatic->setChecked(m_state.biometricAutomatic);

@@ -60,6 +60,7 @@ private:
     void start();
     void refresh();
     void close();
+    void openProfile();
 
     SettingsArgs m_args;
     SettingsState m_state;
@@ -77,6 +78,8 @@ private:
     QWidget* m_automaticRow;
     QLabel* m_labels[6];
     AppFooter* m_footer = nullptr;
+    QPushButton* m_profile = nullptr;  // only with a Session
+    QLabel* m_profileLabel = nullptr;
 };
 
 }  // namespace carvela

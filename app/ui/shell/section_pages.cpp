@@ -1,6 +1,7 @@
 #include "ui/shell/section_pages.h"
 #include "ui/kit/plain_label.h"
 
+#include "ui/finance/finance_page.h"
 #include "ui/requests/confirmed_history_page.h"
 #include "ui/requests/customer_requests_page.h"
 #include "ui/requests/mobile_request.h"
@@ -58,6 +59,10 @@ SectionPage* createSectionPage(int section, const PageContext& context, bool wid
             return named(new SummaryPage(context), section);
         case 3:
             return named(new TransportHistoryPage(context, true, QString()), section);
+        case 4:
+            return named(new FinancePage(context, false), section);
+        case 5:
+            return named(new FinancePage(context, true), section);
         case 7:
             if (wide) {
                 return named(new TabletRequest(context.session, context.back), section);

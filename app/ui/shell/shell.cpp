@@ -1,4 +1,5 @@
 #include "ui/shell/shell.h"
+#include "core/backoffice/session_view.h"
 
 #include "ui/settings/app_footer.h"
 #include "ui/shell/client_menu.h"
@@ -72,13 +73,13 @@ Shell::~Shell() { qApp->removeEventFilter(this); }
 
 Session Shell::pageSession() const {
     if (m_state.languageOverride) {
-        return m_state.session.with(QStringLiteral("Lingua"), *m_state.languageOverride);
+        return withLanguage(m_state.session, *m_state.languageOverride);
     }
     return m_state.session;
 }
 
 QString Shell::languageCode() const {
-    return pageSession().valueOr(QStringLiteral("Lingua"), QStringLiteral("PT"));
+    return sessionLanguage(pageSession());
 }
 
 void Shell::setSession(const Session& session) {

@@ -5,7 +5,8 @@
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/transports/cargo_chart.h"
-#include "ui/kit/page_title_bar.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
 #include "ui/transports/summary_tiles.h"
 
 #include <QEvent>

@@ -1,4 +1,5 @@
 #include "ui/transports/summary_tiles.h"
+#include "core/backoffice/session_view.h"
 
 #include "core/i18n/money.h"
 #include "core/i18n/client_texts.h"
@@ -39,7 +40,7 @@ QString moneyTileText(const std::optional<QString>& text, const QString& languag
 }
 
 QList<SummaryTile> summaryTiles(const Row& summary, const Session& session) {
-    const QString language = session.valueOr(QStringLiteral("Lingua"), QStringLiteral("PT"));
+    const QString language = sessionLanguage(session);
     const ClientTexts texts(language);
     QList<SummaryTile> tiles;
     for (const auto& spec : kCounts) {
@@ -47,7 +48,7 @@ QList<SummaryTile> summaryTiles(const Row& summary, const Session& session) {
         tiles.append({field, summary.find(field).value_or(QStringLiteral("0")),
                       texts[QString::fromLatin1(spec.caption)], spec.section, false});
     }
-    if (session.value(QStringLiteral("Level")) == QStringLiteral("7")) {
+    if (SessionView::of(session).financeAccess) {
         for (const auto& spec : kMoney) {
             const QString field = QString::fromLatin1(spec.field);
             tiles.append({field, moneyTileText(summary.find(field), language),

@@ -1,4 +1,5 @@
 #include "ui/transports/transport_detail_page.h"
+#include "core/backoffice/session_view.h"
 #include "ui/kit/plain_label.h"
 
 #include "core/i18n/client_texts.h"
@@ -8,7 +9,8 @@
 #include "core/platform/platform.h"
 #include "core/backoffice/client_service.h"
 #include "ui/kit/country_label.h"
-#include "ui/kit/page_title_bar.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
 #include "core/transports/status_texts.h"
 #include "ui/kit/transport_icons.h"
 
@@ -83,7 +85,7 @@ TransportDetailSeams TransportDetailSeams::standard() {
 
 bool invoiceAvailable(const Session& session, const Row& transport) {
     static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
-    if (session.value(QStringLiteral("Level")) != QStringLiteral("7")) {
+    if (!SessionView::of(session).financeAccess) {
         return false;
     }
     // Any size of number: positive means no minus sign and a digit other than 0.

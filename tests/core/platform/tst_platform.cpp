@@ -1,13 +1,30 @@
 #include "core/platform/failure.h"
 #include "core/platform/platform.h"
+#include "core/platform/tls.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
 
+#include <QSslConfiguration>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace carvela;
 
 namespace {
+// A self-signed CA certificate that signs nothing; only its presence is checked.
+const char kTestAuthority[] =
+    "-----BEGIN CERTIFICATE-----\n"
+    "MIIBizCCATGgAwIBAgIURey1QNcDCdJl7jYiGRwREMRfF+8wCgYIKoZIzj0EAwIw\n"
+    "GjEYMBYGA1UEAwwPQ2FydmVsYSB0ZXN0IENBMCAXDTI2MTIxNDA5MDgxMloYDzIx\n"
+    "MjYxMTIwMDkwODEyWjAaMRgwFgYDVQQDDA9DYXJ2ZWxhIHRlc3QgQ0EwWTATBgcq\n"
+    "hkjOPQIBBggqhkjOPQMBBwNCAARKPzIIVNYTyvOq7STQgw48lIxCOtwkXJfJPwwm\n"
+    "+QWBlVdLiawG9e9v9Wacw1mmsCPYtsLXA7/ZP7JYKaVO5WSno1MwUTAdBgNVHQ4E\n"
+    "FgQUwXOfXiglHy+ZjUklregclSbGQawwHwYDVR0jBBgwFoAUwXOfXiglHy+ZjUkl\n"
+    "regclSbGQawwDwYDVR0TAQH/BAUwAwEB/zAKBggqhkjOPQQDAgNIADBFAiBxO8VS\n"
+    "nRRCSSslbY+sR8HFtsgY8BfGKd09RytRvCc14QIhAIRroTSPSgkuTTNz4GvPnS0Q\n"
+    "AC5xcnz+hQHIysYCvlwC\n"
+    "-----END CERTIFICATE-----\n";
+
 QStringList g_debug;
 void collect(QtMsgType, const QMessageLogContext&, const QString& message) { g_debug << message; }
 }  // namespace
@@ -34,6 +51,34 @@ private slots:
         QCOMPARE(test::await(Platform::versionInfo().version()), QStringLiteral("1.0.29"));
         QCOMPARE(test::await(Platform::versionInfo().buildNumber()), QStringLiteral("30"));
         QVERIFY(test::await(Platform::biometrics().isSupported()));
+    }
+
+    void theExtraAuthorityIsTrustedForLoopbackHostsOnly() {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("ca.pem"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kTestAuthority);
+        file.close();
+        const auto trusts = [](const char* url) {
+            for (const auto& certificate : tlsConfigurationFor(QUrl(url)).caCertificates()) {
+                if (certificate.subjectInfo(QSslCertificate::CommonName).value(0) ==
+                    "Carvela test CA") {
+                    return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(!trusts("https://localhost:47443/service.asmx"));
+        QVERIFY(trustCertificateAuthorityForLoopback(file.fileName()));
+        QVERIFY(trusts("https://localhost:47443/service.asmx"));
+        QVERIFY(trusts("https://127.0.0.1/service.asmx"));
+        QVERIFY(trusts("https://127.8.9.1/service.asmx"));
+        QVERIFY(trusts("https://[::1]/service.asmx"));
+        QVERIFY(!trusts("https://backoffice.carvela-freight.example/service.asmx"));
+        QVERIFY(!trusts("https://localhost.example/service.asmx"));
+        QVERIFY(!trusts("https://10.0.0.1/service.asmx"));
+        QVERIFY(!QSslConfiguration::defaultConfiguration().caCertificates().contains(
+            QSslCertificate::fromData(kTestAuthority).value(0)));
     }
 
     void anUnregisteredFacilityFailsInsteadOfCrashing() {

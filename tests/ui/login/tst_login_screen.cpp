@@ -323,6 +323,22 @@ private slots:
         QVERIFY(!m_fake.secrets->values.contains("carvela.password"));
     }
 
+    void theReasonShowsWhileAFingerIsAwaited() {
+        storePassword("kept secret");
+        m_fake.settings->values.insert("user", "ana@cliente.pt");
+        m_fake.biometrics->delayMs = 100;
+        auto screen = make();
+        screen->show();
+        waitLoaded(*screen);
+        auto* prompt = screen->findChild<QLabel*>("login-biometric-prompt");
+        QVERIFY(!prompt->isVisible());
+        screen->biometricLogin();
+        QVERIFY(prompt->isVisible());
+        QCOMPARE(prompt->text(), LoginTexts("pt-PT")[LoginTexts::BiometricReason]);
+        QTRY_COMPARE(m_signedIn.size(), 1);
+        QVERIFY(!prompt->isVisible());
+    }
+
     void refusedBiometricSaysNothing() {
         m_fake.biometrics->answer = false;
         storePassword("kept secret");

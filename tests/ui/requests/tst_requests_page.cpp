@@ -1,7 +1,6 @@
 #include "request_fakes.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
-#include "ui/kit/page_title_bar.h"
 #include "ui/requests/customer_request_form.h"
 #include "ui/requests/customer_requests_page.h"
 #include "ui/requests/draft_view.h"

@@ -2,7 +2,8 @@
 #include "held.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
-#include "ui/kit/page_title_bar.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
 #include "ui/transports/transport_detail_page.h"
 
 #include <QLabel>

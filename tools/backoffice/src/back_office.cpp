@@ -165,12 +165,17 @@ void BackOffice::reset() {
     companies.push_back(
         make_demo_company(m_options.seed, m_options.transports, day, m_options.demo_password));
     companies.push_back(make_test_company(m_options.seed, day));
+    companies.push_back(make_pending_company(m_options.seed, day, m_options.demo_password));
     {
         std::lock_guard lock(m_mutex);
         m_companies = std::move(companies);
         m_print_grants.clear();
         m_ratings.clear();
         build_indexes();
+    }
+    {
+        std::lock_guard lock(m_count_mutex);
+        m_finance_counts.clear();
     }
     m_sessions.clear();
 }
@@ -222,7 +227,16 @@ size_t BackOffice::rating_count() const {
     return m_ratings.size();
 }
 
+std::map<std::string, long> BackOffice::finance_action_counts() const {
+    std::lock_guard lock(m_count_mutex);
+    return m_finance_counts;
+}
+
 std::string BackOffice::handle(const SoapRequest& request, Endpoint endpoint) {
+    if (request.action.rfind("Trans.Finance.", 0) == 0) {
+        std::lock_guard lock(m_count_mutex);
+        ++m_finance_counts[request.action];
+    }
     const auto& specs = action_specs();
     auto spec = std::find_if(specs.begin(), specs.end(),
                              [&](const ActionSpec& s) { return request.action == s.name; });

@@ -60,6 +60,20 @@ public:
     bool find_attachment(const std::string& id, int number, int& company, int& agenda) const;
     std::string attachment_url(const Attachment& file) const;
     size_t rating_count() const;
+    // Finance actions received since the start or the last data reset, by
+    // action name, whether or not they were allowed (tests check refusals).
+    std::map<std::string, long> finance_action_counts() const;
+
+    // The company record's proposal as the carrier sees it (for tests).
+    struct ProposalState {
+        bool pending = false;
+        std::string proposal;  // Profile markup of the pending proposal, "" when none
+        int saves = 0;         // Trans.Profile.Save requests received
+    };
+    std::optional<ProposalState> proposal_state(const std::string& company) const;
+    // Approves (applies it to the record, each changed item a version further)
+    // or rejects the pending proposal; an error text, or "" when done.
+    std::string decide_proposal(const std::string& company, bool approve);
 
 private:
     using Params = std::vector<std::string>;
@@ -94,11 +108,14 @@ private:
     void build_indexes();
 
     Options m_options;
-    mutable std::mutex m_mutex;        // guards everything below but the sessions
-    std::vector<Company> m_companies;  // 0: the demo customer, 1: the test entity
+    mutable std::mutex m_mutex;  // guards everything below but the sessions
+    // 0: the demo customer, 1: the test entity, 2: a customer with a pending proposal
+    std::vector<Company> m_companies;
     std::map<std::string, std::pair<int, int>> m_attachments;  // "id_n" -> company, agenda
     std::map<std::string, PrintGrant> m_print_grants;
     std::deque<Rating> m_ratings;
+    mutable std::mutex m_count_mutex;
+    std::map<std::string, long> m_finance_counts;
     std::string m_public_base;
     SessionStore m_sessions;
 };

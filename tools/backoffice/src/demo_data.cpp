@@ -258,6 +258,89 @@ void make_requests(Company& company, Random& random, Date day) {
     company.next_request = number + 3;
 }
 
+void set_tt(std::int64_t tt, std::int64_t& cents, int& sub) {
+    cents = tt / 100;
+    sub = static_cast<int>(tt % 100);
+}
+
+// The two years before the transports: each month an invoice of that month's
+// transports and a fuel surcharge worked out per kilometre (below the cent),
+// paid a month later, with one invoice cancelled by a credit note and a few
+// old documents still owed.
+void make_ledger_history(Company& company, Random& random, Date day) {
+    long long invoice = 100001;
+    long long receipt = 6001;
+    std::vector<LedgerEntry> history;
+    history.reserve(200);
+    for (int month = 24; month >= 5; --month) {
+        Date date = add_days(day, -30 * month - 3);
+        for (int k = 0; k < 2; ++k) {
+            LedgerEntry e;
+            e.date = add_days(date, k * 9);
+            e.due = add_days(e.date, 30);
+            e.type = "FT";
+            e.document = invoice++;
+            std::int64_t tt = 0;
+            if (k == 0) {
+                tt = static_cast<std::int64_t>(random.between(45000, 260000)) * 100;
+                e.description = "Fatura FT " + std::to_string(e.document) + " — transportes de " +
+                                iso_date(date).substr(0, 7);
+            } else {
+                int km = random.between(800, 9800);
+                tt = static_cast<std::int64_t>(km) * 1237;  // 0.1237 EUR per km
+                e.description = "Sobretaxa de combustível FT " + std::to_string(e.document) +
+                                " — " + std::to_string(km) + " km × 0,1237 €";
+            }
+            set_tt(tt, e.debit_cents, e.debit_sub);
+            set_tt(tt, e.owed_cents, e.owed_sub);
+            e.address =
+                company.addresses[random.below(static_cast<int>(company.addresses.size()))].code;
+            history.push_back(std::move(e));
+        }
+    }
+    // One invoice issued twice by mistake: cancelled, and a credit note for it.
+    LedgerEntry& wrong = history[history.size() / 3];
+    wrong.cancelled = true;
+    LedgerEntry credit;
+    credit.date = add_days(wrong.date, 2);
+    credit.due = credit.date;
+    credit.type = "NC";
+    credit.document = 9002;
+    credit.description = "Nota de crédito NC 9002 — anula FT " + std::to_string(wrong.document);
+    credit.credit_cents = wrong.debit_cents;
+    credit.credit_sub = wrong.debit_sub;
+    credit.address = wrong.address;
+    wrong.owed_cents = 0;
+    wrong.owed_sub = 0;
+    // Every month pays what fell due, except every seventh document, still owed.
+    std::vector<LedgerEntry> receipts;
+    for (int month = 23; month >= 4; --month) {
+        Date pay_day = add_days(day, -30 * month + 4);
+        std::int64_t paid = 0;
+        for (auto& e : history) {
+            if (e.owed_tt() > 0 && days_between(e.due, pay_day) >= 0 && e.document % 7 != 3) {
+                paid += e.owed_tt();
+                e.owed_cents = 0;
+                e.owed_sub = 0;
+            }
+        }
+        if (paid > 0) {
+            LedgerEntry r;
+            r.date = pay_day;
+            r.due = pay_day;
+            r.type = "RC";
+            r.document = receipt++;
+            r.description = "Recebimento RC " + std::to_string(r.document) + " — transferência";
+            set_tt(paid, r.credit_cents, r.credit_sub);
+            r.address = "001";
+            receipts.push_back(std::move(r));
+        }
+    }
+    company.ledger.insert(company.ledger.end(), history.begin(), history.end());
+    company.ledger.push_back(std::move(credit));
+    company.ledger.insert(company.ledger.end(), receipts.begin(), receipts.end());
+}
+
 void make_ledger(Company& company, Random& random, Date day) {
     company.addresses = {{"001", "Sede — Rua do Açúcar 88, 1950-010 Lisboa"},
                          {"002", "Armazém — Zona Industrial da Maia, Lote 14"},
@@ -321,6 +404,7 @@ void make_ledger(Company& company, Random& random, Date day) {
         }
     }
     company.ledger.insert(company.ledger.end(), receipts.begin(), receipts.end());
+    make_ledger_history(company, random, day);
     std::stable_sort(company.ledger.begin(), company.ledger.end(),
                      [](const LedgerEntry& a, const LedgerEntry& b) {
                          return std::chrono::sys_days{a.date} < std::chrono::sys_days{b.date};
@@ -464,6 +548,47 @@ Company make_test_company(std::uint64_t seed, Date day) {
     make_ledger(c, random, day);
     make_profile(c);
     c.profile.contacts[0].name = "Utilizador de Testes";
+    return c;
+}
+
+Company make_pending_company(std::uint64_t seed, Date day, std::string_view password) {
+    Random random(seed ^ 0x9E4D1E6ULL);
+    Company c;
+    c.entity = 10377;
+    c.code = "ITS02";
+    c.name = "Kontserbak Itsasoa, S.L.";
+    c.server = "BO-LIS-01";
+    c.country = "ES";
+    c.vat_number = "ESB95123456";
+    add_user(c, "miren.etxeberria@itsasoa.example", "2051", "7", "es-ES", password, random);
+    make_transports(c, random, 12, day);
+    make_prices(c, random, 9);
+    make_requests(c, random, day);
+    make_ledger(c, random, day);
+    Profile& p = c.profile;
+    p.addresses = {
+        {"B-300", 5, true, {"Kale Nagusia", "14", "", "Bermeo", "48370", "Bermeo"}},
+        {"B-301",
+         2,
+         false,
+         {"Polígono Landabaso", "Pabellón 6", "", "Gernika", "48300", "Gernika"}},
+    };
+    p.contacts = {
+        {"D-400",
+         3,
+         "Miren Etxeberria",
+         true,
+         {{"Tel", "phone", 2, "+34 946 880 120", "12"},
+          {"E_Mail", "email", 1, "miren.etxeberria@itsasoa.example", ""}}},
+        {"D-401", 1, "Björn Ó Súilleabháin", true, {{"Movel", "phone", 1, "+34 688 120 044", ""}}},
+    };
+    p.pending = true;
+    p.proposal =
+        "<Profile><Addresses><Address><Id>B-300</Id><Version>5</Version>"
+        "<Morada1>Kale Nagusia</Morada1><Numero>16</Numero><Morada2></Morada2>"
+        "<Localidade>Bermeo</Localidade><Codigo_Postal>48370</Codigo_Postal>"
+        "<Descricao_Postal>Bermeo</Descricao_Postal></Address></Addresses>"
+        "<Contacts></Contacts></Profile>";
     return c;
 }
 

@@ -89,6 +89,15 @@ struct LedgerEntry {
     std::int64_t owed_cents = 0;  // still to pay (invoices only)
     bool cancelled = false;
     std::string address;
+    // Ten-thousandths below the cent (0-99): surcharges worked out per kilometre.
+    int debit_sub = 0;
+    int credit_sub = 0;
+    int owed_sub = 0;
+
+    // The amounts in ten-thousandths of a euro, as the current account writes them.
+    std::int64_t debit_tt() const { return debit_cents * 100 + debit_sub; }
+    std::int64_t credit_tt() const { return credit_cents * 100 + credit_sub; }
+    std::int64_t owed_tt() const { return owed_cents * 100 + owed_sub; }
 };
 
 struct Address {
@@ -126,6 +135,8 @@ struct ProfileContact {
 struct Profile {
     bool request_only = true;
     bool pending = false;
+    std::string proposal;  // the pending proposal's Profile markup, as received
+    int saves = 0;         // Trans.Profile.Save requests received
     std::vector<ProfileAddress> addresses;
     std::vector<ProfileContact> contacts;
 };
@@ -171,5 +182,7 @@ std::array<unsigned char, 32> hash_password(std::string_view password,
 
 Company make_demo_company(std::uint64_t seed, int transports, Date day, std::string_view password);
 Company make_test_company(std::uint64_t seed, Date day);
+// A second customer whose company record already has a proposal awaiting approval.
+Company make_pending_company(std::uint64_t seed, Date day, std::string_view password);
 
 }  // namespace carvela::backoffice

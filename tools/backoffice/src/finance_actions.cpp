@@ -54,7 +54,7 @@ std::string BackOffice::statement(Call& call, bool debt) {
     if (!debt) {
         std::int64_t opening = 0, closing = 0;
         for (const auto* e : before) {
-            opening += e->debit_cents - e->credit_cents;
+            opening += e->debit_tt() - e->credit_tt();
         }
         closing = opening;
         w.open("Row")
@@ -62,20 +62,20 @@ std::string BackOffice::statement(Call& call, bool debt) {
             .element("Data_Movimento", iso_date(*start))
             .element("Descricao", "Saldo anterior")
             .element("Documento", "-1")
-            .element("Valor_Debito", money_text(opening > 0 ? opening : 0))
-            .element("Valor_Credito", money_text(opening < 0 ? -opening : 0))
+            .element("Valor_Debito", money_text4(opening > 0 ? opening : 0))
+            .element("Valor_Credito", money_text4(opening < 0 ? -opening : 0))
             .element("Sistema", "1")
             .element("Anulado", "0")
             .close("Row");
         for (const auto* e : within) {
-            closing += e->debit_cents - e->credit_cents;
+            closing += e->debit_tt() - e->credit_tt();
             w.open("Row")
                 .element("Empresa", code)
                 .element("Data_Movimento", iso_date(e->date) + "T00:00:00")
                 .element("Descricao", e->description)
                 .element("Documento", std::to_string(e->document))
-                .element("Valor_Debito", e->debit_cents ? money_text(e->debit_cents) : "")
-                .element("Valor_Credito", e->credit_cents ? money_text(e->credit_cents) : "")
+                .element("Valor_Debito", e->debit_tt() ? money_text4(e->debit_tt()) : "")
+                .element("Valor_Credito", e->credit_tt() ? money_text4(e->credit_tt()) : "")
                 .element("Sistema", "0")
                 .element("Anulado", e->cancelled ? "1" : "0")
                 .element("Tipo_Documento", e->type)
@@ -86,8 +86,8 @@ std::string BackOffice::statement(Call& call, bool debt) {
             .element("Data_Movimento", iso_date(*end))
             .element("Descricao", "Saldo final")
             .element("Documento", "0")
-            .element("Valor_Debito", "0.00")
-            .element("Valor_Credito", "0.00")
+            .element("Valor_Debito", "0.0000")
+            .element("Valor_Credito", "0.0000")
             .element("Sistema", "true")
             .element("Anulado", "0")
             .close("Row");
@@ -95,7 +95,7 @@ std::string BackOffice::statement(Call& call, bool debt) {
     }
     std::int64_t opening = 0;
     for (const auto* e : before) {
-        opening += e->owed_cents;
+        opening += e->owed_tt();
     }
     std::int64_t total = opening;
     w.open("Row")
@@ -104,24 +104,24 @@ std::string BackOffice::statement(Call& call, bool debt) {
         .element("Data_Vencimento", "")
         .element("Descricao", "Saldo anterior")
         .element("Documento", "-1")
-        .element("Valor_Total", money_text(opening))
-        .element("Valor_Divida", money_text(opening))
+        .element("Valor_Total", money_text4(opening))
+        .element("Valor_Divida", money_text4(opening))
         .element("Sistema", "1")
         .element("Anulado", "0")
         .close("Row");
     for (const auto* e : within) {
-        if (e->owed_cents <= 0) {
+        if (e->owed_tt() <= 0) {
             continue;
         }
-        total += e->owed_cents;
+        total += e->owed_tt();
         w.open("Row")
             .element("Empresa", code)
             .element("Data_Documento", iso_date(e->date))
             .element("Data_Vencimento", iso_date(e->due))
             .element("Descricao", e->description)
             .element("Documento", std::to_string(e->document))
-            .element("Valor_Total", money_text(e->debit_cents))
-            .element("Valor_Divida", money_text(e->owed_cents))
+            .element("Valor_Total", money_text4(e->debit_tt()))
+            .element("Valor_Divida", money_text4(e->owed_tt()))
             .element("Sistema", "0")
             .element("Anulado", "0")
             .element("Tipo_Documento", e->type)
@@ -133,8 +133,8 @@ std::string BackOffice::statement(Call& call, bool debt) {
         .element("Data_Vencimento", "")
         .element("Descricao", "Saldo em dívida")
         .element("Documento", "0")
-        .element("Valor_Total", money_text(total))
-        .element("Valor_Divida", money_text(total))
+        .element("Valor_Total", money_text4(total))
+        .element("Valor_Divida", money_text4(total))
         .element("Sistema", "true")
         .element("Anulado", "0")
         .close("Row");

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
             sigwait(&signals, &received);
             server.stop();
         });
-        std::cout << "listening on " << server.local_url() << std::endl;
+        std::cout << "listening on " << server.local_url() << '\n'
+                  << "control token " << server.control_token() << std::endl;
         bool served = server.run();
         if (!served) {
             std::cerr << "carvela-backoffice: the server stopped unexpectedly\n";

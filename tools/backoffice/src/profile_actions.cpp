@@ -161,6 +161,7 @@ std::string BackOffice::profile_read(Call& call) {
 
 std::string BackOffice::profile_save(Call& call) {
     Profile& profile = call.company.profile;
+    ++profile.saves;
     if (call.session.level != "7") {
         return error_result(kReadOnly);
     }
@@ -172,9 +173,77 @@ std::string BackOffice::profile_save(Call& call) {
         return error_result(code);
     }
     profile.pending = true;  // the carrier reviews it; the record itself stays as it is
+    std::ostringstream markup;
+    proposal.print(markup, "", pugi::format_raw);
+    profile.proposal = markup.str();
     ResultWriter w;
     w.ok();
     return w.markup();
+}
+
+std::optional<BackOffice::ProposalState> BackOffice::proposal_state(
+    const std::string& company) const {
+    std::lock_guard lock(m_mutex);
+    for (const auto& c : m_companies) {
+        if (c.code == company) {
+            return ProposalState{c.profile.pending, c.profile.proposal, c.profile.saves};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string BackOffice::decide_proposal(const std::string& company, bool approve) {
+    std::lock_guard lock(m_mutex);
+    Company* found = nullptr;
+    for (auto& c : m_companies) {
+        found = c.code == company ? &c : found;
+    }
+    if (found == nullptr) {
+        return "unknown company";
+    }
+    Profile& profile = found->profile;
+    if (!profile.pending) {
+        return "no proposal is pending";
+    }
+    if (approve) {
+        pugi::xml_document document;
+        if (!document.load_string(profile.proposal.c_str())) {
+            return "the stored proposal is not XML";
+        }
+        auto proposal = document.child("Profile");
+        for (auto a : proposal.child("Addresses").children("Address")) {
+            for (auto& known : profile.addresses) {
+                if (known.id != child_text(a, "Id")) {
+                    continue;
+                }
+                for (size_t f = 0; f < kAddressFields.size(); ++f) {
+                    known.values[f] = child_text(a, std::string(kAddressFields[f]).c_str());
+                }
+                ++known.version;
+            }
+        }
+        for (auto c : proposal.child("Contacts").children("Contact")) {
+            for (auto& known : profile.contacts) {
+                if (known.id != child_text(c, "Id")) {
+                    continue;
+                }
+                known.name = child_text(c, "Name");
+                ++known.version;
+                for (auto n : c.child("Numbers").children("Number")) {
+                    for (auto& number : known.numbers) {
+                        if (number.type == child_text(n, "Type")) {
+                            number.value = child_text(n, "Value");
+                            number.extension = child_text(n, "Extension");
+                            ++number.version;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    profile.pending = false;
+    profile.proposal.clear();
+    return {};
 }
 
 std::string BackOffice::rating(const SoapRequest& request) {

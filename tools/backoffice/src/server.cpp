@@ -4,6 +4,7 @@
 #include "tls.h"
 
 #include <nlohmann/json.hpp>
+#include <openssl/rand.h>
 
 #include <csignal>
 #include <iostream>
@@ -43,6 +44,15 @@ void fault_reply(httplib::Response& response, int status, const std::string& cod
 
 Server::Server(const Options& options)
     : m_options(options), m_back_office(options), m_assistant(m_back_office, m_faults, m_lifetime) {
+    unsigned char random[16];
+    if (RAND_bytes(random, sizeof random) != 1) {
+        throw std::runtime_error("no random bytes for the control token");
+    }
+    static const char* const digits = "0123456789abcdef";
+    for (unsigned char byte : random) {
+        m_control_token += digits[byte >> 4];
+        m_control_token += digits[byte & 15];
+    }
     std::signal(SIGPIPE, SIG_IGN);  // a peer that goes away must not end the process
     if (options.http) {
         m_http = std::make_unique<httplib::Server>();
@@ -100,6 +110,15 @@ std::string Server::local_url() const {
 
 void Server::install_routes() {
     auto& http = *m_http;
+    http.set_pre_routing_handler([this](const httplib::Request& q, httplib::Response& r) {
+        if (q.path.rfind("/_control/", 0) == 0 &&
+            q.get_header_value("X-Control-Token") != m_control_token) {
+            r.status = 403;
+            r.set_content("control token required\n", "text/plain");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     http.Post("/service.asmx", [this](const httplib::Request& q, httplib::Response& r) {
         soap(q, r, Endpoint::Default);
     });
@@ -118,6 +137,25 @@ void Server::install_routes() {
               [this](const httplib::Request& q, httplib::Response& r) { control(q, r, true); });
     http.Get("/_control/received",
              [this](const httplib::Request& q, httplib::Response& r) { received_count(q, r); });
+    http.Get("/_control/counts", [this](const httplib::Request& q, httplib::Response& r) {
+        if (!loopback(q.remote_addr)) {
+            r.status = 403;
+            r.set_content(nlohmann::json{{"error", "control is for loopback peers only"}}.dump(),
+                          "application/json");
+            return;
+        }
+        nlohmann::json counts = nlohmann::json::object();
+        for (const auto& [action, count] : m_back_office.finance_action_counts()) {
+            counts[action] = count;
+        }
+        r.set_content(nlohmann::json{{"finance", counts}}.dump(), "application/json");
+    });
+    http.Get("/_control/profile", [this](const httplib::Request& q, httplib::Response& r) {
+        proposal_control(q, r, false);
+    });
+    http.Post("/_control/profile", [this](const httplib::Request& q, httplib::Response& r) {
+        proposal_control(q, r, true);
+    });
     http.Get("/health", [](const httplib::Request&, httplib::Response& r) {
         r.set_content("ok\n", "text/plain");
     });
@@ -369,6 +407,48 @@ void Server::received_count(const httplib::Request& request, httplib::Response& 
     }
     response.set_content(json{{"count", received(request.get_param_value("action"))}}.dump(),
                          "application/json");
+}
+
+// GET ?company=CODE: the proposal state of a company record. POST
+// {"company":CODE,"decision":"approve"|"reject"}: the carrier's decision.
+void Server::proposal_control(const httplib::Request& request, httplib::Response& response,
+                              bool decide) {
+    using nlohmann::json;
+    auto reply = [&](int status, const json& body) {
+        response.status = status;
+        response.set_content(body.dump(), "application/json");
+    };
+    if (!loopback(request.remote_addr)) {
+        reply(403, {{"error", "control is for loopback peers only"}});
+        return;
+    }
+    if (!decide) {
+        auto state = m_back_office.proposal_state(request.get_param_value("company"));
+        if (!state) {
+            reply(404, {{"error", "unknown company"}});
+            return;
+        }
+        reply(
+            200,
+            {{"pending", state->pending}, {"proposal", state->proposal}, {"saves", state->saves}});
+        return;
+    }
+    json body = json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
+    if (body.is_discarded() || !body.is_object() || !body.contains("company") ||
+        !body["company"].is_string() || !body.contains("decision") ||
+        !body["decision"].is_string() ||
+        (body["decision"] != "approve" && body["decision"] != "reject")) {
+        reply(400,
+              {{"error", "expected {\"company\": CODE, \"decision\": \"approve\" or \"reject\"}"}});
+        return;
+    }
+    std::string error = m_back_office.decide_proposal(body["company"].get<std::string>(),
+                                                      body["decision"] == "approve");
+    if (!error.empty()) {
+        reply(409, {{"error", error}});
+        return;
+    }
+    reply(200, {{"ok", true}});
 }
 
 }  // namespace carvela::backoffice

@@ -33,6 +33,9 @@ public:
     // "https://127.0.0.1:PORT" (or http).
     std::string local_url() const;
     BackOffice& back_office() { return m_back_office; }
+    // Required in the X-Control-Token header of every /_control/ request: other
+    // users of the machine reach loopback too, but not this run's output.
+    const std::string& control_token() const { return m_control_token; }
     FaultRegistry& faults() { return m_faults; }
     // How many requests of an action arrived since the start or the last reset,
     // whatever was answered (faults included).
@@ -45,6 +48,8 @@ private:
     void file(const httplib::Request& request, httplib::Response& response);
     void control(const httplib::Request& request, httplib::Response& response, bool reset);
     void received_count(const httplib::Request& request, httplib::Response& response);
+    void proposal_control(const httplib::Request& request, httplib::Response& response,
+                          bool decide);
     // Applies a generic fault to a document answer; true when the answer is then complete.
     bool document_fault(const httplib::Request& request, httplib::Response& response);
     void send_pdf(httplib::Response& response, std::string bytes, const std::string& name);
@@ -58,6 +63,7 @@ private:
     int m_port = 0;
     std::mutex m_received_mutex;
     std::map<std::string, int> m_received;
+    std::string m_control_token;
 };
 
 }  // namespace carvela::backoffice

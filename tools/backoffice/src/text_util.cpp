@@ -196,6 +196,15 @@ std::string money_text(std::int64_t cents) {
     return buffer;
 }
 
+std::string money_text4(std::int64_t ten_thousandths) {
+    char buffer[40];
+    std::int64_t magnitude = ten_thousandths < 0 ? -ten_thousandths : ten_thousandths;
+    std::snprintf(buffer, sizeof buffer, "%s%lld.%04lld", ten_thousandths < 0 ? "-" : "",
+                  static_cast<long long>(magnitude / 10000),
+                  static_cast<long long>(magnitude % 10000));
+    return buffer;
+}
+
 std::uint64_t Random::next() {
     std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;

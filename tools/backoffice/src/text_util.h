@@ -38,6 +38,8 @@ std::string iso_now();
 
 // Amount in cents written with a point and two decimals ("-12.50").
 std::string money_text(std::int64_t cents);
+// Ten-thousandths of a euro with four decimals: "1234.5678", "-0.0050".
+std::string money_text4(std::int64_t ten_thousandths);
 
 // Deterministic pseudo-random numbers (SplitMix64), the same on every platform.
 class Random {

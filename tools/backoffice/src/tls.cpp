@@ -7,7 +7,9 @@
 #include <openssl/rand.h>
 #include <openssl/x509v3.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -89,21 +91,40 @@ std::string subject_alt_names(const std::vector<std::string>& extra_hosts) {
     return names;
 }
 
+std::string name_constraints(const std::vector<std::string>& extra_hosts) {
+    std::string names =
+        "critical,permitted;DNS:localhost,permitted;IP:127.0.0.0/255.0.0.0,"
+        "permitted;IP:0:0:0:0:0:0:0:1/FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF";
+    for (const auto& host : extra_hosts) {
+        if (host != "localhost" && host != "127.0.0.1") {
+            names += ",permitted;DNS:" + host;
+        }
+    }
+    return names;
+}
+
 void write_file(const fs::path& path, const std::string& text, bool secret) {
+    // Created with its final mode, so a key is never readable by others, not
+    // even for a moment; then renamed over the old file in one step.
     fs::path temporary = path;
     temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
+    fs::remove(temporary);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                          secret ? 0600 : 0644);
+    if (fd < 0) {
+        throw std::runtime_error("TLS setup: cannot write " + temporary.string());
+    }
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n <= 0) {
+            ::close(fd);
             throw std::runtime_error("TLS setup: cannot write " + temporary.string());
         }
-        if (secret) {
-            fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write);
-        }
-        out << text;
-        if (!out.flush()) {
-            throw std::runtime_error("TLS setup: cannot write " + temporary.string());
-        }
+        written += size_t(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        throw std::runtime_error("TLS setup: cannot write " + temporary.string());
     }
     fs::rename(temporary, path);
 }
@@ -187,6 +208,7 @@ TlsMaterial ensure_tls(const fs::path& dir, const std::vector<std::string>& extr
     KeyPtr ca_key = read_key(ca_key_path);
     time_t soon = time(nullptr) + 30 * kDay;
     if (!ca || !ca_key || X509_check_private_key(ca.get(), ca_key.get()) != 1 ||
+        X509_get_ext_by_NID(ca.get(), NID_name_constraints, -1) < 0 ||
         X509_cmp_time(X509_get0_notAfter(ca.get()), &soon) <= 0) {
         ca_key = new_key();
         ca = new_certificate(ca_key.get(), "Carvela stand-in local CA", 3650);
@@ -194,6 +216,9 @@ TlsMaterial ensure_tls(const fs::path& dir, const std::vector<std::string>& extr
         add_extension(ca.get(), ca.get(), NID_basic_constraints, "critical,CA:TRUE,pathlen:0");
         add_extension(ca.get(), ca.get(), NID_key_usage, "critical,keyCertSign,cRLSign");
         add_extension(ca.get(), ca.get(), NID_subject_key_identifier, "hash");
+        // The CA vouches for this machine's names only: trusted by mistake
+        // for every host, it still signs for no one else.
+        add_extension(ca.get(), ca.get(), NID_name_constraints, name_constraints(extra_hosts));
         sign(ca.get(), ca_key.get());
         write_file(ca_key_path, pem_of(ca_key.get()), true);
         write_file(ca_path, pem_of(ca.get()), false);

@@ -1,0 +1,86 @@
+#include "core/finance/finance_service.h"
+
+#include "core/backoffice/session_view.h"
+#include "core/finance/current_account_rows.h"
+#include "core/i18n/money.h"
+#include "core/platform/failure.h"
+
+namespace carvela {
+
+namespace {
+
+[[noreturn]] void denied() {
+    throw StateFailure(QString::fromLatin1(financeAccessDenied));
+}
+
+}  // namespace
+
+SoapFactory FinanceService::soapFactory = [] { return CustomerSoap(); };
+
+bool FinanceService::allowed() const {
+    return SessionView::of(m_session).financeAccess;
+}
+
+// Every value is taken before the first suspension: the service may be a temporary.
+QCoro::Task<QList<Row>> FinanceService::read(QString address, bool debt, QString start,
+                                             QString end) const {
+    const SessionView view = SessionView::of(m_session);
+    if (!view.financeAccess) {
+        denied();
+    }
+    const QString language = sessionLanguage(m_session);
+    const CustomerSoap soap = soapFactory();
+    // Built apart from the co_await: GCC 12 mistranslates braced lists inside one.
+    SoapParameters parameters;
+    parameters.append({QStringLiteral("Language"), view.languageCode});
+    parameters.append({QStringLiteral("Data_Inicio"), start});
+    parameters.append({QStringLiteral("Data_Fim"), end});
+    parameters.append({QStringLiteral("Morada"), address});
+    auto call = soap.call(
+        debt ? QStringLiteral("Trans.Finance.Debt") : QStringLiteral("Trans.Finance.Statement"),
+        std::move(parameters), view.sessionKey);
+    const XmlDocument answer = co_await std::move(call);
+    const QList<Row> rows = CustomerSoap::rows(answer, finance_field::company);
+    if (debt) {
+        co_return debtRunningRows(relabelBalances(rows, language));
+    }
+    co_return currentAccountRows(rows);
+}
+
+QCoro::Task<QList<Row>> FinanceService::addresses() const {
+    const SessionView view = SessionView::of(m_session);
+    if (!view.financeAccess) {
+        denied();
+    }
+    const CustomerSoap soap = soapFactory();
+    SoapParameters parameters;
+    parameters.append({QStringLiteral("Language"), view.languageCode});
+    auto call = soap.call(QStringLiteral("Trans.Finance.Addresses"), std::move(parameters),
+                          view.sessionKey);
+    const XmlDocument answer = co_await std::move(call);
+    co_return CustomerSoap::rows(answer, finance_field::addressCode);
+}
+
+QCoro::Task<QUrl> FinanceService::printDocument(Row row) const {
+    const SessionView view = SessionView::of(m_session);
+    if (!view.financeAccess || !financeDocumentCanPrint(row)) {
+        denied();
+    }
+    const CustomerSoap soap = soapFactory();
+    SoapParameters parameters;
+    parameters.append({QStringLiteral("Language"), view.languageCode});
+    parameters.append({QStringLiteral("Documento"), row.value(finance_field::document)});
+    auto call =
+        soap.call(QStringLiteral("Trans.Finance.Print"), std::move(parameters), view.sessionKey);
+    const XmlDocument answer = co_await std::move(call);
+    PrintValues values;
+    for (const char* field :
+         {"Servidor", "Relatorio", "Empresa", "Documento", "Tipo_Documento", "Pais", "Sessao"}) {
+        const QString name = QString::fromLatin1(field);
+        values.insert(name, CustomerSoap::value(answer, name));
+    }
+    values.insert(QStringLiteral("Codigo_Lingua"), financeLocale(view.languageCode));
+    co_return documentPrintUri(values);
+}
+
+}  // namespace carvela

@@ -1,0 +1,284 @@
+#include "core/profile/entity_profile_form.h"
+
+namespace carvela {
+
+namespace profile_key {
+QString address(const QString& id, const QString& element) {
+    return QStringLiteral("a:") + id + QLatin1Char(':') + element;
+}
+QString contactName(const QString& id) {
+    return QStringLiteral("c:") + id + QStringLiteral(":name");
+}
+QString numberValue(const QString& id, const QString& type) {
+    return QStringLiteral("n:") + id + QLatin1Char(':') + type + QStringLiteral(":value");
+}
+QString numberExtension(const QString& id, const QString& type) {
+    return QStringLiteral("n:") + id + QLatin1Char(':') + type + QStringLiteral(":extension");
+}
+}  // namespace profile_key
+
+namespace {
+
+QString numberLabel(const EntityContactNumber& number) {
+    if (number.isEmail()) {
+        return QStringLiteral("email");
+    }
+    return number.type == QLatin1String("Movel") ? QStringLiteral("mobile")
+                                                 : QStringLiteral("phone");
+}
+
+// A loaded value and the trimmed text of its input differ beyond blanks around them.
+bool changed(const QString& loaded, const QString& text) {
+    return loaded.trimmed() != text.trimmed();
+}
+
+QString textOf(const ProfileInputTexts& texts, const ProfileInput& input) {
+    return texts.value(input.key, input.initial);
+}
+
+}  // namespace
+
+QList<ProfileCard> profileCards(const EntityProfile& profile) {
+    QList<ProfileCard> cards;
+    for (const auto& address : profile.addresses) {
+        ProfileCard card{ProfileCard::Kind::Address, address.id, address.editable, {}};
+        for (const auto& field : addressFields) {
+            const QString element = QString::fromUtf16(field.element);
+            ProfileInput input;
+            input.key = profile_key::address(address.id, element);
+            input.initial = address.value(element);
+            input.labelKey = element;
+            input.maxLength = field.maxLength;
+            input.itemEditable = address.editable;
+            input.required = element == QLatin1String("Morada1");
+            card.inputs.append(input);
+        }
+        cards.append(card);
+    }
+    for (const auto& contact : profile.contacts) {
+        ProfileCard card{ProfileCard::Kind::Contact, contact.id, contact.editable, {}};
+        ProfileInput name;
+        name.key = profile_key::contactName(contact.id);
+        name.initial = contact.name;
+        name.labelKey = QStringLiteral("name");
+        name.maxLength = contactFieldMaxLength;
+        name.itemEditable = contact.editable;
+        name.required = true;
+        card.inputs.append(name);
+        for (const auto& number : contact.numbers) {
+            ProfileInput value;
+            value.key = profile_key::numberValue(contact.id, number.type);
+            value.initial = number.value;
+            value.labelKey = numberLabel(number);
+            value.maxLength = contactFieldMaxLength;
+            value.itemEditable = contact.editable;
+            value.keyboard = number.isEmail() ? InputKeyboard::Email : InputKeyboard::Phone;
+            card.inputs.append(value);
+            ProfileInput extension;
+            extension.key = profile_key::numberExtension(contact.id, number.type);
+            extension.initial = number.extension;
+            extension.labelKey = QStringLiteral("extension");
+            extension.maxLength = contactFieldMaxLength;
+            extension.itemEditable = contact.editable;
+            extension.keyboard = InputKeyboard::Phone;
+            extension.shown = !number.isEmail();
+            card.inputs.append(extension);
+        }
+        cards.append(card);
+    }
+    return cards;
+}
+
+ProfileInputTexts initialTexts(const EntityProfile& profile) {
+    ProfileInputTexts texts;
+    for (const auto& card : profileCards(profile)) {
+        for (const auto& input : card.inputs) {
+            texts.insert(input.key, input.initial);
+        }
+    }
+    return texts;
+}
+
+qsizetype characterCount(const QString& text) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!(text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate())) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+QSet<QString> invalidInputs(const EntityProfile& profile, const ProfileInputTexts& texts) {
+    QSet<QString> invalid;
+    for (const auto& card : profileCards(profile)) {
+        if (!card.editable) {
+            continue;
+        }
+        for (const auto& input : card.inputs) {
+            const QString text = textOf(texts, input);
+            if ((input.required && text.trimmed().isEmpty()) ||
+                characterCount(text.trimmed()) > input.maxLength) {
+                invalid.insert(input.key);
+            }
+        }
+    }
+    return invalid;
+}
+
+ProfileElement buildProposal(const EntityProfile& profile, const ProfileInputTexts& texts) {
+    const auto current = [&](const QString& key, const QString& loaded) {
+        return texts.value(key, loaded).trimmed();
+    };
+    QList<ProfileElement> addresses;
+    for (const auto& address : profile.addresses) {
+        if (!address.editable) {
+            continue;
+        }
+        bool any = false;
+        QList<ProfileElement> children{profileElement(QStringLiteral("Id"), address.id),
+                                       profileElement(QStringLiteral("Version"), address.version)};
+        for (const auto& field : addressFields) {
+            const QString element = QString::fromUtf16(field.element);
+            const QString loaded = address.value(element);
+            const QString text = current(profile_key::address(address.id, element), loaded);
+            any = any || changed(loaded, text);
+            children.append(profileElement(element, text));
+        }
+        if (any) {
+            addresses.append(ProfileElement::parent(QStringLiteral("Address"), children));
+        }
+    }
+    QList<ProfileElement> contacts;
+    for (const auto& contact : profile.contacts) {
+        if (!contact.editable) {
+            continue;
+        }
+        QList<ProfileElement> numbers;
+        for (const auto& number : contact.numbers) {
+            const QString value =
+                current(profile_key::numberValue(contact.id, number.type), number.value);
+            const QString extension =
+                current(profile_key::numberExtension(contact.id, number.type), number.extension);
+            if (changed(number.value, value) || changed(number.extension, extension)) {
+                numbers.append(ProfileElement::parent(
+                    QStringLiteral("Number"),
+                    {profileElement(QStringLiteral("Type"), number.type),
+                     profileElement(QStringLiteral("Version"), number.version),
+                     profileElement(QStringLiteral("Value"), value),
+                     profileElement(QStringLiteral("Extension"), extension)}));
+            }
+        }
+        const QString name = current(profile_key::contactName(contact.id), contact.name);
+        if (numbers.isEmpty() && !changed(contact.name, name)) {
+            continue;
+        }
+        contacts.append(
+            ProfileElement::parent(QStringLiteral("Contact"),
+                                   {profileElement(QStringLiteral("Id"), contact.id),
+                                    profileElement(QStringLiteral("Version"), contact.version),
+                                    profileElement(QStringLiteral("Name"), name),
+                                    ProfileElement::parent(QStringLiteral("Numbers"), numbers)}));
+    }
+    return ProfileElement::parent(QStringLiteral("Profile"),
+                                  {ProfileElement::parent(QStringLiteral("Addresses"), addresses),
+                                   ProfileElement::parent(QStringLiteral("Contacts"), contacts)});
+}
+
+bool proposalIsEmpty(const ProfileElement& proposal) {
+    for (const auto& part : proposal.children) {
+        if (!part.children.isEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QList<ProfileChange> profileChanges(const EntityProfile& profile, const ProfileInputTexts& texts) {
+    QList<ProfileChange> result;
+    for (const auto& card : profileCards(profile)) {
+        if (!card.editable) {
+            continue;
+        }
+        const QString item = card.inputs.isEmpty() ? QString() : card.inputs.first().initial;
+        for (const auto& input : card.inputs) {
+            const QString text = textOf(texts, input).trimmed();
+            if (changed(input.initial, text)) {
+                result.append({card.kind, item, input.labelKey, input.initial, text});
+            }
+        }
+    }
+    return result;
+}
+
+ProfileInputTexts profileEdits(const EntityProfile& profile, const ProfileInputTexts& texts) {
+    ProfileInputTexts edits;
+    for (const auto& card : profileCards(profile)) {
+        if (!card.editable) {
+            continue;
+        }
+        for (const auto& input : card.inputs) {
+            const auto it = texts.constFind(input.key);
+            if (it != texts.cend() && changed(input.initial, *it)) {
+                edits.insert(input.key, *it);
+            }
+        }
+    }
+    return edits;
+}
+
+bool EntityProfileFormState::editable() const {
+    return profile && profile->editable && !profile->pending && !busy && !locked;
+}
+
+void EntityProfileFormState::loadStarted() {
+    busy = true;
+    message.reset();
+}
+
+void EntityProfileFormState::loadSucceeded(EntityProfile loaded) {
+    profile = std::move(loaded);
+    locked = false;
+}
+
+void EntityProfileFormState::loadFailed() {
+    message = QString::fromLatin1(profile_code::loadError);
+    locked = true;
+}
+
+EntityProfileFormState::SendCheck EntityProfileFormState::checkSend(
+    const ProfileInputTexts& texts) {
+    if (!editable()) {
+        return SendCheck::Blocked;
+    }
+    if (!invalidInputs(*profile, texts).isEmpty()) {
+        return SendCheck::Invalid;
+    }
+    if (proposalIsEmpty(buildProposal(*profile, texts))) {
+        message = QStringLiteral("noChanges");
+        return SendCheck::NoChanges;
+    }
+    return SendCheck::Ready;
+}
+
+void EntityProfileFormState::sendStarted() {
+    busy = true;
+    message.reset();
+}
+
+void EntityProfileFormState::sendSucceeded() {
+    if (profile) {
+        profile->pending = true;
+    }
+}
+
+bool EntityProfileFormState::sendFailed(const std::optional<QString>& code) {
+    const QString key = code.value_or(QString::fromLatin1(profile_code::saveError));
+    message = key;
+    if (key != QLatin1String(profile_code::invalid)) {
+        locked = true;
+    }
+    return key == QLatin1String(profile_code::pending);
+}
+
+}  // namespace carvela

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/profile/entity_profile.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+namespace carvela {
+
+// The texts of the form's inputs by input key, as the user left them.
+using ProfileInputTexts = QHash<QString, QString>;
+
+enum class InputKeyboard { Text, Email, Phone };
+
+// One text input of the form.
+struct ProfileInput {
+    QString key;       // "a:<id>:<element>", "c:<id>:name", "n:<id>:<type>:value|extension"
+    QString initial;   // the text as loaded
+    QString labelKey;  // key of its caption in EntityProfileTexts
+    int maxLength = 0;
+    bool itemEditable = false;  // its address or contact is marked editable
+    bool required = false;
+    bool shown = true;  // the extension of an e-mail number has no input on screen
+    InputKeyboard keyboard = InputKeyboard::Text;
+};
+
+// One card of the form: an address or a contact with its inputs, in order.
+struct ProfileCard {
+    enum class Kind { Address, Contact };
+    Kind kind = Kind::Address;
+    QString id;
+    bool editable = false;
+    QList<ProfileInput> inputs;
+};
+
+namespace profile_key {
+QString address(const QString& id, const QString& element);
+QString contactName(const QString& id);
+QString numberValue(const QString& id, const QString& type);
+QString numberExtension(const QString& id, const QString& type);
+}  // namespace profile_key
+
+// The cards of a record: addresses first, then contacts with their numbers.
+QList<ProfileCard> profileCards(const EntityProfile& profile);
+
+// The input texts as loaded.
+ProfileInputTexts initialTexts(const EntityProfile& profile);
+
+// Characters as the user counts them (an emoji is one).
+qsizetype characterCount(const QString& text);
+
+// The keys of the inputs that fail validation: of an editable item only, a
+// required input empty after trimming, or any text over its maximum.
+QSet<QString> invalidInputs(const EntityProfile& profile, const ProfileInputTexts& texts);
+
+// The proposal: Profile with the changed editable addresses (all six fields)
+// and the changed editable contacts (the name and only the changed numbers),
+// every text trimmed. A value that differs from the loaded one only by blanks
+// around it is not a change.
+ProfileElement buildProposal(const EntityProfile& profile, const ProfileInputTexts& texts);
+bool proposalIsEmpty(const ProfileElement& proposal);
+
+// One changed field as the review step lists it.
+struct ProfileChange {
+    ProfileCard::Kind kind = ProfileCard::Kind::Address;
+    QString item;      // the address's first line or the contact's name, as loaded
+    QString labelKey;  // the field's caption in EntityProfileTexts
+    QString current;   // as loaded
+    QString proposed;  // trimmed, as it would be sent
+};
+
+// Exactly the fields whose change the proposal carries, in form order.
+QList<ProfileChange> profileChanges(const EntityProfile& profile, const ProfileInputTexts& texts);
+
+// The inputs of editable items whose text differs from the loaded record
+// beyond blanks: what the user typed, carried over when the record is read
+// again so that a refresh (after a conflict, say) loses nothing typed.
+ProfileInputTexts profileEdits(const EntityProfile& profile, const ProfileInputTexts& texts);
+
+// The page's state apart from its widgets, brought up to date in one place.
+struct EntityProfileFormState {
+    std::optional<EntityProfile> profile;
+    std::optional<QString> message;  // a key of EntityProfileTexts
+    bool busy = false;
+    bool locked = false;  // no sending until the next successful load
+
+    // A proposal may be started now.
+    bool editable() const;
+
+    void loadStarted();
+    void loadSucceeded(EntityProfile loaded);
+    void loadFailed();  // a profile shown before stays shown
+
+    enum class SendCheck { Blocked, Invalid, NoChanges, Ready };
+    // Steps before sending: blocked (nothing shown, not editable, pending,
+    // busy, locked), invalid inputs, or nothing to send (message noChanges).
+    SendCheck checkSend(const ProfileInputTexts& texts);
+    void sendStarted();
+    void sendSucceeded();  // the record shows the proposal as pending
+    // The failure's code (saveError for a failure of any other kind); true
+    // when the record must be read again at once (code pending).
+    bool sendFailed(const std::optional<QString>& code);
+    void finished() { busy = false; }
+};
+
+}  // namespace carvela

@@ -1,0 +1,199 @@
+#include "core/profile/entity_profile_service.h"
+
+#include "carvela/build_settings.h"
+#include "core/backoffice/session_view.h"
+#include "core/backoffice/soap_client.h"
+#include "core/settings/api_endpoint.h"
+
+#include <QNetworkAccessManager>
+#include <chrono>
+
+namespace carvela {
+
+Q_LOGGING_CATEGORY(lcProfile, "carvela.core.profile")
+
+namespace {
+
+EntityProfileService::Clock& clock() {
+    static EntityProfileService::Clock instance;
+    return instance;
+}
+
+qint64 now() {
+    if (const auto& fixed = clock()) {
+        return fixed();
+    }
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// A client over a network manager of its own. The manager goes with the last
+// holder of the client (the service or a request still in flight), and only
+// once control is back in the event loop: a reply may still be signalling.
+std::shared_ptr<HttpClient> ownClient() {
+    auto* manager = new QNetworkAccessManager;
+    return std::shared_ptr<HttpClient>(new HttpClient(manager), [manager](HttpClient* client) {
+        delete client;
+        manager->deleteLater();
+    });
+}
+
+EntityProfileFailure failureFor(const QString& action) {
+    return EntityProfileFailure(QString::fromLatin1(action.endsWith(QLatin1String("Read"))
+                                                        ? profile_code::loadError
+                                                        : profile_code::saveError));
+}
+
+}  // namespace
+
+EntityProfileService::Factory EntityProfileService::factory = &EntityProfileService::standard;
+
+std::shared_ptr<EntityProfileService> EntityProfileService::standard(const Session& session) {
+    return std::make_shared<EntityProfileService>(session);
+}
+
+EntityProfileService::EntityProfileService(Session session, std::shared_ptr<HttpClient> client)
+    : m_session(std::move(session)), m_client(client ? std::move(client) : ownClient()) {}
+
+EntityProfileService::~EntityProfileService() = default;
+
+void EntityProfileService::dispose() {
+    m_client.reset();
+}
+
+void EntityProfileService::setClock(Clock fixed) {
+    clock() = std::move(fixed);
+}
+
+QString EntityProfileService::field(const XmlDocument& answer, QStringView name) {
+    const auto nodes = answer.elements(name);
+    return nodes.isEmpty() ? QString() : answer.innerText(nodes.first());
+}
+
+QByteArray EntityProfileService::envelope(const QString& action,
+                                          const std::optional<ProfileElement>& profile,
+                                          const QString& sessionKey, qint64 timestamp) {
+    QString job = QStringLiteral("<xml xmlns=\"\" ComId=\"profile-") + QString::number(timestamp) +
+                  QStringLiteral("\">");
+    profileElement(QStringLiteral("Action"), action).writeTo(job);
+    if (profile) {
+        profile->writeTo(job);
+    }
+    job += QLatin1String("</xml>");
+
+    const QString text =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+            "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+            "<soap:Body><Mob xmlns=\"") +
+        QString::fromUtf8(build::serviceNamespace) + QStringLiteral("\"><Session>") +
+        CustomerSoap::escape(sessionKey) + QStringLiteral("</Session><job>") +
+        decimalReferences(job) + QStringLiteral("</job></Mob></soap:Body></soap:Envelope>");
+    return text.toUtf8();
+}
+
+std::optional<QString> EntityProfileService::answerFailure(const XmlDocument& answer,
+                                                           const QString& action,
+                                                           const QString& sessionKey) {
+    const QString fallback = failureFor(action).code();
+    if (!field(answer, u"faultstring").isEmpty()) {
+        return QString::fromLatin1(profile_code::saveError);
+    }
+    bool zero = false;
+    for (const auto node : answer.elements(u"Error")) {
+        const QString text = answer.trimmedText(node);
+        if (text == QLatin1String("0")) {
+            zero = true;
+            continue;
+        }
+        if (text.isEmpty() || text == sessionKey) {
+            continue;
+        }
+        return profileFailureCode(text).value_or(fallback);
+    }
+    return zero ? std::nullopt : std::optional<QString>(fallback);
+}
+
+QCoro::Task<XmlDocument> EntityProfileService::request(QString action,
+                                                       std::optional<ProfileElement> profile) {
+    // Everything is taken before the first suspension: the page, and with it
+    // this service, may be gone by the time the answer comes.
+    const std::shared_ptr<HttpClient> client = m_client;
+    if (!client) {
+        throw StateFailure(QStringLiteral("The profile service has been disposed."));
+    }
+    const QString sessionKey = SessionView::of(m_session).sessionKey;
+    const QByteArray body = envelope(action, profile, sessionKey, now());
+    const HttpClient::Headers headers = {
+        {QByteArrayLiteral("SOAPAction"), QByteArray(build::serviceNamespace) + "Mob"},
+        {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/xml; charset=utf-8")},
+    };
+
+    const HttpAnswer answer = co_await client->post(CustomerSoap::endpoint(), headers, body);
+
+    if (answer.status != 200) {
+        qCWarning(lcProfile) << action << "answered with HTTP status" << answer.status;
+        throw failureFor(action);
+    }
+    std::optional<XmlDocument> document =
+        CustomerSoap::parseAnswer(answer.contentType, answer.body);
+    if (!document) {
+        throw FormatFailure(QStringLiteral("O serviço não devolveu uma resposta válida."));
+    }
+    if (const auto code = answerFailure(*document, action, sessionKey)) {
+        throw EntityProfileFailure(*code);
+    }
+    co_return *std::move(document);
+}
+
+EntityProfile EntityProfileService::readProfile(const XmlDocument& answer) {
+    const QString text = field(answer, u"Profile");
+    if (text.isEmpty()) {
+        throw EntityProfileFailure(QString::fromLatin1(profile_code::loadError));
+    }
+    // The nested document is read like every answer: the same strict reader.
+    const std::optional<XmlDocument> document = XmlDocument::parse(text);
+    if (!document) {
+        throw FormatFailure(QStringLiteral("O perfil devolvido não é um documento XML válido."));
+    }
+    const XmlDocument& inner = *document;
+    const auto root = inner.root();
+
+    EntityProfile profile;
+    profile.name = field(answer, u"Name");
+    profile.editable = profileFlag(field(answer, u"CanEdit")) &&
+                       profileFlag(profileValue(inner, root, u"RequestOnly"));
+    profile.pending = profileFlag(profileValue(inner, root, u"Pending"));
+    bool addressesSeen = false;
+    bool contactsSeen = false;
+    for (const auto child : inner.childElements(root)) {
+        const QString& name = inner.name(child);
+        if (name == QLatin1String("Addresses") && !addressesSeen) {
+            addressesSeen = true;
+            for (const auto address : inner.childElements(child)) {
+                if (inner.name(address) == QLatin1String("Address")) {
+                    profile.addresses.append(readAddress(inner, address));
+                }
+            }
+        } else if (name == QLatin1String("Contacts") && !contactsSeen) {
+            contactsSeen = true;
+            for (const auto contact : inner.childElements(child)) {
+                if (inner.name(contact) == QLatin1String("Contact")) {
+                    profile.contacts.append(readContact(inner, contact));
+                }
+            }
+        }
+    }
+    return profile;
+}
+
+QCoro::Task<EntityProfile> EntityProfileService::load() {
+    const XmlDocument answer = co_await request(QStringLiteral("Trans.Profile.Read"));
+    co_return readProfile(answer);
+}
+
+QCoro::Task<void> EntityProfileService::save(ProfileElement proposal) {
+    co_await request(QStringLiteral("Trans.Profile.Save"), std::move(proposal));
+}
+
+}  // namespace carvela

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/backoffice/http_request.h"
+#include "core/backoffice/session.h"
+#include "core/backoffice/xml_document.h"
+#include "core/profile/entity_profile.h"
+
+#include <QCoro/QCoroTask>
+#include <QLoggingCategory>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace carvela {
+
+Q_DECLARE_LOGGING_CATEGORY(lcProfile)
+
+// Reads the company record and sends change proposals. It owns its HTTP
+// client for as long as the page that made it (dispose() lets it go).
+// Failures: EntityProfileFailure for the back office's refusals and for
+// answers that carry no success; TimeoutFailure, ConnectionFailure or
+// FormatFailure (an answer or a profile text that is not XML) otherwise.
+class EntityProfileService {
+public:
+    // Without a client, the service makes one of its own.
+    explicit EntityProfileService(Session session, std::shared_ptr<HttpClient> client = {});
+    virtual ~EntityProfileService();
+
+    EntityProfileService(const EntityProfileService&) = delete;
+    EntityProfileService& operator=(const EntityProfileService&) = delete;
+
+    // How pages make their service (tests replace it).
+    using Factory = std::function<std::shared_ptr<EntityProfileService>(const Session&)>;
+    static Factory factory;
+    static std::shared_ptr<EntityProfileService> standard(const Session& session);
+
+    virtual QCoro::Task<EntityProfile> load();
+    virtual QCoro::Task<void> save(ProfileElement proposal);
+
+    // One exchange with the back office; the answer when it reports success.
+    QCoro::Task<XmlDocument> request(QString action,
+                                     std::optional<ProfileElement> profile = std::nullopt);
+
+    // Lets the HTTP client go; a request in flight still ends normally.
+    virtual void dispose();
+
+    // The inner text, untrimmed, of the first element anywhere in the answer
+    // whose local name is name; "" when there is none.
+    static QString field(const XmlDocument& answer, QStringView name);
+
+    // The record from a read answer (the profile document nested as text).
+    static EntityProfile readProfile(const XmlDocument& answer);
+
+    // Success (nullopt) or the failure code of an answer with HTTP status 200.
+    static std::optional<QString> answerFailure(const XmlDocument& answer, const QString& action,
+                                                const QString& sessionKey);
+
+    // The request body exactly as posted; timestamp in microseconds since 1970.
+    static QByteArray envelope(const QString& action, const std::optional<ProfileElement>& profile,
+                               const QString& sessionKey, qint64 timestamp);
+
+    // The time stamp source (tests fix it); an empty clock restores the system's.
+    using Clock = std::function<qint64()>;
+    static void setClock(Clock clock);
+
+    const Session& session() const { return m_session; }
+
+private:
+    Session m_session;
+    std::shared_ptr<HttpClient> m_client;
+};
+
+}  // namespace carvela

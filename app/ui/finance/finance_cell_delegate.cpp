@@ -1,0 +1,61 @@
+#include "ui/finance/finance_cell_delegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace carvela {
+
+namespace {
+constexpr int kPadding = 8;
+}
+
+QStringList FinanceCellDelegate::lines(const QString& text, const QFont& font, int width) {
+    const QString plain = text.simplified();
+    if (plain.isEmpty() || width <= 0) {
+        return {};
+    }
+    QTextLayout layout(plain, font);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(width);
+    layout.endLayout();
+    const int cut = first.textStart() + first.textLength();
+    const QString head = plain.left(cut).trimmed();
+    if (cut >= plain.size()) {
+        return {head};
+    }
+    const QFontMetrics metrics(font);
+    return {head, metrics.elidedText(plain.mid(cut).trimmed(), Qt::ElideRight, width)};
+}
+
+void FinanceCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+
+    const QRect area = opt.rect.adjusted(kPadding, 0, -kPadding, 0);
+    const QStringList shown = lines(text, opt.font, area.width());
+    if (shown.isEmpty()) {
+        return;
+    }
+    const QFontMetrics metrics(opt.font);
+    const int height = metrics.height() * int(shown.size());
+    int y = area.top() + (area.height() - height) / 2;
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(opt.palette.color(QPalette::Text));
+    const Qt::Alignment horizontal = opt.displayAlignment & Qt::AlignHorizontal_Mask;
+    for (const QString& line : shown) {
+        painter->drawText(QRect(area.left(), y, area.width(), metrics.height()),
+                          int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), line);
+        y += metrics.height();
+    }
+    painter->restore();
+}
+
+}  // namespace carvela

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace carvela {
+
+// Paints a finance cell in at most two lines, the second ending in an
+// ellipsis when the text is longer; always plain text.
+class FinanceCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The lines a text takes in a width: one or two, the second elided.
+    static QStringList lines(const QString& text, const QFont& font, int width);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+}  // namespace carvela

@@ -1,0 +1,616 @@
+#include "ui/finance/finance_page.h"
+
+#include "core/backoffice/client_service.h"
+#include "core/backoffice/session_view.h"
+#include "core/finance/current_account_rows.h"
+#include "core/finance/finance_service.h"
+#include "core/finance/finance_texts.h"
+#include "core/i18n/languages.h"
+#include "core/platform/platform.h"
+#include "core/platform/task.h"
+#include "ui/finance/finance_cell_delegate.h"
+#include "ui/finance/finance_table_model.h"
+#include "ui/kit/date_dialog.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/page_title_bar.h"
+#include "ui/kit/plain_label.h"
+#include "ui/kit/read_state_stack.h"
+#include "ui/kit/spinner.h"
+#include "ui/kit/theme.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace carvela {
+
+Q_LOGGING_CATEGORY(lcFinancePage, "carvela.ui.finance")
+
+namespace {
+
+QLabel* fieldCaption(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                             .arg(transportTheme().fieldLabel.name()));
+    return label;
+}
+
+// The rows of the table: fixed height, banded, no grid, no selection frame.
+void styleTable(QTableView* view) {
+    const Theme& theme = transportTheme();
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setShowGrid(false);
+    view->setWordWrap(true);
+    view->setTextElideMode(Qt::ElideRight);
+    view->setAlternatingRowColors(true);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->verticalHeader()->setVisible(false);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setMinimumSectionSize(FinancePage::kRowHeight);
+    view->verticalHeader()->setDefaultSectionSize(FinancePage::kRowHeight);
+    view->horizontalHeader()->setFixedHeight(FinancePage::kHeadingHeight);
+    view->horizontalHeader()->setHighlightSections(false);
+    // Rows 0, 2, 4 ... light blue-grey, the others white; the heading in the field colour.
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Base, theme.page);
+    palette.setColor(QPalette::AlternateBase, theme.surface);
+    view->setPalette(palette);
+    view->setStyleSheet(QStringLiteral("QHeaderView::section { background: %1; color: %2;"
+                                       " border: none; padding: 0 4px; font-weight: bold; }")
+                            .arg(theme.fieldBorder.name(), theme.primary.name()));
+}
+
+}  // namespace
+
+FinanceSeams FinanceSeams::standard() {
+    FinanceSeams seams;
+    seams.read = [](Session session, QString address, bool debt, QString start,
+                    QString end) -> QCoro::Task<QList<Row>> {
+        const FinanceService service(std::move(session));
+        co_return co_await service.read(std::move(address), debt, std::move(start), std::move(end));
+    };
+    seams.addresses = [](Session session) -> QCoro::Task<QList<Row>> {
+        const FinanceService service(std::move(session));
+        co_return co_await service.addresses();
+    };
+    seams.print = [](Session session, Row row) -> QCoro::Task<QUrl> {
+        const FinanceService service(std::move(session));
+        co_return co_await service.printDocument(std::move(row));
+    };
+    seams.open = [](QUrl url) { return Platform::urlLauncher().open(std::move(url)); };
+    seams.pickDate = [](QWidget* over, QDate initial, QString locale) {
+        return pickDateBetween(over, initial, std::move(locale), QDate(1900, 1, 1),
+                               QDate(2100, 1, 1));
+    };
+    seams.today = [] { return QDate::currentDate(); };
+    return seams;
+}
+
+QString FinancePage::identityKey(bool debt) {
+    return debt ? QStringLiteral("debt") : QStringLiteral("statement");
+}
+
+FinancePage::FinancePage(const PageContext& context, bool debt, FinanceSeams seams, QWidget* parent)
+    : ReadingPage(context.session, {context.back, true, false}, parent),
+      m_debt(debt),
+      m_allowed(SessionView::of(context.session).financeAccess),
+      m_seams(std::move(seams)),
+      m_state(FinancePageState::initial(m_seams.today(), debt)),
+      m_model(new FinanceTableModel(debt, this)),
+      m_sorted(new FinanceSortModel(this)) {
+    setObjectName(QStringLiteral("finance-") + identityKey());
+    setProperty("identityKey", identityKey());
+    m_sorted->setSourceModel(m_model);
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("finance-content"));
+    content->setStyleSheet(
+        QStringLiteral("#finance-content { background: %1; }").arg(transportTheme().page.name()));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 12, 16, 16);
+    column->setSpacing(12);
+    if (m_allowed) {
+        buildFilters(content);
+        buildResult(content);
+    } else {
+        m_denied = new QLabel(content);
+        m_denied->setObjectName(QStringLiteral("finance-denied"));
+        m_denied->setAlignment(Qt::AlignCenter);
+        m_denied->setWordWrap(true);
+        column->addWidget(m_denied, 1);
+    }
+    setContent(content);
+    body()->showContent();  // the result card has its own progress and error faces
+    m_message = new TransientMessage(this);
+    retranslate();
+    render();
+    if (m_allowed) {
+        load();
+        loadAddresses();
+    }
+}
+
+FinancePage::~FinancePage() = default;
+
+QFrame* FinancePage::paper(QWidget* parent) {
+    const Theme& theme = transportTheme();
+    auto* card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("finance-paper"));
+    card->setStyleSheet(
+        QStringLiteral("QFrame#finance-paper { background: %1; border: 1px solid %2;"
+                       " border-radius: %3px; }")
+            .arg(theme.surface.name(), theme.fieldBorder.name())
+            .arg(theme.radius));
+    return card;
+}
+
+QWidget* FinancePage::dateField(bool start, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    QLabel*& caption = start ? m_startCaption : m_endCaption;
+    QLineEdit*& field = start ? m_start : m_end;
+    caption = fieldCaption(box);
+    field = new QLineEdit(box);
+    field->setObjectName(QStringLiteral("finance-") +
+                         (start ? QStringLiteral("start") : QStringLiteral("end")));
+    field->setReadOnly(true);
+    field->setCursor(Qt::PointingHandCursor);
+    QAction* calendar = field->addAction(frameIcon(FrameIcon::Calendar, transportTheme().primary),
+                                         QLineEdit::TrailingPosition);
+    connect(calendar, &QAction::triggered, this,
+            [this, start] { startTask(this, pick(start), lcFinancePage()); });
+    field->installEventFilter(this);
+    column->addWidget(caption);
+    column->addWidget(field);
+    return box;
+}
+
+void FinancePage::buildFilters(QWidget* parent) {
+    QFrame* card = paper(parent);
+    card->setObjectName(QStringLiteral("finance-paper"));
+    auto* grid = new QGridLayout(card);
+    grid->setContentsMargins(16, 12, 16, 12);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(dateField(true, card), 0, 0);
+    grid->addWidget(dateField(false, card), 0, 1);
+
+    auto* addressBox = new QVBoxLayout;
+    addressBox->setSpacing(2);
+    m_addressCaption = fieldCaption(card);
+    m_address = new QComboBox(card);
+    m_address->setObjectName(QStringLiteral("finance-address"));
+    m_address->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_address->setMinimumContentsLength(24);
+    addressBox->addWidget(m_addressCaption);
+    addressBox->addWidget(m_address);
+    grid->addLayout(addressBox, 1, 0);
+    connect(m_address, &QComboBox::activated, this, [this](int index) {
+        const QString code = m_address->itemData(index).toString();
+        m_state.address = code.isEmpty() ? QStringLiteral("%") : code;
+    });
+    m_search = new QPushButton(card);
+    m_search->setObjectName(QStringLiteral("finance-search"));
+    m_search->setDefault(true);
+    connect(m_search, &QPushButton::clicked, this, [this] { load(); });
+    grid->addWidget(m_search, 1, 1, Qt::AlignBottom | Qt::AlignLeft);
+
+    m_addressRetry = new QPushButton(card);
+    m_addressRetry->setObjectName(QStringLiteral("finance-address-retry"));
+    m_addressRetry->setFlat(true);
+    connect(m_addressRetry, &QPushButton::clicked, this, [this] { loadAddresses(); });
+    grid->addWidget(m_addressRetry, 2, 0, 1, 2, Qt::AlignLeft);
+    grid->setColumnStretch(2, 1);
+    static_cast<QVBoxLayout*>(parent->layout())->addWidget(card);
+}
+
+void FinancePage::buildResult(QWidget* parent) {
+    m_result = paper(parent);
+    m_result->installEventFilter(this);
+    auto* column = new QVBoxLayout(m_result);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_faces = new QStackedWidget(m_result);
+    m_faces->setObjectName(QStringLiteral("finance-result"));
+    column->addWidget(m_faces);
+
+    m_progress = new QWidget(m_faces);
+    auto* progressLayout = new QVBoxLayout(m_progress);
+    auto* spinner = new Spinner(transportTheme().secondary, m_progress);
+    spinner->setObjectName(QStringLiteral("finance-progress"));
+    progressLayout->addWidget(spinner, 0, Qt::AlignCenter);
+
+    m_errorFace = new QWidget(m_faces);
+    auto* errorLayout = new QVBoxLayout(m_errorFace);
+    errorLayout->addStretch();
+    m_errorText = new QLabel(m_errorFace);
+    m_errorText->setObjectName(QStringLiteral("finance-error"));
+    m_errorText->setAlignment(Qt::AlignCenter);
+    m_errorText->setWordWrap(true);
+    m_retry = new QPushButton(m_errorFace);
+    m_retry->setObjectName(QStringLiteral("finance-retry"));
+    connect(m_retry, &QPushButton::clicked, this, [this] { load(); });
+    errorLayout->addWidget(m_errorText);
+    errorLayout->addWidget(m_retry, 0, Qt::AlignCenter);
+    errorLayout->addStretch();
+
+    m_empty = new QLabel(m_faces);
+    m_empty->setObjectName(QStringLiteral("finance-empty"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setWordWrap(true);
+
+    m_list = new QWidget(m_faces);
+    auto* listLayout = new QVBoxLayout(m_list);
+    listLayout->setContentsMargins(0, 8, 0, 0);
+    listLayout->setSpacing(8);
+    m_caption = new PlainLabel(m_list);
+    m_caption->setObjectName(QStringLiteral("finance-caption"));
+    m_caption->setContentsMargins(16, 0, 16, 0);
+    listLayout->addWidget(m_caption);
+    auto* grid = new QHBoxLayout;
+    grid->setSpacing(0);
+    listLayout->addLayout(grid, 1);
+
+    m_table = new QTableView(m_list);
+    m_table->setObjectName(QStringLiteral("finance-table"));
+    m_table->setModel(m_sorted);
+    styleTable(m_table);
+    m_table->setItemDelegate(new FinanceCellDelegate(m_table));
+    m_table->setSortingEnabled(true);
+    m_table->horizontalHeader()->setSortIndicatorShown(false);
+    m_sorted->sort(-1);  // the answer's order until a heading is clicked
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this] { m_table->horizontalHeader()->setSortIndicatorShown(true); });
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->setColumnHidden(m_model->printColumn(), true);
+    grid->addWidget(m_table, 1);
+
+    // The print column stands outside the horizontally scrolling table and
+    // follows its rows.
+    auto* printBox = new QWidget(m_list);
+    auto* printLayout = new QVBoxLayout(printBox);
+    printLayout->setContentsMargins(0, 0, 0, 0);
+    printLayout->setSpacing(0);
+    m_printView = new QTableView(printBox);
+    m_printView->setObjectName(QStringLiteral("finance-print-column"));
+    m_printView->setModel(m_sorted);
+    styleTable(m_printView);
+    for (int c = 0; c < m_model->printColumn(); ++c) {
+        m_printView->setColumnHidden(c, true);
+    }
+    m_printView->horizontalHeader()->setMinimumSectionSize(kPrintColumnWidth);
+    m_printView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_printView->setColumnWidth(m_model->printColumn(), kPrintColumnWidth);
+    m_printView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_printView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_printView->setFixedWidth(kPrintColumnWidth);
+    m_printView->viewport()->installEventFilter(this);
+    printLayout->addWidget(m_printView, 1);
+    m_printSpacer = new QWidget(printBox);
+    m_printSpacer->setFixedHeight(0);
+    printLayout->addWidget(m_printSpacer);
+    grid->addWidget(printBox);
+
+    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged,
+            m_printView->verticalScrollBar(), &QScrollBar::setValue);
+    connect(m_printView->verticalScrollBar(), &QScrollBar::valueChanged,
+            m_table->verticalScrollBar(), &QScrollBar::setValue);
+    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { syncPrintButtons(); });
+    connect(m_table->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
+        m_printSpacer->setFixedHeight(max > 0 ? m_table->horizontalScrollBar()->sizeHint().height()
+                                              : 0);
+    });
+    connect(m_sorted, &QAbstractItemModel::layoutChanged, this, [this] { syncPrintButtons(); });
+    connect(m_sorted, &QAbstractItemModel::modelReset, this, [this] { syncPrintButtons(); });
+
+    m_faces->addWidget(m_progress);
+    m_faces->addWidget(m_errorFace);
+    m_faces->addWidget(m_empty);
+    m_faces->addWidget(m_list);
+    static_cast<QVBoxLayout*>(parent->layout())->addWidget(m_result, 1);
+}
+
+void FinancePage::retranslate() {
+    const FinanceTexts texts(language());
+    titleBar()->setTitle(texts[identityKey()]);
+    titleBar()->setTooltips(texts[QStringLiteral("back")], texts[QStringLiteral("retry")]);
+    m_model->setLanguage(language());
+    if (m_denied) {
+        m_denied->setText(texts[QStringLiteral("denied")]);
+    }
+    if (m_start) {
+        m_startCaption->setText(texts[QStringLiteral("start")]);
+        m_endCaption->setText(texts[QStringLiteral("end")]);
+        m_addressCaption->setText(texts[QStringLiteral("address")]);
+        m_search->setText(texts[QStringLiteral("search")]);
+        m_addressRetry->setText(texts[QStringLiteral("address")] + QStringLiteral(" · ") +
+                                texts[QStringLiteral("retry")]);
+        m_retry->setText(texts[QStringLiteral("retry")]);
+        m_empty->setText(texts[QStringLiteral("empty")]);
+        m_shownAddresses.clear();  // the "all" entry follows the language
+        render();
+    }
+}
+
+void FinancePage::setSession(const Session& session) {
+    const bool otherLanguage = sessionLanguage(session) != language();
+    ReadingPage::setSession(session);  // captions, and a new list in another language
+    if (otherLanguage) {
+        loadAddresses();
+    }
+}
+
+void FinancePage::reload() {
+    load();
+}
+
+void FinancePage::load() {
+    if (!m_allowed) {
+        return;
+    }
+    if (!m_state.checkedRange()) {
+        render();  // shows "dates"; nothing is sent
+        return;
+    }
+    ++m_state.generation;
+    m_state.error.reset();
+    auto read = m_seams.read;
+    ReadingPage::load<QList<Row>>(
+        [read, session = session(), address = m_state.address, debt = m_debt, start = m_state.start,
+         end = m_state.end] { return read(session, address, debt, start, end); },
+        [this](QList<Row> rows) {
+            m_state.rows = std::move(rows);
+            m_state.error.reset();
+            m_model->setRows(m_state.rows);
+        });
+}
+
+void FinancePage::readStateChanged() {
+    // Only the last request started gets here (the base drops the others).
+    m_state.loading = readState() == ReadState::Running;
+    if (readState() == ReadState::Failed) {
+        m_state.rows.clear();
+        m_state.error = QStringLiteral("error");
+        m_model->setRows({});
+    }
+    body()->showContent();
+    render();
+}
+
+void FinancePage::loadAddresses() {
+    if (m_allowed) {
+        startTask(this, fetchAddresses(), lcFinancePage());
+    }
+}
+
+QCoro::Task<void> FinancePage::fetchAddresses() {
+    QPointer<FinancePage> self(this);
+    const QString code = languageCode(language());
+    auto fetch = m_seams.addresses;
+    std::optional<QList<Row>> rows;
+    QString failure;
+    try {
+        rows = co_await fetch(session());
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!self || languageCode(language()) != code) {
+        co_return;  // gone, or the addresses of another language
+    }
+    if (rows) {
+        m_state.addresses = std::move(*rows);
+        m_state.addressesFailed = false;
+    } else {
+        qCWarning(lcFinancePage).noquote()
+            << objectName() << "could not read the addresses:" << failure;
+        m_state.addressesFailed = true;
+    }
+    render();
+}
+
+QCoro::Task<void> FinancePage::pick(bool start) {
+    if (!m_allowed || m_state.loading) {
+        co_return;
+    }
+    QPointer<FinancePage> self(this);
+    const QString& text = start ? m_state.start : m_state.end;
+    const QDate initial = financeDate(text).value_or(m_seams.today());
+    auto picker = m_seams.pickDate;
+    const std::optional<QDate> day =
+        co_await picker(this, initial, FinanceTexts(language()).locale());
+    if (!self || !day) {
+        co_return;
+    }
+    (start ? m_state.start : m_state.end) = isoDate(*day);
+    render();
+}
+
+QCoro::Task<void> FinancePage::printRow(Row row) {
+    if (m_state.printing) {
+        co_return;  // one copy at a time
+    }
+    QPointer<FinancePage> self(this);
+    m_state.printing = row.value(finance_field::document);
+    render();
+    auto print = m_seams.print;
+    auto open = m_seams.open;
+    bool opened = false;
+    QString failure;
+    try {
+        const QUrl url = co_await print(session(), row);
+        if (!self) {
+            co_return;  // the page is gone: no browser opens for it
+        }
+        opened = co_await open(url);
+        if (!opened) {
+            failure = QStringLiteral("no program opened the printable copy");
+        }
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!self) {
+        co_return;
+    }
+    if (!opened) {
+        qCWarning(lcFinancePage).noquote() << objectName() << "could not print:" << failure;
+        m_message->show(FinanceTexts(language())[QStringLiteral("error")]);
+    }
+    m_state.printing.reset();
+    render();
+}
+
+void FinancePage::render() {
+    const bool loading = m_state.loading;
+    if (QToolButton* refresh = titleBar()->refreshButton()) {
+        refresh->setEnabled(m_allowed && !loading);
+    }
+    if (!m_allowed) {
+        return;
+    }
+    const FinanceTexts texts(language());
+    m_start->setText(m_state.start);
+    m_end->setText(m_state.end);
+    m_start->setEnabled(!loading);
+    m_end->setEnabled(!loading);
+
+    if (m_shownAddresses != m_state.addresses || m_address->count() == 0) {
+        const QSignalBlocker guard(m_address);
+        m_shownAddresses = m_state.addresses;
+        m_address->clear();
+        m_address->addItem(texts[QStringLiteral("all")], QStringLiteral("%"));
+        const QFontMetrics metrics(m_address->font());
+        for (const Row& row : m_shownAddresses) {
+            const QString label = row.value(finance_field::address);
+            m_address->addItem(metrics.elidedText(label, Qt::ElideRight, 420),
+                               row.value(finance_field::addressCode));
+            m_address->setItemData(m_address->count() - 1, plainToolTip(label), Qt::ToolTipRole);
+        }
+    }
+    const int selected = m_address->findData(m_state.address);
+    m_address->setCurrentIndex(selected >= 0 ? selected : 0);
+    m_address->setEnabled(!loading);
+    m_search->setEnabled(!loading);
+    m_addressRetry->setVisible(m_state.addressesFailed);
+
+    if (loading) {
+        m_faces->setCurrentWidget(m_progress);
+    } else if (m_state.error) {
+        m_errorText->setText(texts[*m_state.error]);
+        m_faces->setCurrentWidget(m_errorFace);
+    } else if (m_state.rows.isEmpty()) {
+        m_faces->setCurrentWidget(m_empty);
+    } else {
+        m_caption->setText(QStringLiteral("EUR · ") +
+                           texts.recordCount(m_debt, documentCount(m_state.rows)));
+        m_faces->setCurrentWidget(m_list);
+        arrangeWidths();
+    }
+    syncPrintButtons();
+}
+
+void FinancePage::arrangeWidths() {
+    if (!m_table) {
+        return;
+    }
+    const QList<FinanceColumn>& columns = financeColumns(m_debt);
+    int sum = 0;
+    for (const FinanceColumn& column : columns) {
+        sum += column.width;
+    }
+    const int extra = qMax(0, m_result->width() - kPrintColumnWidth - 64 - sum);
+    for (int c = 0; c < columns.size(); ++c) {
+        const bool description = columns[c].field == finance_field::description;
+        m_table->setColumnWidth(c, columns[c].width + (description ? extra : 0));
+    }
+}
+
+void FinancePage::syncPrintButtons() {
+    if (!m_printView) {
+        return;
+    }
+    for (const QPersistentModelIndex& index : std::as_const(m_buttonIndexes)) {
+        if (index.isValid()) {
+            m_printView->setIndexWidget(index, nullptr);
+        }
+    }
+    m_buttonIndexes.clear();
+    const int rows = m_sorted->rowCount();
+    if (rows == 0 || m_faces->currentWidget() != m_list) {
+        return;
+    }
+    // Buttons only for the rows in view: a long statement keeps few widgets.
+    const int height = m_printView->viewport()->height();
+    int first = m_printView->rowAt(0);
+    int last = m_printView->rowAt(qMax(0, height - 1));
+    first = qMax(0, first < 0 ? 0 : first - 2);
+    last = qMin(rows - 1, last < 0 ? first + height / kRowHeight + 2 : last + 2);
+    const FinanceTexts texts(language());
+    const QIcon icon = frameIcon(FrameIcon::Document, transportTheme().primary);
+    for (int r = first; r <= last; ++r) {
+        const QModelIndex index = m_sorted->index(r, m_model->printColumn());
+        if (!index.data(FinanceTableModel::PrintableRole).toBool()) {
+            continue;
+        }
+        const QString document = index.data(FinanceTableModel::DocumentRole).toString();
+        auto* button = new QToolButton;
+        button->setObjectName(QStringLiteral("finance-copy-") + document);
+        button->setToolTip(texts[QStringLiteral("copy")]);
+        button->setAutoRaise(true);
+        button->setEnabled(!m_state.printing);
+        if (m_state.printing == document) {
+            auto* layout = new QHBoxLayout(button);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(new Spinner(transportTheme().secondary, button), 0, Qt::AlignCenter);
+        } else {
+            button->setIcon(icon);
+        }
+        const QPersistentModelIndex source(m_sorted->mapToSource(index));
+        // Queued: printing renders the column again, which replaces this button.
+        connect(
+            button, &QToolButton::clicked, this,
+            [this, source] {
+                if (source.isValid()) {
+                    startTask(this, printRow(m_model->rowAt(source.row())), lcFinancePage());
+                }
+            },
+            Qt::QueuedConnection);
+        m_printView->setIndexWidget(index, button);
+        m_buttonIndexes.append(index);
+    }
+}
+
+bool FinancePage::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == m_start || watched == m_end) && event->type() == QEvent::MouseButtonRelease) {
+        startTask(this, pick(watched == m_start), lcFinancePage());
+        return true;
+    }
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_result) {
+            arrangeWidths();
+        } else if (m_printView && watched == m_printView->viewport()) {
+            syncPrintButtons();
+        }
+    }
+    return ReadingPage::eventFilter(watched, event);
+}
+
+}  // namespace carvela

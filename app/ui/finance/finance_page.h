@@ -1,0 +1,135 @@
+#pragma once
+
+#include "core/backoffice/row.h"
+#include "core/finance/finance_page_state.h"
+#include "ui/kit/reading_page.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QPersistentModelIndex>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+
+namespace carvela {
+
+class FinanceTableModel;
+class FinanceSortModel;
+class TransientMessage;
+
+Q_DECLARE_LOGGING_CATEGORY(lcFinancePage)
+
+// What the finance page asks of the world; tests answer it without a network.
+struct FinanceSeams {
+    std::function<QCoro::Task<QList<Row>>(Session session, QString address, bool debt,
+                                          QString start, QString end)>
+        read;
+    std::function<QCoro::Task<QList<Row>>(Session session)> addresses;
+    std::function<QCoro::Task<QUrl>(Session session, Row row)> print;
+    // Opens an address in the system browser; false when nothing could.
+    std::function<QCoro::Task<bool>(QUrl url)> open;
+    // A day between 1900-01-01 and 2100-01-01 in a locale; empty when cancelled.
+    std::function<QCoro::Task<std::optional<QDate>>(QWidget* over, QDate initial, QString locale)>
+        pickDate;
+    std::function<QDate()> today;
+
+    // The finance service, the platform's URL launcher, the date dialog and the clock.
+    static FinanceSeams standard();
+};
+
+// The customer's current-account statement (debt false) or documents owed
+// (debt true): a date range and an address, the list with its running total
+// and a print column that opens printable copies in the system browser.
+// Only level-7 customers see more than an explanation.
+class FinancePage : public ReadingPage {
+    Q_OBJECT
+public:
+    static constexpr int kPrintColumnWidth = 48;
+    static constexpr int kHeadingHeight = 44;
+    static constexpr int kRowHeight = 56;
+
+    FinancePage(const PageContext& context, bool debt,
+                FinanceSeams seams = FinanceSeams::standard(), QWidget* parent = nullptr);
+    ~FinancePage() override;
+
+    // "statement" or "debt": the two variants never share their state.
+    static QString identityKey(bool debt);
+    QString identityKey() const { return identityKey(m_debt); }
+    bool debt() const { return m_debt; }
+    bool allowed() const { return m_allowed; }
+    const FinancePageState& state() const { return m_state; }
+    const FinanceTableModel* model() const { return m_model; }
+
+    // The refresh button and a new language run load().
+    void reload() override;
+    void setSession(const Session& session) override;
+
+    // Requests the list for the dates and the address chosen.
+    void load();
+    // Requests the entries of the address selector.
+    void loadAddresses();
+    // Lets the user choose the start or the end date; does not load.
+    QCoro::Task<void> pick(bool start);
+    // Fetches a row's printable copy and opens it; one at a time.
+    QCoro::Task<void> printRow(Row row);
+
+protected:
+    void retranslate() override;
+    void readStateChanged() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QCoro::Task<void> fetchAddresses();
+    QWidget* dateField(bool start, QWidget* parent);
+    static QFrame* paper(QWidget* parent);
+    void buildFilters(QWidget* parent);
+    void buildResult(QWidget* parent);
+    // The one place where the widgets follow the state.
+    void render();
+    void arrangeWidths();
+    void syncPrintButtons();
+
+    bool m_debt;
+    bool m_allowed;
+    FinanceSeams m_seams;
+    FinancePageState m_state;
+    QList<Row> m_shownAddresses;
+
+    QLabel* m_denied = nullptr;
+    // The filter card.
+    QLabel* m_startCaption = nullptr;
+    QLabel* m_endCaption = nullptr;
+    QLineEdit* m_start = nullptr;
+    QLineEdit* m_end = nullptr;
+    QLabel* m_addressCaption = nullptr;
+    QComboBox* m_address = nullptr;
+    QPushButton* m_search = nullptr;
+    QPushButton* m_addressRetry = nullptr;
+    // The result card.
+    QFrame* m_result = nullptr;
+    QStackedWidget* m_faces = nullptr;
+    QWidget* m_progress = nullptr;
+    QWidget* m_errorFace = nullptr;
+    QLabel* m_errorText = nullptr;
+    QPushButton* m_retry = nullptr;
+    QLabel* m_empty = nullptr;
+    QWidget* m_list = nullptr;
+    QLabel* m_caption = nullptr;
+    QTableView* m_table = nullptr;
+    QTableView* m_printView = nullptr;
+    QWidget* m_printSpacer = nullptr;
+    FinanceTableModel* m_model;
+    FinanceSortModel* m_sorted;
+    QList<QPersistentModelIndex> m_buttonIndexes;
+    TransientMessage* m_message;
+};
+
+}  // namespace carvela

@@ -1,0 +1,150 @@
+#include "ui/finance/finance_table_model.h"
+
+#include "core/finance/current_account_rows.h"
+#include "core/finance/finance_texts.h"
+#include "core/i18n/money.h"
+
+#include <QFont>
+
+namespace carvela {
+
+FinanceTableModel::FinanceTableModel(bool debt, QObject* parent)
+    : QAbstractTableModel(parent), m_debt(debt), m_columns(financeColumns(debt)) {}
+
+void FinanceTableModel::setRows(QList<Row> rows) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+void FinanceTableModel::setLanguage(const QString& language) {
+    if (language == m_language) {
+        return;
+    }
+    m_language = language;
+    m_formats = AppFormats(language);
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (!m_rows.isEmpty()) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+}
+
+int FinanceTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int FinanceTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_columns.size()) + 1;
+}
+
+QString FinanceTableModel::cellText(int row, int column) const {
+    const FinanceColumn& spec = m_columns.at(column);
+    const auto value = m_rows.at(row).find(spec.field);
+    switch (spec.kind) {
+        case FinanceColumn::Kind::Date:
+            return financeDateCell(value.value_or(QString()));
+        case FinanceColumn::Kind::Text:
+            return value.value_or(QString());
+        case FinanceColumn::Kind::Amount:
+            break;
+    }
+    try {
+        const MoneyValue money = readMoney(value);
+        const mpz_class cents = roundedCents(money);
+        return cents == 0 ? QString() : m_formats.cents(cents, money < 0);
+    } catch (const MoneyFormatFailure&) {
+        // Never a number made up from it: the text as it came.
+        return value.value_or(QString());
+    }
+}
+
+bool FinanceTableModel::lessThan(int left, int right, int column) const {
+    const FinanceColumn& spec = m_columns.at(column);
+    const QString a = m_rows.at(left).value(spec.field);
+    const QString b = m_rows.at(right).value(spec.field);
+    if (spec.kind == FinanceColumn::Kind::Amount) {
+        try {
+            return readMoney(a) < readMoney(b);
+        } catch (const MoneyFormatFailure&) {
+            // Unreadable amounts sort as texts.
+        }
+    }
+    if (spec.kind == FinanceColumn::Kind::Date) {
+        return financeDateCell(a) < financeDateCell(b);
+    }
+    return QString::localeAwareCompare(a, b) < 0;
+}
+
+QVariant FinanceTableModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    const Row& row = m_rows.at(index.row());
+    const bool print = index.column() == printColumn();
+    switch (role) {
+        case Qt::DisplayRole:
+            return print ? QVariant() : QVariant(cellText(index.row(), index.column()));
+        case Qt::ToolTipRole:
+            return print ? QVariant()
+                         : QVariant(plainToolTip(cellText(index.row(), index.column())));
+        case Qt::TextAlignmentRole:
+            if (!print && m_columns.at(index.column()).kind == FinanceColumn::Kind::Amount) {
+                return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        case Qt::FontRole:
+            if (isBalanceLine(row)) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        case PrintableRole:
+            return financeDocumentCanPrint(row);
+        case DocumentRole:
+            return row.value(finance_field::document);
+        case AnswerOrderRole:
+            return index.row();
+        default:
+            return {};
+    }
+}
+
+QVariant FinanceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    const bool print = section == printColumn();
+    if (role == Qt::DisplayRole) {
+        if (print) {
+            return QString();
+        }
+        const FinanceTexts texts(m_language);
+        const QString& key = m_columns.at(section).key;
+        return key == QLatin1String("running") ? texts.running() : texts[key];
+    }
+    if (role == Qt::TextAlignmentRole && !print) {
+        return m_columns.at(section).kind == FinanceColumn::Kind::Amount
+                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QString plainToolTip(const QString& text) {
+    if (text.isEmpty()) {
+        return text;
+    }
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
+bool FinanceSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const auto* model = qobject_cast<const FinanceTableModel*>(sourceModel());
+    if (!model || left.column() >= model->printColumn()) {
+        return left.row() < right.row();
+    }
+    return model->lessThan(left.row(), right.row(), left.column());
+}
+
+}  // namespace carvela

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/backoffice/row.h"
+#include "core/finance/finance_page_state.h"
+#include "core/i18n/app_formats.h"
+
+#include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
+
+namespace carvela {
+
+// The finance rows as a table: the columns of the variant, then the print
+// column. Cell texts are made only for the cells a view asks for.
+class FinanceTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Role {
+        PrintableRole = Qt::UserRole + 1,  // bool: the row has a printable copy
+        DocumentRole,                      // the row's Documento as received
+        AnswerOrderRole,                   // the row's position in the answer
+    };
+
+    explicit FinanceTableModel(bool debt, QObject* parent = nullptr);
+
+    void setRows(QList<Row> rows);
+    void setLanguage(const QString& language);
+
+    bool debt() const { return m_debt; }
+    const QList<Row>& rows() const { return m_rows; }
+    const Row& rowAt(int row) const { return m_rows.at(row); }
+    int printColumn() const { return int(m_columns.size()); }
+    const FinanceColumn& column(int column) const { return m_columns.at(column); }
+
+    // The text a cell shows: amounts in the language's format (empty when they
+    // round to zero, as received when they do not read), dates without a time.
+    QString cellText(int row, int column) const;
+    // Orders two rows by a column: amounts by value, other texts as texts.
+    bool lessThan(int left, int right, int column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    bool m_debt;
+    QList<FinanceColumn> m_columns;
+    QList<Row> m_rows;
+    QString m_language = QStringLiteral("PT");
+    AppFormats m_formats;
+};
+
+// A text from outside as a tool tip: tool tips guess the format and would
+// render markup, so the text goes in escaped (empty stays empty).
+QString plainToolTip(const QString& text);
+
+// Sorts the table by a column on request; the running totals stay those of
+// the answer's order, whatever order the rows are shown in.
+class FinanceSortModel : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+};
+
+}  // namespace carvela

@@ -1,0 +1,53 @@
+#include "ui/kit/transient_message.h"
+
+#include "ui/kit/plain_label.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QTimer>
+
+namespace carvela {
+
+TransientMessage::TransientMessage(QWidget* screen)
+    : QWidget(screen), m_label(new PlainLabel(this)), m_timer(new QTimer(this)) {
+    setObjectName(QStringLiteral("transient-message"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("background: #323232; border-radius: 6px;"));
+    m_label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_label->setWordWrap(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->addWidget(m_label);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &QWidget::hide);
+    screen->installEventFilter(this);
+    hide();
+}
+
+void TransientMessage::show(const QString& text, int milliseconds) {
+    m_label->setText(text);
+    place();
+    QWidget::show();
+    raise();
+    m_timer->start(milliseconds);
+}
+
+QString TransientMessage::text() const {
+    return isHidden() ? QString() : m_label->text();
+}
+
+bool TransientMessage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Resize && isVisible()) {
+        place();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TransientMessage::place() {
+    const QWidget* screen = parentWidget();
+    const int width = qMin(screen->width() - 32, 560);
+    const int height = m_label->heightForWidth(width - 32) + 24;
+    setGeometry((screen->width() - width) / 2, screen->height() - height - 16, width, height);
+}
+
+}  // namespace carvela

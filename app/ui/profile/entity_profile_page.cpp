@@ -1,0 +1,528 @@
+#include "ui/profile/entity_profile_page.h"
+
+#include "core/backoffice/session_view.h"
+#include "core/i18n/request_texts.h"
+#include "core/platform/task.h"
+#include "core/profile/entity_profile_texts.h"
+#include "ui/kit/navigator.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
+#include "ui/kit/plain_label.h"
+#include "ui/kit/read_state_stack.h"
+#include "ui/kit/spinner.h"
+#include "ui/kit/theme.h"
+#include "ui/profile/profile_changes_model.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QValidator>
+
+namespace carvela {
+
+Q_LOGGING_CATEGORY(lcProfilePage, "carvela.ui.profile")
+
+namespace {
+
+// Takes no more characters than the limit, counting an emoji as one. A text
+// loaded longer than that stays as it is (it may still be shortened); the
+// form's validation reports it.
+class CharacterLimit : public QValidator {
+public:
+    CharacterLimit(qsizetype limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
+    State validate(QString& input, int&) const override {
+        return characterCount(input) <= m_limit ? Acceptable : Invalid;
+    }
+
+private:
+    qsizetype m_limit;
+};
+
+constexpr char kItemEditable[] = "itemEditable";
+
+QString colour(const QColor& c) {
+    return c.name();
+}
+
+}  // namespace
+
+EntityProfilePage::EntityProfilePage(Session session, QWidget* parent)
+    : ReadingPage(std::move(session),
+                  {[this] {
+                       if (Navigator* navigator = Navigator::of(this);
+                           navigator && navigator->top() == this) {
+                           navigator->pop();
+                       }
+                   },
+                   true, false},
+                  parent),
+      m_explain(new QLabel),
+      m_message(new QLabel),
+      m_demo(new QLabel),
+      m_record(new QWidget),
+      m_recordLayout(new QVBoxLayout(m_record)),
+      m_review(new QWidget),
+      m_reviewTitle(new QLabel),
+      m_reviewNote(new QLabel),
+      m_reviewTable(new QTableView),
+      m_changes(new ProfileChangesModel(this)),
+      m_confirm(new QPushButton),
+      m_edit(new QPushButton),
+      m_confirmSpinner(new Spinner(transportTheme().secondary)),
+      m_toast(new TransientMessage(this)) {
+    setObjectName(QStringLiteral("entity-profile"));
+    const Theme& theme = transportTheme();
+
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("profile-column"));
+    column->setMaximumWidth(760);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(24, 20, 24, 24);
+    layout->setSpacing(12);
+
+    m_explain->setObjectName(QStringLiteral("profile-explain"));
+    m_explain->setWordWrap(true);
+    m_explain->setTextFormat(Qt::PlainText);
+    m_explain->setStyleSheet(QStringLiteral("color: %1;").arg(colour(theme.fieldLabel)));
+    m_message->setObjectName(QStringLiteral("profile-message"));
+    m_message->setWordWrap(true);
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: 600;").arg(colour(theme.error)));
+    m_demo->setObjectName(QStringLiteral("profile-demo"));
+    m_demo->setTextFormat(Qt::PlainText);
+    m_demo->setStyleSheet(QStringLiteral("color: %1; font-style: italic;").arg(colour(theme.seed)));
+    layout->addWidget(m_explain);
+    layout->addWidget(m_message);
+    layout->addWidget(m_demo);
+
+    m_record->setObjectName(QStringLiteral("profile-record"));
+    // What cannot be changed looks it: the page's colour, the label's grey.
+    m_record->setStyleSheet(QStringLiteral("QLineEdit:read-only { background: %1; color: %2; }")
+                                .arg(colour(theme.page), colour(theme.fieldLabel)));
+    m_recordLayout->setContentsMargins(0, 0, 0, 0);
+    m_recordLayout->setSpacing(12);
+    layout->addWidget(m_record);
+
+    // The review: only the changed fields, current and proposed side by side.
+    m_review->setObjectName(QStringLiteral("profile-review"));
+    auto* review = new QVBoxLayout(m_review);
+    review->setContentsMargins(0, 0, 0, 0);
+    review->setSpacing(10);
+    m_reviewTitle->setObjectName(QStringLiteral("profile-review-title"));
+    m_reviewTitle->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(colour(theme.primary)));
+    m_reviewTable->setObjectName(QStringLiteral("profile-changes"));
+    m_reviewTable->setModel(m_changes);
+    m_reviewTable->setTextElideMode(Qt::ElideMiddle);
+    m_reviewTable->setWordWrap(true);
+    m_reviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_reviewTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_reviewTable->verticalHeader()->hide();
+    m_reviewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_reviewTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_reviewTable->verticalHeader()->setMinimumSectionSize(34);
+    m_reviewTable->setShowGrid(false);
+    m_reviewTable->setAlternatingRowColors(true);
+    m_reviewTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_reviewTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_reviewTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_reviewNote->setObjectName(QStringLiteral("profile-review-note"));
+    m_reviewNote->setWordWrap(true);
+    m_reviewNote->setStyleSheet(QStringLiteral("color: %1;").arg(colour(theme.fieldLabel)));
+    m_confirm->setObjectName(QStringLiteral("profile-confirm"));
+    m_confirm->setDefault(true);
+    m_confirm->setMinimumHeight(theme.buttonHeight);
+    m_edit->setObjectName(QStringLiteral("profile-edit"));
+    m_edit->setMinimumHeight(theme.buttonHeight);
+    m_confirmSpinner->setObjectName(QStringLiteral("profile-sending"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_edit);
+    buttons->addStretch(1);
+    buttons->addWidget(m_confirmSpinner);
+    buttons->addWidget(m_confirm);
+    review->addWidget(m_reviewTitle);
+    review->addWidget(m_reviewTable);
+    review->addWidget(m_reviewNote);
+    review->addLayout(buttons);
+    layout->addWidget(m_review);
+    layout->addStretch(1);
+    connect(m_confirm, &QPushButton::clicked, this, [this] { confirm(); });
+    connect(m_edit, &QPushButton::clicked, this, [this] { backToForm(); });
+
+    auto* centre = new QWidget;
+    centre->setObjectName(QStringLiteral("profile-centre"));
+    auto* centreLayout = new QHBoxLayout(centre);
+    centreLayout->setContentsMargins(0, 0, 0, 0);
+    centreLayout->addWidget(column);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("profile-scroll"));
+    scroll->setWidget(centre);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setContent(scroll);
+
+    retranslate();
+    reload();
+}
+
+EntityProfilePage::~EntityProfilePage() {
+    if (m_service) {
+        m_service->dispose();
+    }
+}
+
+EntityProfileService& EntityProfilePage::service() {
+    if (!m_service) {
+        m_service = EntityProfileService::factory(session());
+    }
+    return *m_service;
+}
+
+QString EntityProfilePage::value(const QString& key) const {
+    const QLineEdit* edit = m_inputs.value(key);
+    return edit ? edit->text().trimmed() : QString();
+}
+
+ProfileInputTexts EntityProfilePage::texts() const {
+    ProfileInputTexts result;
+    for (auto it = m_inputs.cbegin(); it != m_inputs.cend(); ++it) {
+        result.insert(it.key(), it.value()->text());
+    }
+    return result;
+}
+
+void EntityProfilePage::reload() {
+    if (m_state.busy) {
+        return;  // one load or send at a time
+    }
+    m_state.loadStarted();
+    m_loading = true;
+    m_reviewing = false;
+    refresh();
+    service();
+    const std::shared_ptr<EntityProfileService> running = m_service;
+    load<EntityProfile>([running] { return running->load(); },
+                        [this](EntityProfile profile) {
+                            const ProfileInputTexts edits =
+                                m_state.profile ? profileEdits(*m_state.profile, texts())
+                                                : ProfileInputTexts();
+                            m_state.loadSucceeded(std::move(profile));
+                            buildForm();
+                            restoreEdits(edits);
+                        });
+}
+
+void EntityProfilePage::readStateChanged() {
+    if (!body()) {
+        return;
+    }
+    if (readState() != ReadState::Running && m_loading) {
+        m_loading = false;
+        if (readState() == ReadState::Failed) {
+            m_state.loadFailed();  // a record shown before stays, with its inputs
+        }
+        m_state.finished();
+    }
+    if (readState() == ReadState::Running && !m_state.profile) {
+        body()->showProgress();
+    } else {
+        body()->showContent();
+    }
+    refresh();
+}
+
+void EntityProfilePage::send() {
+    if (!m_state.profile) {
+        return;
+    }
+    const ProfileInputTexts current = texts();
+    switch (m_state.checkSend(current)) {
+        case EntityProfileFormState::SendCheck::Blocked:
+            return;
+        case EntityProfileFormState::SendCheck::Invalid:
+            m_invalid = invalidInputs(*m_state.profile, current);
+            refresh();
+            for (const auto& card : profileCards(*m_state.profile)) {
+                for (const auto& input : card.inputs) {
+                    if (m_invalid.contains(input.key) && m_inputs.value(input.key)) {
+                        m_inputs.value(input.key)->setFocus();
+                        return;
+                    }
+                }
+            }
+            return;
+        case EntityProfileFormState::SendCheck::NoChanges:
+            // The review says so beside its disabled send button.
+            m_state.message.reset();
+            [[fallthrough]];
+        case EntityProfileFormState::SendCheck::Ready:
+            m_invalid.clear();
+            m_changes->setChanges(profileChanges(*m_state.profile, current));
+            m_reviewing = true;
+            refresh();
+            return;
+    }
+}
+
+void EntityProfilePage::backToForm() {
+    if (m_state.busy) {
+        return;
+    }
+    m_reviewing = false;
+    refresh();
+}
+
+void EntityProfilePage::confirm() {
+    if (!m_state.profile || !m_reviewing) {
+        return;
+    }
+    const ProfileInputTexts current = texts();
+    if (m_state.checkSend(current) != EntityProfileFormState::SendCheck::Ready) {
+        m_state.message.reset();
+        refresh();
+        return;
+    }
+    ProfileElement proposal = buildProposal(*m_state.profile, current);
+    m_state.sendStarted();
+    refresh();
+    startTask(this, sendProposal(std::move(proposal)), lcProfilePage());
+}
+
+QCoro::Task<void> EntityProfilePage::sendProposal(ProfileElement proposal) {
+    QPointer<EntityProfilePage> self(this);
+    const std::shared_ptr<EntityProfileService> running = m_service;
+    bool sent = false;
+    std::optional<QString> code;
+    try {
+        co_await running->save(std::move(proposal));
+        sent = true;
+    } catch (const EntityProfileFailure& failure) {
+        code = failure.code();
+        qCWarning(lcProfilePage) << "The proposal was refused:" << failure.code();
+    } catch (const std::exception& failure) {
+        qCWarning(lcProfilePage) << "The proposal could not be sent:" << failure.what();
+    }
+    if (!self) {
+        co_return;
+    }
+    bool readAgain = false;
+    m_reviewing = false;
+    if (sent) {
+        m_state.sendSucceeded();
+        m_toast->show(EntityProfileTexts(language())[QStringLiteral("sent")]);
+    } else {
+        readAgain = m_state.sendFailed(code);
+    }
+    m_state.finished();
+    refresh();
+    if (readAgain) {
+        reload();
+    }
+}
+
+QLabel* EntityProfilePage::caption(const QString& key, QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    if (name) {
+        label->setObjectName(QLatin1String(name));
+    }
+    m_captions.append({label, key});
+    label->setText(EntityProfileTexts(language())[key]);
+    return label;
+}
+
+QWidget* EntityProfilePage::card(const ProfileCard& item, QWidget* parent) {
+    const Theme& theme = transportTheme();
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QStringLiteral("profile-card"));
+    frame->setProperty("itemId", item.id);
+    frame->setStyleSheet(QStringLiteral("#profile-card { background: %1; border: 1px solid %2;"
+                                        " border-radius: 12px; }")
+                             .arg(colour(theme.surface), colour(theme.fieldBorder)));
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(18, 14, 18, 16);
+    layout->setSpacing(4);
+    QLabel* title = caption(item.kind == ProfileCard::Kind::Address ? QStringLiteral("address")
+                                                                    : QStringLiteral("contact"),
+                            frame, "profile-card-title");
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(colour(theme.primary)));
+    layout->addWidget(title);
+    if (!item.editable) {
+        QLabel* shared = caption(QStringLiteral("shared"), frame, "profile-shared");
+        shared->setStyleSheet(QStringLiteral("color: %1;").arg(colour(theme.fieldLabel)));
+        layout->addWidget(shared);
+    }
+    for (const ProfileInput& input : item.inputs) {
+        auto* edit = new QLineEdit(frame);
+        edit->setObjectName(QStringLiteral("profile-") + input.key);
+        edit->setText(input.initial);
+        edit->setCursorPosition(0);
+        edit->setProperty(kItemEditable, input.itemEditable);
+        edit->setValidator(new CharacterLimit(
+            std::max<qsizetype>(input.maxLength, characterCount(input.initial)), edit));
+        switch (input.keyboard) {
+            case InputKeyboard::Email:
+                edit->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+                break;
+            case InputKeyboard::Phone:
+                edit->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+                break;
+            case InputKeyboard::Text:
+                break;
+        }
+        m_inputs.insert(input.key, edit);
+        if (!input.shown) {
+            edit->hide();  // kept for the form's texts, never shown
+            continue;
+        }
+        QLabel* label = caption(input.labelKey, frame);
+        label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; margin-top: 6px;")
+                                 .arg(colour(theme.fieldLabel)));
+        label->setBuddy(edit);
+        QLabel* invalid = caption(QStringLiteral("invalid"), frame);
+        invalid->setObjectName(QStringLiteral("profile-invalid-") + input.key);
+        invalid->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 12px;").arg(colour(theme.error)));
+        m_invalidLabels.insert(input.key, invalid);
+        layout->addWidget(label);
+        layout->addWidget(edit);
+        layout->addWidget(invalid);
+    }
+    return frame;
+}
+
+void EntityProfilePage::buildForm() {
+    // Every input of the record shown before goes; the new record makes its own.
+    // (Widgets, not layout items: a row layout does not own its buttons.)
+    for (QWidget* old : m_record->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        delete old;
+    }
+    while (QLayoutItem* item = m_recordLayout->takeAt(0)) {
+        delete item;
+    }
+    m_inputs.clear();
+    m_invalidLabels.clear();
+    m_invalid.clear();
+    m_captions.removeIf([](const Caption& c) { return c.label.isNull(); });
+    m_send = nullptr;
+    const EntityProfile& profile = *m_state.profile;
+    const Theme& theme = transportTheme();
+
+    m_name = new PlainLabel(profile.name, m_record);
+    m_name->setObjectName(QStringLiteral("profile-name"));
+    m_name->setWordWrap(true);
+    m_name->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 22px; font-weight: 700;").arg(colour(theme.primary)));
+    m_recordLayout->addWidget(m_name);
+    m_pending = caption(QStringLiteral("pending"), m_record, "profile-pending");
+    m_pending->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: 600;").arg(colour(theme.seed)));
+    m_recordLayout->addWidget(m_pending);
+    m_readOnly = caption(QStringLiteral("readOnly"), m_record, "profile-read-only");
+    m_recordLayout->addWidget(m_readOnly);
+    if (profile.addresses.isEmpty() && profile.contacts.isEmpty()) {
+        m_recordLayout->addWidget(caption(QStringLiteral("empty"), m_record, "profile-empty"));
+    }
+    for (const ProfileCard& item : profileCards(profile)) {
+        m_recordLayout->addWidget(card(item, m_record));
+    }
+    m_send = new QPushButton(m_record);
+    m_send->setObjectName(QStringLiteral("profile-send"));
+    m_send->setMinimumHeight(theme.buttonHeight);
+    m_send->setDefault(true);
+    connect(m_send, &QPushButton::clicked, this, [this] { send(); });
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(m_send);
+    m_recordLayout->addLayout(row);
+    retranslate();
+}
+
+void EntityProfilePage::restoreEdits(const ProfileInputTexts& edits) {
+    // Only into a record that may take a proposal: a pending or read-only
+    // record shows what the back office holds.
+    const EntityProfile& profile = *m_state.profile;
+    if (!profile.editable || profile.pending) {
+        return;
+    }
+    for (auto it = edits.cbegin(); it != edits.cend(); ++it) {
+        QLineEdit* edit = m_inputs.value(it.key());
+        if (edit && edit->property(kItemEditable).toBool()) {
+            edit->setText(it.value());
+        }
+    }
+}
+
+void EntityProfilePage::retranslate() {
+    const EntityProfileTexts texts(language());
+    const RequestTexts request(language());
+    titleBar()->setTitle(texts[QStringLiteral("title")]);
+    titleBar()->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("retry")]);
+    m_explain->setText(texts[QStringLiteral("explain")]);
+    m_demo->setText(texts[QStringLiteral("demo")]);
+    for (const Caption& c : std::as_const(m_captions)) {
+        if (c.label) {
+            c.label->setText(texts[c.key]);
+        }
+    }
+    if (m_send) {
+        m_send->setText(texts[QStringLiteral("send")]);
+    }
+    m_reviewTitle->setText(texts[QStringLiteral("review")]);
+    m_reviewNote->setText(texts[QStringLiteral("noChanges")]);
+    m_confirm->setText(texts[QStringLiteral("send")]);
+    m_edit->setText(texts[QStringLiteral("edit")]);
+    m_changes->setLanguage(language());
+    refresh();
+}
+
+void EntityProfilePage::refresh() {
+    const EntityProfileTexts texts(language());
+    const std::optional<EntityProfile>& profile = m_state.profile;
+    const bool editable = m_state.editable();
+
+    if (QToolButton* refreshButton = titleBar()->refreshButton()) {
+        refreshButton->setEnabled(!m_state.busy);
+    }
+    m_message->setVisible(m_state.message.has_value());
+    m_message->setText(m_state.message ? texts[*m_state.message] : QString());
+    m_demo->setVisible(SessionView::of(session()).testSession);
+
+    m_record->setVisible(profile.has_value() && !m_reviewing);
+    m_review->setVisible(profile.has_value() && m_reviewing);
+    if (profile) {
+        if (m_pending)
+            m_pending->setVisible(profile->pending);
+        if (m_readOnly)
+            m_readOnly->setVisible(!profile->editable);
+        if (m_send) {
+            m_send->setVisible(profile->editable && !profile->pending);
+            m_send->setEnabled(editable);
+        }
+        for (auto it = m_inputs.cbegin(); it != m_inputs.cend(); ++it) {
+            it.value()->setReadOnly(!(it.value()->property(kItemEditable).toBool() && editable));
+        }
+        for (auto it = m_invalidLabels.cbegin(); it != m_invalidLabels.cend(); ++it) {
+            it.value()->setVisible(m_invalid.contains(it.key()));
+        }
+    }
+    const bool anyChange = m_changes->rowCount() > 0;
+    m_reviewTable->setVisible(anyChange);
+    m_reviewNote->setVisible(!anyChange);
+    m_confirm->setEnabled(editable && anyChange);
+    m_confirm->setVisible(!m_state.busy);
+    m_confirmSpinner->setVisible(m_state.busy && m_reviewing);
+    m_edit->setEnabled(!m_state.busy);
+}
+
+}  // namespace carvela

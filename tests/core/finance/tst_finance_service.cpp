@@ -1,0 +1,182 @@
+#include "core/finance/finance_service.h"
+#include "core/platform/failure.h"
+#include "core/settings/api_endpoint.h"
+#include "support/async.h"
+#include "support/fake_platform.h"
+#include "support/loopback_server.h"
+
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace carvela;
+using namespace carvela::test;
+
+namespace {
+
+const QString kGuid = QStringLiteral("6f1c2b3a-0d4e-4f5a-9b8c-7d6e5f4a3b2c");
+
+QByteArray answer(const QByteArray& inner) {
+    return "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+           "<MobResponse xmlns=\"https://ws.example/\"><MobResult><xml><Error>0</Error>" +
+           inner + "</xml></MobResult></MobResponse></soap:Body></soap:Envelope>";
+}
+
+Session session(const QString& level = QStringLiteral("7"),
+                const QString& lingua = QStringLiteral("de-DE")) {
+    QList<Session::Entry> entries{{"Sessao", kGuid}};
+    if (!level.isNull()) {
+        entries.append({"Level", level});
+    }
+    entries.append({"Lingua", lingua});
+    return Session(entries);
+}
+
+QByteArray actionPart(const QByteArray& body) {
+    const qsizetype from = body.indexOf("<Action>");
+    return body.mid(from, body.indexOf("</xml>") - from);
+}
+
+template <typename T>
+QString failureOf(QCoro::Task<T> task) {
+    try {
+        await(std::move(task));
+    } catch (const Failure& failure) {
+        return failure.message();
+    }
+    return QString();
+}
+
+const Row kPrintable{
+    {"Empresa", "ATL01"}, {"Documento", "20240117"}, {"Sistema", "0"}, {"Anulado", "0"}};
+
+}  // namespace
+
+class TestFinanceService : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<LoopbackServer> m_server;
+
+private slots:
+    void init() {
+        FakePlatform::install();
+        resetProcessState();
+        m_server = std::make_unique<LoopbackServer>();
+        m_server->setFallback(ScriptedAnswer::xml(answer("")));
+        ApiEndpoint::current().set(m_server->url());
+    }
+    void cleanup() {
+        m_server.reset();
+        resetProcessState();
+    }
+
+    void onlyLevelSevenIsAllowed_data() {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("7") << "7" << true;
+        QTest::newRow("absent") << QString() << false;
+        QTest::newRow("07") << "07" << false;
+        QTest::newRow("7 with a space") << "7 " << false;
+        QTest::newRow("3") << "3" << false;
+    }
+    void onlyLevelSevenIsAllowed() {
+        QFETCH(QString, level);
+        QFETCH(bool, allowed);
+        const FinanceService service(session(level));
+        QCOMPARE(service.allowed(), allowed);
+        if (allowed) {
+            return;
+        }
+        const QString denied = QStringLiteral("FINANCE_ACCESS_DENIED");
+        QCOMPARE(failureOf(service.read("%", false, "2024-01-01", "2024-05-31")), denied);
+        QCOMPARE(failureOf(service.read("%", true, "2024-01-01", "2024-05-31")), denied);
+        QCOMPARE(failureOf(service.addresses()), denied);
+        QCOMPARE(failureOf(service.printDocument(kPrintable)), denied);
+        QCOMPARE(m_server->requestCount(), 0);
+    }
+
+    void actionsSendTheirParametersInOrder() {
+        const FinanceService service(session("7", "BR"));
+        await(service.read("002", false, "2024-02-29", "2024-05-31"));
+        QCOMPARE(actionPart(m_server->lastRequest().body),
+                 QByteArray("<Action>Trans.Finance.Statement</Action><Language>BR</"
+                            "Language><Data_Inicio>2024-02-29</Data_Inicio>"
+                            "<Data_Fim>2024-05-31</Data_Fim><Morada>002</Morada>"));
+        await(service.read("%", true, "2022-05-31", "2024-05-31"));
+        QVERIFY(actionPart(m_server->lastRequest().body)
+                    .startsWith("<Action>Trans.Finance.Debt</Action>"));
+        QVERIFY(actionPart(m_server->lastRequest().body).endsWith("<Morada>%</Morada>"));
+        await(service.addresses());
+        QVERIFY(actionPart(m_server->lastRequest().body).endsWith("<Language>BR</Language>"));
+        QCOMPARE(m_server->requestCount(), 3);
+        QVERIFY(m_server->lastRequest().body.contains(kGuid.toLatin1()));
+    }
+
+    void debtReadRelabelsInTheSessionLanguageAndTotals() {
+        m_server->enqueue(ScriptedAnswer::xml(
+            answer("<Empresa>ATL01</Empresa><Descricao>x</Descricao><Documento>-1</Documento>"
+                   "<Valor_Divida>50</Valor_Divida><Sistema>1</Sistema>"
+                   "<Empresa>ATL01</Empresa><Descricao>FT 1</Descricao><Documento>1</Documento>"
+                   "<Valor_Divida>10,5</Valor_Divida><Sistema>0</Sistema>"
+                   "<Empresa>ATL01</Empresa><Descricao>y</Descricao><Documento>0</Documento>"
+                   "<Valor_Divida>60.5</Valor_Divida><Sistema>true</Sistema>")));
+        const QList<Row> rows = await(
+            FinanceService(session("7", "de-DE")).read("%", true, "2022-05-31", "2024-05-31"));
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].value("Descricao"), QStringLiteral("Anfangssaldo"));
+        QCOMPARE(rows[2].value("Descricao"), QStringLiteral("Endsaldo"));
+        QCOMPARE(rows[2].value("Subtotal"), QStringLiteral("60.5000"));
+    }
+
+    void statementReadAndItsFailures() {
+        m_server->enqueue(ScriptedAnswer::xml(
+            answer("<Empresa>ATL01</Empresa><Descricao>Saldo</Descricao><Documento>-1</Documento>"
+                   "<Valor_Debito>1.234,5678</Valor_Debito><Sistema>1</Sistema>"
+                   "<Empresa>ATL01</Empresa><Documento>5</Documento><Valor_Credito>-0,0050</"
+                   "Valor_Credito>")));
+        const FinanceService service(session());
+        const QList<Row> rows = await(service.read("%", false, "2024-01-01", "2024-05-31"));
+        QCOMPARE(rows[0].value("Descricao"), QStringLiteral("Saldo"));  // statement: as received
+        QCOMPARE(rows[1].value("Subtotal"), QStringLiteral("1234.5728"));
+
+        // One unreadable amount fails the whole list.
+        m_server->enqueue(
+            ScriptedAnswer::xml(answer("<Empresa>A</Empresa><Valor_Debito>1</Valor_Debito>"
+                                       "<Empresa>A</Empresa><Valor_Debito>1,2,3</Valor_Debito>")));
+        QCOMPARE(failureOf(service.read("%", false, "2024-01-01", "2024-05-31")),
+                 QStringLiteral("Valor monetário inválido na conta corrente"));
+        // SOAP failures pass through as they are.
+        m_server->enqueue(ScriptedAnswer::xml(
+            answer("").replace("<Error>0</Error>", "<Error>Sem permissão</Error>")));
+        QCOMPARE(failureOf(service.read("%", false, "2024-01-01", "2024-05-31")),
+                 QStringLiteral("Sem permissão"));
+    }
+
+    void printAsksForTheRowsDocumentAndBuildsTheAddress() {
+        m_server->enqueue(ScriptedAnswer::xml(
+            answer("<Servidor> print.example/p </Servidor><Relatorio>FT_CLIENTE</Relatorio>"
+                   "<Empresa>ATL01</Empresa><Documento>20240117</Documento>"
+                   "<Tipo_Documento>FT</Tipo_Documento><Pais>PT</Pais><Sessao>k 1</Sessao>")));
+        const QUrl url = await(FinanceService(session("7", "fi-FI")).printDocument(kPrintable));
+        QVERIFY(actionPart(m_server->lastRequest().body)
+                    .endsWith("<Language>FI</Language><Documento>20240117</Documento>"));
+        QCOMPARE(url.toString(QUrl::FullyEncoded),
+                 QStringLiteral("https://print.example/p?s=k+1&e=ATL01&t=FT&d=20240117&p=PT&c=fi-FI"
+                                "&r=FT_CLIENTE"));
+
+        // Rows without a printable copy are refused before any request.
+        const qsizetype before = m_server->requestCount();
+        Row cancelled = kPrintable;
+        cancelled.set("Anulado", "1");
+        QCOMPARE(failureOf(FinanceService(session()).printDocument(cancelled)),
+                 QStringLiteral("FINANCE_ACCESS_DENIED"));
+        QCOMPARE(m_server->requestCount(), before);
+
+        // An incomplete answer fails with the print rules' message.
+        m_server->enqueue(ScriptedAnswer::xml(answer("<Servidor>print.example</Servidor>")));
+        QCOMPARE(failureOf(FinanceService(session()).printDocument(kPrintable)),
+                 QStringLiteral("Incomplete print response: Relatorio"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFinanceService)
+#include "tst_finance_service.moc"

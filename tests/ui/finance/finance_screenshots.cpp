@@ -1,0 +1,60 @@
+// Screenshots of the finance pages for the documentation, against the running
+// stand-in back office and its demo data: the statement and the documents owed
+// of the level-7 user, and the explanation that a level-3 user sees.
+#include "backoffice_fixture.h"
+#include "core/backoffice/transport_service.h"
+#include "support/async.h"
+#include "support/fake_platform.h"
+#include "ui/finance/finance_page.h"
+#include "ui/kit/theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+using namespace carvela;
+
+namespace {
+
+bool save(FinancePage& page, const QSize& size, const QString& path) {
+    page.resize(size);
+    page.show();
+    if (!QTest::qWaitForWindowExposed(&page)) {
+        qWarning("window not exposed: %s", qPrintable(path));
+    }
+    QDeadlineTimer deadline(30000);
+    while ((page.state().loading || (page.allowed() && page.state().addresses.isEmpty())) &&
+           !deadline.hasExpired()) {
+        QTest::qWait(50);
+    }
+    QTest::qWait(300);
+    return page.grab().save(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    applyTheme(application);
+    auto fake = test::FakePlatform::install();
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    test::Backoffice server;
+    if (!server.isRunning()) {
+        qCritical("%s", qPrintable(server.error()));
+        return 1;
+    }
+    fake.settings->values.insert("api", server.url("/service.asmx").toString());
+    const QString password = QStringLiteral("Carvela#2026");
+    const Session ana = test::await(TransportService::login("ana.silva@cliente.example", password))
+                            .with("Lingua", "PT");
+    const Session rui = test::await(TransportService::login("rui.costa@cliente.example", password))
+                            .with("Lingua", "PT");
+
+    FinancePage statement({ana, [] {}, [](int) {}}, false);
+    FinancePage debt({ana, [] {}, [](int) {}}, true);
+    FinancePage denied({rui, [] {}, [](int) {}}, false);
+    const bool saved = save(statement, {1200, 820}, out.filePath("finance-statement.png")) &&
+                       save(debt, {1200, 820}, out.filePath("finance-debt.png")) &&
+                       save(denied, {900, 500}, out.filePath("finance-denied.png"));
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,402 @@
+#include "core/platform/failure.h"
+#include "support/async.h"
+#include "ui/finance/finance_cell_delegate.h"
+#include "ui/finance/finance_page.h"
+#include "ui/finance/finance_table_model.h"
+#include "ui/kit/page_title_bar.h"
+#include "ui/shell/section_pages.h"
+#include "ui/transports/held.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+using namespace carvela;
+using carvela::test::Held;
+
+namespace {
+
+Row row(const QString& document, const QString& debit, const QString& credit,
+        const QString& system = "0", const QString& cancelled = "0") {
+    return Row{{"Empresa", "ATL01"},       {"Data_Movimento", "2024-03-05T00:00:00"},
+               {"Descricao", "<b>FT</b>"}, {"Documento", document},
+               {"Valor_Debito", debit},    {"Valor_Credito", credit},
+               {"Sistema", system},        {"Anulado", cancelled},
+               {"Subtotal", "0.0000"}};
+}
+
+template <typename T>
+QCoro::Task<T> ready(T value) {
+    co_return value;
+}
+
+template <typename T>
+QCoro::Task<T> failing(QString message) {
+    throw ServiceFailure(message);
+    co_return T{};
+}
+
+// The world as the page sees it.
+struct World {
+    QList<Row> rows{row("-1", "10", "", "1"), row("12", "100,5", ""), row("13", "", "30", "0", "1"),
+                    row("0", "", "", "true")};
+    QList<Row> addresses{{{"Codigo_Morada", "001"}, {"Morada", "Sede"}},
+                         {{"Codigo_Morada", "002"}, {"Morada", "Armazém"}}};
+    bool failingRead = false;
+    bool failingAddresses = false;
+    std::optional<Held<QList<Row>>> held;
+    std::optional<Held<QUrl>> heldPrint;
+    struct Read {
+        QString address;
+        bool debt;
+        QString start;
+        QString end;
+        QString language;
+    };
+    QList<Read> reads;
+    int addressReads = 0;
+    QStringList printed;
+    QList<QUrl> opened;
+    bool launcherAnswer = true;
+    QList<std::optional<QDate>> dialogAnswers;
+    QStringList dialogLocales;
+    QDate today{2024, 5, 31};
+
+    FinanceSeams seams() {
+        FinanceSeams seams;
+        seams.read = [this](Session session, QString address, bool debt, QString start,
+                            QString end) -> QCoro::Task<QList<Row>> {
+            reads.append({address, debt, start, end, session.valueOr("Lingua", "")});
+            if (held) {
+                auto task = held->task();
+                held.reset();
+                return task;
+            }
+            return failingRead ? failing<QList<Row>>("boom") : ready(rows);
+        };
+        seams.addresses = [this](Session) -> QCoro::Task<QList<Row>> {
+            ++addressReads;
+            return failingAddresses ? failing<QList<Row>>("boom") : ready(addresses);
+        };
+        seams.print = [this](Session, Row r) -> QCoro::Task<QUrl> {
+            printed.append(r.value("Documento"));
+            if (heldPrint) {
+                return heldPrint->task();
+            }
+            return ready(QUrl("https://print.example/p?d=" + r.value("Documento")));
+        };
+        seams.open = [this](QUrl url) -> QCoro::Task<bool> {
+            opened.append(url);
+            return ready(launcherAnswer);
+        };
+        seams.pickDate = [this](QWidget*, QDate, QString locale) {
+            dialogLocales.append(locale);
+            return ready(dialogAnswers.isEmpty() ? std::optional<QDate>()
+                                                 : dialogAnswers.takeFirst());
+        };
+        seams.today = [this] { return today; };
+        return seams;
+    }
+};
+
+Session session(const QString& level = "7", const QString& lingua = "PT") {
+    return Session({{"Sessao", "k"}, {"Level", level}, {"Lingua", lingua}});
+}
+
+PageContext context(const Session& s) {
+    return {s, [] {}, [](int) {}};
+}
+
+QWidget* face(const FinancePage& page) {
+    return page.findChild<QStackedWidget*>("finance-result")->currentWidget();
+}
+
+}  // namespace
+
+class TestFinancePage : public QObject {
+    Q_OBJECT
+private slots:
+    void levelThreeSeesOnlyTheExplanation() {
+        World world;
+        FinancePage page(context(session("3")), false, world.seams());
+        QCOMPARE(page.findChild<QLabel*>("finance-denied")->text(),
+                 QStringLiteral("Esta opção está disponível apenas para clientes de nível 7."));
+        QVERIFY(!page.findChild<QTableView*>("finance-table"));
+        QVERIFY(!page.findChild<PageTitleBar*>()->refreshButton()->isEnabled());
+        page.reload();
+        QTest::qWait(20);
+        QCOMPARE(world.reads.size(), 0);
+        QCOMPARE(world.addressReads, 0);
+    }
+
+    void shellSectionsFourAndFiveAreTheTwoVariants() {
+        // Level 3: the pages send nothing, whatever service they were built with.
+        for (const auto& [section, key] : {std::pair{4, "statement"}, std::pair{5, "debt"}}) {
+            std::unique_ptr<SectionPage> page(
+                createSectionPage(section, context(session("3")), true));
+            auto* finance = qobject_cast<FinancePage*>(page.get());
+            QVERIFY(finance);
+            QCOMPARE(finance->identityKey(), QString::fromLatin1(key));
+            QCOMPARE(finance->objectName(), QStringLiteral("section-%1").arg(section));
+        }
+    }
+
+    void statementOpensWithItsRangeAndShowsTheRows() {
+        World world;
+        FinancePage page(context(session()), false, world.seams());
+        QCOMPARE(page.identityKey(), QStringLiteral("statement"));
+        QCOMPARE(world.reads.size(), 1);
+        QCOMPARE(world.reads[0].address, QStringLiteral("%"));
+        QCOMPARE(world.reads[0].debt, false);
+        QCOMPARE(world.reads[0].start, QStringLiteral("2024-02-29"));
+        QCOMPARE(world.reads[0].end, QStringLiteral("2024-05-31"));
+        QTRY_VERIFY(!page.state().loading);
+        QCOMPARE(world.addressReads, 1);
+        QCOMPARE(page.findChild<QLabel*>("finance-caption")->text(),
+                 QStringLiteral("EUR · 2 movimentos"));
+
+        const FinanceTableModel* model = page.model();
+        QAbstractItemModelTester tester(const_cast<FinanceTableModel*>(model),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model->rowCount(), 4);
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("2024-03-05"));
+        QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("100,50"));
+        QCOMPARE(model->index(1, 3).data().toString(), QString());  // blank credit
+        QVERIFY(model->index(0, 1).data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!model->index(1, 1).data(Qt::FontRole).isValid());
+        QCOMPARE(model->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Saldo"));
+
+        // Answers are shown as plain text: markup in a description stays text.
+        auto* table = page.findChild<QTableView*>("finance-table");
+        QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("<b>FT</b>"));
+        const QString tip = table->model()->index(1, 1).data(Qt::ToolTipRole).toString();
+        QVERIFY(tip.contains("&lt;b&gt;FT&lt;/b&gt;"));
+        QVERIFY(!tip.contains("<b>"));
+
+        // One print button per printable row; none for balance or cancelled lines.
+        page.resize(1100, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_VERIFY(page.findChild<QToolButton*>("finance-copy-12"));
+        QVERIFY(!page.findChild<QToolButton*>("finance-copy-13"));
+        QVERIFY(!page.findChild<QToolButton*>("finance-copy--1"));
+        auto* print = page.findChild<QTableView*>("finance-print-column");
+        QCOMPARE(print->width(), FinancePage::kPrintColumnWidth);
+        QCOMPARE(print->rowHeight(0), FinancePage::kRowHeight);
+        QCOMPARE(table->horizontalHeader()->height(), FinancePage::kHeadingHeight);
+        QCOMPARE(print->horizontalHeader()->height(), FinancePage::kHeadingHeight);
+        // The description takes the width the other columns leave.
+        QVERIFY(table->columnWidth(1) > 250);
+    }
+
+    void captionsCountRealDocuments_data() {
+        QTest::addColumn<QString>("lingua");
+        QTest::addColumn<bool>("debt");
+        QTest::addColumn<QStringList>("documents");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("no real document")
+            << "PT" << false << QStringList{"0", "-1", ""} << "EUR · 0 movimentos";
+        QTest::newRow("one movement")
+            << "PT" << false << QStringList{"-1", "5"} << "EUR · 1 movimento";
+        QTest::newRow("three owed in Finnish")
+            << "FI" << true << QStringList{"1", "2", "3"} << "EUR · 3 asiakirjaa";
+        QTest::newRow("three movements in Irish")
+            << "GA" << false << QStringList{"1", "2", "3"} << "EUR · Idirbhearta: 3";
+    }
+    void captionsCountRealDocuments() {
+        QFETCH(QString, lingua);
+        QFETCH(bool, debt);
+        QFETCH(QStringList, documents);
+        QFETCH(QString, caption);
+        World world;
+        world.rows.clear();
+        for (const QString& document : documents) {
+            world.rows << row(document, "1", "");
+        }
+        FinancePage page(context(session("7", lingua)), debt, world.seams());
+        QTRY_VERIFY(!page.state().loading);
+        QCOMPARE(page.findChild<QLabel*>("finance-caption")->text(), caption);
+    }
+
+    void datesAreCheckedBeforeAnythingIsSent() {
+        World world;
+        FinancePage page(context(session("7", "de-DE")), true, world.seams());
+        QTRY_VERIFY(!page.state().loading);
+        QCOMPARE(world.reads.last().start, QStringLiteral("2022-05-31"));
+        // The picker speaks the page's locale; choosing does not load.
+        world.dialogAnswers = {QDate(2024, 6, 1)};
+        test::await(page.pick(true));
+        QCOMPARE(world.dialogLocales, QStringList{"de-DE"});
+        QCOMPARE(page.findChild<QLineEdit*>("finance-start")->text(), QStringLiteral("2024-06-01"));
+        QCOMPARE(world.reads.size(), 1);
+        page.findChild<QPushButton*>("finance-search")->click();
+        QCOMPARE(world.reads.size(), 1);  // a start after the end sends nothing
+        QCOMPARE(page.state().error, std::optional<QString>("dates"));
+        QCOMPARE(face(page)->findChild<QLabel*>("finance-error")->text(),
+                 QStringLiteral("Geben Sie einen gültigen Zeitraum an."));
+        // Equal dates are a valid range; a cancelled picker changes nothing.
+        world.dialogAnswers = {QDate(2024, 5, 31), std::nullopt};
+        test::await(page.pick(true));
+        test::await(page.pick(false));
+        QCOMPARE(page.state().end, QStringLiteral("2024-05-31"));
+        page.findChild<QPushButton*>("finance-retry")->click();
+        QCOMPARE(world.reads.size(), 2);
+        QCOMPARE(world.reads.last().start, QStringLiteral("2024-05-31"));
+        QTRY_VERIFY(!page.state().error);
+    }
+
+    void addressChoiceIsSentAndFailuresKeepTheSelector() {
+        World world;
+        world.failingAddresses = true;
+        FinancePage page(context(session()), false, world.seams());
+        QTRY_VERIFY(page.state().addressesFailed);
+        auto* selector = page.findChild<QComboBox*>("finance-address");
+        QCOMPARE(selector->count(), 1);
+        QCOMPARE(selector->itemText(0), QStringLiteral("Todas"));
+        auto* retry = page.findChild<QPushButton*>("finance-address-retry");
+        QVERIFY(retry->isVisibleTo(&page));
+        QCOMPARE(retry->text(), QStringLiteral("Morada · Tentar novamente"));
+        world.failingAddresses = false;
+        retry->click();
+        QTRY_COMPARE(selector->count(), 3);
+        QVERIFY(!retry->isVisibleTo(&page));
+        selector->setCurrentIndex(2);
+        emit selector->activated(2);
+        QCOMPARE(world.reads.size(), 1);  // choosing does not load
+        page.findChild<QPushButton*>("finance-search")->click();
+        QCOMPARE(world.reads.last().address, QStringLiteral("002"));
+    }
+
+    void failedListShowsTheErrorAndRetry() {
+        World world;
+        world.failingRead = true;
+        FinancePage page(context(session()), false, world.seams());
+        QTRY_COMPARE(page.state().error, std::optional<QString>("error"));
+        QVERIFY(page.state().rows.isEmpty());
+        QCOMPARE(page.findChild<QLabel*>("finance-error")->text(),
+                 QStringLiteral("Não foi possível consultar os dados."));
+        world.failingRead = false;
+        page.findChild<QPushButton*>("finance-retry")->click();
+        QTRY_COMPARE(page.model()->rowCount(), 4);
+    }
+
+    void onlyTheLastRequestStartedFillsTheTable() {
+        World world;
+        world.held.emplace();
+        Held<QList<Row>> first = *world.held;
+        FinancePage page(context(session()), false, world.seams());
+        QVERIFY(page.state().loading);
+        QVERIFY(!page.findChild<QPushButton*>("finance-search")->isEnabled());
+        QVERIFY(!page.findChild<QComboBox*>("finance-address")->isEnabled());
+        world.held.emplace();
+        Held<QList<Row>> second = *world.held;
+        page.setSession(session("7", "en-GB"));  // a new language reads again
+        QCOMPARE(world.reads.size(), 2);
+        QCOMPARE(world.reads.last().language, QStringLiteral("en-GB"));
+        QTRY_COMPARE(world.addressReads, 2);
+        second.resolve({row("1", "5", "")});
+        QTRY_VERIFY(!page.state().loading);
+        first.resolve(world.rows);  // late: changes nothing
+        QTest::qWait(20);
+        QCOMPARE(page.model()->rowCount(), 1);
+        QVERIFY(!page.state().loading);
+        QCOMPARE(page.findChild<QLabel*>("finance-caption")->text(),
+                 QStringLiteral("EUR · 1 movement"));
+    }
+
+    void oneCopyAtATimeAndFailuresAreShown() {
+        World world;
+        world.rows = {row("12", "1", ""), row("14", "2", "")};
+        FinancePage page(context(session()), true, world.seams());
+        page.resize(1100, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_VERIFY(page.findChild<QToolButton*>("finance-copy-12"));
+        world.heldPrint.emplace();
+        Held<QUrl> pending = *world.heldPrint;
+        page.findChild<QToolButton*>("finance-copy-12")->click();
+        QTRY_COMPARE(page.state().printing, std::optional<QString>("12"));
+        QTRY_VERIFY(!page.findChild<QToolButton*>("finance-copy-14")->isEnabled());
+        test::await(page.printRow(page.model()->rowAt(1)));  // ignored while one runs
+        QCOMPARE(world.printed, QStringList{"12"});
+        world.launcherAnswer = false;
+        pending.resolve(QUrl("https://print.example/p?d=12"));
+        QTRY_VERIFY(!page.state().printing);
+        QCOMPARE(world.opened, QList<QUrl>{QUrl("https://print.example/p?d=12")});
+        QCOMPARE(page.findChild<TransientMessage*>()->text(),
+                 QStringLiteral("Não foi possível consultar os dados."));
+        QTRY_VERIFY(page.findChild<QToolButton*>("finance-copy-14")->isEnabled());
+        QCOMPARE(page.model()->rowCount(), 2);  // the table stays
+    }
+
+    void lateResultsOfAClosedPageChangeNothing() {
+        World world;
+        world.held.emplace();
+        Held<QList<Row>> list = *world.held;
+        world.heldPrint.emplace();
+        Held<QUrl> copy = *world.heldPrint;
+        auto* page = new FinancePage(context(session()), false, world.seams());
+        page->printRow(row("12", "1", ""));
+        delete page;
+        list.resolve(world.rows);
+        copy.resolve(QUrl("https://print.example/p?d=12"));
+        QTest::qWait(20);
+        QCOMPARE(world.printed, QStringList{"12"});
+        QVERIFY(world.opened.isEmpty());  // no browser opens for a page that is gone
+    }
+
+    void cellsHoldAtMostTwoLines() {
+        const QFont font;
+        const QString longText = QString("Fatura FT 20240117 transporte Lisboa Vigo ").repeated(8);
+        const QStringList shown = FinanceCellDelegate::lines(longText, font, 200);
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[1].endsWith(QChar(0x2026)));
+        QCOMPARE(FinanceCellDelegate::lines("Saldo", font, 200), QStringList{"Saldo"});
+        QVERIFY(FinanceCellDelegate::lines("", font, 200).isEmpty());
+    }
+
+    void badAmountsShowAsReceivedAndSortingKeepsTheRunningTotal() {
+        World world;
+        world.rows = {Row{{"Empresa", "A"},
+                          {"Documento", "1"},
+                          {"Valor_Total", "abc"},
+                          {"Valor_Divida", "3"},
+                          {"Subtotal", "3.0000"}},
+                      Row{{"Empresa", "A"},
+                          {"Documento", "2"},
+                          {"Valor_Total", "1,2,3"},
+                          {"Valor_Divida", "1"},
+                          {"Subtotal", "4.0000"}},
+                      Row{{"Empresa", "A"},
+                          {"Documento", "3"},
+                          {"Valor_Total", "1234567890123456789012345678901234567890"},
+                          {"Valor_Divida", "0,004"},
+                          {"Subtotal", "4.0040"}}};
+        FinancePage page(context(session("7", "en-GB")), true, world.seams());
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+        const FinanceTableModel* model = page.model();
+        QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("abc"));
+        QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("1,2,3"));
+        QCOMPARE(model->index(2, 3).data().toString(),
+                 QStringLiteral("1,234,567,890,123,456,789,012,345,678,901,234,567,890.00"));
+        QCOMPARE(model->index(2, 4).data().toString(), QString());  // rounds to zero
+        QCOMPARE(model->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Running balance"));
+        auto* table = page.findChild<QTableView*>("finance-table");
+        table->sortByColumn(4, Qt::AscendingOrder);
+        QCOMPARE(table->model()->index(0, 4).data(FinanceTableModel::DocumentRole).toString(),
+                 QStringLiteral("3"));
+        QCOMPARE(table->model()->index(0, 5).data().toString(), QStringLiteral("4.00"));
+    }
+};
+
+QTEST_MAIN(TestFinancePage)
+#include "tst_finance_page.moc"

@@ -1,0 +1,390 @@
+#include "core/platform/failure.h"
+#include "core/profile/entity_profile_service.h"
+#include "support/fake_platform.h"
+#include "ui/kit/navigator.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
+#include "ui/profile/entity_profile_page.h"
+#include "ui/profile/profile_changes_model.h"
+#include "ui/settings/settings_page.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoro/QCoroTimer>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace carvela;
+using namespace carvela::test;
+
+namespace {
+
+EntityProfile record() {
+    EntityProfile p;
+    p.name = QStringLiteral("<b>Mercearias</b> & Cª");
+    p.editable = true;
+    EntityAddress a{QStringLiteral("A1"), QStringLiteral("3"), true, {}};
+    EntityAddress b{QStringLiteral("A2"), QStringLiteral("1"), false, {}};
+    const QStringList values{"Rua A", "1", "", "Lisboa", "1000-001", "Lisboa"};
+    for (size_t i = 0; i < addressFields.size(); ++i) {
+        a.values.append({QString::fromUtf16(addressFields[i].element), values[qsizetype(i)]});
+        b.values.append({QString::fromUtf16(addressFields[i].element), values[qsizetype(i)]});
+    }
+    p.addresses = {a, b};
+    p.contacts = {
+        {QStringLiteral("C1"),
+         QStringLiteral("2"),
+         QStringLiteral("Ana"),
+         true,
+         {{"Tel", "phone", "5", "+351 21", "214"}, {"E_Mail", "email", "1", "a@x.pt", ""}}}};
+    return p;
+}
+
+// A service that answers from the test, after a short wait, without a network.
+class FakeService : public EntityProfileService {
+public:
+    explicit FakeService(const Session& session)
+        : EntityProfileService(session, std::make_shared<HttpClient>()) {}
+
+    std::function<EntityProfile()> onLoad = [] { return record(); };
+    std::function<void()> onSave = [] {};
+    QList<QString> proposals;
+    int loads = 0;
+    int delayMs = 10;
+
+    QCoro::Task<EntityProfile> load() override {
+        ++loads;
+        auto answer = onLoad;
+        co_await wait(delayMs);
+        co_return answer();
+    }
+    QCoro::Task<void> save(ProfileElement proposal) override {
+        proposals.append(proposal.toXml());
+        auto answer = onSave;
+        co_await wait(delayMs);
+        answer();
+    }
+
+private:
+    static QCoro::Task<void> wait(int ms) {
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.start(ms);
+        co_await timer;
+    }
+};
+
+template <typename T>
+T* child(QWidget* root, const QString& name) {
+    return root->findChild<T*>(name);
+}
+
+}  // namespace
+
+class TestEntityProfilePage : public QObject {
+    Q_OBJECT
+private:
+    FakePlatform m_fake{};
+    std::shared_ptr<FakeService> m_service;
+    QList<Session> m_sessions;
+    std::function<void(FakeService&)> m_setup;
+    const Session kSession{{{QStringLiteral("Sessao"), QStringLiteral("S-1")},
+                            {QStringLiteral("Lingua"), QStringLiteral("PT")}}};
+
+    std::unique_ptr<EntityProfilePage> open(const Session& session) {
+        auto page = std::make_unique<EntityProfilePage>(session);
+        page->resize(800, 1400);
+        page->show();
+        [&] { QTRY_VERIFY(!page->state().busy && page->state().profile); }();
+        return page;
+    }
+
+    static void type(EntityProfilePage& page, const QString& key, const QString& text) {
+        QLineEdit* edit = page.input(key);
+        QVERIFY2(edit, qPrintable(key));
+        edit->setFocus();
+        edit->selectAll();
+        // Typed as an input method commits it (key clicks take ASCII only).
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(edit, &commit);
+    }
+
+    static void click(QWidget* root, const char* name) {
+        auto* button = root->findChild<QPushButton*>(QLatin1String(name));
+        QVERIFY2(button, name);
+        QVERIFY2(button->isEnabled(), name);
+        button->click();
+    }
+
+    static QToolButton* refreshButton(EntityProfilePage& page) {
+        return page.findChild<TitleBar*>()->refreshButton();
+    }
+
+    static QString message(EntityProfilePage& page) {
+        auto* label = child<QLabel>(&page, QStringLiteral("profile-message"));
+        return label->isVisible() ? label->text() : QString();
+    }
+
+private slots:
+    void init() {
+        resetProcessState();
+        m_fake = FakePlatform::install();
+        m_sessions.clear();
+        m_setup = {};
+        EntityProfileService::factory = [this](const Session& session) {
+            m_sessions.append(session);
+            m_service = std::make_shared<FakeService>(session);
+            if (m_setup) {
+                m_setup(*m_service);
+            }
+            return m_service;
+        };
+    }
+    void cleanup() {
+        EntityProfileService::factory = &EntityProfileService::standard;
+        m_service.reset();
+    }
+
+    void showsTheRecordWithOnlyItsEditablePartsOpen() {
+        auto page = open(kSession);
+        auto* name = child<QLabel>(page.get(), QStringLiteral("profile-name"));
+        QCOMPARE(name->text(), QStringLiteral("<b>Mercearias</b> & Cª"));
+        QCOMPARE(name->textFormat(), Qt::PlainText);
+        QVERIFY(!page->input("a:A1:Morada1")->isReadOnly());
+        QVERIFY(page->input("a:A2:Morada1")->isReadOnly());
+        QVERIFY(page->input("n:C1:E_Mail:extension")->isHidden());
+        QVERIFY(child<QWidget>(page.get(), QStringLiteral("profile-send"))->isVisible());
+        QVERIFY(!child<QWidget>(page.get(), QStringLiteral("profile-pending"))->isVisible());
+        QCOMPARE(page->findChildren<QLabel*>(QStringLiteral("profile-shared")).size(), 1);
+        // The maximum length: a postal code takes ten characters.
+        QLineEdit* postal = page->input("a:A1:Codigo_Postal");
+        postal->selectAll();
+        QTest::keyClicks(postal, "123456789012");
+        QCOMPARE(page->input("a:A1:Codigo_Postal")->text(), QStringLiteral("1234567890"));
+    }
+
+    void reviewThenSendMakesTheRecordPending() {
+        auto page = open(kSession);
+        type(*page, "a:A1:Localidade", QStringLiteral("Baile Átha Cliath 😀"));
+        type(*page, "n:C1:Tel:value", QStringLiteral("+351 22 <&>"));
+        click(page.get(), "profile-send");
+        QVERIFY(page->reviewing());
+        auto* table = child<QTableView>(page.get(), QStringLiteral("profile-changes"));
+        auto* model = qobject_cast<ProfileChangesModel*>(table->model());
+        QAbstractItemModelTester tester(model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->index(0, ProfileChangesModel::Current).data().toString(),
+                 QStringLiteral("Lisboa"));
+        QCOMPARE(model->index(0, ProfileChangesModel::Proposed).data().toString(),
+                 QStringLiteral("Baile Átha Cliath 😀"));
+        QCOMPARE(model->headerData(ProfileChangesModel::Current, Qt::Horizontal).toString(),
+                 QStringLiteral("Atual"));
+        QVERIFY(m_service->proposals.isEmpty());  // nothing goes before the confirmation
+
+        // Back to the form keeps every edit; confirming sends once.
+        click(page.get(), "profile-edit");
+        QCOMPARE(page->value("a:A1:Localidade"), QStringLiteral("Baile Átha Cliath 😀"));
+        click(page.get(), "profile-send");
+        click(page.get(), "profile-confirm");
+        QVERIFY(page->state().busy);
+        QVERIFY(!refreshButton(*page)->isEnabled());
+        QTRY_VERIFY(!page->state().busy);
+        QCOMPARE(m_service->proposals.size(), 1);
+        const QString sent = m_service->proposals.first();
+        QVERIFY(sent.contains(QStringLiteral("<Id>A1</Id><Version>3</Version>")));
+        QVERIFY(sent.contains(QStringLiteral(
+            "<Type>Tel</Type><Version>5</Version><Value>+351 22 &lt;&amp;></Value>")));
+        QVERIFY(page->state().profile->pending);
+        QVERIFY(child<QWidget>(page.get(), QStringLiteral("profile-pending"))->isVisible());
+        QVERIFY(!child<QWidget>(page.get(), QStringLiteral("profile-send"))->isVisible());
+        QVERIFY(page->input("a:A1:Localidade")->isReadOnly());
+        QCOMPARE(child<TransientMessage>(page.get(), QStringLiteral("transient-message"))->text(),
+                 QStringLiteral("Pedido enviado para aprovação."));
+        // A second proposal is refused before anything is sent.
+        page->send();
+        page->confirm();
+        QCOMPARE(m_service->proposals.size(), 1);
+    }
+
+    void failuresKeepEveryEdit_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sendAgain");
+        QTest::newRow("conflict") << "conflict"
+                                  << "Os dados foram alterados. Atualize a página antes de enviar."
+                                  << false;
+        QTest::newRow("invalid") << "invalid"
+                                 << "Verifique os campos preenchidos." << true;
+        QTest::newRow("shared") << "shared"
+                                << "Dados partilhados: contacte a empresa para pedir a alteração."
+                                << false;
+        QTest::newRow("time-out")
+            << "timeout"
+            << "Não foi possível confirmar o envio. Atualize os dados antes de tentar novamente."
+            << false;
+        QTest::newRow("dropped")
+            << "connection"
+            << "Não foi possível confirmar o envio. Atualize os dados antes de tentar novamente."
+            << false;
+    }
+    void failuresKeepEveryEdit() {
+        QFETCH(QString, failure);
+        QFETCH(QString, text);
+        QFETCH(bool, sendAgain);
+        m_setup = [failure](FakeService& service) {
+            service.onSave = [failure] {
+                if (failure == QLatin1String("timeout"))
+                    throw TimeoutFailure("late");
+                if (failure == QLatin1String("connection"))
+                    throw ConnectionFailure("gone", 2);
+                throw EntityProfileFailure(failure);
+            };
+        };
+        auto page = open(kSession);
+        type(*page, "a:A1:Morada1", QStringLiteral("Rua de São João, 5"));
+        type(*page, "c:C1:name", QStringLiteral("Ana Ó Súilleabháin"));
+        click(page.get(), "profile-send");
+        click(page.get(), "profile-confirm");
+        QTRY_VERIFY(!page->state().busy);
+        QCOMPARE(message(*page), text);
+        QVERIFY(!page->reviewing());
+        QCOMPARE(page->value("a:A1:Morada1"), QStringLiteral("Rua de São João, 5"));
+        QCOMPARE(page->value("c:C1:name"), QStringLiteral("Ana Ó Súilleabháin"));
+        QCOMPARE(child<QPushButton>(page.get(), QStringLiteral("profile-send"))->isEnabled(),
+                 sendAgain);
+        if (!sendAgain) {
+            // Locked until a refresh that succeeds; the refresh starts from the record again.
+            refreshButton(*page)->click();
+            QTRY_VERIFY(!page->state().busy);
+            QVERIFY(page->state().editable());
+            QVERIFY(message(*page).isEmpty());
+            // The record read again replaces every widget of the one before.
+            QCOMPARE(page->findChildren<QPushButton*>(QStringLiteral("profile-send")).size(), 1);
+            QCOMPARE(page->findChildren<QWidget*>(QStringLiteral("profile-card")).size(), 3);
+            // What was typed is carried over into the record read again.
+            QCOMPARE(page->value("a:A1:Morada1"), QStringLiteral("Rua de São João, 5"));
+            QCOMPARE(page->value("c:C1:name"), QStringLiteral("Ana Ó Súilleabháin"));
+        }
+    }
+
+    void pendingAnswerReadsTheRecordAgain() {
+        m_setup = [](FakeService& service) {
+            service.onSave = [] { throw EntityProfileFailure(QStringLiteral("pending")); };
+        };
+        auto page = open(kSession);
+        type(*page, "a:A1:Numero", QStringLiteral("2"));
+        m_service->onLoad = [] {
+            EntityProfile p = record();
+            p.pending = true;
+            return p;
+        };
+        click(page.get(), "profile-send");
+        click(page.get(), "profile-confirm");
+        QTRY_COMPARE(m_service->loads, 2);
+        QTRY_VERIFY(!page->state().busy);
+        QVERIFY(page->state().profile->pending);
+        QVERIFY(child<QWidget>(page.get(), QStringLiteral("profile-pending"))->isVisible());
+        // A pending record shows what the back office holds, not the edit.
+        QCOMPARE(page->value("a:A1:Numero"), QStringLiteral("1"));
+    }
+
+    void invalidInputsAreMarkedAndNothingIsSent() {
+        auto page = open(kSession);
+        type(*page, "a:A1:Morada1", QStringLiteral("   "));
+        click(page.get(), "profile-send");
+        QVERIFY(!page->reviewing());
+        QVERIFY(
+            child<QLabel>(page.get(), QStringLiteral("profile-invalid-a:A1:Morada1"))->isVisible());
+        QVERIFY(
+            !child<QLabel>(page.get(), QStringLiteral("profile-invalid-a:A1:Numero"))->isVisible());
+        QVERIFY(m_service->proposals.isEmpty());
+    }
+
+    void nothingChangedDisablesSending() {
+        auto page = open(kSession);
+        type(*page, "a:A1:Localidade", QStringLiteral("  Lisboa "));  // blanks only
+        click(page.get(), "profile-send");
+        QVERIFY(page->reviewing());
+        QVERIFY(!child<QPushButton>(page.get(), QStringLiteral("profile-confirm"))->isEnabled());
+        auto* note = child<QLabel>(page.get(), QStringLiteral("profile-review-note"));
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("Não existem alterações para enviar."));
+    }
+
+    void aFailedFirstReadShowsTheMessageAndRefreshRecovers() {
+        m_setup = [](FakeService& service) {
+            service.onLoad = []() -> EntityProfile { throw FormatFailure("broken"); };
+        };
+        auto page = std::make_unique<EntityProfilePage>(kSession);
+        page->show();
+        QTRY_COMPARE(message(*page), QStringLiteral("Não foi possível carregar os dados."));
+        QVERIFY(!page->state().profile);
+        m_service->onLoad = [] { return record(); };
+        page->reload();
+        QTRY_VERIFY(page->state().profile.has_value());
+        QVERIFY(page->state().editable());
+    }
+
+    void aLateAnswerChangesNothing() {
+        m_setup = [](FakeService& service) { service.delayMs = 100; };
+        auto page = open(kSession);
+        type(*page, "a:A1:Numero", QStringLiteral("7"));
+        click(page.get(), "profile-send");
+        click(page.get(), "profile-confirm");
+        page.reset();  // the service goes with it; the answer must not touch it
+        QTest::qWait(200);
+        QCOMPARE(m_service->proposals.size(), 1);
+    }
+
+    void languageFollowsTheSession() {
+        auto page = open(kSession.with(QStringLiteral("Lingua"), QStringLiteral("SV")));
+        QCOMPARE(child<QLabel>(page.get(), QStringLiteral("profile-explain"))->text().left(13),
+                 QStringLiteral("Att skicka sk"));
+        page->setSession(kSession.with(QStringLiteral("Lingua"), QStringLiteral("EU")));
+        QCOMPARE(child<QPushButton>(page.get(), QStringLiteral("profile-send"))->text(),
+                 QStringLiteral("Bidali eskaera"));
+        // "BR" has no list of its own here: Portuguese.
+        page->setSession(kSession.with(QStringLiteral("Lingua"), QStringLiteral("BR")));
+        QCOMPARE(child<QPushButton>(page.get(), QStringLiteral("profile-send"))->text(),
+                 QStringLiteral("Enviar pedido"));
+    }
+
+    void settingsOpensTheRecordInItsLanguage() {
+        Navigator navigator;
+        navigator.setRoot(new QWidget);
+        SettingsArgs args;
+        args.languageCode = QStringLiteral("PT");
+        args.session = kSession;
+        args.onLanguage = [](const QString&) {};
+        auto* settings = new SettingsPage(args);
+        navigator.push(settings);
+        navigator.show();
+        auto* row = child<QPushButton>(settings, QStringLiteral("settings-profile"));
+        QVERIFY(row);
+        auto* combo = child<QComboBox>(settings, QStringLiteral("settings-language"));
+        settings->changeLanguage(
+            combo->itemData(combo->findText(QStringLiteral("Gaeilge"))).toString());
+        QVERIFY(row->findChild<QLabel*>()->parentWidget() == row);
+        row->click();
+        auto* page = qobject_cast<EntityProfilePage*>(navigator.top());
+        QVERIFY(page);
+        QCOMPARE(m_sessions.last().value(QStringLiteral("Lingua")), QStringLiteral("GA"));
+        QCOMPARE(m_sessions.last().value(QStringLiteral("Sessao")), QStringLiteral("S-1"));
+        QCOMPARE(kSession.value(QStringLiteral("Lingua")), QStringLiteral("PT"));  // a copy
+        QTRY_VERIFY(page->state().profile.has_value());
+        QCOMPARE(child<QPushButton>(page, QStringLiteral("profile-send"))->text(),
+                 QStringLiteral("Seol an t-iarratas"));
+    }
+};
+
+QTEST_MAIN(TestEntityProfilePage)
+#include "tst_entity_profile_page.moc"
