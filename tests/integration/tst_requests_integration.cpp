@@ -217,7 +217,6 @@ private slots:
             await(TransportService::login(QStringLiteral("ana.silva@cliente.example"),
                                           QStringLiteral("Carvela#2026")))
                 .with(QStringLiteral("Lingua"), QStringLiteral("PT"));
-        HttpClient::setDefaultLimit(std::chrono::milliseconds(1000));
         TabletRequest pane(session, [] {});
         pane.resize(1100, 800);
         pane.show();
@@ -226,6 +225,8 @@ private slots:
         CustomerRequestForm* form = pane.body()->form();
         fill(form);
         QVERIFY(m_server->fault(fault));
+        // Short only for the save (the stand-in waits 2.5 s on a slow one).
+        HttpClient::setDefaultLimit(std::chrono::milliseconds(1000));
         form->findChild<QPushButton*>("request-draft")->click();
         QTRY_COMPARE_WITH_TIMEOUT(messageOf(form), message, 30000);
         HttpClient::setDefaultLimit(std::chrono::seconds(30));

@@ -131,9 +131,90 @@ void LoopbackServer::readFrom(QTcpSocket* socket) {
     socket->setProperty("buffer", buffer);
 }
 
+struct LoopbackServer::StreamState {
+    QList<ScriptedAnswer::Piece> pieces;
+    qsizetype next = 0;
+    bool waited = false;
+    std::function<QByteArray()> generator;
+    bool cut = false;
+    bool listening = false;
+    bool done = false;
+};
+
+namespace {
+
+void writeChunk(QTcpSocket* socket, const QByteArray& bytes) {
+    if (!bytes.isEmpty()) {
+        socket->write(QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n");
+    }
+}
+
+}  // namespace
+
+void LoopbackServer::pump(QPointer<QTcpSocket> socket, std::shared_ptr<StreamState> state) {
+    if (!socket || state->done || socket->state() != QAbstractSocket::ConnectedState) {
+        return;
+    }
+    while (state->next < state->pieces.size()) {
+        const ScriptedAnswer::Piece& piece = state->pieces[state->next];
+        if (piece.delayMs > 0 && !state->waited) {
+            state->waited = true;
+            QTimer::singleShot(piece.delayMs, this, [this, socket, state] { pump(socket, state); });
+            return;
+        }
+        state->waited = false;
+        ++state->next;
+        writeChunk(socket, piece.bytes);
+        socket->flush();
+    }
+    if (state->generator) {
+        // Only as fast as the peer reads: the generator may never end.
+        while (socket->bytesToWrite() < 256 * 1024) {
+            const QByteArray more = state->generator();
+            if (more.isEmpty()) {
+                state->generator = nullptr;
+                break;
+            }
+            writeChunk(socket, more);
+        }
+        if (state->generator) {
+            if (!state->listening) {
+                state->listening = true;
+                connect(socket, &QTcpSocket::bytesWritten, this,
+                        [this, socket, state] { pump(socket, state); });
+            }
+            return;
+        }
+    }
+    state->done = true;
+    if (state->cut) {
+        socket->flush();
+        socket->disconnectFromHost();
+    } else {
+        socket->write("0\r\n\r\n");
+    }
+}
+
 void LoopbackServer::respond(QTcpSocket* socket, const ScriptedAnswer& answer) {
     using Kind = ScriptedAnswer::Kind;
     if (answer.kind == Kind::Silent) {
+        return;
+    }
+    if (answer.kind == Kind::Stream) {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' +
+                          reasonOf(answer.status) + "\r\nTransfer-Encoding: chunked\r\n";
+        if (!answer.contentType.isEmpty()) {
+            head += "Content-Type: " + answer.contentType + "\r\n";
+        }
+        for (const auto& [name, value] : answer.headers) {
+            head += name + ": " + value + "\r\n";
+        }
+        socket->write(head + "\r\n");
+        auto state = std::make_shared<StreamState>();
+        state->pieces = answer.pieces;
+        state->generator = answer.generator;
+        state->cut = answer.cut;
+        pump(socket, state);
         return;
     }
     if (answer.kind == Kind::Close) {

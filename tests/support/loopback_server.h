@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 class QTcpSocket;
 
@@ -35,6 +36,12 @@ struct ScriptedAnswer {
         Close,      // close the connection without a word
         Silent,     // keep the connection open and never answer
         Truncated,  // announce the whole body, send half of it, close
+        Stream,     // a chunked body sent piece by piece (pieces, then generator)
+    };
+    // One piece of a streamed body: sent as its own chunk after a wait.
+    struct Piece {
+        int delayMs = 0;
+        QByteArray bytes;
     };
     Kind kind = Kind::Answer;
     int status = 200;
@@ -44,6 +51,21 @@ struct ScriptedAnswer {
     int delayMs = 0;       // before the answer (or the close) goes out
     int bodyDelayMs = 0;                           // between the head and the body
     QList<QPair<QByteArray, QByteArray>> headers;  // further headers of the answer
+    // Stream: the pieces in order; then, while the peer keeps reading, the
+    // generator's bytes until it gives an empty array; then the last chunk,
+    // or a closed connection when cut is set.
+    QList<Piece> pieces;
+    std::function<QByteArray()> generator;
+    bool cut = false;
+
+    static ScriptedAnswer stream(QList<Piece> pieces,
+                                 QByteArray contentType = "application/x-ndjson; charset=utf-8") {
+        ScriptedAnswer a;
+        a.kind = Kind::Stream;
+        a.contentType = std::move(contentType);
+        a.pieces = std::move(pieces);
+        return a;
+    }
 
     static ScriptedAnswer xml(QByteArray body, int status = 200) {
         ScriptedAnswer a;
@@ -120,6 +142,8 @@ private:
     void accept();
     void readFrom(QTcpSocket* socket);
     void respond(QTcpSocket* socket, const ScriptedAnswer& answer);
+    struct StreamState;
+    void pump(QPointer<QTcpSocket> socket, std::shared_ptr<StreamState> state);
 
     QTcpServer m_server;
     QQueue<ScriptedAnswer> m_script;

@@ -98,16 +98,17 @@ private:
     qint64 m_position = 0;
 };
 
-bool isHttpStatusError(QNetworkReply::NetworkError error) {
+}  // namespace
+
+bool isHttpStatusError(int code) {
     // The codes Qt gives for answers that did arrive with an error status.
+    const auto error = QNetworkReply::NetworkError(code);
     return (error >= QNetworkReply::ContentAccessDenied &&
             error <= QNetworkReply::UnknownContentError) ||
            (error >= QNetworkReply::InternalServerError &&
             error <= QNetworkReply::UnknownServerError) ||
            error == QNetworkReply::ProtocolInvalidOperationError;
 }
-
-}  // namespace
 
 QByteArray bodyCharset(const QByteArray& contentType) {
     const ContentType type = parseContentType(contentType);
@@ -159,17 +160,32 @@ QNetworkAccessManager* processManager() {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
         manager = new QNetworkAccessManager;
-        qAddPostRoutine([] { delete manager.data(); });
+        qAddPostRoutine([] {
+            // Requests still under way end now, so that whatever waits on
+            // them ends too instead of waiting past the process.
+            // A waiting coroutine resumes from a queued call: deliver those
+            // while the application still exists, a few rounds deep.
+            if (manager) {
+                for (auto* reply : manager->findChildren<QNetworkReply*>()) {
+                    reply->abort();
+                }
+                for (int round = 0; round < 4; ++round) {
+                    QCoreApplication::sendPostedEvents();
+                }
+            }
+            delete manager.data();
+        });
     }
     return manager;
 }
 
 }  // namespace
 
-QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray body) const {
-    QNetworkAccessManager* manager = m_manager ? m_manager : processManager();
-    const auto limit = this->limit();
+QNetworkAccessManager* HttpClient::manager() const {
+    return m_manager ? m_manager : processManager();
+}
 
+QNetworkRequest prepareRequest(const QUrl& url, const HttpClient::Headers& headers) {
     QNetworkRequest request(url);
     if (url.scheme() == QLatin1String("https")) {
         request.setSslConfiguration(tlsConfigurationFor(url));
@@ -186,7 +202,10 @@ QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray b
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    return request;
+}
 
+QNetworkReply* postOnce(QNetworkAccessManager* manager, QNetworkRequest request, QByteArray body) {
     // Unbuffered with its length known, so that Qt reads the body from the
     // device itself rather than from a copy it could rewind.
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
@@ -194,6 +213,13 @@ QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray b
     auto* upload = new OnceBody(std::move(body));
     QNetworkReply* reply = manager->post(request, upload);
     upload->setParent(reply);
+    return reply;
+}
+
+QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray body) const {
+    QNetworkAccessManager* manager = this->manager();
+    const auto limit = this->limit();
+    QNetworkReply* reply = postOnce(manager, prepareRequest(url, headers), std::move(body));
     // Deleted once read (below) or once stopped. Not on finished() from the
     // start: the deferred delete would land before the waiting coroutine is
     // resumed and take its resumption with it.
@@ -234,7 +260,7 @@ QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray b
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const auto error = reply->error();
     if (!statusAttribute.isValid() ||
-        (error != QNetworkReply::NoError && !isHttpStatusError(error))) {
+        (error != QNetworkReply::NoError && !isHttpStatusError(int(error)))) {
         throw ConnectionFailure(reply->errorString(), int(error));
     }
 

@@ -11,6 +11,8 @@
 #include <optional>
 
 class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
 
 namespace carvela {
 
@@ -72,10 +74,25 @@ public:
 
     static QString timeoutMessage();
 
+    // The manager this client's requests go through; streams share it.
+    QNetworkAccessManager* manager() const;
+
 private:
     QNetworkAccessManager* m_manager;
     std::optional<std::chrono::milliseconds> m_limit;
     qint64 m_maxAnswerBytes;
 };
+
+// The request set-up of every path (the TLS configuration, only the given
+// headers, no cookies, no cache, a redirect is an answer): shared by post()
+// and the streams.
+QNetworkRequest prepareRequest(const QUrl& url, const HttpClient::Headers& headers);
+
+// Posts a body that Qt cannot send a second time (see HttpClient).
+QNetworkReply* postOnce(QNetworkAccessManager* manager, QNetworkRequest request, QByteArray body);
+
+// True when a reply that ended with this error still carries an HTTP answer
+// (an error status); false for transport faults.
+bool isHttpStatusError(int networkError);
 
 }  // namespace carvela

@@ -12,7 +12,8 @@
 #include "ui/finance/finance_table_model.h"
 #include "ui/kit/date_dialog.h"
 #include "ui/kit/icons.h"
-#include "ui/kit/page_title_bar.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/kit/spinner.h"
@@ -173,7 +174,7 @@ QWidget* FinancePage::dateField(bool start, QWidget* parent) {
                          (start ? QStringLiteral("start") : QStringLiteral("end")));
     field->setReadOnly(true);
     field->setCursor(Qt::PointingHandCursor);
-    QAction* calendar = field->addAction(frameIcon(FrameIcon::Calendar, transportTheme().primary),
+    QAction* calendar = field->addAction(lineIcon(LineIcon::Calendar, transportTheme().primary),
                                          QLineEdit::TrailingPosition);
     connect(calendar, &QAction::triggered, this,
             [this, start] { startTask(this, pick(start), lcFinancePage()); });
@@ -564,7 +565,7 @@ void FinancePage::syncPrintButtons() {
     first = qMax(0, first < 0 ? 0 : first - 2);
     last = qMin(rows - 1, last < 0 ? first + height / kRowHeight + 2 : last + 2);
     const FinanceTexts texts(language());
-    const QIcon icon = frameIcon(FrameIcon::Document, transportTheme().primary);
+    const QIcon icon = lineIcon(LineIcon::Document, transportTheme().primary);
     for (int r = first; r <= last; ++r) {
         const QModelIndex index = m_sorted->index(r, m_model->printColumn());
         if (!index.data(FinanceTableModel::PrintableRole).toBool()) {

@@ -10,9 +10,9 @@ namespace carvela {
 namespace {
 
 // Draws on a 24 × 24 grid.
-void draw(QPainter& p, FrameIcon icon) {
+void draw(QPainter& p, LineIcon icon) {
     switch (icon) {
-        case FrameIcon::House: {
+        case LineIcon::House: {
             QPainterPath roof;
             roof.moveTo(3, 11);
             roof.lineTo(12, 3.5);
@@ -22,7 +22,7 @@ void draw(QPainter& p, FrameIcon icon) {
             p.drawRect(QRectF(10, 14, 4, 6));
             break;
         }
-        case FrameIcon::Calendar:
+        case LineIcon::Calendar:
             p.drawRoundedRect(QRectF(3.5, 5, 17, 15.5), 2, 2);
             p.drawLine(QPointF(3.5, 9.5), QPointF(20.5, 9.5));
             p.drawLine(QPointF(8, 3), QPointF(8, 6.5));
@@ -33,7 +33,7 @@ void draw(QPainter& p, FrameIcon icon) {
                 }
             }
             break;
-        case FrameIcon::Document: {
+        case LineIcon::Document: {
             QPainterPath page;
             page.moveTo(14, 3);
             page.lineTo(6, 3);
@@ -50,23 +50,23 @@ void draw(QPainter& p, FrameIcon icon) {
             p.drawLine(QPointF(8.5, 16.5), QPointF(15.5, 16.5));
             break;
         }
-        case FrameIcon::Magnifier:
+        case LineIcon::Magnifier:
             p.drawEllipse(QPointF(10.5, 10.5), 6, 6);
             p.drawLine(QPointF(15, 15), QPointF(20.5, 20.5));
             break;
-        case FrameIcon::ListCheck:
+        case LineIcon::ListCheck:
             p.drawLine(QPointF(4, 6), QPointF(14, 6));
             p.drawLine(QPointF(4, 11), QPointF(14, 11));
             p.drawLine(QPointF(4, 16), QPointF(9, 16));
             p.drawPolyline(QPolygonF({{12.5, 16.5}, {15.5, 19.5}, {21, 13}}));
             break;
-        case FrameIcon::History: {
+        case LineIcon::History: {
             p.drawArc(QRectF(4, 4, 16, 16), 200 * 16, -310 * 16);
             p.drawPolyline(QPolygonF({{3, 9}, {4.4, 12.3}, {7.5, 10.5}}));
             p.drawPolyline(QPolygonF({{12, 7.5}, {12, 12}, {15, 14}}));
             break;
         }
-        case FrameIcon::Sparkles: {
+        case LineIcon::Sparkles: {
             auto star = [&p](QPointF c, qreal r) {
                 QPainterPath s;
                 s.moveTo(c.x(), c.y() - r);
@@ -81,12 +81,12 @@ void draw(QPainter& p, FrameIcon icon) {
             star({18.5, 18}, 2.5);
             break;
         }
-        case FrameIcon::Wallet:
+        case LineIcon::Wallet:
             p.drawRoundedRect(QRectF(3, 6.5, 18, 13.5), 2.5, 2.5);
             p.drawPolyline(QPolygonF({{5, 6.5}, {15.5, 3.5}, {17, 6.5}}));
             p.drawRoundedRect(QRectF(14.5, 11, 6.5, 4.5), 1.5, 1.5);
             break;
-        case FrameIcon::Receipt: {
+        case LineIcon::Receipt: {
             QPainterPath r;
             r.moveTo(6, 2.5);
             r.lineTo(6, 21.5);
@@ -102,7 +102,7 @@ void draw(QPainter& p, FrameIcon icon) {
             p.drawLine(QPointF(9, 15.5), QPointF(13, 15.5));
             break;
         }
-        case FrameIcon::Gear: {
+        case LineIcon::Gear: {
             QPainterPath g;
             const int teeth = 8;
             for (int i = 0; i < teeth * 2; ++i) {
@@ -122,7 +122,7 @@ void draw(QPainter& p, FrameIcon icon) {
             p.drawEllipse(QPointF(12, 12), 2.8, 2.8);
             break;
         }
-        case FrameIcon::Question: {
+        case LineIcon::Question: {
             p.drawEllipse(QPointF(12, 12), 9, 9);
             QPainterPath q;
             q.moveTo(9.3, 9.5);
@@ -132,16 +132,16 @@ void draw(QPainter& p, FrameIcon icon) {
             p.drawPoint(QPointF(12, 17.2));
             break;
         }
-        case FrameIcon::Exit:
+        case LineIcon::Exit:
             p.drawPolyline(QPolygonF({{10, 4}, {5, 4}, {5, 20}, {10, 20}}));
             p.drawLine(QPointF(9.5, 12), QPointF(20.5, 12));
             p.drawPolyline(QPolygonF({{16.5, 8}, {20.5, 12}, {16.5, 16}}));
             break;
-        case FrameIcon::Person:
+        case LineIcon::Person:
             p.drawEllipse(QPointF(12, 8), 4, 4);
             p.drawArc(QRectF(4.5, 14, 15, 12), 0, 180 * 16);
             break;
-        case FrameIcon::Dots: {
+        case LineIcon::Dots: {
             const QPen pen = p.pen();
             QPen thick = pen;
             thick.setWidthF(pen.widthF() * 1.6);
@@ -152,10 +152,10 @@ void draw(QPainter& p, FrameIcon icon) {
             p.setPen(pen);
             break;
         }
-        case FrameIcon::Chevron:
+        case LineIcon::Chevron:
             p.drawPolyline(QPolygonF({{9, 5.5}, {15.5, 12}, {9, 18.5}}));
             break;
-        case FrameIcon::Fingerprint:
+        case LineIcon::Fingerprint:
             for (int i = 0; i < 4; ++i) {
                 const qreal r = 2.2 + i * 2.6;
                 p.drawArc(QRectF(12 - r, 12.5 - r, 2 * r, 2 * r), (200 - i * 5) * 16,
@@ -163,56 +163,113 @@ void draw(QPainter& p, FrameIcon icon) {
             }
             p.drawLine(QPointF(12, 12.5), QPointF(12, 19));
             break;
-        case FrameIcon::Lock:
+        case LineIcon::Lock:
             p.drawRoundedRect(QRectF(5, 10.5, 14, 10), 2, 2);
             p.drawArc(QRectF(8, 4, 8, 11), 0, 180 * 16);
             p.drawLine(QPointF(8, 9.5), QPointF(8, 10.5));
             p.drawLine(QPointF(16, 9.5), QPointF(16, 10.5));
             p.drawLine(QPointF(12, 14.5), QPointF(12, 16.5));
             break;
-        case FrameIcon::Eye:
-        case FrameIcon::EyeOff: {
+        case LineIcon::Eye:
+        case LineIcon::EyeOff: {
             QPainterPath eye;
             eye.moveTo(2.5, 12);
             eye.quadTo(12, 2.5, 21.5, 12);
             eye.quadTo(12, 21.5, 2.5, 12);
             p.drawPath(eye);
             p.drawEllipse(QPointF(12, 12), 3, 3);
-            if (icon == FrameIcon::EyeOff) {
+            if (icon == LineIcon::EyeOff) {
                 p.drawLine(QPointF(4, 4), QPointF(20, 20));
             }
             break;
         }
-        case FrameIcon::Globe:
+        case LineIcon::Globe:
             p.drawEllipse(QPointF(12, 12), 9, 9);
             p.drawEllipse(QRectF(8, 3, 8, 18));
             p.drawLine(QPointF(3, 12), QPointF(21, 12));
             p.drawLine(QPointF(4.5, 7.5), QPointF(19.5, 7.5));
             p.drawLine(QPointF(4.5, 16.5), QPointF(19.5, 16.5));
             break;
-        case FrameIcon::SignIn:
+        case LineIcon::SignIn:
             p.drawPolyline(QPolygonF({{14, 4}, {19, 4}, {19, 20}, {14, 20}}));
             p.drawLine(QPointF(3.5, 12), QPointF(14.5, 12));
             p.drawPolyline(QPolygonF({{10.5, 8}, {14.5, 12}, {10.5, 16}}));
             break;
-        case FrameIcon::Download:
+        case LineIcon::Download:
             p.drawLine(QPointF(12, 3.5), QPointF(12, 15));
             p.drawPolyline(QPolygonF({{7, 10}, {12, 15}, {17, 10}}));
             p.drawPolyline(QPolygonF({{4, 15.5}, {4, 20}, {20, 20}, {20, 15.5}}));
             break;
-        case FrameIcon::Back:
+        case LineIcon::Back:
             p.drawLine(QPointF(4.5, 12), QPointF(20, 12));
             p.drawPolyline(QPolygonF({{11, 5.5}, {4.5, 12}, {11, 18.5}}));
             break;
-        case FrameIcon::ContactPage:
+        case LineIcon::ContactPage:
             p.drawRoundedRect(QRectF(4.5, 3, 15, 18), 2, 2);
             p.drawEllipse(QPointF(12, 10), 2.6, 2.6);
             p.drawArc(QRectF(7, 14, 10, 7), 0, 180 * 16);
             break;
+        case LineIcon::Refresh: {
+            QPainterPath arc;
+            arc.arcMoveTo(QRectF(5, 5, 14, 14), 60);
+            arc.arcTo(QRectF(5, 5, 14, 14), 60, 300);
+            p.drawPath(arc);
+            p.drawPolyline(QPolygonF({{15, 3}, {15.5, 6.5}, {12, 7.5}}));
+            break;
+        }
+        case LineIcon::Arrow:
+            p.drawLine(QPointF(4, 12), QPointF(20, 12));
+            p.drawPolyline(QPolygonF({{14, 6}, {20, 12}, {14, 18}}));
+            break;
+        case LineIcon::PaperClip: {
+            QPainterPath clip;
+            clip.moveTo(16, 7);
+            clip.lineTo(16, 17);
+            clip.arcTo(QRectF(8, 13, 8, 8), 0, -180);
+            clip.lineTo(8, 5);
+            clip.arcTo(QRectF(8, 1.5, 5, 7), 180, -180);
+            clip.lineTo(13, 16);
+            p.drawPath(clip);
+            break;
+        }
+        case LineIcon::OpenInNew:
+            p.drawPolyline(QPolygonF({{11, 4}, {4, 4}, {4, 20}, {20, 20}, {20, 13}}));
+            p.drawLine(QPointF(11, 13), QPointF(20, 4));
+            p.drawPolyline(QPolygonF({{14, 4}, {20, 4}, {20, 10}}));
+            break;
+        case LineIcon::Close:
+            p.drawLine(QPointF(6, 6), QPointF(18, 18));
+            p.drawLine(QPointF(18, 6), QPointF(6, 18));
+            break;
+        case LineIcon::CheckBox:
+            p.drawRoundedRect(QRectF(5, 5, 14, 14), 2, 2);
+            break;
+        case LineIcon::Edit:
+            p.drawPolygon(QPolygonF({{4, 20}, {5, 15}, {15, 5}, {19, 9}, {9, 19}}));
+            p.drawLine(QPointF(13, 7), QPointF(17, 11));
+            break;
+        case LineIcon::Delete:
+            p.drawLine(QPointF(4, 6), QPointF(20, 6));
+            p.drawPolyline(QPolygonF({{9, 6}, {9, 3.5}, {15, 3.5}, {15, 6}}));
+            p.drawPolyline(QPolygonF({{6, 6}, {7, 20.5}, {17, 20.5}, {18, 6}}));
+            p.drawLine(QPointF(10, 10), QPointF(10, 17));
+            p.drawLine(QPointF(14, 10), QPointF(14, 17));
+            break;
+        case LineIcon::CloudOff: {
+            QPainterPath cloud;
+            cloud.moveTo(7, 18);
+            cloud.arcTo(QRectF(2, 10, 8, 8), 270, -180);
+            cloud.arcTo(QRectF(6, 5, 11, 11), 160, -150);
+            cloud.arcTo(QRectF(15, 10, 8, 8), 90, -180);
+            cloud.closeSubpath();
+            p.drawPath(cloud);
+            p.drawLine(QPointF(3, 3), QPointF(21, 21));
+            break;
+        }
     }
 }
 
-QPixmap render(FrameIcon icon, const QColor& colour, int size) {
+QPixmap render(LineIcon icon, const QColor& colour, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -227,7 +284,7 @@ QPixmap render(FrameIcon icon, const QColor& colour, int size) {
 
 }  // namespace
 
-QIcon frameIcon(FrameIcon icon, const QColor& colour) {
+QIcon lineIcon(LineIcon icon, const QColor& colour) {
     QIcon result;
     for (int size : {16, 20, 24, 32, 48, 64}) {
         result.addPixmap(render(icon, colour, size));

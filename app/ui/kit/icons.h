@@ -5,9 +5,10 @@
 
 namespace carvela {
 
-// The line icons of the menus, the Login and Settings screens and the help
-// guide, drawn in code so that they need no image files and stay sharp.
-enum class FrameIcon {
+// The one set of line icons of every screen, drawn in code so that they need
+// no image files and stay sharp at any scale; the colour is the theme's
+// primary unless a screen asks for another.
+enum class LineIcon {
     House,
     Calendar,
     Document,
@@ -32,8 +33,17 @@ enum class FrameIcon {
     Download,
     Back,
     ContactPage,
+    Refresh,
+    Arrow,
+    PaperClip,
+    OpenInNew,
+    Close,
+    CheckBox,
+    Edit,
+    Delete,
+    CloudOff,
 };
 
-QIcon frameIcon(FrameIcon icon, const QColor& colour);
+QIcon lineIcon(LineIcon icon, const QColor& colour = QColor(0xFF123F66));
 
 }  // namespace carvela

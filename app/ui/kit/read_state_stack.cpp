@@ -1,9 +1,11 @@
 #include "ui/kit/read_state_stack.h"
+
+#include "ui/kit/spinner.h"
+#include "ui/kit/theme.h"
 #include "ui/kit/plain_label.h"
 
 #include <QIcon>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,11 +30,8 @@ QWidget* centredColumn(QWidget* parent, std::initializer_list<QWidget*> parts) {
 
 ReadStateStack::ReadStateStack(QWidget* content, std::function<void()> retry, QWidget* parent)
     : QStackedWidget(parent), m_content(content) {
-    auto* spinner = new QProgressBar;
+    auto* spinner = new Spinner(transportTheme().secondary);
     spinner->setObjectName(QStringLiteral("progress"));
-    spinner->setRange(0, 0);
-    spinner->setTextVisible(false);
-    spinner->setFixedWidth(160);
     m_progress = centredColumn(this, {spinner});
 
     m_failureText = new PlainLabel;

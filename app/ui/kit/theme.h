@@ -18,9 +18,10 @@ struct Theme {
     QColor page{0xF1, 0xF6, 0xF9};
     QColor fieldBorder{0xC8, 0xD9, 0xE5};
     QColor fieldLabel{0x60, 0x78, 0x8E};
-    QColor divider{0xDC, 0xE7, 0xEF};  // lines between parts of a page
-    QColor hover{0xE8, 0xF1, 0xF6};    // a control under the pointer
-    QColor error{0xC6, 0x28, 0x28};  // messages of a failure, invalid inputs
+    QColor divider{0xDC, 0xE7, 0xEF};     // lines between parts of a page
+    QColor hover{0xE8, 0xF1, 0xF6};       // a control under the pointer
+    QColor error{0xC6, 0x28, 0x28};       // messages of a failure, invalid inputs
+    QColor userBubble{0xE3, 0xF0, 0xFB};  // the user's side of a conversation
     // The request screens: result boxes, the confirm button, tables and cards.
     QColor success{0xE8, 0xF7, 0xF2};
     QColor notice{0xFF, 0xF2, 0xD8};

@@ -3,7 +3,7 @@
 #include "ui/kit/icons.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/theme.h"
-#include "ui/kit/transport_icons.h"
+#include "ui/kit/icons.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -39,7 +39,7 @@ TitleBar::TitleBar(std::function<void()> back, std::function<void()> refresh, QW
     layout->setContentsMargins(8, 0, 12, 0);
     layout->setSpacing(6);
     if (back) {
-        m_back = toolButton(this, "back", frameIcon(FrameIcon::Back, theme.primary));
+        m_back = toolButton(this, "back", lineIcon(LineIcon::Back, theme.primary));
         connect(m_back, &QToolButton::clicked, this, [back = std::move(back)] { back(); });
         layout->addWidget(m_back);
     } else {
@@ -50,7 +50,7 @@ TitleBar::TitleBar(std::function<void()> back, std::function<void()> refresh, QW
         QStringLiteral("color: %1; font-size: 19px; font-weight: 600;").arg(theme.primary.name()));
     layout->addWidget(m_title, 1);
     if (refresh) {
-        m_refresh = toolButton(this, "refresh", transportIcon(TransportIcon::Refresh, theme.primary));
+        m_refresh = toolButton(this, "refresh", lineIcon(LineIcon::Refresh, theme.primary));
         connect(m_refresh, &QToolButton::clicked, this, std::move(refresh));
         layout->addWidget(m_refresh);
     }

@@ -86,7 +86,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     auto* settings = new QToolButton(m_titleBar);
     settings->setObjectName(QStringLiteral("login-settings"));
-    settings->setIcon(frameIcon(FrameIcon::Gear, darkBlue));
+    settings->setIcon(lineIcon(LineIcon::Gear, darkBlue));
     settings->setIconSize(QSize(22, 22));
     settings->setCursor(Qt::PointingHandCursor);
     connect(settings, &QToolButton::clicked, this, [this] { openSettings(); });
@@ -116,7 +116,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_userLabel = fieldLabel(card);
     m_user->setObjectName(QStringLiteral("login-user"));
-    m_user->addAction(frameIcon(FrameIcon::Person, QColor(0x60, 0x78, 0x8E)),
+    m_user->addAction(lineIcon(LineIcon::Person, QColor(0x60, 0x78, 0x8E)),
                       QLineEdit::LeadingPosition);
     m_user->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase |
                                 Qt::ImhNoPredictiveText);
@@ -128,7 +128,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_passwordLabel = fieldLabel(card);
     m_password->setObjectName(QStringLiteral("login-password"));
-    m_password->addAction(frameIcon(FrameIcon::Lock, QColor(0x60, 0x78, 0x8E)),
+    m_password->addAction(lineIcon(LineIcon::Lock, QColor(0x60, 0x78, 0x8E)),
                           QLineEdit::LeadingPosition);
     // No correction, no suggestions, nothing remembered by an input method.
     m_password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
@@ -165,7 +165,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_biometric->setObjectName(QStringLiteral("login-biometric"));
     m_biometric->setFixedHeight(48);
-    m_biometric->setIcon(frameIcon(FrameIcon::Fingerprint, darkBlue));
+    m_biometric->setIcon(lineIcon(LineIcon::Fingerprint, darkBlue));
     m_biometric->setIconSize(QSize(22, 22));
     m_biometric->setCursor(Qt::PointingHandCursor);
     connect(m_biometric, &QPushButton::clicked, this, [this] { biometricLogin(); });
@@ -503,7 +503,7 @@ void LoginScreen::refresh() {
         m_password->setText(m_state.password);
     }
     m_password->setEchoMode(m_state.passwordHidden ? QLineEdit::Password : QLineEdit::Normal);
-    m_eye->setIcon(frameIcon(m_state.passwordHidden ? FrameIcon::Eye : FrameIcon::EyeOff,
+    m_eye->setIcon(lineIcon(m_state.passwordHidden ? LineIcon::Eye : LineIcon::EyeOff,
                              QColor(0x60, 0x78, 0x8E)));
     m_eye->setToolTip(texts[m_state.passwordHidden ? LoginTexts::ShowPassword
                                                    : LoginTexts::HidePassword]);

@@ -1,11 +1,11 @@
 #include "ui/requests/combined_price_list.h"
 
 #include "core/backoffice/session_view.h"
+#include "ui/kit/icons.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
-#include "ui/kit/transport_icons.h"
 #include "ui/requests/combined_price_model.h"
 #include "ui/requests/price_card_delegate.h"
 #include "ui/requests/price_cell_delegate.h"
@@ -84,9 +84,9 @@ CombinedPriceList::CombinedPriceList(Session session,
     m_cargo = choiceBox(m_main, "prices-cargo");
     m_search = new QLineEdit(m_main);
     m_search->setObjectName(QStringLiteral("prices-search"));
-    m_search->addAction(transportIcon(TransportIcon::Search), QLineEdit::LeadingPosition);
+    m_search->addAction(lineIcon(LineIcon::Magnifier), QLineEdit::LeadingPosition);
     QAction* refresh =
-        m_search->addAction(transportIcon(TransportIcon::Refresh), QLineEdit::TrailingPosition);
+        m_search->addAction(lineIcon(LineIcon::Refresh), QLineEdit::TrailingPosition);
     refresh->setObjectName(QStringLiteral("prices-refresh"));
     connect(refresh, &QAction::triggered, this, [this] { reload(); });
     // Each filter under its caption; arrange() places the four boxes.
@@ -207,8 +207,7 @@ CombinedPriceList::CombinedPriceList(Session session,
     column->addWidget(m_results, 1);
 
     setContent(m_panel);
-    body()->decorateFailure(transportIcon(TransportIcon::CloudOff, theme.muted),
-                            transportIcon(TransportIcon::Refresh));
+    body()->decorateFailure(lineIcon(LineIcon::CloudOff, theme.muted), lineIcon(LineIcon::Refresh));
     m_oneRow = false;  // arrange() lays the filters out for the first time
     arrange();
     retranslate();

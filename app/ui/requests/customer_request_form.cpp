@@ -3,11 +3,11 @@
 #include "core/backoffice/session_view.h"
 #include "core/platform/task.h"
 #include "ui/kit/country_label.h"
+#include "ui/kit/icons.h"
 #include "ui/kit/localize.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
-#include "ui/kit/transport_icons.h"
 #include "ui/requests/freight_validator.h"
 
 #include <QEvent>
@@ -89,7 +89,7 @@ CustomerRequestForm::CustomerRequestForm(Session session, RequestFormInputs inpu
     originColumn->addWidget(m_originPhone.box);
     m_date = new QPushButton(origin);
     m_date->setObjectName(QStringLiteral("request-date"));
-    m_date->setIcon(transportIcon(TransportIcon::Calendar));
+    m_date->setIcon(lineIcon(LineIcon::Calendar));
     connect(m_date, &QPushButton::clicked, this,
             [this] { startTask(this, pickDate(), lcRequests()); });
     originColumn->addWidget(m_date);

@@ -3,11 +3,11 @@
 #include "core/backoffice/client_service.h"
 #include "core/i18n/client_texts.h"
 #include "core/platform/task.h"
+#include "ui/kit/icons.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
-#include "ui/kit/transport_icons.h"
 #include "ui/requests/draft_view.h"
 #include "ui/requests/index_widget_delegate.h"
 #include "ui/requests/request_card.h"
@@ -71,7 +71,7 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
         row = 1;
     }
     field(m_searchCaption, m_search, "requests-search", row, 0, 2);
-    m_search->addAction(transportIcon(TransportIcon::Search), QLineEdit::LeadingPosition);
+    m_search->addAction(lineIcon(LineIcon::Magnifier), QLineEdit::LeadingPosition);
     const auto applySearch = [this] {
         m_filter.query = appliedQuery(m_search->text());
         refilter();

@@ -1,7 +1,7 @@
 #include "ui/requests/price_card_delegate.h"
 
+#include "ui/kit/icons.h"
 #include "ui/kit/theme.h"
-#include "ui/kit/transport_icons.h"
 #include "ui/requests/combined_price_model.h"
 #include "ui/requests/place_painter.h"
 
@@ -65,7 +65,7 @@ void PriceCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setPen(theme.primary);
     painter->drawText(QRect(right.left(), right.center().y(), right.width(), kLine),
                       Qt::AlignRight | Qt::AlignVCenter, p.price);
-    transportIcon(TransportIcon::Chevron, theme.muted).paint(painter, chevron);
+    lineIcon(LineIcon::Chevron, theme.muted).paint(painter, chevron);
 
     // The left part, line by line.
     const int width = right.left() - inner.left() - 8;

@@ -2,7 +2,7 @@
 
 #include "core/i18n/client_texts.h"
 #include "core/requests/request_list.h"
-#include "ui/kit/transport_icons.h"
+#include "ui/kit/icons.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -17,12 +17,12 @@ RequestActionsBar::RequestActionsBar(const Row& row, bool drafts, const QString&
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     const QString number = row.value(QStringLiteral("Pedido"));
-    const auto button = [&](const char* name, TransportIcon icon, const char* tip,
+    const auto button = [&](const char* name, LineIcon icon, const char* tip,
                             std::function<void()> handler) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setProperty("request", number);
-        b->setIcon(transportIcon(icon));
+        b->setIcon(lineIcon(icon));
         b->setToolTip(texts[QString::fromLatin1(tip)]);
         b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, this, [handler] {
@@ -35,13 +35,13 @@ RequestActionsBar::RequestActionsBar(const Row& row, bool drafts, const QString&
     };
     switch (requestActions(row, drafts)) {
         case RequestActions::Draft:
-            button("request-continue", TransportIcon::Edit, "continue", handlers.continueDraft)
+            button("request-continue", LineIcon::Edit, "continue", handlers.continueDraft)
                 ->setEnabled(!busy);
-            button("request-cancel", TransportIcon::Delete, "cancelDraft", handlers.cancel)
+            button("request-cancel", LineIcon::Delete, "cancelDraft", handlers.cancel)
                 ->setEnabled(!busy);
             break;
         case RequestActions::View:
-            button("request-view", TransportIcon::Eye, "view", handlers.view);
+            button("request-view", LineIcon::Eye, "view", handlers.view);
             break;
         case RequestActions::None:
             break;

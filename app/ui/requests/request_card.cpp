@@ -3,9 +3,9 @@
 #include "core/i18n/client_texts.h"
 #include "core/requests/request_list.h"
 #include "ui/kit/country_label.h"
+#include "ui/kit/icons.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/theme.h"
-#include "ui/kit/transport_icons.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -57,7 +57,7 @@ RequestCard::RequestCard(const Row& row, bool drafts, const QString& language, b
         route->addWidget(new CountryLabel(shownCountry(row.value(QStringLiteral("Pais_Origem"))),
                                           row.value(QStringLiteral("Nome_Origem")), bold, this));
         auto* arrow = new QLabel(this);
-        arrow->setPixmap(transportIcon(TransportIcon::Arrow).pixmap(16, 16));
+        arrow->setPixmap(lineIcon(LineIcon::Arrow).pixmap(16, 16));
         route->addWidget(arrow);
         route->addWidget(new CountryLabel(shownCountry(row.value(QStringLiteral("Pais_Destino"))),
                                           row.value(QStringLiteral("Nome_Destino")), bold, this));

@@ -2,8 +2,8 @@
 
 #include "core/backoffice/session_view.h"
 #include "core/i18n/request_texts.h"
+#include "ui/kit/icons.h"
 #include "ui/kit/theme.h"
-#include "ui/kit/transport_icons.h"
 #include "ui/requests/request_pane_body.h"
 
 #include <QHBoxLayout>
@@ -23,7 +23,7 @@ TabletRequest::TabletRequest(const Session& session, std::function<void()> onBac
     auto* header = new QHBoxLayout;
     m_back = new QToolButton(this);
     m_back->setObjectName(QStringLiteral("request-pane-back"));
-    m_back->setIcon(transportIcon(TransportIcon::Back, transportTheme().primary));
+    m_back->setIcon(lineIcon(LineIcon::Back, transportTheme().primary));
     m_back->setAutoRaise(true);
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("request-pane-title"));

@@ -109,14 +109,14 @@ QWidget* card(QWidget* parent) {
 }
 
 // icon, title over subtitle, switch
-QWidget* switchRow(QWidget* parent, FrameIcon icon, ToggleSwitch* toggle, QLabel*& title,
+QWidget* switchRow(QWidget* parent, LineIcon icon, ToggleSwitch* toggle, QLabel*& title,
                    QLabel*& subtitle) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 10, 0, 10);
     layout->setSpacing(14);
     auto* glyph = new PlainLabel(row);
-    glyph->setPixmap(frameIcon(icon, QColor(0x07, 0x8B, 0x8D)).pixmap(22, 22));
+    glyph->setPixmap(lineIcon(icon, QColor(0x07, 0x8B, 0x8D)).pixmap(22, 22));
     layout->addWidget(glyph, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -170,7 +170,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
 
     m_language->setObjectName(QStringLiteral("settings-language"));
     for (const Language& language : interfaceLanguages()) {
-        m_language->addItem(frameIcon(FrameIcon::Globe, QColor(0x07, 0x8B, 0x8D)), language.label,
+        m_language->addItem(lineIcon(LineIcon::Globe, QColor(0x07, 0x8B, 0x8D)), language.label,
                             language.tag);
     }
     m_language->setMinimumHeight(44);
@@ -214,12 +214,12 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
         row->setContentsMargins(0, 6, 0, 6);
         row->setSpacing(14);
         auto* glyph = new QLabel(m_profile);
-        glyph->setPixmap(frameIcon(FrameIcon::ContactPage, QColor(0x07, 0x8B, 0x8D)).pixmap(22, 22));
+        glyph->setPixmap(lineIcon(LineIcon::ContactPage, QColor(0x07, 0x8B, 0x8D)).pixmap(22, 22));
         m_profileLabel = new QLabel(m_profile);
         m_profileLabel->setStyleSheet(
             QStringLiteral("color: #1B2633; font-size: 14px; font-weight: 600;"));
         auto* chevron = new QLabel(m_profile);
-        chevron->setPixmap(frameIcon(FrameIcon::Chevron, QColor(0x60, 0x78, 0x8E)).pixmap(18, 18));
+        chevron->setPixmap(lineIcon(LineIcon::Chevron, QColor(0x60, 0x78, 0x8E)).pixmap(18, 18));
         for (QLabel* part : {glyph, m_profileLabel, chevron}) {
             part->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
@@ -236,9 +236,9 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
 
     QWidget* biometricCard = card(content);
     biometricCard->layout()->addWidget(
-        switchRow(biometricCard, FrameIcon::Fingerprint, m_biometric, m_labels[0], m_labels[1]));
+        switchRow(biometricCard, LineIcon::Fingerprint, m_biometric, m_labels[0], m_labels[1]));
     m_automaticRow =
-        switchRow(biometricCard, FrameIcon::SignIn, m_automatic, m_labels[2], m_labels[3]);
+        switchRow(biometricCard, LineIcon::SignIn, m_automatic, m_labels[2], m_labels[3]);
     m_automaticRow->setObjectName(QStringLiteral("settings-automatic-row"));
     biometricCard->layout()->addWidget(m_automaticRow);
     list->addSpacing(6);
@@ -246,7 +246,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
 
     QWidget* updatesCard = card(content);
     updatesCard->layout()->addWidget(
-        switchRow(updatesCard, FrameIcon::Download, m_updates, m_labels[4], m_labels[5]));
+        switchRow(updatesCard, LineIcon::Download, m_updates, m_labels[4], m_labels[5]));
     list->addWidget(updatesCard);
     if (compactIos(this)) {
         m_footer = new AppFooter(m_state.language, content);

@@ -12,21 +12,21 @@ namespace carvela {
 
 const QList<MenuEntry>& clientMenuEntries() {
     static const QList<MenuEntry> entries = {
-        {QStringLiteral("main"), FrameIcon::House, -1},
-        {QStringLiteral("home"), FrameIcon::House, 1},
-        {QStringLiteral("agenda"), FrameIcon::Calendar, 3},
-        {QStringLiteral("request"), FrameIcon::Document, 7},
-        {QStringLiteral("drafts"), FrameIcon::Magnifier, 8},
-        {QStringLiteral("confirmed"), FrameIcon::ListCheck, 9},
-        {QStringLiteral("history"), FrameIcon::History, 12},
-        {QStringLiteral("ai"), FrameIcon::Sparkles, 6},
-        {QStringLiteral("billing"), FrameIcon::Wallet, -1},
-        {QStringLiteral("statement"), FrameIcon::Wallet, 4},
-        {QStringLiteral("debt"), FrameIcon::Receipt, 5},
-        {QStringLiteral("configuration"), FrameIcon::Gear, -1},
-        {QStringLiteral("settings"), FrameIcon::Gear, 10},
-        {QStringLiteral("help"), FrameIcon::Question, 11},
-        {QStringLiteral("logout"), FrameIcon::Exit, -2},
+        {QStringLiteral("main"), LineIcon::House, -1},
+        {QStringLiteral("home"), LineIcon::House, 1},
+        {QStringLiteral("agenda"), LineIcon::Calendar, 3},
+        {QStringLiteral("request"), LineIcon::Document, 7},
+        {QStringLiteral("drafts"), LineIcon::Magnifier, 8},
+        {QStringLiteral("confirmed"), LineIcon::ListCheck, 9},
+        {QStringLiteral("history"), LineIcon::History, 12},
+        {QStringLiteral("ai"), LineIcon::Sparkles, 6},
+        {QStringLiteral("billing"), LineIcon::Wallet, -1},
+        {QStringLiteral("statement"), LineIcon::Wallet, 4},
+        {QStringLiteral("debt"), LineIcon::Receipt, 5},
+        {QStringLiteral("configuration"), LineIcon::Gear, -1},
+        {QStringLiteral("settings"), LineIcon::Gear, 10},
+        {QStringLiteral("help"), LineIcon::Question, 11},
+        {QStringLiteral("logout"), LineIcon::Exit, -2},
     };
     return entries;
 }

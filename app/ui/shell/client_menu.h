@@ -16,7 +16,7 @@ class MenuRow;
 // section; the logout row has section -2.
 struct MenuEntry {
     QString key;
-    FrameIcon icon;
+    LineIcon icon;
     int section;
 };
 

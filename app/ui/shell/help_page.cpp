@@ -33,13 +33,13 @@ const QList<QStringList>& helpSteps() {
 
 namespace {
 
-FrameIcon iconOf(const QString& key) {
+LineIcon iconOf(const QString& key) {
     for (const MenuEntry& entry : clientMenuEntries()) {
         if (entry.key == key) {
             return entry.icon;
         }
     }
-    return FrameIcon::Question;
+    return LineIcon::Question;
 }
 
 // Paragraphs with generous line spacing; a note's first line is its heading.
@@ -208,7 +208,7 @@ void HelpPage::refresh() {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
         auto* icon = new PlainLabel(content);
-        icon->setPixmap(frameIcon(iconOf(key), QColor(0x07, 0x8B, 0x8D)).pixmap(28, 28));
+        icon->setPixmap(lineIcon(iconOf(key), QColor(0x07, 0x8B, 0x8D)).pixmap(28, 28));
         auto* caption = new PlainLabel(ClientMenu::label(key, m_language), content);
         caption->setStyleSheet(QStringLiteral("color: #123F66; font-size: 20px; font-weight: 700;"));
         row->addWidget(icon);

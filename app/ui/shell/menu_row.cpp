@@ -10,7 +10,7 @@ const QColor darkBlue(0x12, 0x3F, 0x66);
 const QColor iconTeal(0x07, 0x8B, 0x8D);
 }  // namespace
 
-MenuRow::MenuRow(FrameIcon icon, bool dark, QWidget* parent)
+MenuRow::MenuRow(LineIcon icon, bool dark, QWidget* parent)
     : QAbstractButton(parent), m_icon(icon), m_dark(dark) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -62,7 +62,7 @@ void MenuRow::paintEvent(QPaintEvent*) {
     const int iconSize = 20;
     const qreal left = area.left() + 12;
     const QRectF iconRect(left, area.center().y() - iconSize / 2.0, iconSize, iconSize);
-    frameIcon(m_icon, icon).paint(&p, iconRect.toRect());
+    lineIcon(m_icon, icon).paint(&p, iconRect.toRect());
 
     QFont font = p.font();
     font.setPointSizeF(m_dark ? 10.5 : 11.5);
@@ -77,7 +77,7 @@ void MenuRow::paintEvent(QPaintEvent*) {
 
     if (!m_dark) {
         const QRectF chevron(area.right() - 30, area.center().y() - 9, 18, 18);
-        frameIcon(FrameIcon::Chevron, m_highlighted ? QColor(Qt::white) : QColor(0x9A, 0xAF, 0xC2))
+        lineIcon(LineIcon::Chevron, m_highlighted ? QColor(Qt::white) : QColor(0x9A, 0xAF, 0xC2))
             .paint(&p, chevron.toRect());
     }
 }

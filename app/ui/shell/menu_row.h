@@ -11,7 +11,7 @@ namespace carvela {
 class MenuRow : public QAbstractButton {
     Q_OBJECT
 public:
-    MenuRow(FrameIcon icon, bool dark, QWidget* parent = nullptr);
+    MenuRow(LineIcon icon, bool dark, QWidget* parent = nullptr);
 
     void setHighlighted(bool on);
     bool isHighlighted() const { return m_highlighted; }
@@ -23,7 +23,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    FrameIcon m_icon;
+    LineIcon m_icon;
     bool m_dark;
     bool m_highlighted = false;
     bool m_hover = false;

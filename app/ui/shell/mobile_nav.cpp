@@ -11,19 +11,19 @@ namespace {
 
 struct NavEntry {
     const char* key;
-    FrameIcon icon;
+    LineIcon icon;
     int section;
 };
 
 constexpr NavEntry navEntries[] = {
-    {"home", FrameIcon::House, 1},       {"request", FrameIcon::Document, 7},
-    {"agenda", FrameIcon::Calendar, 3},  {"account", FrameIcon::Person, 4},
-    {"more", FrameIcon::Dots, 0},
+    {"home", LineIcon::House, 1},       {"request", LineIcon::Document, 7},
+    {"agenda", LineIcon::Calendar, 3},  {"account", LineIcon::Person, 4},
+    {"more", LineIcon::Dots, 0},
 };
 
 }  // namespace
 
-NavItem::NavItem(FrameIcon icon, QWidget* parent) : QAbstractButton(parent), m_icon(icon) {
+NavItem::NavItem(LineIcon icon, QWidget* parent) : QAbstractButton(parent), m_icon(icon) {
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -42,7 +42,7 @@ void NavItem::paintEvent(QPaintEvent*) {
         p.setBrush(QColor(0xDF, 0xF1, 0xF1));
         p.drawRoundedRect(QRectF(width() / 2.0 - 26, 5, 52, 28), 14, 14);
     }
-    frameIcon(m_icon, colour).paint(&p, QRect(width() / 2 - 11, 8, 22, 22));
+    lineIcon(m_icon, colour).paint(&p, QRect(width() / 2 - 11, 8, 22, 22));
     QFont font = p.font();
     font.setPointSizeF(8.5);
     font.setWeight(m_highlighted ? QFont::Bold : QFont::Normal);

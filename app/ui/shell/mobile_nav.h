@@ -13,7 +13,7 @@ namespace carvela {
 class NavItem : public QAbstractButton {
     Q_OBJECT
 public:
-    NavItem(FrameIcon icon, QWidget* parent = nullptr);
+    NavItem(LineIcon icon, QWidget* parent = nullptr);
     void setHighlighted(bool on);
     bool isHighlighted() const { return m_highlighted; }
     QSize sizeHint() const override { return {72, 58}; }
@@ -22,7 +22,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    FrameIcon m_icon;
+    LineIcon m_icon;
     bool m_highlighted = false;
 };
 

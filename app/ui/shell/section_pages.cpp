@@ -1,6 +1,7 @@
 #include "ui/shell/section_pages.h"
 #include "ui/kit/plain_label.h"
 
+#include "ui/assistant/tessel_page.h"
 #include "ui/finance/finance_page.h"
 #include "ui/requests/confirmed_history_page.h"
 #include "ui/requests/customer_requests_page.h"
@@ -63,6 +64,8 @@ SectionPage* createSectionPage(int section, const PageContext& context, bool wid
             return named(new FinancePage(context, false), section);
         case 5:
             return named(new FinancePage(context, true), section);
+        case 6:
+            return named(new TesselPage(context), section);
         case 7:
             if (wide) {
                 return named(new TabletRequest(context.session, context.back), section);

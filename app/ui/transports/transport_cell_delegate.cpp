@@ -1,7 +1,7 @@
 #include "ui/transports/transport_cell_delegate.h"
 
 #include "ui/kit/country_label.h"
-#include "ui/kit/transport_icons.h"
+#include "ui/kit/icons.h"
 #include "ui/transports/transport_table_model.h"
 
 #include <QPainter>
@@ -49,7 +49,7 @@ void TransportCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const QColor text = option.palette.color(QPalette::Text);
     const QColor muted(0xFF60788E);
     if (index.column() == TransportTableModel::View) {
-        transportIcon(TransportIcon::Eye)
+        lineIcon(LineIcon::Eye)
             .paint(painter, QRect(area.center() - QPoint(12, 12), QSize(24, 24)));
         painter->restore();
         return;

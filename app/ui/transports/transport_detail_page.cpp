@@ -1,6 +1,8 @@
 #include "ui/transports/transport_detail_page.h"
 #include "core/backoffice/session_view.h"
 #include "ui/kit/plain_label.h"
+#include "ui/kit/spinner.h"
+#include "ui/kit/theme.h"
 
 #include "core/i18n/client_texts.h"
 #include "ui/kit/navigator.h"
@@ -12,7 +14,7 @@
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
 #include "core/transports/status_texts.h"
-#include "ui/kit/transport_icons.h"
+#include "ui/kit/icons.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -20,7 +22,6 @@
 #include <QPainter>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -48,7 +49,7 @@ public:
         QStyleOptionViewItem rest = option;
         rest.rect.setRight(rest.rect.right() - 36);
         QStyledItemDelegate::paint(painter, rest, index);
-        transportIcon(TransportIcon::OpenInNew)
+        lineIcon(LineIcon::OpenInNew)
             .paint(painter, QRect(option.rect.right() - 30, option.rect.center().y() - 10, 20, 20));
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -256,7 +257,7 @@ void TransportDetailPage::build() {
     m_invoice = nullptr;
     m_filesButton = nullptr;
     if (invoiceAvailable(session(), row)) {
-        m_invoice = new QPushButton(transportIcon(TransportIcon::Receipt),
+        m_invoice = new QPushButton(lineIcon(LineIcon::Receipt),
                                     client[QStringLiteral("invoice")], m_content);
         m_invoice->setObjectName(QStringLiteral("transport-invoice"));
         connect(m_invoice, &QPushButton::clicked, this, [this] { open(); });
@@ -265,7 +266,7 @@ void TransportDetailPage::build() {
     const auto& files = m_loaded->files;
     if (!files.isEmpty()) {
         m_filesButton = new QPushButton(
-            transportIcon(TransportIcon::PaperClip),
+            lineIcon(LineIcon::PaperClip),
             client[QStringLiteral("attachments")] + QStringLiteral(" (%1)").arg(files.size()),
             m_content);
         m_filesButton->setObjectName(QStringLiteral("transport-files-shortcut"));
@@ -305,12 +306,9 @@ void TransportDetailPage::build() {
     }
     column->addWidget(loads);
 
-    m_busyBar = new QProgressBar(m_content);
+    m_busyBar = new Spinner(transportTheme().secondary, m_content);
     m_busyBar->setObjectName(QStringLiteral("busy"));
-    m_busyBar->setRange(0, 0);
-    m_busyBar->setTextVisible(false);
-    m_busyBar->setFixedHeight(4);
-    column->addWidget(m_busyBar);
+    column->addWidget(m_busyBar, 0, Qt::AlignLeft);
     column->addStretch();
 
     m_scroll->setWidget(m_content);
@@ -375,7 +373,7 @@ void TransportDetailPage::showFiles() {
         auto* header = new QHBoxLayout;
         auto* title = new PlainLabel(client[QStringLiteral("attachments")], m_sheet);
         title->setFont(weighted(title->font(), QFont::Bold));
-        auto* close = new QPushButton(transportIcon(TransportIcon::Close), QString(), m_sheet);
+        auto* close = new QPushButton(lineIcon(LineIcon::Close), QString(), m_sheet);
         close->setObjectName(QStringLiteral("attachment-sheet-close"));
         close->setFlat(true);
         connect(close, &QPushButton::clicked, m_sheet, &QWidget::hide);
@@ -386,7 +384,7 @@ void TransportDetailPage::showFiles() {
         m_sheetModel = new QStandardItemModel(m_sheet);
         for (const Row& file : m_loaded->files) {
             const QString name = file.value(QStringLiteral("Nome_Ficheiro"));
-            auto* item = new QStandardItem(transportIcon(TransportIcon::PaperClip),
+            auto* item = new QStandardItem(lineIcon(LineIcon::PaperClip),
                                            name.isEmpty() ? QStringLiteral("CMR") : name);
             item->setData(file.value(QStringLiteral("URL")), kUrlRole);
             item->setEditable(false);

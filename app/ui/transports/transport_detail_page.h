@@ -13,7 +13,6 @@
 class QBoxLayout;
 class QLabel;
 class QListView;
-class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
@@ -22,6 +21,7 @@ class QVBoxLayout;
 
 namespace carvela {
 
+class Spinner;
 class TransientMessage;
 
 // What the detail page asks of the world; tests answer it without a network.
@@ -93,7 +93,7 @@ private:
     QBoxLayout* m_buttons = nullptr;
     QPushButton* m_invoice = nullptr;
     QPushButton* m_filesButton = nullptr;
-    QProgressBar* m_busyBar = nullptr;
+    Spinner* m_busyBar = nullptr;
     QWidget* m_sheet = nullptr;
     QListView* m_sheetList = nullptr;
     QStandardItemModel* m_sheetModel = nullptr;

@@ -12,7 +12,7 @@
 #include "ui/transports/transport_card_delegate.h"
 #include "ui/transports/transport_cell_delegate.h"
 #include "ui/transports/transport_detail_page.h"
-#include "ui/kit/transport_icons.h"
+#include "ui/kit/icons.h"
 #include "ui/transports/transport_table_model.h"
 
 #include <QCalendarWidget>
@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -178,7 +177,7 @@ void TransportHistoryPage::buildFilterPanel() {
     statusBox->addWidget(m_status);
     grid->addLayout(statusBox, 2, 0);
     field(m_searchCaption, m_search, QStringLiteral("history-search"), 2, 1);
-    m_search->addAction(transportIcon(TransportIcon::Search), QLineEdit::LeadingPosition);
+    m_search->addAction(lineIcon(LineIcon::Magnifier), QLineEdit::LeadingPosition);
 
     m_clear = new QPushButton(m_filterPanel);
     m_clear->setObjectName(QStringLiteral("history-clear"));
@@ -252,7 +251,7 @@ void TransportHistoryPage::buildAgendaPanel() {
     });
     m_calendarButton = new QPushButton(m_content);
     m_calendarButton->setObjectName(QStringLiteral("agenda-calendar-button"));
-    m_calendarButton->setIcon(transportIcon(TransportIcon::Calendar));
+    m_calendarButton->setIcon(lineIcon(LineIcon::Calendar));
     connect(m_calendarButton, &QPushButton::clicked, this, [this] { pickAgendaDay(); });
 
     m_agendaHeader = new QWidget(m_content);

@@ -1,7 +1,7 @@
 #include "ui/transports/transport_table_model.h"
 
 #include "core/i18n/client_texts.h"
-#include "ui/kit/transport_icons.h"
+#include "ui/kit/icons.h"
 
 namespace carvela {
 
@@ -95,7 +95,7 @@ QVariant TransportTableModel::headerData(int section, Qt::Orientation orientatio
     if (orientation == Qt::Vertical) {
         // The agenda's selection box at the start of each row.
         if (role == Qt::DecorationRole && m_agenda) {
-            static const QIcon box = transportIcon(TransportIcon::CheckBox);
+            static const QIcon box = lineIcon(LineIcon::CheckBox);
             return box;
         }
         return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();

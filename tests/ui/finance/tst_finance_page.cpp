@@ -3,7 +3,8 @@
 #include "ui/finance/finance_cell_delegate.h"
 #include "ui/finance/finance_page.h"
 #include "ui/finance/finance_table_model.h"
-#include "ui/kit/page_title_bar.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
 #include "ui/shell/section_pages.h"
 #include "ui/transports/held.h"
 
@@ -129,7 +130,7 @@ private slots:
         QCOMPARE(page.findChild<QLabel*>("finance-denied")->text(),
                  QStringLiteral("Esta opção está disponível apenas para clientes de nível 7."));
         QVERIFY(!page.findChild<QTableView*>("finance-table"));
-        QVERIFY(!page.findChild<PageTitleBar*>()->refreshButton()->isEnabled());
+        QVERIFY(!page.findChild<TitleBar*>()->refreshButton()->isEnabled());
         page.reload();
         QTest::qWait(20);
         QCOMPARE(world.reads.size(), 0);

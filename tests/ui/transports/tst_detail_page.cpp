@@ -288,7 +288,8 @@ void TestDetailPage::answersAreShownAsPlainText() {
     // Markup in an answer would be rendered as rich text: an <img> reads a file.
     const QString hostile = QStringLiteral("<img src=\"/dev/zero\"><b>x</b>");
     World world;
-    for (const auto& [key, value] : transportRow().entries()) {
+    const Row original = transportRow();
+    for (const auto& [key, value] : original.entries()) {
         if (key != "Documento_Cliente" && key != "Pais_Origem") {
             world.row.set(key, hostile);
         }

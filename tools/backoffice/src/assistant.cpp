@@ -159,6 +159,61 @@ void Assistant::handle(const httplib::Request& request, httplib::Response& respo
                 steps.resize(1);
                 steps.push_back({fault.delay_ms, last});
                 break;
+            case FaultKind::Cut:
+                steps.resize(1);
+                steps.push_back({kLineDelayMs, last.substr(0, last.size() / 2)});
+                steps.push_back({0, {}, true});
+                break;
+            case FaultKind::Trickle: {
+                std::vector<Step> pieces;
+                for (const Step& step : steps) {
+                    for (size_t at = 0; at < step.bytes.size(); at += 3) {
+                        pieces.push_back({at == 0 ? step.delay_ms : 5, step.bytes.substr(at, 3)});
+                    }
+                }
+                for (size_t at = 0; at < last.size(); at += 3) {
+                    pieces.push_back({at == 0 ? kLineDelayMs : 5, last.substr(at, 3)});
+                }
+                steps = std::move(pieces);
+                break;
+            }
+            case FaultKind::Flood: {
+                // 64 KiB blocks of whole progress lines, 320 of them: 20 MiB.
+                std::string block;
+                for (int n = 0; block.size() < 64 * 1024 - 200; ++n) {
+                    block +=
+                        line({{"fim", 0},
+                              {"resposta", "A consultar o registo " + std::to_string(n) + "…"}});
+                }
+                steps.resize(1);
+                Step flood{0, block};
+                flood.repeat = (20L * 1024 * 1024) / long(block.size());
+                steps.push_back(flood);
+                steps.push_back({0, last});
+                break;
+            }
+            case FaultKind::LongLine:
+            case FaultKind::Endless: {
+                steps.resize(1);
+                steps.push_back({kLineDelayMs, "{\"fim\":1,\"resposta\":\""});
+                Step body{0, std::string(64 * 1024, 'x')};
+                body.repeat = fault.kind == FaultKind::Endless ? -1 : 800;  // 50 MiB
+                steps.push_back(body);
+                steps.push_back({0, "\"}\n"});
+                break;
+            }
+            case FaultKind::Ticks: {
+                steps.clear();
+                for (int n = 1; n <= 20; ++n) {
+                    Step tick{n == 1 ? kFirstLineDelayMs : fault.delay_ms,
+                              line({{"fim", 0},
+                                    {"resposta", "tick " + std::to_string(n) + " sent {sent}"}})};
+                    tick.stamp = true;
+                    steps.push_back(tick);
+                }
+                steps.push_back({fault.delay_ms, last});
+                break;
+            }
             default:
                 steps.push_back({delay, last});
         }
@@ -169,23 +224,41 @@ void Assistant::handle(const httplib::Request& request, httplib::Response& respo
 void Assistant::stream(httplib::Response& response, std::vector<Step> steps) {
     auto state = std::make_shared<std::vector<Step>>(std::move(steps));
     auto next = std::make_shared<size_t>(0);
+    auto sent = std::make_shared<long>(0);  // times the current step went out
     response.status = 200;
     response.set_header("Cache-Control", "no-cache");
-    response.set_chunked_content_provider(kNdjson, [this, state, next](size_t,
-                                                                       httplib::DataSink& sink) {
-        if (*next >= state->size()) {
-            sink.done();
-            return true;
-        }
-        const Step& step = (*state)[(*next)++];
-        if (step.delay_ms > 0 && !m_lifetime.sleep_for(std::chrono::milliseconds(step.delay_ms))) {
-            return false;
-        }
-        if (step.abort) {
-            return false;
-        }
-        return step.bytes.empty() || sink.write(step.bytes.data(), step.bytes.size());
-    });
+    response.set_chunked_content_provider(
+        kNdjson, [this, state, next, sent](size_t, httplib::DataSink& sink) {
+            if (*next >= state->size()) {
+                sink.done();
+                return true;
+            }
+            const Step& step = (*state)[*next];
+            if (*sent == 0 && step.delay_ms > 0 &&
+                !m_lifetime.sleep_for(std::chrono::milliseconds(step.delay_ms))) {
+                return false;
+            }
+            if (step.abort || m_lifetime.stopping()) {
+                return false;
+            }
+            if (step.repeat < 0 || ++*sent >= step.repeat) {
+                if (step.repeat >= 0) {
+                    ++*next;
+                    *sent = 0;
+                }
+            }
+            std::string bytes = step.bytes;
+            if (step.stamp) {
+                const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count();
+                const auto at = bytes.find("{sent}");
+                if (at != std::string::npos) {
+                    bytes.replace(at, 6, std::to_string(now));
+                }
+            }
+            return bytes.empty() || sink.write(bytes.data(), bytes.size());
+        });
 }
 
 }  // namespace carvela::backoffice

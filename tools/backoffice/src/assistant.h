@@ -22,6 +22,10 @@ private:
         int delay_ms = 0;
         std::string bytes;
         bool abort = false;
+        // Sent this many times (-1: until the client leaves), one chunk each.
+        long repeat = 1;
+        // "{sent}" in bytes becomes the send time in microseconds since 1970.
+        bool stamp = false;
     };
     void stream(httplib::Response& response, std::vector<Step> steps);
 

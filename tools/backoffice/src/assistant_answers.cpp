@@ -214,6 +214,12 @@ AnswerPlan plan_answer(const std::string& question, const AnswerContext& context
                 extra = context.file_url(it->files.front());
             }
         }
+        if (!attachments.empty()) {
+            // The same document twice, once with blanks around its address:
+            // the app shows it once.
+            attachments.push_back({{"url", " " + attachments[0]["url"].get<std::string>() + " "},
+                                   {"label", "CMR (cópia)"}});
+        }
         final_line["resposta"] = attachments.empty() ? t.no_documents : t.documents;
         final_line["attachments"] = attachments;
         if (!extra.empty()) {

@@ -21,7 +21,10 @@ std::optional<FaultKind> kind_of(const std::string& name) {
         {"html503", FaultKind::Html503},     {"error", FaultKind::Error},
         {"malformed", FaultKind::Malformed}, {"badutf8", FaultKind::BadUtf8},
         {"truncated", FaultKind::Truncated}, {"stall", FaultKind::Stall},
-        {"drop", FaultKind::Drop},
+        {"drop", FaultKind::Drop},           {"cut", FaultKind::Cut},
+        {"trickle", FaultKind::Trickle},     {"flood", FaultKind::Flood},
+        {"longline", FaultKind::LongLine},   {"endless", FaultKind::Endless},
+        {"ticks", FaultKind::Ticks},
     };
     for (const auto& [text, kind] : kinds) {
         if (name == text) {
@@ -75,6 +78,8 @@ std::string FaultRegistry::add_from_json(const std::string& body) {
         fault.delay_ms = 35000;  // beyond the client's 30-second limit
     } else if (*kind == FaultKind::Stall) {
         fault.delay_ms = 120000;
+    } else if (*kind == FaultKind::Ticks) {
+        fault.delay_ms = 150;
     }
     int count = 1;
     if (json.contains("count")) {

@@ -21,7 +21,14 @@ enum class FaultKind {
     BadUtf8,
     Truncated,
     Stall,
-    Drop
+    Drop,
+    // Assistant streams only:
+    Cut,       // a progress line, half a line, then the connection ends (no last chunk)
+    Trickle,   // every line sent a few bytes at a time, each piece its own chunk
+    Flood,     // 20 MB of progress lines, then the answer
+    LongLine,  // one final line of 50 MB
+    Endless,   // an answer line that never ends, until the client leaves
+    Ticks,     // 20 progress lines delayMs apart (default 150), each with its send time
 };
 
 struct Fault {

@@ -1,0 +1,707 @@
+#include "ui/assistant/tessel_page.h"
+
+#include "core/backoffice/http_stream.h"
+#include "core/backoffice/session_view.h"
+#include "core/platform/platform.h"
+#include "core/platform/task.h"
+#include "ui/assistant/tessel_answer_body.h"
+#include "ui/kit/chat_icons.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/plain_label.h"
+#include "ui/kit/spinner.h"
+#include "ui/kit/theme.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
+
+#include <QComboBox>
+#include <QCoro/QCoroSignal>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEasingCurve>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace carvela {
+
+Q_LOGGING_CATEGORY(lcAssistantPage, "carvela.ui.assistant")
+
+namespace {
+
+const QString kTessel = QStringLiteral("Tessel");
+constexpr int kMaxBubbleWidth = 850;
+constexpr int kMaxComment = 2000;
+
+// The question field: Enter sends, Shift+Enter starts a new line; one to four lines high.
+class QuestionField : public QPlainTextEdit {
+public:
+    explicit QuestionField(std::function<void()> submit, QWidget* parent)
+        : QPlainTextEdit(parent), m_submit(std::move(submit)) {
+        setObjectName(QStringLiteral("tessel-question"));
+        setTabChangesFocus(true);
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        connect(this, &QPlainTextEdit::textChanged, this, &QuestionField::fit);
+        fit();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && !(event->modifiers() & Qt::ShiftModifier)) {
+            m_submit();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QPlainTextEdit::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit() {
+        const int lines = qBound(1, int(document()->size().height()), 4);
+        const int height = fontMetrics().lineSpacing() * lines +
+                           int(2 * document()->documentMargin()) + 2 * frameWidth() + 4;
+        // A scroll bar only once the text outgrows the four lines.
+        setVerticalScrollBarPolicy(document()->size().height() > 4 ? Qt::ScrollBarAsNeeded
+                                                                   : Qt::ScrollBarAlwaysOff);
+        if (height != this->height()) {
+            setFixedHeight(height);
+        }
+    }
+    std::function<void()> m_submit;
+};
+
+QCoro::Task<bool> askToClear(QWidget* over, TesselTexts texts) {
+    // Owned by the window, not the page: it outlives a page that goes away
+    // meanwhile, and is deleted once answered (not on close, which could
+    // drop the queued answer).
+    QPointer<QMessageBox> box = new QMessageBox(over->window());
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowTitle(texts("clear"));
+    box->setText(texts("clearQuestion"));
+    box->addButton(texts("cancel"), QMessageBox::RejectRole);
+    QPushButton* yes = box->addButton(texts("clear"), QMessageBox::AcceptRole);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+    QPointer<QPushButton> accepted(yes);
+    co_await qCoro(box.data(), &QDialog::finished);
+    const bool yesClicked = box && accepted && box->clickedButton() == accepted;
+    if (box) {
+        box->deleteLater();
+    }
+    co_return yesClicked;
+}
+
+QCoro::Task<std::optional<QString>> askForComment(QWidget* over, TesselTexts texts) {
+    QPointer<QDialog> dialog = new QDialog(over->window());
+    dialog->setWindowTitle(texts("comment"));
+    auto* column = new QVBoxLayout(dialog);
+    auto* title = new QLabel(texts("comment"), dialog);
+    title->setTextFormat(Qt::PlainText);
+    column->addWidget(title);
+    auto* field = new QPlainTextEdit(dialog);
+    field->setObjectName(QStringLiteral("tessel-comment"));
+    field->setFixedHeight(field->fontMetrics().lineSpacing() * 4 + 12);
+    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field] {
+        const QString text = field->toPlainText();
+        if (text.size() > kMaxComment) {
+            field->setPlainText(text.left(kMaxComment));
+            field->moveCursor(QTextCursor::End);
+        }
+    });
+    column->addWidget(field);
+    auto* buttons = new QDialogButtonBox(dialog);
+    buttons->addButton(texts("cancel"), QDialogButtonBox::RejectRole);
+    buttons->addButton(texts("save"), QDialogButtonBox::AcceptRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    column->addWidget(buttons);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
+    field->setFocus();
+    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    if (!dialog) {
+        co_return std::nullopt;
+    }
+    const QString text = field->toPlainText();
+    dialog->deleteLater();  // the text holder goes with it
+    if (result != QDialog::Accepted) {
+        co_return std::nullopt;
+    }
+    co_return text;
+}
+
+}  // namespace
+
+TesselSeams TesselSeams::standard() {
+    return {askToClear, askForComment, [] { return std::make_unique<TesselService>(); }};
+}
+
+// The widgets of one exchange.
+struct TesselPage::EntryView {
+    quint64 id = 0;
+    QWidget* userRow = nullptr;
+    QWidget* assistantRow = nullptr;
+    QToolButton* edit = nullptr;
+    QWidget* pendingRow = nullptr;
+    PlainLabel* progress = nullptr;
+    QLabel* error = nullptr;
+    QVBoxLayout* answerColumn = nullptr;
+    QWidget* answer = nullptr;  // built once the answer is there
+    QList<QPair<QPushButton*, TesselDocument>> documents;
+    QToolButton* like = nullptr;
+    QToolButton* dislike = nullptr;
+    Spinner* rating = nullptr;
+};
+
+TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* parent)
+    : SectionPage(parent),
+      m_session(context.session),
+      m_back(context.back),
+      m_seams(std::move(seams)),
+      m_titleBar(new TitleBar(context.back, this)),
+      m_clear(new QToolButton(this)),
+      m_modelLabel(new QLabel(this)),
+      m_model(new QComboBox(this)),
+      m_product(new QLabel(this)),
+      m_scroll(new QScrollArea(this)),
+      m_welcome(new QLabel(this)),
+      m_input(new QuestionField([this] { send(); }, this)),
+      m_send(new QToolButton(this)),
+      m_notice(new TransientMessage(this)) {
+    setObjectName(QStringLiteral("tessel-page"));
+    const Theme& theme = transportTheme();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_titleBar);
+    m_clear->setObjectName(QStringLiteral("tessel-clear"));
+    m_clear->setIcon(chatIcon(ChatIcon::Clear, theme.primary));
+    m_clear->setAutoRaise(true);
+    connect(m_clear, &QToolButton::clicked, this, &TesselPage::clear);
+    m_titleBar->addAction(m_clear);
+    m_tooltips.append({m_clear, QStringLiteral("clear")});
+
+    auto* modelRow = new QHBoxLayout;
+    modelRow->setContentsMargins(16, 4, 16, 8);
+    m_model->setObjectName(QStringLiteral("tessel-model"));
+    m_model->addItem(QString(), QStringLiteral("rapido"));
+    m_model->addItem(QString(), QStringLiteral("medio"));
+    connect(m_model, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_state.model = m_model->itemData(index).toString(); });
+    m_modelLabel->setBuddy(m_model);
+    m_product->setObjectName(QStringLiteral("tessel-product"));
+    m_product->setStyleSheet(QStringLiteral("color: %1;").arg(theme.fieldLabel.name()));
+    modelRow->addWidget(m_modelLabel);
+    modelRow->addWidget(m_model);
+    modelRow->addSpacing(12);
+    modelRow->addWidget(m_product);
+    modelRow->addStretch(1);
+    column->addLayout(modelRow);
+
+    auto* listWidget = new QWidget;
+    listWidget->setObjectName(QStringLiteral("tessel-list"));
+    m_list = new QVBoxLayout(listWidget);
+    m_list->setContentsMargins(16, 8, 16, 8);
+    m_list->setSpacing(10);
+    m_welcome->setWordWrap(true);
+    m_welcome->setTextFormat(Qt::PlainText);
+    m_welcome->setObjectName(QStringLiteral("tessel-welcome"));
+    m_list->addWidget(bubble(kTessel, m_welcome, false));
+    m_list->addStretch(1);
+    m_scroll->setObjectName(QStringLiteral("tessel-scroll"));
+    m_scroll->setWidget(listWidget);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(m_scroll, 1);
+
+    auto* inputRow = new QHBoxLayout;
+    inputRow->setContentsMargins(16, 8, 16, 12);
+    inputRow->addWidget(m_input, 1);
+    m_send->setObjectName(QStringLiteral("tessel-send"));
+    m_send->setIcon(chatIcon(ChatIcon::Send, theme.primary));
+    m_send->setIconSize(QSize(24, 24));
+    m_send->setAutoRaise(true);
+    connect(m_send, &QToolButton::clicked, this, &TesselPage::send);
+    m_tooltips.append({m_send, QStringLiteral("send")});
+    inputRow->addWidget(m_send, 0, Qt::AlignBottom);
+    column->addLayout(inputRow);
+
+    retranslate();
+}
+
+TesselPage::~TesselPage() {
+    // The question in flight is cancelled; its task ends on a later turn of
+    // the event loop and finds the page gone.
+    if (m_service) {
+        m_service->close();
+    }
+}
+
+void TesselPage::setSession(const Session& session) {
+    m_session = session;
+    retranslate();
+}
+
+TesselTexts TesselPage::texts() const {
+    return TesselTexts(sessionLanguage(m_session));
+}
+
+TesselService& TesselPage::service() {
+    if (!m_service) {
+        m_service = m_seams.service();
+    }
+    return *m_service;
+}
+
+QString TesselPage::noticeText() const {
+    return m_notice->text();
+}
+
+void TesselPage::retranslate() {
+    const TesselTexts t = texts();
+    m_titleBar->setTitle(t("title"));
+    m_modelLabel->setText(t("model"));
+    m_model->setItemText(0, t("fast"));
+    m_model->setItemText(1, t("medium"));
+    m_product->setText(QStringLiteral("Nortiva · ") + t("transport"));
+    m_welcome->setText(t("welcome"));
+    m_input->setPlaceholderText(t("question"));
+    sync();
+}
+
+QWidget* TesselPage::bubble(const QString& title, QWidget* content, bool user) {
+    const Theme& theme = transportTheme();
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(row);
+    frame->setObjectName(user ? QStringLiteral("user-bubble") : QStringLiteral("assistant-bubble"));
+    frame->setMaximumWidth(kMaxBubbleWidth);
+    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3;"
+                                        " border-radius: 12px; }")
+                             .arg(frame->objectName(),
+                                  (user ? theme.userBubble : theme.surface).name(),
+                                  theme.fieldBorder.name()));
+    auto* inner = new QVBoxLayout(frame);
+    inner->setContentsMargins(14, 10, 14, 10);
+    inner->setSpacing(6);
+    auto* heading = new PlainLabel(title, frame);
+    heading->setObjectName(QStringLiteral("bubble-title"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    inner->addWidget(heading);
+    content->setParent(frame);
+    inner->addWidget(content);
+    if (user) {
+        line->addStretch(1);
+    }
+    line->addWidget(frame, 0);
+    if (!user) {
+        line->addStretch(1);
+    }
+    return row;
+}
+
+QToolButton* TesselPage::action(int icon, const QString& captionKey, std::function<void()> callback,
+                                QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setIcon(chatIcon(ChatIcon(icon), transportTheme().primary));
+    button->setIconSize(QSize(18, 18));
+    button->setAutoRaise(true);
+    button->setToolTip(texts()(captionKey));
+    connect(button, &QToolButton::clicked, this, std::move(callback));
+    m_tooltips.append({button, captionKey});
+    return button;
+}
+
+void TesselPage::sync() {
+    const TesselTexts t = texts();
+    const bool busy = m_state.busy;
+    m_send->setEnabled(!busy);
+    m_model->setEnabled(!busy);
+    m_clear->setEnabled(!busy);
+    m_tooltips.removeIf([](const auto& entry) { return entry.first.isNull(); });
+    for (const auto& [button, key] : m_tooltips) {
+        button->setToolTip(t(key));
+    }
+
+    // Views of entries that are gone (a cleared conversation) go too.
+    std::erase_if(m_views, [this](const std::unique_ptr<EntryView>& view) {
+        if (m_state.find(view->id)) {
+            return false;
+        }
+        delete view->userRow;
+        delete view->assistantRow;
+        return true;
+    });
+    for (const TesselEntry& entry : m_state.entries) {
+        auto found = std::find_if(m_views.begin(), m_views.end(),
+                                  [&](const auto& view) { return view->id == entry.id; });
+        if (found == m_views.end()) {
+            auto view = std::make_unique<EntryView>();
+            view->id = entry.id;
+            const quint64 id = entry.id;
+            const QString question = entry.question;
+
+            auto* userContent = new QWidget;
+            auto* userColumn = new QVBoxLayout(userContent);
+            userColumn->setContentsMargins(0, 0, 0, 0);
+            auto* text = new PlainLabel(question, userContent);
+            text->setObjectName(QStringLiteral("tessel-question-text"));
+            text->setWordWrap(true);
+            text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            userColumn->addWidget(text);
+            auto* userActions = new QHBoxLayout;
+            userActions->addStretch(1);
+            QToolButton* copy = action(
+                int(ChatIcon::Copy), QStringLiteral("copy"),
+                [question] { Platform::clipboard().setText(question); }, userContent);
+            copy->setObjectName(QStringLiteral("tessel-copy-question"));
+            userActions->addWidget(copy);
+            view->edit = action(
+                int(ChatIcon::Edit), QStringLiteral("edit"),
+                [this, question] {
+                    if (m_state.busy) {
+                        return;
+                    }
+                    m_input->setPlainText(question);
+                    m_input->moveCursor(QTextCursor::End);
+                    m_input->setFocus();
+                },
+                userContent);
+            view->edit->setObjectName(QStringLiteral("tessel-edit"));
+            userActions->addWidget(view->edit);
+            userColumn->addLayout(userActions);
+            const SessionView session = SessionView::of(m_session);
+            view->userRow =
+                bubble(!session.email.isEmpty() ? session.email : session.user, userContent, true);
+            view->userRow->setObjectName(QStringLiteral("tessel-user-%1").arg(id));
+
+            auto* assistantContent = new QWidget;
+            view->answerColumn = new QVBoxLayout(assistantContent);
+            view->answerColumn->setContentsMargins(0, 0, 0, 0);
+            view->pendingRow = new QWidget(assistantContent);
+            auto* pendingLine = new QHBoxLayout(view->pendingRow);
+            pendingLine->setContentsMargins(0, 0, 0, 0);
+            pendingLine->addWidget(new Spinner(transportTheme().secondary, view->pendingRow));
+            view->progress = new PlainLabel(view->pendingRow);
+            view->progress->setObjectName(QStringLiteral("tessel-progress"));
+            view->progress->setWordWrap(true);
+            pendingLine->addWidget(view->progress, 1);
+            view->answerColumn->addWidget(view->pendingRow);
+            view->error = new QLabel(assistantContent);
+            view->error->setObjectName(QStringLiteral("tessel-error"));
+            view->error->setTextFormat(Qt::PlainText);
+            view->error->setWordWrap(true);
+            view->error->setStyleSheet(
+                QStringLiteral("color: %1;").arg(transportTheme().error.name()));
+            view->answerColumn->addWidget(view->error);
+            view->assistantRow = bubble(kTessel, assistantContent, false);
+            view->assistantRow->setObjectName(QStringLiteral("tessel-assistant-%1").arg(id));
+
+            // Before the stretch that closes the list.
+            m_list->insertWidget(m_list->count() - 1, view->userRow);
+            m_list->insertWidget(m_list->count() - 1, view->assistantRow);
+            m_views.push_back(std::move(view));
+            found = std::prev(m_views.end());
+        }
+        syncEntry(**found, entry);
+    }
+}
+
+void TesselPage::syncEntry(EntryView& view, const TesselEntry& entry) {
+    const TesselTexts t = texts();
+    view.edit->setEnabled(!m_state.busy);
+    view.pendingRow->setVisible(entry.pending);
+    if (entry.pending) {
+        view.progress->setText(entry.progress.isEmpty() ? t("waiting") : entry.progress);
+    }
+    view.error->setVisible(!entry.pending && entry.failed);
+    view.error->setText(t("error"));
+    if (entry.answer && !view.answer) {
+        buildAnswer(view, entry);
+    }
+    if (view.answer) {
+        view.answer->setVisible(!entry.pending && !entry.failed);
+        for (const auto& [button, document] : view.documents) {
+            // "&" doubled: a button would take it for a keyboard shortcut.
+            QString label = document.label == TesselAnswer::defaultDocumentLabel() ? t("document")
+                                                                                   : document.label;
+            button->setText(label.replace(QLatin1Char('&'), QLatin1String("&&")));
+        }
+        view.like->setEnabled(!entry.rating);
+        view.dislike->setEnabled(!entry.rating);
+        view.like->setChecked(entry.liked == true);
+        view.dislike->setChecked(entry.liked == false);
+        view.rating->setVisible(entry.rating);
+    }
+}
+
+void TesselPage::buildAnswer(EntryView& view, const TesselEntry& entry) {
+    const TesselAnswer& answer = *entry.answer;
+    const quint64 id = entry.id;
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("tessel-answer-box"));
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new TesselAnswerBody(answer.text, box));
+    for (const TesselDocument& document : answer.documents) {
+        // QPushButton shows its text as plain text: a label from outside stays text.
+        auto* button = new QPushButton(lineIcon(LineIcon::Document, transportTheme().primary),
+                                       document.label, box);
+        button->setObjectName(QStringLiteral("tessel-document"));
+        button->setFlat(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral("text-align: left;"));
+        connect(button, &QPushButton::clicked, this, [this, document] { openDocument(document); });
+        column->addWidget(button, 0, Qt::AlignLeft);
+        view.documents.append({button, document});
+    }
+    auto* actions = new QHBoxLayout;
+    const QString text = answer.text;
+    QToolButton* copy = action(
+        int(ChatIcon::Copy), QStringLiteral("copy"),
+        [text] { Platform::clipboard().setText(text); }, box);
+    copy->setObjectName(QStringLiteral("tessel-copy-answer"));
+    actions->addWidget(copy);
+    view.like = action(
+        int(ChatIcon::ThumbUp), QStringLiteral("like"), [this, id] { rate(id, true); }, box);
+    view.like->setObjectName(QStringLiteral("tessel-like"));
+    view.dislike = action(
+        int(ChatIcon::ThumbDown), QStringLiteral("dislike"), [this, id] { rate(id, false); }, box);
+    view.dislike->setObjectName(QStringLiteral("tessel-dislike"));
+    for (QToolButton* button : {view.like, view.dislike}) {
+        // Checked shows the stored rating; the state decides it, not the click.
+        button->setCheckable(true);
+        connect(button, &QToolButton::clicked, this, [this] { sync(); });
+    }
+    actions->addWidget(view.like);
+    actions->addWidget(view.dislike);
+    view.rating = new Spinner(transportTheme().secondary, box);
+    view.rating->setObjectName(QStringLiteral("tessel-rating"));
+    actions->addWidget(view.rating);
+    actions->addStretch(1);
+    column->addLayout(actions);
+    view.answerColumn->addWidget(box);
+    view.answer = box;
+}
+
+void TesselPage::send() {
+    const QString question = m_input->toPlainText().trimmed();
+    if (m_state.busy || question.isEmpty()) {
+        return;
+    }
+    m_input->clearFocus();
+    const quint64 id = m_state.ask(question).id;
+    m_input->clear();
+    sync();
+    bottom();
+    startTask(this, askTask(id, question), lcAssistantPage());
+}
+
+QCoro::Task<void> TesselPage::askTask(quint64 id, QString question) {
+    QPointer<TesselPage> self(this);
+    std::optional<TesselAnswer> answer;
+    try {
+        // Tasks are made first and awaited apart: GCC 12 may destroy the
+        // temporaries of a co_await expression twice.
+        TesselService::Progress progress = [self, id](const QString& text) {
+            if (!self) {
+                return;
+            }
+            if (TesselEntry* entry = self->m_state.find(id)) {
+                entry->progress = text;
+                for (const auto& view : self->m_views) {
+                    if (view->id == id) {
+                        self->syncEntry(*view, *entry);
+                    }
+                }
+                self->bottom();
+            }
+        };
+        auto asking = service().ask(m_state.model, question, m_session, std::move(progress));
+        answer = co_await std::move(asking);
+    } catch (const CancelledFailure&) {
+        co_return;  // the page went away
+    } catch (const std::exception& e) {
+        if (self) {
+            qCWarning(lcAssistantPage).noquote() << "question failed:" << e.what();
+        }
+    }
+    if (!self) {
+        co_return;
+    }
+    if (TesselEntry* entry = m_state.find(id)) {
+        if (answer) {
+            entry->answer = std::move(answer);
+        } else {
+            entry->failed = true;
+        }
+        entry->pending = false;
+    }
+    m_state.busy = false;
+    sync();
+    bottom();
+}
+
+void TesselPage::clear() {
+    startTask(this, clearTask(), lcAssistantPage());
+}
+
+QCoro::Task<void> TesselPage::clearTask() {
+    if (m_state.busy) {
+        co_return;
+    }
+    QPointer<TesselPage> self(this);
+    auto confirming = m_seams.confirmClear(this, texts());
+    const bool yes = co_await std::move(confirming);
+    if (!self || !yes || m_state.busy) {
+        co_return;
+    }
+    m_state.busy = true;
+    sync();
+    bool cleared = false;
+    try {
+        auto clearing =
+            service().ask(m_state.model, TesselService::clearHistoryQuestion(), m_session);
+        const TesselAnswer answer = co_await std::move(clearing);
+        cleared = answer.kind == TesselService::historyClearedKind();
+        if (!cleared) {
+            qCWarning(lcAssistantPage)
+                << "the history was not cleared; answer kind:" << answer.kind.value_or(QString());
+        }
+    } catch (const CancelledFailure&) {
+        co_return;
+    } catch (const std::exception& e) {
+        if (self) {
+            qCWarning(lcAssistantPage).noquote() << "clearing failed:" << e.what();
+        }
+    }
+    if (!self) {
+        co_return;
+    }
+    if (cleared) {
+        m_state.entries.clear();
+    } else {
+        notice(texts()("error"));
+    }
+    m_state.busy = false;
+    sync();
+}
+
+void TesselPage::rate(quint64 entry, bool helpful) {
+    startTask(this, rateTask(entry, helpful), lcAssistantPage());
+}
+
+QCoro::Task<void> TesselPage::rateTask(quint64 id, bool helpful) {
+    const TesselEntry* entry = m_state.find(id);
+    if (!entry || entry->rating || !entry->answer) {
+        co_return;
+    }
+    QPointer<TesselPage> self(this);
+    QString comment;
+    if (!helpful) {
+        auto asking = m_seams.comment(this, texts());
+        const std::optional<QString> written = co_await std::move(asking);
+        if (!self || !written) {
+            co_return;
+        }
+        comment = *written;
+    }
+    TesselEntry* current = m_state.find(id);  // the conversation may have been cleared meanwhile
+    if (!current || current->rating || !current->answer) {
+        co_return;
+    }
+    current->rating = true;
+    const TesselAnswer answer = *current->answer;
+    const QString question = current->question;
+    sync();
+    bool stored = false;
+    try {
+        auto sending = service().feedback(answer, comment, helpful, question, m_session);
+        co_await std::move(sending);
+        stored = true;
+    } catch (const CancelledFailure&) {
+        co_return;
+    } catch (const std::exception& e) {
+        if (self) {
+            qCWarning(lcAssistantPage).noquote() << "rating failed:" << e.what();
+        }
+    }
+    if (!self) {
+        co_return;
+    }
+    if (TesselEntry* rated = m_state.find(id)) {
+        rated->rating = false;
+        if (stored) {
+            rated->liked = helpful;
+        }
+    }
+    notice(texts()(stored ? QStringLiteral("saved") : QStringLiteral("error")));
+    sync();
+}
+
+void TesselPage::openDocument(const TesselDocument& document) {
+    startTask(this, openTask(document), lcAssistantPage());
+}
+
+QCoro::Task<void> TesselPage::openTask(TesselDocument document) {
+    const QUrl url(document.url, QUrl::StrictMode);
+    // Only secure addresses with a host open; anything else is ignored.
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        qCInfo(lcAssistantPage) << "document address ignored";
+        co_return;
+    }
+    QPointer<TesselPage> self(this);
+    bool opened = false;
+    try {
+        auto opening = Platform::urlLauncher().open(url);
+        opened = co_await std::move(opening);
+    } catch (const std::exception& e) {
+        qCWarning(lcAssistantPage).noquote() << "the document could not be opened:" << e.what();
+    }
+    if (self && !opened) {
+        notice(texts()("error"));
+    }
+}
+
+void TesselPage::notice(const QString& text) {
+    m_notice->show(text);
+}
+
+void TesselPage::bottom() {
+    if (m_bottomScheduled) {
+        return;  // one scroll per frame, however many progress lines came
+    }
+    m_bottomScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bottomScheduled = false;
+        QScrollBar* bar = m_scroll->verticalScrollBar();
+        if (!bar || !isVisible()) {
+            return;
+        }
+        m_scroll->widget()->layout()->activate();
+        auto* animation = new QPropertyAnimation(bar, "value", this);
+        animation->setDuration(180);
+        animation->setEasingCurve(QEasingCurve::OutCubic);
+        animation->setStartValue(bar->value());
+        animation->setEndValue(bar->maximum());
+        animation->start(QAbstractAnimation::DeleteWhenStopped);
+    });
+}
+
+}  // namespace carvela

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/assistant/tessel_conversation.h"
+#include "core/assistant/tessel_service.h"
+#include "core/assistant/tessel_texts.h"
+#include "ui/kit/section_page.h"
+
+#include <QCoro/QCoroTask>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+
+namespace carvela {
+
+class TitleBar;
+class TransientMessage;
+
+Q_DECLARE_LOGGING_CATEGORY(lcAssistantPage)
+
+// What the assistant page asks of the world; tests answer the dialogs and
+// give a service with short limits.
+struct TesselSeams {
+    // Whether to clear the conversation (the clearQuestion dialog); false when dismissed.
+    std::function<QCoro::Task<bool>(QWidget* over, TesselTexts texts)> confirmClear;
+    // The comment of an unhelpful rating; nullopt when cancelled or dismissed.
+    std::function<QCoro::Task<std::optional<QString>>(QWidget* over, TesselTexts texts)> comment;
+    // Makes the service at its first use.
+    std::function<std::unique_ptr<TesselService>()> service;
+
+    static TesselSeams standard();
+};
+
+// The conversation with the assistant: a welcome, this visit's exchanges as
+// bubbles, the model choice, live progress while an answer is prepared,
+// answers with their table and documents, copy and re-edit, ratings and the
+// clearing of the history. Leaving the page cancels the question in flight.
+class TesselPage : public SectionPage {
+    Q_OBJECT
+public:
+    TesselPage(const PageContext& context, TesselSeams seams = TesselSeams::standard(),
+               QWidget* parent = nullptr);
+    ~TesselPage() override;
+
+    void setSession(const Session& session) override;
+
+    void send();
+    void clear();
+    void rate(quint64 entry, bool helpful);
+    void openDocument(const TesselDocument& document);
+    void notice(const QString& text);
+    void bottom();
+
+    const TesselConversation& conversation() const { return m_state; }
+    QString noticeText() const;
+
+private:
+    struct EntryView;
+
+    QCoro::Task<void> askTask(quint64 entry, QString question);
+    QCoro::Task<void> clearTask();
+    QCoro::Task<void> rateTask(quint64 entry, bool helpful);
+    QCoro::Task<void> openTask(TesselDocument document);
+
+    TesselService& service();
+    TesselTexts texts() const;
+    // Brings every widget up to date with the state (the one place that does).
+    void sync();
+    void syncEntry(EntryView& view, const TesselEntry& entry);
+    void buildAnswer(EntryView& view, const TesselEntry& entry);
+    void retranslate();
+
+    QWidget* bubble(const QString& title, QWidget* content, bool user);
+    QToolButton* action(int icon, const QString& captionKey, std::function<void()> callback,
+                        QWidget* parent);
+
+    Session m_session;
+    std::function<void()> m_back;
+    TesselSeams m_seams;
+    std::unique_ptr<TesselService> m_service;
+    TesselConversation m_state;
+
+    TitleBar* m_titleBar;
+    QToolButton* m_clear;
+    QLabel* m_modelLabel;
+    QComboBox* m_model;
+    QLabel* m_product;
+    QScrollArea* m_scroll;
+    QVBoxLayout* m_list;
+    QLabel* m_welcome;
+    QPlainTextEdit* m_input;
+    QToolButton* m_send;
+    TransientMessage* m_notice;
+    std::vector<std::unique_ptr<EntryView>> m_views;
+    QList<QPair<QPointer<QToolButton>, QString>> m_tooltips;  // buttons and their caption keys
+    bool m_bottomScheduled = false;
+};
+
+}  // namespace carvela

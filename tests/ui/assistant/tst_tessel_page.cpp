@@ -1,0 +1,360 @@
+// The assistant page over a scripted assistant on a loopback socket.
+#include "core/assistant/tessel_service.h"
+#include "support/fake_platform.h"
+#include "support/loopback_server.h"
+#include "ui/assistant/tessel_page.h"
+#include "ui/kit/title_bar.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QThread>
+#include <QToolButton>
+
+using namespace carvela;
+using namespace carvela::test;
+using namespace std::chrono_literals;
+using Piece = ScriptedAnswer::Piece;
+
+namespace {
+
+Session session(const QString& language = "PT") {
+    return Session({{"User", "42"},
+                    {"Empresa", "ATL01"},
+                    {"Sessao", "3f2c8a10-5b7e-4c1d-9a2b-0c4d5e6f7a8b"},
+                    {"Level", "7"},
+                    {"Server", "srv1"},
+                    {"Lingua", language},
+                    {"Email", "ana@cliente.example"}});
+}
+
+QByteArray line(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + "\n";
+}
+
+ScriptedAnswer reply(const QJsonObject& object) {
+    return ScriptedAnswer::stream({{0, line(object)}});
+}
+
+const QByteArray kStored =
+    "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+    "<MobResponse xmlns=\"x\"><MobResult>OK</MobResult></MobResponse></soap:Body></soap:Envelope>";
+
+}  // namespace
+
+class TestTesselPage : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<LoopbackServer> m_server;
+    QHash<QString, ScriptedAnswer> m_answers;  // by question
+    QList<QByteArray> m_ratings;               // feedback bodies
+    bool m_confirm = true;
+    std::optional<QString> m_comment;
+    int m_commentAsked = 0;
+    FakePlatform m_platform{};
+    std::unique_ptr<TesselPage> m_page;
+
+    TesselPage& open(const QString& language = "PT") {
+        TesselSeams seams;
+        seams.confirmClear = [this](QWidget*, TesselTexts) -> QCoro::Task<bool> {
+            co_return m_confirm;
+        };
+        seams.comment = [this](QWidget*, TesselTexts) -> QCoro::Task<std::optional<QString>> {
+            ++m_commentAsked;
+            co_return m_comment;
+        };
+        seams.service = [] {
+            TesselLimits limits;
+            limits.head = 3s;
+            limits.line = 3s;
+            limits.feedback = 3s;
+            return std::make_unique<TesselService>(std::shared_ptr<HttpClient>(), limits);
+        };
+        m_page =
+            std::make_unique<TesselPage>(PageContext{session(language), [] {}, [](int) {}}, seams);
+        m_page->resize(900, 700);
+        m_page->show();
+        return *m_page;
+    }
+    template <typename T>
+    T* child(const QString& name) const {
+        return m_page->findChild<T*>(name);
+    }
+    QPlainTextEdit* input() const { return child<QPlainTextEdit>("tessel-question"); }
+    void ask(const QString& question) {
+        input()->setPlainText(question);
+        QTest::keyClick(input(), Qt::Key_Return);
+    }
+    QWidget* assistantBubble(int entry) const {
+        return child<QWidget>(QStringLiteral("tessel-assistant-%1").arg(entry));
+    }
+    QString progressOf(int entry) const {
+        auto* bubble = assistantBubble(entry);
+        auto* label = bubble ? bubble->findChild<QLabel*>("tessel-progress") : nullptr;
+        return label && label->isVisibleTo(m_page.get()) ? label->text() : QString();
+    }
+    QString answerOf(int entry) const {
+        auto* bubble = assistantBubble(entry);
+        auto* label = bubble ? bubble->findChild<QLabel*>("answer-before") : nullptr;
+        return label && label->isVisibleTo(m_page.get()) ? label->text() : QString();
+    }
+    bool idle() const { return !m_page->conversation().busy; }
+
+private slots:
+    void init() {
+        m_platform = FakePlatform::install();
+        m_answers.clear();
+        m_ratings.clear();
+        m_confirm = true;
+        m_comment.reset();
+        m_commentAsked = 0;
+        m_server = std::make_unique<LoopbackServer>();
+        m_server->setResponder([this](const RecordedRequest& request) {
+            if (request.target == "/service.asmx") {
+                m_ratings << request.body;
+                return ScriptedAnswer::xml(kStored);
+            }
+            const QString question =
+                QJsonDocument::fromJson(request.body).object().value("prompt").toString();
+            return m_answers.value(question, reply({{"resposta", "Resposta a " + question}}));
+        });
+        TesselService::overrideEndpoints(m_server->url("/stream"), m_server->url("/service.asmx"));
+    }
+    void cleanup() {
+        m_page.reset();
+        m_server.reset();
+        TesselService::overrideEndpoints({}, {});
+    }
+
+    void welcomeAndCaptionsInPlace() {
+        TesselPage& page = open();
+        auto* title = page.findChild<TitleBar*>();
+        QCOMPARE(title->title(), QStringLiteral("Inteligência artificial"));
+        QCOMPARE(child<QLabel>("tessel-welcome")->text(),
+                 QStringLiteral("Olá, seja bem-vindo! Como posso ajudar?"));
+        QCOMPARE(child<QLabel>("tessel-product")->text(), QStringLiteral("Nortiva · Transportes"));
+        QCOMPARE(child<QComboBox>("tessel-model")->itemText(0), QStringLiteral("Rápido"));
+        QCOMPARE(child<QToolButton>("tessel-send")->toolTip(), QStringLiteral("Enviar"));
+        page.setSession(session("DE"));
+        QCOMPARE(title->title(), QStringLiteral("Künstliche Intelligenz"));
+        QCOMPARE(child<QLabel>("tessel-product")->text(), QStringLiteral("Nortiva · Transporte"));
+        QCOMPARE(child<QToolButton>("tessel-clear")->toolTip(),
+                 QStringLiteral("Unterhaltung löschen"));
+        QCOMPARE(input()->placeholderText(), QStringLiteral("Schreiben Sie Ihre Frage…"));
+    }
+
+    void aBlankQuestionIsNotSent() {
+        open();
+        input()->setPlainText("   ");
+        QTest::mouseClick(child<QToolButton>("tessel-send"), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(m_page->conversation().entries.size(), 0);
+        QCOMPARE(input()->toPlainText(), QStringLiteral("   "));
+        QCOMPARE(m_server->requestCount(), 0);
+    }
+
+    void progressReplacesItselfThenTheAnswer() {
+        m_answers["Quais os próximos?"] =
+            ScriptedAnswer::stream({{300, line({{"fim", 0}, {"resposta", "A analisar…"}})},
+                                    {300, line({{"fim", 0}, {"resposta", "A consultar…"}})},
+                                    {300, line({{"resposta", "<p>Tem 3 transportes.</p>"}})}});
+        open();
+        child<QComboBox>("tessel-model")->setCurrentIndex(1);
+        ask("  Quais os próximos?  ");
+        QCOMPARE(input()->toPlainText(), QString());
+        QCOMPARE(m_page->conversation().entries.first().question,
+                 QStringLiteral("Quais os próximos?"));
+        QTRY_COMPARE(progressOf(1), QStringLiteral("A responder…"));
+        for (const char* control : {"tessel-send", "tessel-clear", "tessel-edit"}) {
+            QVERIFY2(!child<QWidget>(control)->isEnabled(), control);
+        }
+        QVERIFY(!child<QComboBox>("tessel-model")->isEnabled());
+        QTRY_COMPARE(progressOf(1), QStringLiteral("A analisar…"));
+        QTRY_COMPARE(progressOf(1), QStringLiteral("A consultar…"));
+        QTRY_COMPARE(answerOf(1), QStringLiteral("Tem 3 transportes."));
+        QCOMPARE(progressOf(1), QString());
+        QVERIFY(child<QToolButton>("tessel-send")->isEnabled());
+        QVERIFY(child<QToolButton>("tessel-edit")->isEnabled());
+        const QJsonObject sent = QJsonDocument::fromJson(m_server->lastRequest().body).object();
+        QCOMPARE(sent.value("modelo").toString(), QStringLiteral("medio"));
+    }
+
+    void tablesAndDocumentsAsPlainText() {
+        m_answers["docs"] = reply(
+            {{"resposta",
+              "<p>Antes <img src=x></p><table><tr><th>Nº</th><th>Carga</th></tr>"
+              "<tr><td>#1</td><td>&lt;b&gt;Paletes&lt;/b&gt;</td><td>extra</td></tr>"
+              "<tr><td>#2</td></tr></table>Depois"},
+             {"attachments",
+              QJsonArray{QJsonObject{{"url", "https://files.example/1.pdf"},
+                                     {"label", "<i>CMR</i> & guia"}},
+                         QJsonObject{{"url", " https://files.example/1.pdf "}},
+                         QJsonObject{{"url", "https://files.example/2.pdf"}},
+                         QJsonObject{{"url", "http://files.example/3.pdf"}, {"label", "Inseguro"}},
+                         QJsonObject{{"url", "file:///etc/passwd"}, {"label", "Local"}}}}});
+        open();
+        ask("docs");
+        QTRY_VERIFY(idle());
+        QWidget* bubble = assistantBubble(1);
+        auto* table = bubble->findChild<QTableView*>("answer-table");
+        QVERIFY(table);
+        QAbstractItemModelTester tester(table->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(table->model()->columnCount(), 2);
+        QCOMPARE(table->model()->rowCount(), 3);
+        QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("<b>Paletes</b>"));
+        QCOMPARE(table->model()->index(2, 1).data().toString(), QString());
+        QCOMPARE(bubble->findChild<QLabel*>("answer-before")->text(), QStringLiteral("Antes"));
+        QCOMPARE(bubble->findChild<QLabel*>("answer-after")->text(), QStringLiteral("Depois"));
+        for (QLabel* label : bubble->findChildren<QLabel*>()) {
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+        QStringList labels;
+        const auto buttons = bubble->findChildren<QPushButton*>("tessel-document");
+        for (QPushButton* button : buttons) {
+            labels << button->text();
+        }
+        QCOMPARE(labels,
+                 (QStringList{"<i>CMR</i> && guia", "Abrir documento", "Inseguro", "Local"}));
+        for (QPushButton* button : buttons) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QTest::qWait(50);
+        // Only the https addresses open.
+        QCOMPARE(m_platform.launcher->opened, (QList<QUrl>{QUrl("https://files.example/1.pdf"),
+                                                           QUrl("https://files.example/2.pdf")}));
+        QCOMPARE(m_page->noticeText(), QString());
+        m_platform.launcher->answer = false;
+        QTest::mouseClick(buttons.first(), Qt::LeftButton);
+        QTRY_COMPARE(m_page->noticeText(),
+                     QStringLiteral("Não foi possível concluir a operação. Tente novamente."));
+        // The default label follows the language.
+        m_page->setSession(session("GB"));
+        QCOMPARE(buttons[1]->text(), QStringLiteral("Open document"));
+    }
+
+    void aFailedQuestionCanBeEditedAndCopied() {
+        m_answers["falha"] = reply({{"detail", "Sem acesso"}, {"resposta", "x"}});
+        open();
+        ask("falha");
+        QTRY_VERIFY(idle());
+        auto* error = assistantBubble(1)->findChild<QLabel*>("tessel-error");
+        QVERIFY(error->isVisibleTo(m_page.get()));
+        QCOMPARE(error->text(),
+                 QStringLiteral("Não foi possível concluir a operação. Tente novamente."));
+        QVERIFY(!assistantBubble(1)->findChild<QWidget*>("tessel-answer-box"));
+        QTest::mouseClick(child<QToolButton>("tessel-copy-question"), Qt::LeftButton);
+        QCOMPARE(m_platform.clipboard->texts, QStringList{"falha"});
+        QTest::mouseClick(child<QToolButton>("tessel-edit"), Qt::LeftButton);
+        QCOMPARE(input()->toPlainText(), QStringLiteral("falha"));
+        QTRY_VERIFY(input()->hasFocus() || !m_page->isActiveWindow());
+    }
+
+    void ratings() {
+        open();
+        ask("Olá");
+        QTRY_VERIFY(idle());
+        auto* like = child<QToolButton>("tessel-like");
+        auto* dislike = child<QToolButton>("tessel-dislike");
+        QTest::mouseClick(like, Qt::LeftButton);
+        QTRY_COMPARE(m_ratings.size(), 1);
+        QTRY_COMPARE(m_page->noticeText(), QStringLiteral("Avaliação registada."));
+        QVERIFY(m_ratings[0].contains("<Like>1</Like>"));
+        QVERIFY(m_ratings[0].contains("<Ideal>Resposta a Olá</Ideal>"));
+        QCOMPARE(m_commentAsked, 0);
+        QVERIFY(like->isChecked());
+        QVERIFY(!dislike->isChecked());
+
+        m_comment.reset();  // the dialog is cancelled
+        QTest::mouseClick(dislike, Qt::LeftButton);
+        QTest::qWait(100);
+        QCOMPARE(m_commentAsked, 1);
+        QCOMPARE(m_ratings.size(), 1);
+        QVERIFY(like->isChecked());
+        QVERIFY(!dislike->isChecked());
+
+        m_comment = "  Faltam datas  ";
+        QTest::mouseClick(dislike, Qt::LeftButton);
+        QTRY_COMPARE(m_ratings.size(), 2);
+        QVERIFY(m_ratings[1].contains("<Like>0</Like><Utilizador>"));
+        QVERIFY(m_ratings[1].contains("<Ideal>Faltam datas</Ideal>"));
+        QTRY_VERIFY(dislike->isChecked());
+        QVERIFY(!like->isChecked());
+        QTest::mouseClick(child<QToolButton>("tessel-copy-answer"), Qt::LeftButton);
+        QCOMPARE(m_platform.clipboard->texts.last(), QStringLiteral("Resposta a Olá"));
+    }
+
+    void ratingWhileAnotherQuestionRuns() {
+        m_answers["lenta"] = ScriptedAnswer::stream({{1500, line({{"resposta", "fim"}})}});
+        open();
+        ask("Olá");
+        QTRY_VERIFY(idle());
+        ask("lenta");
+        QVERIFY(!idle());
+        QTest::mouseClick(child<QToolButton>("tessel-like"), Qt::LeftButton);
+        QTRY_COMPARE(m_page->noticeText(), QStringLiteral("Avaliação registada."));
+        QVERIFY(!idle());
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);
+    }
+
+    void clearing() {
+        m_answers["command clear history"] =
+            reply({{"resposta", "Limpo."}, {"tipo", "history_cleared"}});
+        open();
+        ask("Olá");
+        QTRY_VERIFY(idle());
+        m_confirm = false;
+        QTest::mouseClick(child<QToolButton>("tessel-clear"), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(m_server->requestCount(), 1);
+        QCOMPARE(m_page->conversation().entries.size(), 1);
+
+        m_confirm = true;
+        m_answers["command clear history"] =
+            reply({{"resposta", "Não limpei."}, {"tipo", "resposta"}});
+        QTest::mouseClick(child<QToolButton>("tessel-clear"), Qt::LeftButton);
+        QTRY_COMPARE(m_server->requestCount(), 2);
+        QTRY_COMPARE(m_page->noticeText(),
+                     QStringLiteral("Não foi possível concluir a operação. Tente novamente."));
+        QTRY_VERIFY(idle());
+        QCOMPARE(m_page->conversation().entries.size(), 1);
+
+        m_answers["command clear history"] =
+            reply({{"resposta", "Limpo."}, {"tipo", "history_cleared"}});
+        QTest::mouseClick(child<QToolButton>("tessel-clear"), Qt::LeftButton);
+        QTRY_COMPARE(m_page->conversation().entries.size(), 0);
+        QVERIFY(!assistantBubble(1));
+        QVERIFY(child<QLabel>("tessel-welcome")->isVisibleTo(m_page.get()));
+        QCOMPARE(m_server->lastRequest().body.contains("\"prompt\":\"command clear history\""),
+                 true);
+    }
+
+    void leavingMidAnswerCancelsIt() {
+        qint64 generated = 0;
+        ScriptedAnswer endless = ScriptedAnswer::stream({});
+        endless.generator = [&generated] {
+            ++generated;
+            return line({{"fim", 0}, {"resposta", QString("passo %1").arg(generated)}});
+        };
+        m_answers["sem fim"] = endless;
+        open();
+        ask("sem fim");
+        QTRY_VERIFY(progressOf(1).startsWith("passo"));
+        m_page.reset();
+        QTest::qWait(300);
+        const qint64 afterLeaving = generated;
+        QTest::qWait(300);
+        // The transfer was aborted: the server is not asked for more.
+        QCOMPARE(generated, afterLeaving);
+    }
+};
+
+QTEST_MAIN(TestTesselPage)
+#include "tst_tessel_page.moc"
