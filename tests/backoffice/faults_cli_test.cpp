@@ -229,5 +229,25 @@ TEST(CommandLine, PrintsItsAddressServesAndStopsCleanlyOnSigterm) {
         0);
 }
 
+TEST_F(FaultTest, ReceivedActionsAreCountedWhateverTheAnswer) {
+    auto received = [&](const char* action) {
+        auto res = client()->Get(std::string("/_control/received?action=") + action);
+        EXPECT_TRUE(res);
+        return res ? nlohmann::json::parse(res->body).value("count", -1) : -1;
+    };
+    std::string s = login();
+    EXPECT_EQ(received("Trans.Combined"), 0);
+    soap("Trans.Combined", {{"Language", "PT"}}, s);
+    arm(R"({"action":"Trans.Combined","kind":"drop"})");
+    soap("Trans.Combined", {{"Language", "PT"}}, s);
+    EXPECT_EQ(received("Trans.Combined"), 2);
+    EXPECT_EQ(received("Trans.Client.Cancel"), 0);
+    ASSERT_TRUE(client()->Post("/_control/reset", "{}", "application/json"));
+    EXPECT_EQ(received("Trans.Combined"), 0);
+    auto unnamed = client()->Get("/_control/received");
+    ASSERT_TRUE(unnamed);
+    EXPECT_EQ(unnamed->status, 400);
+}
+
 }  // namespace
 }  // namespace carvela::backoffice::testing

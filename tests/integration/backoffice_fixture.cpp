@@ -5,6 +5,8 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -122,6 +124,16 @@ bool Backoffice::fault(const QByteArray& json) {
 }
 bool Backoffice::resetFaults() {
     return control("/_control/reset", "{}");
+}
+bool Backoffice::resetData() {
+    return control("/_control/reset", R"({"data":true})");
+}
+
+int Backoffice::received(const QString& action) {
+    const QByteArray body = get(QStringLiteral("/_control/received?action=") +
+                                QString::fromLatin1(QUrl::toPercentEncoding(action)));
+    const QJsonDocument answer = QJsonDocument::fromJson(body);
+    return answer.isObject() ? answer.object().value(QStringLiteral("count")).toInt(-1) : -1;
 }
 
 qint64 Backoffice::peakMemoryKiB() const {

@@ -24,6 +24,11 @@ public:
     // Fault injection: the next answers for an action (or a path) misbehave.
     bool fault(const QByteArray& json);
     bool resetFaults();
+    // How many requests of a SOAP action the server received since it started
+    // or since the last reset (answered or not); -1 when it cannot tell.
+    int received(const QString& action);
+    // Clears the faults and the counts and restores the demo data.
+    bool resetData();
 
     // The carrier's side of a company record: the proposal state as JSON
     // ({"pending", "proposal", "saves"}; empty on failure) and its decision.

@@ -244,6 +244,28 @@ void draw(QPainter& p, LineIcon icon) {
         case LineIcon::CheckBox:
             p.drawRoundedRect(QRectF(5, 5, 14, 14), 2, 2);
             break;
+        case LineIcon::Edit:
+            p.drawPolygon(QPolygonF({{4, 20}, {5, 15}, {15, 5}, {19, 9}, {9, 19}}));
+            p.drawLine(QPointF(13, 7), QPointF(17, 11));
+            break;
+        case LineIcon::Delete:
+            p.drawLine(QPointF(4, 6), QPointF(20, 6));
+            p.drawPolyline(QPolygonF({{9, 6}, {9, 3.5}, {15, 3.5}, {15, 6}}));
+            p.drawPolyline(QPolygonF({{6, 6}, {7, 20.5}, {17, 20.5}, {18, 6}}));
+            p.drawLine(QPointF(10, 10), QPointF(10, 17));
+            p.drawLine(QPointF(14, 10), QPointF(14, 17));
+            break;
+        case LineIcon::CloudOff: {
+            QPainterPath cloud;
+            cloud.moveTo(7, 18);
+            cloud.arcTo(QRectF(2, 10, 8, 8), 270, -180);
+            cloud.arcTo(QRectF(6, 5, 11, 11), 160, -150);
+            cloud.arcTo(QRectF(15, 10, 8, 8), 90, -180);
+            cloud.closeSubpath();
+            p.drawPath(cloud);
+            p.drawLine(QPointF(3, 3), QPointF(21, 21));
+            break;
+        }
     }
 }
 

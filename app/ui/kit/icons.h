@@ -40,6 +40,9 @@ enum class LineIcon {
     OpenInNew,
     Close,
     CheckBox,
+    Edit,
+    Delete,
+    CloudOff,
 };
 
 QIcon lineIcon(LineIcon icon, const QColor& colour = transportTheme().primary);

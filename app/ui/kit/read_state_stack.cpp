@@ -4,6 +4,7 @@
 #include "ui/kit/theme.h"
 #include "ui/kit/plain_label.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -60,6 +61,18 @@ void ReadStateStack::showFailure() {
 }
 void ReadStateStack::showContent() {
     setCurrentWidget(m_content);
+}
+
+void ReadStateStack::decorateFailure(const QIcon& icon, const QIcon& retryIcon) {
+    auto* picture = new QLabel(m_failure);
+    picture->setObjectName(QStringLiteral("read-error-icon"));
+    picture->setPixmap(icon.pixmap(48, 48));
+    auto* column = static_cast<QVBoxLayout*>(m_failure->layout());
+    column->insertWidget(1, picture, 0, Qt::AlignHCenter);
+    if (m_retry) {
+        m_retry->setFlat(false);
+        m_retry->setIcon(retryIcon);
+    }
 }
 
 void ReadStateStack::setTexts(const QString& readError, const QString& retry) {

@@ -3,6 +3,7 @@
 #include <QStackedWidget>
 #include <functional>
 
+class QIcon;
 class QLabel;
 class QPushButton;
 
@@ -21,6 +22,8 @@ public:
     void showFailure();
     void showContent();
     void setTexts(const QString& readError, const QString& retry = QString());
+    // An icon above the read error, and the retry button outlined with an icon.
+    void decorateFailure(const QIcon& icon, const QIcon& retryIcon);
 
     QWidget* content() const { return m_content; }
 

@@ -9,9 +9,9 @@ namespace carvela {
 
 // What the Shell gives every page of a section.
 struct PageContext {
-    Session session;                  // with the Shell's language override applied
-    std::function<void()> back;       // opens section 0
-    std::function<void(int)> open;    // opens any section (the summary's tiles use it)
+    Session session;                // with the Shell's language override applied
+    std::function<void()> back;     // opens section 0
+    std::function<void(int)> open;  // opens any section (the summary's tiles use it)
 };
 
 // A page shown in a section of the Shell.
@@ -22,6 +22,9 @@ public:
     // The Session changed (for example its Lingua): captions switch in place;
     // a page whose data depends on the language reads again.
     virtual void setSession(const Session& session) = 0;
+    // The platform's back key or gesture; true when the page took it (a
+    // page with steps of its own goes back one step).
+    virtual bool handleBack() { return false; }
 };
 
 }  // namespace carvela

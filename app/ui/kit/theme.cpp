@@ -48,8 +48,12 @@ Theme makeTheme() {
             "QPushButton:disabled { color: #9AAAB8; border-color: #DDE6EE; }"
             "QPushButton[role=\"filled\"] { background: %3; color: white; border: none; }"
             "QPushButton[role=\"filled\"]:hover { background: #1A5285; }"
-            "QPushButton[role=\"filled\"]:disabled { background: #9AAFC2; color: #EEF3F7; }")
-            .arg(border, radius, primary, label, height, theme.secondary.name());
+            "QPushButton[role=\"filled\"]:disabled { background: #9AAFC2; color: #EEF3F7; }"
+            "QPushButton[role=\"confirm\"] { background: %7; color: white; border: none; }"
+            "QPushButton[role=\"confirm\"]:disabled { background: #9AC7B6; color: #EEF3F7; }"
+            "QPushButton[role=\"text\"] { border: none; background: transparent; }")
+            .arg(border, radius, primary, label, height, theme.secondary.name(),
+                 theme.confirm.name());
     return theme;
 }
 
@@ -82,6 +86,14 @@ QColor themeColour(const QString& name) {
         {QLatin1String("line"), &Theme::line},
         {QLatin1String("menuTeal"), &Theme::menuTeal},
         {QLatin1String("muted"), &Theme::muted},
+        {QLatin1String("mutedLine"), &Theme::mutedLine},
+        {QLatin1String("success"), &Theme::success},
+        {QLatin1String("notice"), &Theme::notice},
+        {QLatin1String("confirm"), &Theme::confirm},
+        {QLatin1String("tableHeading"), &Theme::tableHeading},
+        {QLatin1String("alternateRow"), &Theme::alternateRow},
+        {QLatin1String("cardBorder"), &Theme::cardBorder},
+        {QLatin1String("userBubble"), &Theme::userBubble},
         {QLatin1String("onDisabled"), &Theme::onDisabled},
         {QLatin1String("page"), &Theme::page},
         {QLatin1String("pressed"), &Theme::pressed},

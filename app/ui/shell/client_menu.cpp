@@ -68,7 +68,7 @@ ClientMenu::ClientMenu(bool dark, QString language, int highlighted,
                 auto* heading = new PlainLabel(this);
                 heading->setObjectName(QStringLiteral("heading-") + entry.key);
                 heading->setStyleSheet(
-                    dark ? themed(QStringLiteral("color: @muted; font-size: 11px; font-weight: 700;"
+                    dark ? themed(QStringLiteral("color: @mutedLine; font-size: 11px; font-weight: 700;"
                                           " letter-spacing: 1px; padding: 14px 22px 6px 22px;"))
                          : themed(QStringLiteral("color: @fieldLabel; font-size: 11px; font-weight: 700;"
                                           " letter-spacing: 1px; padding: 16px 6px 6px 6px;")));

@@ -3,6 +3,10 @@
 
 #include "ui/assistant/tessel_page.h"
 #include "ui/finance/finance_page.h"
+#include "ui/requests/confirmed_history_page.h"
+#include "ui/requests/customer_requests_page.h"
+#include "ui/requests/mobile_request.h"
+#include "ui/requests/tablet_request.h"
 #include "ui/transports/summary_page.h"
 #include "ui/transports/transport_history_page.h"
 
@@ -62,6 +66,15 @@ SectionPage* createSectionPage(int section, const PageContext& context, bool wid
             return named(new FinancePage(context, true), section);
         case 6:
             return named(new TesselPage(context), section);
+        case 7:
+            if (wide) {
+                return named(new TabletRequest(context.session, context.back), section);
+            }
+            return named(new MobileRequest(context.session, context.back), section);
+        case 8:
+            return named(new CustomerRequestsPage(context.session, context.back, true), section);
+        case 9:
+            return named(new ConfirmedHistoryPage(context.session, context.back), section);
         case 12:
             return named(new TransportHistoryPage(context, false, QStringLiteral("F")), section);
         default:

@@ -121,6 +121,9 @@ void Shell::changeLanguage(const QString& tag) {
 }
 
 bool Shell::handleBack() {
+    if (auto* page = qobject_cast<SectionPage*>(m_page.data()); page && page->handleBack()) {
+        return true;
+    }
     if (m_state.wide || m_state.section == 0) {
         return false;
     }

@@ -39,8 +39,9 @@ public:
     // screen and the help guide over it.
     void open(int section);
     void changeLanguage(const QString& tag);
-    // The platform's back request; true when the Shell took it (compact
-    // layout, any section but 0, which is then shown).
+    // The platform's back request; true when the Shell took it: a page with
+    // steps of its own goes back one step, else (compact layout, any section
+    // but 0) section 0 is shown.
     bool handleBack();
 
     const ShellState& state() const { return m_state; }

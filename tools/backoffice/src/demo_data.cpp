@@ -169,7 +169,7 @@ void make_transports(Company& company, Random& random, int count, Date day) {
     }
 }
 
-void make_prices(Company& company, Random& random) {
+void make_prices(Company& company, Random& random, int count) {
     const auto& list = places();
     for (int i = 0; i < 9; ++i) {
         CombinedPrice p;
@@ -183,6 +183,26 @@ void make_prices(Company& company, Random& random) {
         p.quantity = std::to_string(random.between(1, 3) * 8);
         if (i == 7) {
             p.origin.name.clear();  // a price without named parties
+            p.destination.name.clear();
+        }
+        company.prices.push_back(std::move(p));
+    }
+    // Beyond the first nine, a long list from a stream of its own, so that the
+    // requests and the ledger drawn after it stay as they were.
+    Random more(0xC0B1DEULL + static_cast<std::uint64_t>(count));
+    const int size = static_cast<int>(list.size());
+    for (int i = 9; i < count; ++i) {
+        CombinedPrice p;
+        p.number = 301 + i * 3;
+        int from = more.below(size);
+        int to = (from + 1 + more.below(size - 1)) % size;
+        p.origin = list[from];
+        p.destination = list[to];
+        p.cargo = more.below(cargo_count());
+        p.price_cents = 40000 + more.below(400) * 500 + more.below(4) * 25;
+        p.quantity = std::to_string(more.between(1, 4) * 6);
+        if (more.chance(10)) {
+            p.origin.name.clear();
             p.destination.name.clear();
         }
         company.prices.push_back(std::move(p));
@@ -226,9 +246,14 @@ void make_requests(Company& company, Random& random, Date day) {
         }
         company.requests.push_back(std::move(r));
     };
-    // 0 draft, 1 required, 2 registered, 3 rejected after confirmation, 4 rejected draft
+    // 0 draft, 1 required, 2 registered, 3 rejected after confirmation, 4 rejected draft.
+    // The drafts load three days ago, today and next week (the draw stays, so
+    // that the rest of the data does not move).
+    const int draft_days[] = {-3, 0, 7};
+    int drafts = 0;
     for (int state : {0, 0, 0, 1, 1, 2, 2, 2, 3, 4}) {
-        add(state, state == 0 ? random.between(-3, 12) : random.between(1, 20));
+        int ahead = state == 0 ? random.between(-3, 12) : random.between(1, 20);
+        add(state, state == 0 ? draft_days[drafts++] : ahead);
     }
     company.next_request = number + 3;
 }
@@ -501,7 +526,7 @@ Company make_demo_company(std::uint64_t seed, int transports, Date day, std::str
     add_user(c, "ana.silva@cliente.example", "1042", "7", "pt-PT", password, random);
     add_user(c, "rui.costa@cliente.example", "1043", "3", "en-GB", password, random);
     make_transports(c, random, transports, day);
-    make_prices(c, random);
+    make_prices(c, random, 360);
     make_requests(c, random, day);
     make_ledger(c, random, day);
     make_profile(c);
@@ -518,7 +543,7 @@ Company make_test_company(std::uint64_t seed, Date day) {
     c.country = "PT";
     c.vat_number = "PT999999990";
     make_transports(c, random, 16, day);
-    make_prices(c, random);
+    make_prices(c, random, 9);
     make_requests(c, random, day);
     make_ledger(c, random, day);
     make_profile(c);
@@ -537,7 +562,7 @@ Company make_pending_company(std::uint64_t seed, Date day, std::string_view pass
     c.vat_number = "ESB95123456";
     add_user(c, "miren.etxeberria@itsasoa.example", "2051", "7", "es-ES", password, random);
     make_transports(c, random, 12, day);
-    make_prices(c, random);
+    make_prices(c, random, 9);
     make_requests(c, random, day);
     make_ledger(c, random, day);
     Profile& p = c.profile;

@@ -135,6 +135,8 @@ void Server::install_routes() {
               [this](const httplib::Request& q, httplib::Response& r) { control(q, r, false); });
     http.Post("/_control/reset",
               [this](const httplib::Request& q, httplib::Response& r) { control(q, r, true); });
+    http.Get("/_control/received",
+             [this](const httplib::Request& q, httplib::Response& r) { received_count(q, r); });
     http.Get("/_control/counts", [this](const httplib::Request& q, httplib::Response& r) {
         if (!loopback(q.remote_addr)) {
             r.status = 403;
@@ -188,6 +190,10 @@ void Server::soap(const httplib::Request& request, httplib::Response& response, 
     }
     auto envelope = read_envelope(request.body, m_options.service_namespace);
     const auto* parsed = std::get_if<SoapRequest>(&envelope);
+    if (parsed) {
+        std::lock_guard lock(m_received_mutex);
+        ++m_received[parsed->action];
+    }
     auto fault = m_faults.take(parsed ? parsed->action : std::string(), request.path);
     if (fault.armed() && fault.kind == FaultKind::Slow) {
         m_lifetime.sleep_for(std::chrono::milliseconds(fault.delay_ms));
@@ -362,6 +368,10 @@ void Server::control(const httplib::Request& request, httplib::Response& respons
     std::string error;
     if (reset) {
         m_faults.clear();
+        {
+            std::lock_guard lock(m_received_mutex);
+            m_received.clear();
+        }
         json body = json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
         if (body.is_discarded() || !body.is_object()) {
             error = "the body must be a JSON object";
@@ -373,6 +383,29 @@ void Server::control(const httplib::Request& request, httplib::Response& respons
     }
     response.status = error.empty() ? 200 : 400;
     response.set_content(error.empty() ? json{{"ok", true}}.dump() : json{{"error", error}}.dump(),
+                         "application/json");
+}
+
+int Server::received(const std::string& action) {
+    std::lock_guard lock(m_received_mutex);
+    auto found = m_received.find(action);
+    return found == m_received.end() ? 0 : found->second;
+}
+
+void Server::received_count(const httplib::Request& request, httplib::Response& response) {
+    using nlohmann::json;
+    if (!loopback(request.remote_addr)) {
+        response.status = 403;
+        response.set_content(json{{"error", "control is for loopback peers only"}}.dump(),
+                             "application/json");
+        return;
+    }
+    if (!request.has_param("action")) {
+        response.status = 400;
+        response.set_content(json{{"error", "name the action"}}.dump(), "application/json");
+        return;
+    }
+    response.set_content(json{{"count", received(request.get_param_value("action"))}}.dump(),
                          "application/json");
 }
 

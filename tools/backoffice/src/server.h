@@ -9,7 +9,9 @@
 
 #include <httplib.h>
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace carvela::backoffice {
@@ -35,6 +37,9 @@ public:
     // users of the machine reach loopback too, but not this run's output.
     const std::string& control_token() const { return m_control_token; }
     FaultRegistry& faults() { return m_faults; }
+    // How many requests of an action arrived since the start or the last reset,
+    // whatever was answered (faults included).
+    int received(const std::string& action);
 
 private:
     void install_routes();
@@ -42,6 +47,7 @@ private:
     void print(const httplib::Request& request, httplib::Response& response);
     void file(const httplib::Request& request, httplib::Response& response);
     void control(const httplib::Request& request, httplib::Response& response, bool reset);
+    void received_count(const httplib::Request& request, httplib::Response& response);
     void proposal_control(const httplib::Request& request, httplib::Response& response,
                           bool decide);
     // Applies a generic fault to a document answer; true when the answer is then complete.
@@ -55,6 +61,8 @@ private:
     Assistant m_assistant;
     std::unique_ptr<httplib::Server> m_http;
     int m_port = 0;
+    std::mutex m_received_mutex;
+    std::map<std::string, int> m_received;
     std::string m_control_token;
 };
 

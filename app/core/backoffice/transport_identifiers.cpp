@@ -1,4 +1,4 @@
-#include "core/transports/transport_search.h"
+#include "core/backoffice/transport_identifiers.h"
 
 #include <QRegularExpression>
 

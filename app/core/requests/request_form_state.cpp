@@ -1,0 +1,154 @@
+#include "core/requests/request_form_state.h"
+
+#include "core/platform/failure.h"
+#include "core/requests/freight_count.h"
+#include "core/requests/request_dates.h"
+
+#include <QRegularExpression>
+
+namespace carvela {
+
+Q_LOGGING_CATEGORY(lcRequests, "carvela.core.requests")
+
+RequestFormInputs RequestFormInputs::fromPrice(const CombinedPrice& price) {
+    return {
+        price.Combinado,   price.Cidade_Origem, price.Cidade_Destino, price.Tipo_Carga_Descricao,
+        price.price,       price.Quantidade,    price.Nome_Origem,    price.Nome_Destino,
+        price.Pais_Origem, price.Pais_Destino,  std::nullopt};
+}
+
+RequestFormInputs RequestFormInputs::fromDraft(const Row& draft) {
+    const auto either = [&draft](const char* first, const char* second) {
+        const QString value = draft.value(QString::fromLatin1(first));
+        return value.isEmpty() ? draft.value(QString::fromLatin1(second)) : value;
+    };
+    return {draft.value(QStringLiteral("Combinado")),
+            either("Cidade_Origem", "Origem"),
+            either("Cidade_Destino", "Destino"),
+            draft.value(QStringLiteral("Tipo_Carga_Descricao")),
+            draft.value(QStringLiteral("Preco")) + QStringLiteral(" \u20AC"),
+            draft.value(QStringLiteral("Quantidade")),
+            draft.value(QStringLiteral("Nome_Origem")),
+            draft.value(QStringLiteral("Nome_Destino")),
+            draft.value(QStringLiteral("Pais_Origem")),
+            draft.value(QStringLiteral("Pais_Destino")),
+            draft};
+}
+
+RequestFormFields RequestFormFields::initial(const RequestFormInputs& inputs,
+                                             const QDateTime& now) {
+    RequestFormFields fields;
+    fields.quantity = inputs.quantity;
+    fields.freights = QStringLiteral("1");
+    fields.originName = inputs.originName;
+    fields.destinationName = inputs.destinationName;
+    if (const auto& draft = inputs.draft) {
+        fields.quantity = draft->find(QStringLiteral("Quantidade")).value_or(fields.quantity);
+        fields.freights =
+            draft->find(QStringLiteral("Quantidade_Fretes")).value_or(fields.freights);
+        fields.originName = draft->value(QStringLiteral("Nome_Origem"));
+        fields.destinationName = draft->value(QStringLiteral("Nome_Destino"));
+        fields.originPhone = draft->value(QStringLiteral("Telefone_Origem"));
+        fields.destinationPhone = draft->value(QStringLiteral("Telefone_Destino"));
+        fields.guide = draft->value(QStringLiteral("Guia_Transporte"));
+    }
+    fields.loadingDate = initialLoadingDate(inputs.draft, now);
+    return fields;
+}
+
+std::optional<QString> validateQuantity(const QString& text, const RequestTexts& texts) {
+    // Plain decimal digits only: no exponent, no "inf" or "nan".
+    static const QRegularExpression decimal(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\+?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)")));
+    const QString value = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    const auto match = decimal.match(value);
+    const bool aboveZero =
+        match.hasMatch() && value.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    if (!aboveZero) {
+        return texts[QStringLiteral("positive")];
+    }
+    return std::nullopt;
+}
+
+FieldErrors validateRequest(const RequestFormFields& fields, const RequestTexts& texts) {
+    return {validateQuantity(fields.quantity, texts).value_or(QString()),
+            FreightCount::validate(fields.freights, texts).value_or(QString())};
+}
+
+QString saveAction(const RequestFormInputs& inputs) {
+    return inputs.draft ? QStringLiteral("Trans.Client.Update")
+                        : QStringLiteral("Trans.CustomerRequest.Save");
+}
+
+SoapParameters saveParameters(const RequestFormInputs& inputs, const RequestFormFields& fields,
+                              bool confirm, const QString& languageCode) {
+    SoapParameters parameters;
+    if (inputs.draft) {
+        parameters.append(
+            {QStringLiteral("Pedido"), inputs.draft->value(QStringLiteral("Pedido"))});
+        parameters.append({QStringLiteral("Language"), languageCode});
+    }
+    parameters.append({QStringLiteral("Combinado"), inputs.combined});
+    parameters.append({QStringLiteral("Quantidade"),
+                       fields.quantity.trimmed().replace(QLatin1Char(','), QLatin1Char('.'))});
+    parameters.append({QStringLiteral("Quantidade_Fretes"), fields.freights.trimmed()});
+    parameters.append({QStringLiteral("Data_Origem"), dateText(fields.loadingDate)});
+    parameters.append({QStringLiteral("Nome_Origem"), fields.originName.trimmed()});
+    parameters.append({QStringLiteral("Nome_Destino"), fields.destinationName.trimmed()});
+    parameters.append({QStringLiteral("Telefone_Origem"), fields.originPhone.trimmed()});
+    parameters.append({QStringLiteral("Telefone_Destino"), fields.destinationPhone.trimmed()});
+    parameters.append({QStringLiteral("Guia_Transporte"), fields.guide.trimmed()});
+    parameters.append(
+        {QStringLiteral("Marcar"), confirm ? QStringLiteral("1") : QStringLiteral("0")});
+    return parameters;
+}
+
+SaveOutcome readSaveAnswer(const XmlDocument& answer) {
+    const QString id = CustomerSoap::value(answer, u"Pedido");
+    if (!isPositiveWholeNumber(id)) {
+        return {SaveOutcome::Result::Unconfirmed, QString()};
+    }
+    return {SaveOutcome::Result::Done, id};
+}
+
+QCoro::Task<SaveOutcome> postSave(SavePost post, QString action, SoapParameters parameters,
+                                  QString session) {
+    try {
+        const XmlDocument answer =
+            co_await post(std::move(action), std::move(parameters), std::move(session));
+        const SaveOutcome outcome = readSaveAnswer(answer);
+        if (outcome.result == SaveOutcome::Result::Unconfirmed) {
+            qCWarning(lcRequests) << "the save answer holds no request number";
+        }
+        co_return outcome;
+    } catch (const TimeoutFailure& failure) {
+        qCWarning(lcRequests).noquote() << "save timed out:" << failure.message();
+        co_return SaveOutcome{SaveOutcome::Result::TimedOut, QString()};
+    } catch (const std::exception& failure) {
+        qCWarning(lcRequests).noquote() << "save failed:" << failure.what();
+        co_return SaveOutcome{SaveOutcome::Result::Failed, QString()};
+    }
+}
+
+void RequestFormState::finish(const SaveOutcome& outcome, bool confirm, const RequestTexts& texts) {
+    saving = false;
+    switch (outcome.result) {
+        case SaveOutcome::Result::Done:
+            done = true;
+            message = texts.withId(confirm ? QStringLiteral("required") : QStringLiteral("saved"),
+                                   outcome.id);
+            break;
+        case SaveOutcome::Result::Unconfirmed:
+            message = texts[QStringLiteral("unconfirmed")];
+            break;
+        case SaveOutcome::Result::TimedOut:
+            timedOut = true;
+            message = texts[QStringLiteral("timeout")];
+            break;
+        case SaveOutcome::Result::Failed:
+            message = texts[QStringLiteral("error")];
+            break;
+    }
+}
+
+}  // namespace carvela

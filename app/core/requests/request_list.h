@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/backoffice/row.h"
+#include "core/i18n/client_texts.h"
+
+#include <QList>
+#include <QString>
+
+namespace carvela {
+
+// Which requests a list shows; the texts as the inputs hold them.
+struct RequestListFilter {
+    bool drafts = true;
+    QString query{};        // applied search: trimmed, lower-cased
+    QString orderNumber{};  // confirmed list only, matched against Agenda
+    QString guide{};        // confirmed list only
+    bool operator==(const RequestListFilter&) const = default;
+};
+
+// The search query as it is applied: trimmed and lower-cased.
+QString appliedQuery(const QString& typed);
+
+// The drafts list keeps drafts; the confirmed list keeps rows marked by the
+// customer and not rejected, narrowed by order number and guide. Both keep
+// rows whose values, joined by blanks, contain the query.
+bool requestSelected(const Row& row, const RequestListFilter& filter);
+// Positions of the selected rows, in the back office's order.
+QList<int> selectRequests(const QList<Row>& rows, const RequestListFilter& filter);
+
+// Agenda as an integer: 0 when empty or not a number.
+qint64 agendaNumber(const Row& row);
+
+// Rejected, registered, draft or required.
+QString requestStatus(const Row& row, const ClientTexts& texts);
+
+// The buttons of a row: continue and cancel for a draft in the drafts list,
+// view for a scheduled transport, else none.
+enum class RequestActions { Draft, View, None };
+RequestActions requestActions(const Row& row, bool drafts);
+
+// A country code as the confirmed list shows it: trimmed, upper-cased.
+QString shownCountry(const QString& code);
+
+}  // namespace carvela

@@ -1,0 +1,22 @@
+#include "ui/requests/confirmed_history_page.h"
+
+#include "ui/requests/customer_requests_page.h"
+
+#include <QVBoxLayout>
+
+namespace carvela {
+
+ConfirmedHistoryPage::ConfirmedHistoryPage(const Session& session, std::function<void()> onBack,
+                                           RequestSeams seams, QWidget* parent)
+    : SectionPage(parent),
+      m_page(new CustomerRequestsPage(session, std::move(onBack), false, std::move(seams), this)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_page);
+}
+
+void ConfirmedHistoryPage::setSession(const Session& session) {
+    m_page->setSession(session);
+}
+
+}  // namespace carvela

@@ -1,0 +1,385 @@
+#include "ui/requests/customer_request_form.h"
+
+#include "core/backoffice/session_view.h"
+#include "core/platform/task.h"
+#include "ui/kit/country_label.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/localize.h"
+#include "ui/kit/plain_label.h"
+#include "ui/kit/spinner.h"
+#include "ui/kit/theme.h"
+#include "ui/requests/freight_validator.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace carvela {
+
+SoapFactory CustomerRequestForm::soapFactory = [] { return CustomerSoap(); };
+
+namespace {
+
+QString colourRule(const char* selector, const QColor& background) {
+    return QStringLiteral("%1 { background: %2; border-radius: 10px; }")
+        .arg(QLatin1String(selector), background.name());
+}
+
+}  // namespace
+
+CustomerRequestForm::CustomerRequestForm(Session session, RequestFormInputs inputs,
+                                         std::function<void()> onDone, RequestSeams seams,
+                                         QWidget* parent)
+    : QWidget(parent),
+      m_session(std::move(session)),
+      m_inputs(std::move(inputs)),
+      m_onDone(std::move(onDone)),
+      m_seams(std::move(seams)) {
+    setObjectName(QStringLiteral("request-form"));
+    const RequestFormFields initial = RequestFormFields::initial(m_inputs, m_seams.now());
+    m_loadingDate = initial.loadingDate;
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->viewport()->installEventFilter(this);
+    outer->addWidget(m_scroll);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("request-form-content"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(12);
+    m_scroll->setWidget(content);
+
+    // The agreed price.
+    auto* header = new QFrame(content);
+    header->setObjectName(QStringLiteral("request-header"));
+    header->setStyleSheet(colourRule("#request-header", transportTheme().success));
+    auto* headerColumn = new QVBoxLayout(header);
+    m_headerLine = new PlainLabel(header);
+    m_headerLine->setObjectName(QStringLiteral("request-header-line"));
+    QFont bold = m_headerLine->font();
+    bold.setBold(true);
+    m_headerLine->setFont(bold);
+    m_headerLine->setWordWrap(true);
+    m_headerCargo = new PlainLabel(header);
+    m_headerCargo->setObjectName(QStringLiteral("request-header-cargo"));
+    m_headerCargo->setWordWrap(true);
+    headerColumn->addWidget(m_headerLine);
+    headerColumn->addWidget(m_headerCargo);
+    column->addWidget(header);
+
+    // The places.
+    m_places = new QBoxLayout(QBoxLayout::TopToBottom);  // arrange() turns it when wide
+    m_places->setSpacing(12);
+    QVBoxLayout* originColumn = nullptr;
+    QFrame* origin = panel(content, m_originTitle, originColumn);
+    origin->setObjectName(QStringLiteral("request-origin-panel"));
+    originColumn->addWidget(new CountryLabel(m_inputs.originCountry, m_inputs.originCity));
+    m_originName = field(origin, "request-origin-name", 50, false);
+    m_originPhone = field(origin, "request-origin-phone", 50, false);
+    originColumn->addWidget(m_originName.box);
+    originColumn->addWidget(m_originPhone.box);
+    m_date = new QPushButton(origin);
+    m_date->setObjectName(QStringLiteral("request-date"));
+    m_date->setIcon(lineIcon(LineIcon::Calendar));
+    connect(m_date, &QPushButton::clicked, this,
+            [this] { startTask(this, pickDate(), lcRequests()); });
+    originColumn->addWidget(m_date);
+    originColumn->addStretch();
+    QFrame* destination = panel(content, m_destinationTitle, m_destinationColumn);
+    destination->setObjectName(QStringLiteral("request-destination-panel"));
+    m_destinationColumn->addWidget(
+        new CountryLabel(m_inputs.destinationCountry, m_inputs.destinationCity));
+    m_destinationName = field(destination, "request-destination-name", 50, false);
+    m_destinationPhone = field(destination, "request-destination-phone", 50, false);
+    m_destinationColumn->addWidget(m_destinationName.box);
+    m_destinationColumn->addWidget(m_destinationPhone.box);
+    m_guide = field(destination, "request-guide", 25, false);
+    m_destinationColumn->addStretch();
+    m_places->addWidget(origin, 1);
+    m_places->addWidget(destination, 1);
+    column->addLayout(m_places);
+
+    // The transport.
+    QVBoxLayout* transportColumn = nullptr;
+    QFrame* transport = panel(content, m_transportTitle, transportColumn);
+    transport->setObjectName(QStringLiteral("request-transport-panel"));
+    m_quantity = field(transport, "request-quantity", 32767, true);
+    m_freights = field(transport, "request-freights", 32767, true);
+    m_quantity.input->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_freights.input->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_freights.input->setValidator(new FreightValidator(m_freights.input));
+    m_transportRow = new QHBoxLayout;
+    m_transportRow->setSpacing(12);
+    m_transportRow->addWidget(m_quantity.box, 1);
+    m_transportRow->addWidget(m_freights.box, 1);
+    transportColumn->addLayout(m_transportRow);
+    column->addWidget(transport);
+
+    // The result of the last save.
+    m_messageBox = new QFrame(content);
+    m_messageBox->setObjectName(QStringLiteral("request-message-box"));
+    auto* messageColumn = new QVBoxLayout(m_messageBox);
+    m_message = new PlainLabel(m_messageBox);
+    m_message->setObjectName(QStringLiteral("request-message"));
+    m_message->setWordWrap(true);
+    messageColumn->addWidget(m_message);
+    column->addWidget(m_messageBox);
+
+    // The actions.
+    auto* actions = new QHBoxLayout;
+    actions->addStretch();
+    m_progress = new Spinner(transportTheme().primary, content);
+    m_progress->setObjectName(QStringLiteral("request-progress"));
+    m_back = new QPushButton(content);
+    m_back->setObjectName(QStringLiteral("request-back"));
+    m_back->setProperty("role", QStringLiteral("filled"));
+    connect(m_back, &QPushButton::clicked, this, [this] {
+        if (m_onDone) {
+            m_onDone();
+        }
+    });
+    m_draft = new QPushButton(content);
+    m_draft->setObjectName(QStringLiteral("request-draft"));
+    connect(m_draft, &QPushButton::clicked, this,
+            [this] { startTask(this, save(false), lcRequests()); });
+    m_confirm = new QPushButton(content);
+    m_confirm->setObjectName(QStringLiteral("request-confirm"));
+    m_confirm->setProperty("role", QStringLiteral("confirm"));
+    connect(m_confirm, &QPushButton::clicked, this,
+            [this] { startTask(this, save(true), lcRequests()); });
+    for (QWidget* action : {static_cast<QWidget*>(m_progress), static_cast<QWidget*>(m_back),
+                            static_cast<QWidget*>(m_draft), static_cast<QWidget*>(m_confirm)}) {
+        actions->addWidget(action);
+    }
+    column->addLayout(actions);
+    column->addStretch();
+
+    m_quantity.input->setText(initial.quantity);
+    m_freights.input->setText(initial.freights);
+    m_originName.input->setText(initial.originName);
+    m_destinationName.input->setText(initial.destinationName);
+    m_originPhone.input->setText(initial.originPhone);
+    m_destinationPhone.input->setText(initial.destinationPhone);
+    m_guide.input->setText(initial.guide);
+
+    m_sideBySide = false;  // arrange() places the guide for the first time
+    m_destinationColumn->insertWidget(m_destinationColumn->count() - 1, m_guide.box);
+    arrange();
+    retranslate();
+}
+
+CustomerRequestForm::~CustomerRequestForm() = default;
+
+CustomerRequestForm::Field CustomerRequestForm::field(QWidget* parent, const char* key,
+                                                      int maxLength, bool numeric) {
+    Field f;
+    f.box = new QWidget(parent);
+    auto* column = new QVBoxLayout(f.box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    f.caption = new QLabel(f.box);
+    f.caption->setProperty("role", QStringLiteral("fieldLabel"));
+    f.input = new QLineEdit(f.box);
+    f.input->setObjectName(QString::fromLatin1(key));
+    f.input->setMaxLength(maxLength);
+    if (numeric) {
+        f.input->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    f.error = new QLabel(f.box);
+    f.error->setObjectName(QString::fromLatin1(key) + QStringLiteral("-error"));
+    f.error->setStyleSheet(QStringLiteral("color: %1;").arg(transportTheme().error.name()));
+    f.error->setWordWrap(true);
+    f.error->hide();
+    column->addWidget(f.caption);
+    column->addWidget(f.input);
+    column->addWidget(f.error);
+    return f;
+}
+
+QFrame* CustomerRequestForm::panel(QWidget* parent, QLabel*& title, QVBoxLayout*& column) {
+    auto* box = new QFrame(parent);
+    box->setProperty("panel", true);
+    box->setStyleSheet(
+        QStringLiteral("QFrame[panel=\"true\"] { background: white;"
+                       " border-radius: 10px; }"));
+    column = new QVBoxLayout(box);
+    column->setContentsMargins(14, 12, 14, 14);
+    column->setSpacing(8);
+    title = new QLabel(box);
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.1);
+    title->setFont(bold);
+    column->addWidget(title);
+    return box;
+}
+
+bool CustomerRequestForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+        arrange();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CustomerRequestForm::arrange() {
+    const bool wide = m_scroll->viewport()->width() >= kSideBySide;
+    if (wide == m_sideBySide) {
+        return;
+    }
+    m_sideBySide = wide;
+    m_places->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // One guide input: in the transport row when wide, under the destination otherwise.
+    m_guide.box->parentWidget()->layout()->removeWidget(m_guide.box);
+    if (wide) {
+        m_guide.box->setParent(m_quantity.box->parentWidget());
+        m_transportRow->addWidget(m_guide.box, 1);
+    } else {
+        m_guide.box->setParent(m_destinationName.box->parentWidget());
+        m_destinationColumn->insertWidget(m_destinationColumn->count() - 1, m_guide.box);
+    }
+    m_guide.box->show();
+}
+
+RequestTexts CustomerRequestForm::texts() const {
+    return RequestTexts(sessionLanguage(m_session));
+}
+
+void CustomerRequestForm::setSession(const Session& session) {
+    m_session = session;
+    retranslate();
+}
+
+void CustomerRequestForm::setPrice(const RequestFormInputs& inputs) {
+    const std::optional<Row> draft = m_inputs.draft;
+    m_inputs = inputs;
+    m_inputs.draft = draft;
+    retranslate();
+}
+
+void CustomerRequestForm::retranslate() {
+    const RequestTexts t = texts();
+    localize(t, this);
+    m_headerLine->setText(t[QStringLiteral("agreedPrice")] + QStringLiteral(" #") +
+                          m_inputs.combined + QStringLiteral(" · ") + m_inputs.priceText);
+    m_headerCargo->setText(m_inputs.cargo);
+    m_originTitle->setText(t[QStringLiteral("origin")]);
+    m_destinationTitle->setText(t[QStringLiteral("destination")]);
+    m_transportTitle->setText(t[QStringLiteral("transport")]);
+    m_originName.caption->setText(t[QStringLiteral("name")]);
+    m_destinationName.caption->setText(t[QStringLiteral("name")]);
+    m_originPhone.caption->setText(t[QStringLiteral("phone")]);
+    m_destinationPhone.caption->setText(t[QStringLiteral("phone")]);
+    m_quantity.caption->setText(t[QStringLiteral("quantity")]);
+    m_freights.caption->setText(t[QStringLiteral("freights")]);
+    m_guide.caption->setText(t[QStringLiteral("guide")]);
+    m_back->setText(t[QStringLiteral("back")]);
+    m_draft->setText(t[QStringLiteral("draft")]);
+    m_confirm->setText(t[QStringLiteral("confirmRequest")]);
+    render();
+}
+
+RequestFormFields CustomerRequestForm::fields() const {
+    RequestFormFields f;
+    f.quantity = m_quantity.input->text();
+    f.freights = m_freights.input->text();
+    f.originName = m_originName.input->text();
+    f.destinationName = m_destinationName.input->text();
+    f.originPhone = m_originPhone.input->text();
+    f.destinationPhone = m_destinationPhone.input->text();
+    f.guide = m_guide.input->text();
+    f.loadingDate = m_loadingDate;
+    return f;
+}
+
+void CustomerRequestForm::render() {
+    const bool locked = m_state.locked();
+    for (const Field* f : {&m_originName, &m_originPhone, &m_destinationName, &m_destinationPhone,
+                           &m_quantity, &m_freights, &m_guide}) {
+        f->input->setEnabled(!locked);
+    }
+    m_quantity.error->setText(m_errors.quantity);
+    m_quantity.error->setVisible(!m_errors.quantity.isEmpty());
+    m_freights.error->setText(m_errors.freights);
+    m_freights.error->setVisible(!m_errors.freights.isEmpty());
+    m_date->setText(dateText(m_loadingDate));
+    m_date->setEnabled(!locked);
+
+    m_message->setText(m_state.message);
+    m_messageBox->setVisible(!m_state.message.isEmpty());
+    m_messageBox->setStyleSheet(colourRule(
+        "#request-message-box", m_state.done ? transportTheme().success : transportTheme().notice));
+
+    m_progress->setVisible(m_state.saving);
+    m_back->setVisible(!m_state.saving && m_state.finished());
+    m_draft->setVisible(!locked);
+    m_confirm->setVisible(!locked);
+}
+
+QCoro::Task<void> CustomerRequestForm::pickDate() {
+    if (m_state.locked()) {
+        co_return;
+    }
+    QPointer<CustomerRequestForm> self(this);
+    const DateRange range = loadingDateRange(m_seams.now().toLocalTime().date());
+    const auto chosen =
+        co_await m_seams.pickDate(this, m_loadingDate, range, sessionLanguage(m_session));
+    if (!self || !chosen || self->m_state.locked()) {
+        co_return;
+    }
+    m_loadingDate = *chosen;
+    render();
+}
+
+QCoro::Task<void> CustomerRequestForm::save(bool confirm) {
+    if (m_state.locked()) {
+        co_return;
+    }
+    QPointer<CustomerRequestForm> self(this);
+    const RequestTexts t = texts();
+    const RequestFormFields typed = fields();
+    m_errors = validateRequest(typed, t);
+    render();
+    if (!m_errors.valid()) {
+        co_return;
+    }
+    if (confirm) {
+        const Question question{t[QStringLiteral("confirmRequest")],
+                                t[QStringLiteral("confirmation")], t[QStringLiteral("cancel")],
+                                t[QStringLiteral("confirm")]};
+        const bool yes = co_await m_seams.ask(this, question, sessionLanguage(m_session));
+        // A second save may have begun while the question was open.
+        if (!self || !yes || self->m_state.locked()) {
+            co_return;
+        }
+    }
+    m_state.saving = true;
+    m_state.message.clear();
+    render();
+
+    const SessionView view = SessionView::of(m_session);
+    const SaveOutcome outcome = co_await postSave(
+        m_seams.post, saveAction(m_inputs),
+        saveParameters(m_inputs, fields(), confirm, view.languageCode), view.sessionKey);
+    if (!self) {
+        co_return;  // the form is gone: a late result changes nothing
+    }
+    m_state.finish(outcome, confirm, texts());
+    render();
+}
+
+CustomerRequestForm* requestFormFor(const CombinedPrice& price, const Session& session,
+                                    std::function<void()> onDone, RequestSeams seams) {
+    return new CustomerRequestForm(session, RequestFormInputs::fromPrice(price), std::move(onDone),
+                                   std::move(seams));
+}
+
+}  // namespace carvela

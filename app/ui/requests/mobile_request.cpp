@@ -1,0 +1,28 @@
+#include "ui/requests/mobile_request.h"
+
+#include "ui/requests/mobile_request_body.h"
+
+#include <QVBoxLayout>
+
+namespace carvela {
+
+MobileRequest::MobileRequest(const Session& session, std::function<void()> onBack,
+                             RequestSeams seams, QWidget* parent)
+    : SectionPage(parent),
+      m_body(new MobileRequestBody(session, std::move(onBack), std::move(seams), this)) {
+    setObjectName(QStringLiteral("mobile-request"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_body);
+}
+
+void MobileRequest::setSession(const Session& session) {
+    m_body->setSession(session);
+}
+
+bool MobileRequest::handleBack() {
+    m_body->back();
+    return true;
+}
+
+}  // namespace carvela

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/kit/section_page.h"
+#include "ui/requests/request_seams.h"
+
+namespace carvela {
+
+class MobileRequestBody;
+
+// The request section of the compact layout; the work is done by its body.
+class MobileRequest : public SectionPage {
+    Q_OBJECT
+public:
+    MobileRequest(const Session& session, std::function<void()> onBack,
+                  RequestSeams seams = RequestSeams::standard(), QWidget* parent = nullptr);
+
+    void setSession(const Session& session) override;
+    bool handleBack() override;
+    MobileRequestBody* body() const { return m_body; }
+
+private:
+    MobileRequestBody* m_body;
+};
+
+}  // namespace carvela

@@ -1,0 +1,47 @@
+#include "ui/requests/place_painter.h"
+
+#include "ui/kit/country_label.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+
+namespace carvela {
+
+int PlacePainter::paint(QPainter& painter, const QRect& line, const QString& country,
+                        const QString& text, const QFont& font, const QColor& colour) {
+    int x = line.left();
+    painter.save();
+    painter.setPen(colour);
+    const QString code = country.trimmed();
+    if (!code.isEmpty()) {
+        const QString path = CountryLabel::flagPath(code);
+        QPixmap flag;
+        if (!QPixmapCache::find(path, &flag) && QFile::exists(path)) {
+            flag = QPixmap(path).scaled(kFlagWidth, kFlagHeight, Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation);
+            QPixmapCache::insert(path, flag);
+        }
+        const QRect box(x, line.center().y() - kFlagHeight / 2, kFlagWidth, kFlagHeight);
+        if (!flag.isNull()) {
+            painter.drawPixmap(box, flag);
+        } else {
+            QFont small = font;
+            small.setPointSizeF(font.pointSizeF() * 0.75);
+            painter.setFont(small);
+            painter.drawText(box, Qt::AlignCenter, code.toUpper().left(3));
+        }
+        x += kFlagWidth + 6;
+    }
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const QRect rest(x, line.top(), qMax(0, line.right() - x), line.height());
+    painter.drawText(rest, Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(text, Qt::ElideRight, rest.width()));
+    painter.restore();
+    return qMin(line.width(), x - line.left() + metrics.horizontalAdvance(text));
+}
+
+}  // namespace carvela

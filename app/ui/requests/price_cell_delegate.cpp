@@ -1,0 +1,86 @@
+#include "ui/requests/price_cell_delegate.h"
+
+#include "ui/kit/theme.h"
+#include "ui/requests/combined_price_model.h"
+#include "ui/requests/place_painter.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace carvela {
+
+void PriceCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    QStyleOptionViewItem base = option;
+    initStyleOption(&base, index);
+    base.text.clear();
+    base.state &= ~(QStyle::State_HasFocus);
+    QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &base, painter, base.widget);
+
+    const Theme& theme = transportTheme();
+    const QRect cell = option.rect.adjusted(11, 4, -11, -4);
+    QFont font = option.font;
+    font.setPointSize(13);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    painter->save();
+    painter->setPen(theme.primary);
+    switch (index.column()) {
+        case CombinedPriceModel::Origin:
+        case CombinedPriceModel::Destination: {
+            const QString name = index.data(CombinedPriceModel::NameRole).toString();
+            const QString country = index.data(CombinedPriceModel::CountryRole).toString();
+            if (name.isEmpty()) {
+                PlacePainter::paint(*painter, cell, country, text, font, theme.primary);
+            } else {
+                const int half = cell.height() / 2;
+                PlacePainter::paint(*painter, QRect(cell.left(), cell.top(), cell.width(), half),
+                                    country, text, font, theme.primary);
+                QFont bold = font;
+                bold.setBold(true);
+                painter->setFont(bold);
+                const QRect below(cell.left(), cell.top() + half, cell.width(),
+                                  cell.height() - half);
+                painter->drawText(
+                    below, Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetrics(bold).elidedText(name, Qt::ElideRight, below.width()));
+            }
+            break;
+        }
+        case CombinedPriceModel::Price: {
+            QFont bold = font;
+            bold.setBold(true);
+            painter->setFont(bold);
+            painter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter, text);
+            break;
+        }
+        case CombinedPriceModel::Choose: {
+            QFont button = option.font;
+            button.setBold(true);
+            const int width = QFontMetrics(button).horizontalAdvance(text) + 32;
+            const QRect box(cell.left(), cell.center().y() - 18, qMin(width, cell.width()), 36);
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(theme.primary);
+            painter->drawRoundedRect(box, theme.radius, theme.radius);
+            painter->setPen(Qt::white);
+            painter->setFont(button);
+            painter->drawText(box, Qt::AlignCenter, text);
+            break;
+        }
+        default:
+            painter->setFont(font);
+            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
+                              QFontMetrics(font).elidedText(text, Qt::ElideRight, cell.width()));
+            break;
+    }
+    painter->restore();
+}
+
+QSize PriceCellDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(kRowHeight);
+    return size;
+}
+
+}  // namespace carvela

@@ -1,0 +1,90 @@
+#include "ui/requests/request_card.h"
+
+#include "core/i18n/client_texts.h"
+#include "core/requests/request_list.h"
+#include "ui/kit/country_label.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/plain_label.h"
+#include "ui/kit/theme.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace carvela {
+
+RequestCard::RequestCard(const Row& row, bool drafts, const QString& language, bool busy,
+                         RequestActionsBar::Handlers handlers, QWidget* parent)
+    : QFrame(parent) {
+    const Theme& theme = transportTheme();
+    const ClientTexts client(language);
+    const RequestTexts request = client.request();
+    setObjectName(QStringLiteral("request-card"));
+    setStyleSheet(QStringLiteral("#request-card { background: white; border: 1px solid %1;"
+                                 " border-radius: 10px; }")
+                      .arg(theme.cardBorder.name()));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 10, 14, 10);
+    column->setSpacing(4);
+
+    auto* title = new QHBoxLayout;
+    auto* number = new PlainLabel(QStringLiteral("#") + row.value(QStringLiteral("Pedido")), this);
+    QFont large = number->font();
+    large.setPointSizeF(large.pointSizeF() * 1.3);
+    large.setWeight(QFont::ExtraBold);
+    number->setFont(large);
+    auto* chip = new PlainLabel(requestStatus(row, client), this);
+    chip->setObjectName(QStringLiteral("request-status"));
+    chip->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 10px;"
+                                       " padding: 2px 10px;")
+                            .arg(theme.tableHeading.name(), theme.primary.name()));
+    title->addWidget(number);
+    title->addStretch();
+    title->addWidget(chip);
+    column->addLayout(title);
+
+    QFont bold = font();
+    bold.setBold(true);
+    if (drafts) {
+        auto* route =
+            new PlainLabel(row.value(QStringLiteral("Nome_Origem")) + QStringLiteral(" → ") +
+                               row.value(QStringLiteral("Nome_Destino")),
+                           this);
+        route->setFont(bold);
+        route->setWordWrap(true);
+        column->addWidget(route);
+    } else {
+        auto* route = new QHBoxLayout;
+        route->addWidget(new CountryLabel(shownCountry(row.value(QStringLiteral("Pais_Origem"))),
+                                          row.value(QStringLiteral("Nome_Origem")), bold, this));
+        auto* arrow = new QLabel(this);
+        arrow->setPixmap(lineIcon(LineIcon::Arrow).pixmap(16, 16));
+        route->addWidget(arrow);
+        route->addWidget(new CountryLabel(shownCountry(row.value(QStringLiteral("Pais_Destino"))),
+                                          row.value(QStringLiteral("Nome_Destino")), bold, this));
+        route->addStretch();
+        column->addLayout(route);
+    }
+    const auto line = [&](const QString& text) {
+        auto* label = new PlainLabel(text, this);
+        label->setWordWrap(true);
+        column->addWidget(label);
+        return label;
+    };
+    line(row.value(QStringLiteral("Tipo_Carga_Descricao")));
+    line(request[QStringLiteral("quantity")] + QStringLiteral(": ") +
+         row.value(QStringLiteral("Quantidade")) + QStringLiteral(" · ") +
+         request[QStringLiteral("freights")] + QStringLiteral(": ") +
+         row.value(QStringLiteral("Quantidade_Fretes")));
+    line(row.value(QStringLiteral("Data_Origem")));
+    const QString guide = row.value(QStringLiteral("Guia_Transporte"));
+    if (!guide.isEmpty()) {
+        line(guide)->setObjectName(QStringLiteral("request-card-guide"));
+    }
+    auto* actions = new QHBoxLayout;
+    actions->addStretch();
+    actions->addWidget(
+        new RequestActionsBar(row, drafts, language, busy, std::move(handlers), this));
+    column->addLayout(actions);
+}
+
+}  // namespace carvela

@@ -1,0 +1,243 @@
+#include "backoffice_fixture.h"
+#include "core/backoffice/http_request.h"
+#include "core/backoffice/transport_service.h"
+#include "core/platform/task.h"
+#include "support/async.h"
+#include "support/fake_platform.h"
+#include "ui/kit/navigator.h"
+#include "ui/requests/combined_price_list.h"
+#include "ui/requests/confirmed_history_page.h"
+#include "ui/requests/customer_request_form.h"
+#include "ui/requests/customer_requests_page.h"
+#include "ui/requests/draft_view.h"
+#include "ui/requests/mobile_request.h"
+#include "ui/requests/mobile_request_body.h"
+#include "ui/requests/request_list_model.h"
+#include "ui/requests/request_pane_body.h"
+#include "ui/requests/tablet_request.h"
+#include "ui/root/app.h"
+#include "ui/shell/mobile_nav.h"
+#include "ui/shell/shell.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace carvela;
+using namespace carvela::test;
+
+// Requesting transports through the real screens, against the stand-in back office.
+class TestRequestsIntegration : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<Backoffice> m_server;
+    FakePlatform m_fake{};
+
+    static QDialog* openQuestion() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (dialog && dialog->objectName() == QLatin1String("question-dialog") &&
+                dialog->isVisible()) {
+                return dialog;
+            }
+        }
+        return nullptr;
+    }
+
+    static void answerQuestion(bool yes) {
+        QTRY_VERIFY_WITH_TIMEOUT(openQuestion() != nullptr, 10000);
+        openQuestion()->findChild<QPushButton*>(yes ? "question-yes" : "question-no")->click();
+    }
+
+    static Shell* shellOf(App& app) { return static_cast<Shell*>(app.shell()); }
+
+    static void signIn(App& app) {
+        QTRY_VERIFY(app.loginScreen() != nullptr);
+        for (auto [name, text] : {std::pair{"login-user", "ana.silva@cliente.example"},
+                                  std::pair{"login-password", "Carvela#2026"}}) {
+            auto* edit = app.loginScreen()->findChild<QLineEdit*>(name);
+            edit->selectAll();  // typed over what the screen may show already
+            QTest::keyClicks(edit, text);
+        }
+        app.loginScreen()->findChild<QPushButton*>("login-go")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(app.shell() != nullptr, 30000);
+    }
+
+    static QStringList numbers(const CustomerRequestsPage* page) {
+        QStringList list;
+        for (int r = 0; r < page->model()->rowCount(); ++r) {
+            list.append(page->model()->rowAt(r).value("Pedido"));
+        }
+        return list;
+    }
+
+    static void fill(CustomerRequestForm* form) {
+        form->findChild<QLineEdit*>("request-quantity")->setText("12,5");
+        form->findChild<QLineEdit*>("request-freights")->setText("2");
+        form->findChild<QLineEdit*>("request-origin-phone")->setText("+351 210 000 000");
+        form->findChild<QLineEdit*>("request-guide")->setText("GT-INT");
+    }
+
+    QString messageOf(CustomerRequestForm* form) {
+        return form->findChild<QLabel*>("request-message")->text();
+    }
+
+private slots:
+    void initTestCase() {
+        m_fake = FakePlatform::install();
+        m_server = std::make_unique<Backoffice>();
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
+        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
+    }
+    void cleanupTestCase() {
+        m_server.reset();
+        resetProcessState();
+    }
+
+    void draftContinueConfirmAndCancel() {
+        QVERIFY(m_server->resetData());
+        App app;
+        app.resize(1280, 800);
+        app.show();
+        signIn(app);
+
+        // Choose an agreed price among several hundred and save a draft.
+        shellOf(app)->open(7);
+        auto* pane = qobject_cast<TabletRequest*>(shellOf(app)->currentPage());
+        QVERIFY(pane);
+        CombinedPriceList* prices = pane->body()->priceList();
+        QTRY_COMPARE_WITH_TIMEOUT(prices->readState(), ReadState::Done, 30000);
+        QVERIFY2(prices->loaded() >= 300, qPrintable(QString::number(prices->loaded())));
+        prices->findChild<QLineEdit*>("prices-search")->setText("lisboa");
+        QVERIFY(!prices->shown().isEmpty());
+        prices->choose(0);
+        CustomerRequestForm* form = pane->body()->form();
+        QVERIFY(form);
+        fill(form);
+        form->findChild<QPushButton*>("request-draft")->click();
+        static const QRegularExpression saved(QStringLiteral("^Rascunho #([0-9]+) guardado\\.$"));
+        QTRY_VERIFY_WITH_TIMEOUT(saved.match(messageOf(form)).hasMatch(), 30000);
+        const QString number = saved.match(messageOf(form)).captured(1);
+        QCOMPARE(m_server->received("Trans.CustomerRequest.Save"), 1);
+        form->findChild<QPushButton*>("request-back")->click();
+        QVERIFY(!pane->body()->selection());
+
+        // It is among the drafts; continue it and confirm.
+        shellOf(app)->open(8);
+        auto* drafts = qobject_cast<CustomerRequestsPage*>(shellOf(app)->currentPage());
+        QVERIFY(drafts);
+        QTRY_COMPARE_WITH_TIMEOUT(drafts->readState(), ReadState::Done, 30000);
+        QVERIFY2(numbers(drafts).contains(number), qPrintable(numbers(drafts).join(',')));
+        const Row row = drafts->model()->rowAt(int(numbers(drafts).indexOf(number)));
+        QCOMPARE(row.value("Quantidade"), QStringLiteral("12.5"));
+        drafts->continueDraft(row);
+        auto* view = qobject_cast<DraftView*>(app.navigator()->top());
+        QVERIFY(view);
+        QCOMPARE(view->form()->fields().originPhone, QStringLiteral("+351 210 000 000"));
+        view->findChild<QPushButton*>("request-confirm")->click();
+        answerQuestion(true);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            messageOf(view->form()),
+            QStringLiteral("Pedido #%1 requerido. Aguarda registo pelo transportador.").arg(number),
+            30000);
+        QCOMPARE(m_server->received("Trans.Client.Update"), 1);
+        view->findChild<QPushButton*>("request-back")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            drafts->readState() == ReadState::Done && !numbers(drafts).contains(number), 30000);
+
+        // Cancel another draft: it disappears.
+        const QStringList before = numbers(drafts);
+        QVERIFY(!before.isEmpty());
+        const QString other = before.first();
+        startTask(drafts, drafts->cancel(drafts->model()->rowAt(0)));
+        answerQuestion(true);
+        QTRY_COMPARE_WITH_TIMEOUT(drafts->lastMessage(), QStringLiteral("Rascunho cancelado."),
+                                  30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            drafts->readState() == ReadState::Done && !numbers(drafts).contains(other), 30000);
+        QCOMPARE(m_server->received("Trans.Client.Cancel"), 1);
+
+        // The confirmed request is among the confirmed ones.
+        shellOf(app)->open(9);
+        auto* confirmed = qobject_cast<ConfirmedHistoryPage*>(shellOf(app)->currentPage());
+        QVERIFY(confirmed);
+        QTRY_COMPARE_WITH_TIMEOUT(confirmed->page()->readState(), ReadState::Done, 30000);
+        QVERIFY(numbers(confirmed->page()).contains(number));
+    }
+
+    void compactPaneTakesTheBackKeyStepByStep() {
+        App app;
+        app.resize(600, 900);
+        app.show();
+        signIn(app);
+        Shell* shell = shellOf(app);
+        shell->open(7);
+        auto* pane = qobject_cast<MobileRequest*>(shell->currentPage());
+        QVERIFY(pane);
+        QVERIFY(!shell->mobileNav()->isVisible());  // full screen
+        RequestPaneBody* body = pane->body()->body();
+        QTRY_COMPARE_WITH_TIMEOUT(body->priceList()->readState(), ReadState::Done, 30000);
+        body->priceList()->choose(0);
+        QVERIFY(body->selection());
+        QTest::keyClick(body->form()->findChild<QLineEdit*>("request-guide"), Qt::Key_Escape);
+        QVERIFY(!body->selection());  // back to the list, still in the section
+        QCOMPARE(shell->currentPage(), pane);
+        QTest::keyClick(body->priceList(), Qt::Key_Escape);
+        QTRY_COMPARE(shell->state().section, 0);
+    }
+
+    void aFaultOnSaveIsReportedAndTheRequestWentOutOnce_data() {
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("locked");
+        const QString error = QStringLiteral("Não foi possível guardar o pedido. Tente novamente.");
+        QTest::newRow("dropped after the body")
+            << QByteArray(R"({"action":"Trans.CustomerRequest.Save","kind":"drop"})") << error
+            << false;
+        QTest::newRow("slow past the limit")
+            << QByteArray(R"({"action":"Trans.CustomerRequest.Save","kind":"slow","delayMs":2500})")
+            << QStringLiteral(
+                   "A resposta demorou demasiado. Confirme nos pedidos se foi guardado "
+                   "antes de repetir.")
+            << true;
+        QTest::newRow("500") << QByteArray(
+                                    R"({"action":"Trans.CustomerRequest.Save","kind":"fault500"})")
+                             << error << false;
+    }
+    void aFaultOnSaveIsReportedAndTheRequestWentOutOnce() {
+        QFETCH(QByteArray, fault);
+        QFETCH(QString, message);
+        QFETCH(bool, locked);
+        QVERIFY(m_server->resetData());
+        const Session session =
+            await(TransportService::login(QStringLiteral("ana.silva@cliente.example"),
+                                          QStringLiteral("Carvela#2026")))
+                .with(QStringLiteral("Lingua"), QStringLiteral("PT"));
+        TabletRequest pane(session, [] {});
+        pane.resize(1100, 800);
+        pane.show();
+        QTRY_COMPARE_WITH_TIMEOUT(pane.body()->priceList()->readState(), ReadState::Done, 30000);
+        pane.body()->priceList()->choose(3);
+        CustomerRequestForm* form = pane.body()->form();
+        fill(form);
+        QVERIFY(m_server->fault(fault));
+        // Short only for the save (the stand-in waits 2.5 s on a slow one).
+        HttpClient::setDefaultLimit(std::chrono::milliseconds(1000));
+        form->findChild<QPushButton*>("request-draft")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(messageOf(form), message, 30000);
+        HttpClient::setDefaultLimit(std::chrono::seconds(30));
+        QCOMPARE(form->state().timedOut, locked);
+        QCOMPARE(form->findChild<QPushButton*>("request-draft")->isVisible(), !locked);
+        // Wait past the stand-in's own delay: nothing was sent a second time.
+        QTest::qWait(3000);
+        QCOMPARE(m_server->received("Trans.CustomerRequest.Save"), 1);
+        QVERIFY(m_server->resetFaults());
+    }
+};
+
+QTEST_MAIN(TestRequestsIntegration)
+#include "tst_requests_integration.moc"

@@ -1,0 +1,266 @@
+#include "request_fakes.h"
+#include "support/async.h"
+#include "support/fake_platform.h"
+#include "ui/requests/customer_request_form.h"
+#include "ui/requests/request_dialogs.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace carvela;
+using namespace carvela::test;
+
+namespace {
+
+struct Fixture {
+    std::shared_ptr<RequestWorld> world = std::make_shared<RequestWorld>();
+    int done = 0;
+    std::unique_ptr<CustomerRequestForm> form;
+
+    explicit Fixture(std::optional<Row> draft = std::nullopt, int width = 900) {
+        RequestFormInputs inputs = RequestFormInputs::fromPrice(agreedPrice("301"));
+        if (draft) {
+            inputs = RequestFormInputs::fromDraft(*draft);
+        }
+        form = std::make_unique<CustomerRequestForm>(
+            session(), inputs, [this] { ++done; }, fakeSeams(world));
+        form->resize(width, 800);
+        form->show();
+        QCoreApplication::processEvents();
+    }
+    QLineEdit* input(const char* name) const { return form->findChild<QLineEdit*>(name); }
+    QPushButton* button(const char* name) const { return form->findChild<QPushButton*>(name); }
+    void type(const char* name, const QString& text) {
+        input(name)->clear();
+        QTest::keyClicks(input(name), text);
+    }
+    void save(bool confirm) { await(form->save(confirm)); }
+};
+
+}  // namespace
+
+class TestRequestForm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { FakePlatform::install(); }
+
+    void newRequestOpensOnTheNextWorkingDayWithThePricesValues() {
+        Fixture f;
+        QCOMPARE(f.form->fields().loadingDate, QDate(2026, 12, 17));  // Wednesday → Thursday
+        QCOMPARE(f.button("request-date")->text(), QStringLiteral("2026-12-17"));
+        QCOMPARE(f.input("request-quantity")->text(), QStringLiteral("8"));
+        QCOMPARE(f.input("request-freights")->text(), QStringLiteral("1"));
+        // Answer values are shown as plain text.
+        QCOMPARE(f.input("request-origin-name")->text(), QStringLiteral("Armazém <b>Sul</b>"));
+        auto* header = f.form->findChild<QLabel*>("request-header-line");
+        QCOMPARE(header->textFormat(), Qt::PlainText);
+        QCOMPARE(header->text(), QStringLiteral("Preço combinado #301 · 650,00 €"));
+    }
+
+    void freightsTakeAtMostTwoDigits() {
+        Fixture f;
+        f.type("request-freights", "123");
+        QCOMPARE(f.input("request-freights")->text(), QStringLiteral("12"));
+        f.type("request-freights", "4x");
+        QCOMPARE(f.input("request-freights")->text(), QStringLiteral("4"));
+    }
+
+    void badInputIsNamedAndNothingTypedIsLost() {
+        Fixture f;
+        f.type("request-quantity", "0");
+        f.type("request-origin-phone", "+351 21 000 0000");
+        f.type("request-guide", "GT-9");
+        f.input("request-freights")->setText("120");  // as a draft may hold it
+        f.save(false);
+        QVERIFY(f.world->posts.isEmpty());
+        QCOMPARE(f.form->findChild<QLabel*>("request-quantity-error")->text(),
+                 QStringLiteral("Indique um valor superior a zero."));
+        QCOMPARE(f.form->findChild<QLabel*>("request-freights-error")->text(),
+                 QStringLiteral("Número de fretes: 1–99"));
+        QCOMPARE(f.input("request-origin-phone")->text(), QStringLiteral("+351 21 000 0000"));
+        QCOMPARE(f.input("request-guide")->text(), QStringLiteral("GT-9"));
+        QVERIFY(f.button("request-draft")->isVisible());
+        QVERIFY(f.input("request-quantity")->isEnabled());
+
+        f.type("request-quantity", "12,5");
+        f.type("request-freights", "3");
+        f.save(false);
+        QCOMPARE(f.world->posts.size(), 1);
+        QCOMPARE(f.world->posts[0].action, QStringLiteral("Trans.CustomerRequest.Save"));
+        QCOMPARE(f.world->posts[0].parameters.at(1),
+                 (QPair<QString, QString>("Quantidade", "12.5")));
+        QVERIFY(f.form->findChild<QLabel*>("request-quantity-error")->isHidden());
+    }
+
+    void confirmingAsksFirst() {
+        Fixture f;
+        f.world->answerYes = false;
+        f.save(true);
+        QCOMPARE(f.world->questions.size(), 1);
+        QCOMPARE(f.world->questions[0].text,
+                 QStringLiteral(
+                     "O pedido será enviado ao transportador e deixará de poder ser alterado."));
+        QVERIFY(f.world->posts.isEmpty());
+        QVERIFY(!f.form->state().locked());
+
+        f.world->answerYes = true;
+        f.save(true);
+        QCOMPARE(f.world->posts.size(), 1);
+        QCOMPARE(f.world->posts[0].parameters.last().second, QStringLiteral("1"));
+        QCOMPARE(f.world->posts[0].session, QStringLiteral("0f0e0d0c-0000-4000-8000-000000000001"));
+        QCOMPARE(f.form->findChild<QLabel*>("request-message")->text(),
+                 QStringLiteral("Pedido #5200 requerido. Aguarda registo pelo transportador."));
+    }
+
+    void outcomes_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("locked");
+        using F = RequestWorld::Failure;
+        QTest::newRow("done") << "<Pedido>5200</Pedido>" << int(F::None)
+                              << "Rascunho #5200 guardado." << true;
+        QTest::newRow("zero") << "<Pedido>0</Pedido>" << int(F::None)
+                              << "O serviço não confirmou o número do pedido." << false;
+        QTest::newRow("missing") << "" << int(F::None)
+                                 << "O serviço não confirmou o número do pedido." << false;
+        QTest::newRow("timed out") << "" << int(F::Timeout)
+                                   << "A resposta demorou demasiado. Confirme nos pedidos se foi "
+                                      "guardado antes de repetir."
+                                   << true;
+        QTest::newRow("failed") << "" << int(F::Service)
+                                << "Não foi possível guardar o pedido. Tente novamente." << false;
+    }
+    void outcomes() {
+        QFETCH(QString, answer);
+        QFETCH(int, failure);
+        QFETCH(QString, message);
+        QFETCH(bool, locked);
+        Fixture f;
+        f.world->answer = answer;
+        f.world->failure = RequestWorld::Failure(failure);
+        f.save(false);
+        QCOMPARE(f.form->findChild<QLabel*>("request-message")->text(), message);
+        QCOMPARE(f.button("request-draft")->isVisible(), !locked);
+        QCOMPARE(f.button("request-confirm")->isVisible(), !locked);
+        QCOMPARE(f.button("request-back")->isVisible(), locked);
+        QCOMPARE(f.input("request-quantity")->isEnabled(), !locked);
+        QCOMPARE(f.button("request-date")->isEnabled(), !locked);
+        // A locked form sends nothing more; an open one may try again.
+        f.world->failure = RequestWorld::Failure::None;
+        f.save(false);
+        QCOMPARE(f.world->posts.size(), locked ? 1 : 2);
+        if (locked) {
+            f.button("request-back")->click();
+            QCOMPARE(f.done, 1);
+        }
+    }
+
+    void oneSaveAtATime() {
+        Fixture f;
+        f.world->delayMs = 50;
+        auto first = f.form->save(false);
+        QVERIFY(f.form->state().saving);
+        QVERIFY(f.form->findChild<QWidget*>("request-progress")->isVisible());
+        QVERIFY(!f.button("request-draft")->isVisible());
+        await(f.form->save(true));  // ignored while the first runs
+        await(std::move(first));
+        QCOMPARE(f.world->posts.size(), 1);
+        QVERIFY(f.form->state().done);
+    }
+
+    void aLateAnswerChangesNothing() {
+        auto f = std::make_unique<Fixture>();
+        f->world->delayMs = 30;
+        auto world = f->world;
+        auto running = f->form->save(false);
+        f->form.reset();
+        await(std::move(running));  // no crash, nothing to update
+        QCOMPARE(world->posts.size(), 1);
+    }
+
+    void continuedDraftSendsItsNumberAndLanguageFirst() {
+        Row draft{{"Pedido", "5101"},
+                  {"Combinado", "304"},
+                  {"Quantidade", "16"},
+                  {"Quantidade_Fretes", "120"},
+                  {"Data_Origem", "2026-12-01"},
+                  {"Nome_Origem", "Cais"},
+                  {"Agenda", "0"}};
+        Fixture f(draft);
+        QCOMPARE(f.form->fields().loadingDate, QDate(2026, 12, 17));  // past: next working day
+        f.save(false);
+        QVERIFY(f.world->posts.isEmpty());  // 120 freights
+        f.type("request-freights", "12");
+        f.save(false);
+        QCOMPARE(f.world->posts[0].action, QStringLiteral("Trans.Client.Update"));
+        QCOMPARE(f.world->posts[0].parameters.at(0), (QPair<QString, QString>("Pedido", "5101")));
+        QCOMPARE(f.world->posts[0].parameters.at(1), (QPair<QString, QString>("Language", "PT")));
+        QCOMPARE(f.world->posts[0].parameters.at(6).second, QStringLiteral("Cais"));
+    }
+
+    void layoutsAroundSixHundredFifty() {
+        Fixture wide(std::nullopt, 650 + 2);
+        QTRY_VERIFY(wide.form->sideBySide());
+        Fixture narrow(std::nullopt, 500);
+        QTRY_VERIFY(!narrow.form->sideBySide());
+        // The guide sits with the destination in the narrow layout.
+        QVERIFY(narrow.form->findChild<QWidget*>("request-destination-panel")
+                    ->isAncestorOf(narrow.input("request-guide")));
+        QVERIFY(wide.form->findChild<QWidget*>("request-transport-panel")
+                    ->isAncestorOf(wide.input("request-guide")));
+        // One panel above the other when narrow, side by side when wide.
+        const auto below = [](const Fixture& f) {
+            return f.form->findChild<QWidget*>("request-destination-panel")->y() >
+                   f.form->findChild<QWidget*>("request-origin-panel")->y();
+        };
+        QTRY_VERIFY(below(narrow));
+        QVERIFY(!below(wide));
+        narrow.type("request-guide", "kept");
+        narrow.form->resize(900, 800);
+        QTRY_VERIFY(narrow.form->sideBySide());
+        QTRY_VERIFY(!below(narrow));
+        QCOMPARE(narrow.input("request-guide")->text(), QStringLiteral("kept"));
+    }
+
+    void chosenDateIsSent() {
+        Fixture f;
+        f.world->pickedDate = QDate(2026, 12, 19);  // a Saturday may be chosen
+        await(f.form->pickDate());
+        QCOMPARE(f.button("request-date")->text(), QStringLiteral("2026-12-19"));
+        f.world->pickedDate.reset();  // dismissed: no change
+        await(f.form->pickDate());
+        f.save(false);
+        QCOMPARE(f.world->posts[0].parameters.at(3).second, QStringLiteral("2026-12-19"));
+    }
+
+    void dateDialogRefusesBadTypedDates() {
+        QWidget host;
+        host.show();
+        const DateRange range = loadingDateRange(QDate(2026, 12, 16));
+        auto picking = pickLoadingDate(&host, QDate(2026, 12, 17), range, "PT");
+        QDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = host.findChild<QDialog*>("loading-date-dialog")) != nullptr);
+        auto* input = dialog->findChild<QLineEdit*>("loading-date-input");
+        auto* error = dialog->findChild<QLabel*>("loading-date-error");
+        auto* confirm = dialog->findChild<QPushButton*>("loading-date-confirm");
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Data de carga"));
+        QCOMPARE(confirm->text(), QStringLiteral("Confirmar"));
+        for (const char* bad : {"amanhã", "2031-01-02", "2026-12-15"}) {
+            input->setText(QString::fromUtf8(bad));
+            confirm->click();
+            QVERIFY2(error->isVisible(), bad);
+            QCOMPARE(error->text(), QStringLiteral("Indique uma data válida."));
+            QVERIFY(dialog->isVisible());
+        }
+        input->setText("2026-12-24");
+        confirm->click();
+        QCOMPARE(await(std::move(picking)), std::optional<QDate>(QDate(2026, 12, 24)));
+    }
+};
+
+QTEST_MAIN(TestRequestForm)
+#include "tst_request_form.moc"

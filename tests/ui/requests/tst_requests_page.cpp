@@ -1,0 +1,202 @@
+#include "request_fakes.h"
+#include "support/async.h"
+#include "support/fake_platform.h"
+#include "ui/requests/customer_request_form.h"
+#include "ui/requests/customer_requests_page.h"
+#include "ui/requests/draft_view.h"
+#include "ui/requests/request_list_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace carvela;
+using namespace carvela::test;
+
+namespace {
+
+Row request(const QString& pedido, const QString& agenda, const QString& marcado,
+            const QString& guide = QString()) {
+    return Row{{"Pedido", pedido},
+               {"Nome_Origem", "ARMAZÉM NORTE"},
+               {"Nome_Destino", "Centro <i>Sul</i>"},
+               {"Pais_Origem", " pt"},
+               {"Pais_Destino", "ES"},
+               {"Tipo_Carga_Descricao", "Paletes"},
+               {"Quantidade", "8"},
+               {"Quantidade_Fretes", "2"},
+               {"Data_Origem", "2026-12-20"},
+               {"Guia_Transporte", guide},
+               {"Agenda", agenda},
+               {"Marcado", marcado},
+               {"Combinado", "301"},
+               {"Preco", "650.00"}};
+}
+
+struct Fixture {
+    std::shared_ptr<RequestWorld> world = std::make_shared<RequestWorld>();
+    int backs = 0;
+    std::unique_ptr<CustomerRequestsPage> page;
+
+    Fixture(bool drafts, int width = 1000) {
+        world->requests = {request("5101", "0", "0"), request("5102", "", "0", "GT-1"),
+                           request("5103", "0", "1", "GT-2"), request("5104", "812", "1", "GT-3")};
+        Row rejected = request("5105", "0", "1");
+        rejected.set("Rejeitado", "1");
+        world->requests.append(rejected);
+        page = std::make_unique<CustomerRequestsPage>(
+            session(), [this] { ++backs; }, drafts, fakeSeams(world));
+        page->resize(width, 700);
+        page->show();
+        QTRY_COMPARE(page->readState(), ReadState::Done);
+    }
+    QStringList numbers() const {
+        QStringList list;
+        for (int r = 0; r < page->model()->rowCount(); ++r) {
+            list.append(page->model()->rowAt(r).value("Pedido"));
+        }
+        return list;
+    }
+    QToolButton* action(const char* name, const QString& number) const {
+        for (auto* b : page->findChildren<QToolButton*>(name)) {
+            if (b->property("request").toString() == number && b->isVisible()) {
+                return b;
+            }
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+class TestRequestsPage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { FakePlatform::install(); }
+
+    void variantsKeepTheirRows() {
+        Fixture drafts(true);
+        QAbstractItemModelTester tester(const_cast<RequestListModel*>(drafts.page->model()),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(drafts.numbers(), QStringList({"5101", "5102"}));
+        QCOMPARE(drafts.page->findChild<QLabel*>("title")->text(),
+                 QStringLiteral("Pesquisa de rascunhos"));
+        QVERIFY(!drafts.page->findChild<QLineEdit*>("requests-os"));
+        QVERIFY(drafts.action("request-continue", "5101"));
+        QVERIFY(drafts.action("request-cancel", "5102"));
+
+        Fixture confirmed(false);
+        QCOMPARE(confirmed.numbers(), QStringList({"5103", "5104"}));
+        QCOMPARE(confirmed.page->status(confirmed.world->requests[2]), QStringLiteral("Requerido"));
+        QCOMPARE(confirmed.page->status(confirmed.world->requests[3]), QStringLiteral("Registado"));
+        QVERIFY(!confirmed.action("request-view", "5103"));
+        QVERIFY(confirmed.action("request-view", "5104"));
+        QCOMPARE(confirmed.page->model()
+                     ->index(0, RequestListModel::Origin)
+                     .data(RequestListModel::CountryRole)
+                     .toString(),
+                 QStringLiteral("PT"));
+    }
+
+    void filters() {
+        Fixture f(false);
+        QTest::keyClicks(f.page->findChild<QLineEdit*>("requests-os"), "# 81");
+        QCOMPARE(f.numbers(), QStringList({"5104"}));
+        f.page->findChild<QPushButton*>("requests-clear")->click();
+        QCOMPARE(f.numbers(), QStringList({"5103", "5104"}));
+        QTest::keyClicks(f.page->findChild<QLineEdit*>("requests-guide"), "gt-2");
+        QCOMPARE(f.numbers(), QStringList({"5103"}));
+        f.page->findChild<QPushButton*>("requests-clear")->click();
+        f.page->findChild<QLineEdit*>("requests-search")->setText(" armazém norte ");
+        QCOMPARE(f.numbers().size(), 2);
+        QTest::keyClicks(f.page->findChild<QLineEdit*>("requests-search"), "x");
+        QVERIFY(f.page->findChild<QLabel*>("requests-empty")->isVisible());
+        QCOMPARE(f.page->findChild<QLabel*>("requests-empty")->text(), QStringLiteral("Sem dados"));
+    }
+
+    void tableFromSevenHundred_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("table");
+        QTest::newRow("700") << 700 << true;
+        QTest::newRow("699") << 699 << false;
+    }
+    void tableFromSevenHundred() {
+        QFETCH(int, width);
+        QFETCH(bool, table);
+        Fixture f(false, 900);
+        auto* list = f.page->findChild<QStackedWidget*>("requests-list");
+        f.page->resize(f.page->width() + (width - list->width()), 700);
+        QTRY_COMPARE(list->width(), width);
+        QCOMPARE(f.page->showsTable(), table);
+        if (!table) {
+            // Cards show the guide only when there is one; texts stay plain.
+            const auto cards = f.page->findChildren<QWidget*>("request-card");
+            QCOMPARE(cards.size(), 2);
+            for (QLabel* label : f.page->findChildren<QLabel*>()) {
+                QVERIFY(label->textFormat() == Qt::PlainText || !label->text().contains("<i>"));
+            }
+        }
+    }
+
+    void cancellingADraft() {
+        Fixture f(true);
+        f.world->answerYes = false;
+        await(f.page->cancel(f.world->requests[0]));
+        QVERIFY(f.world->cancels.isEmpty());
+        QCOMPARE(f.world->questions[0].text,
+                 QStringLiteral("Confirma o cancelamento deste rascunho?"));
+
+        f.world->answerYes = true;
+        const int reads = f.world->requestReads;
+        auto running = f.page->cancel(f.world->requests[0]);
+        QVERIFY(f.page->busy());
+        QVERIFY(!f.action("request-cancel", "5102")->isEnabled());
+        await(f.page->cancel(f.world->requests[1]));  // ignored while busy
+        await(std::move(running));
+        QCOMPARE(f.world->cancels, QStringList({"5101"}));
+        QVERIFY(!f.page->busy());
+        QCOMPARE(f.page->lastMessage(), QStringLiteral("Rascunho cancelado."));
+        QTRY_COMPARE(f.world->requestReads, reads + 1);
+
+        f.world->cancelFails = true;
+        QTRY_COMPARE(f.page->readState(), ReadState::Done);
+        await(f.page->cancel(f.world->requests[1]));
+        QCOMPARE(f.page->lastMessage(),
+                 QStringLiteral("Não foi possível guardar o pedido. Tente novamente."));
+        QTest::qWait(20);
+        QCOMPARE(f.world->requestReads, reads + 1);  // not read again
+
+        // Not a draft: nothing is asked.
+        const int asked = f.world->questions.size();
+        await(f.page->cancel(f.world->requests[3]));
+        QCOMPARE(f.world->questions.size(), asked);
+    }
+
+    void continuingADraftReadsAgainWhenItsViewCloses() {
+        Fixture f(true);
+        Row draft = f.world->requests[0];
+        draft.set("Preco", QString());
+        f.page->continueDraft(draft);
+        QCOMPARE(f.world->views.size(), 1);
+        auto* view = qobject_cast<DraftView*>(f.world->views[0]);
+        QVERIFY(view);
+        QCOMPARE(view->findChild<QLabel*>("title")->text(), QStringLiteral("Continuar #5101"));
+        QCOMPARE(view->findChild<QLabel*>("request-header-line")->text(),
+                 QStringLiteral("Preço combinado #301 ·  €"));
+        const int reads = f.world->requestReads;
+        await(view->form()->save(true));
+        QCOMPARE(f.world->posts[0].action, QStringLiteral("Trans.Client.Update"));
+        view->findChild<QPushButton*>("request-back")->click();
+        QTRY_COMPARE(f.world->requestReads, reads + 1);
+
+        f.page->continueDraft(f.world->requests[3]);  // not a draft
+        QCOMPARE(f.world->views.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestRequestsPage)
+#include "tst_requests_page.moc"
