@@ -4,12 +4,12 @@
 #include <dwmapi.h>
 #include <shellscalingapi.h>
 #else
+#include <xcb/xcb.h>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QGuiApplication>
 #include <QWidget>
-#include <xcb/xcb.h>
 #endif
 
 namespace carvela::host {
@@ -17,7 +17,8 @@ namespace carvela::host {
 #ifdef _WIN32
 
 namespace {
-constexpr wchar_t kThemeKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+constexpr wchar_t kThemeKey[] =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
 constexpr wchar_t kLightThemeValue[] = L"AppsUseLightTheme";
 constexpr DWORD kImmersiveDarkMode = 20;  // DWMWA_USE_IMMERSIVE_DARK_MODE
 }  // namespace

@@ -1,8 +1,8 @@
 #include "entry/engine.h"
 
-#include "ui/root/app.h"
 #include "entry/main.h"
 #include "ui/kit/desktop_clipboard.h"
+#include "ui/root/app.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -12,7 +12,9 @@
 
 namespace carvela {
 
-Engine::~Engine() { delete m_view.data(); }
+Engine::~Engine() {
+    delete m_view.data();
+}
 
 QWidget* Engine::createView(QSize size) {
     if (!m_view) {
@@ -70,7 +72,9 @@ void Engine::frameDone() {
     }
 }
 
-bool Engine::handleTopLevelEvent(QEvent*) { return false; }
+bool Engine::handleTopLevelEvent(QEvent*) {
+    return false;
+}
 
 bool Engine::handleNativeMessage(const char* eventType, void* message, long long* result) {
     auto* dispatcher = QAbstractEventDispatcher::instance();
@@ -94,18 +98,30 @@ namespace {
 
 using carvela::Engine;
 
-Engine* createEngine(const carvela::EngineProject* project) { return new Engine(*project); }
-QWidget* createView(Engine* e, int width, int height) { return e->createView({width, height}); }
+Engine* createEngine(const carvela::EngineProject* project) {
+    return new Engine(*project);
+}
+QWidget* createView(Engine* e, int width, int height) {
+    return e->createView({width, height});
+}
 bool registerPlugin(Engine* e, const char* name, void* facility) {
     return e->registerPlugin(name, facility);
 }
 void setNextFrameCallback(Engine* e, void (*callback)(void*), void* data) {
     e->setNextFrameCallback([callback, data] { callback(data); });
 }
-void forceRedraw(Engine* e) { e->forceRedraw(); }
-bool handleTopLevelEvent(Engine* e, QEvent* event) { return e->handleTopLevelEvent(event); }
-void reloadSystemFonts(Engine* e) { e->reloadSystemFonts(); }
-void destroyEngine(Engine* e) { delete e; }
+void forceRedraw(Engine* e) {
+    e->forceRedraw();
+}
+bool handleTopLevelEvent(Engine* e, QEvent* event) {
+    return e->handleTopLevelEvent(event);
+}
+void reloadSystemFonts(Engine* e) {
+    e->reloadSystemFonts();
+}
+void destroyEngine(Engine* e) {
+    delete e;
+}
 bool handleNativeMessage(Engine* e, const char* eventType, void* message, long long* result) {
     return e->handleNativeMessage(eventType, message, result);
 }
@@ -118,9 +134,17 @@ void resyncOutputStreams() {
 }
 
 const carvela::EngineApi kApi = {
-    carvela::kEngineAbiVersion, createEngine,       createView,        registerPlugin,
-    setNextFrameCallback,       forceRedraw,        handleTopLevelEvent, reloadSystemFonts,
-    destroyEngine,              handleNativeMessage, resyncOutputStreams,
+    carvela::kEngineAbiVersion,
+    createEngine,
+    createView,
+    registerPlugin,
+    setNextFrameCallback,
+    forceRedraw,
+    handleTopLevelEvent,
+    reloadSystemFonts,
+    destroyEngine,
+    handleNativeMessage,
+    resyncOutputStreams,
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entry/engine_api.h"
 #include "core/platform/platform.h"
+#include "entry/engine_api.h"
 
 #include <QPointer>
 #include <QWidget>

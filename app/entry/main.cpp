@@ -1,8 +1,8 @@
 #include "entry/main.h"
 
-#include "ui/root/app.h"
-#include "ui/kit/theme.h"
 #include "core/platform/tls.h"
+#include "ui/kit/theme.h"
+#include "ui/root/app.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

@@ -3,8 +3,8 @@
 #include "core/platform/failure.h"
 
 #include <QCoro/QCoroSignal>
-#include <QDBusConnection>
 #include <QDBusArgument>
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -25,7 +25,8 @@ signals:
     void done(QString result);
 public slots:
     void onStatus(const QString& result, bool finished) {
-        if (finished) emit done(result);
+        if (finished)
+            emit done(result);
     }
 };
 
@@ -53,10 +54,9 @@ QCoro::Task<QDBusMessage> call(QString path, QString interface, QString method,
 
 QCoro::Task<std::optional<QString>> defaultDevice() {
     const QVariantList none;
-    const QDBusMessage reply =
-        co_await call(QStringLiteral("/net/reactivated/Fprint/Manager"),
-                      QStringLiteral("net.reactivated.Fprint.Manager"),
-                      QStringLiteral("GetDefaultDevice"), none, 2000);
+    const QDBusMessage reply = co_await call(QStringLiteral("/net/reactivated/Fprint/Manager"),
+                                             QStringLiteral("net.reactivated.Fprint.Manager"),
+                                             QStringLiteral("GetDefaultDevice"), none, 2000);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         co_return std::nullopt;
     }

@@ -3,9 +3,9 @@
 #include "carvela/build_settings.h"
 #include "core/platform/failure.h"
 
+#include <qt6keychain/keychain.h>
 #include <QCoro/QCoroSignal>
 #include <QPointer>
-#include <qt6keychain/keychain.h>
 
 namespace carvela::host {
 

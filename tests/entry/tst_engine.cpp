@@ -2,8 +2,8 @@
 #include "core/platform/platform.h"
 #include "core/settings/config.h"
 #include "entry/engine.h"
-#include "ui/root/app.h"
 #include "support/fake_platform.h"
+#include "ui/root/app.h"
 
 #include <QLineEdit>
 #include <QSettings>

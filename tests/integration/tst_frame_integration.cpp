@@ -1,9 +1,9 @@
 #include "backoffice_fixture.h"
 
 #include "core/settings/api_endpoint.h"
-#include "ui/root/app.h"
 #include "core/settings/test_mode.h"
 #include "support/fake_platform.h"
+#include "ui/root/app.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -56,7 +56,8 @@ private slots:
         QTRY_VERIFY(app.loginScreen() != nullptr);
         QTest::keyClicks(app.loginScreen()->findChild<QLineEdit*>("login-user"),
                          " ana.silva@cliente.example ");
-        QTest::keyClicks(app.loginScreen()->findChild<QLineEdit*>("login-password"), "Carvela#2026");
+        QTest::keyClicks(app.loginScreen()->findChild<QLineEdit*>("login-password"),
+                         "Carvela#2026");
         click(app.loginScreen(), "login-go");
         QTRY_VERIFY_WITH_TIMEOUT(app.shell() != nullptr, 30000);
         QCOMPARE(app.state().session->value("Email"), QStringLiteral("ana.silva@cliente.example"));

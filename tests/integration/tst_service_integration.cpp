@@ -1,12 +1,12 @@
 #include "backoffice_fixture.h"
 
-#include "core/settings/api_endpoint.h"
-#include "core/settings/test_mode.h"
-#include "core/platform/failure.h"
 #include "core/backoffice/client_service.h"
 #include "core/backoffice/http_request.h"
 #include "core/backoffice/test_session.h"
 #include "core/backoffice/transport_service.h"
+#include "core/platform/failure.h"
+#include "core/settings/api_endpoint.h"
+#include "core/settings/test_mode.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
 
@@ -104,13 +104,13 @@ private slots:
     void invoiceAndAttachmentsAddressThePrintAndFileServers() {
         const ClientService service(m_session);
         const QDate today = QDate::currentDate();
-        const auto history =
-            await(service.history(isoDate(today.addMonths(-6)), isoDate(today)));
+        const auto history = await(service.history(isoDate(today.addMonths(-6)), isoDate(today)));
         bool invoiced = false;
         bool attached = false;
         for (const Row& row : history) {
             if (!invoiced &&
-                await(service.detail(row.value("Agenda"))).value("Documento_Cliente").toLongLong() > 0) {
+                await(service.detail(row.value("Agenda"))).value("Documento_Cliente").toLongLong() >
+                    0) {
                 const QUrl invoice = await(service.invoice(row.value("Agenda")));
                 QCOMPARE(invoice.scheme(), QStringLiteral("https"));
                 QVERIFY(invoice.hasQuery());
@@ -125,7 +125,8 @@ private slots:
                     }
                 }
             }
-            if (invoiced && attached) break;
+            if (invoiced && attached)
+                break;
         }
         QVERIFY(invoiced);
         QVERIFY(attached);
@@ -138,23 +139,41 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString invalid = QStringLiteral("O serviço não devolveu uma resposta válida.");
         QTest::newRow("500 with a fault")
-            << QByteArray(R"({"action":"Trans.Client.Requests","path":"","kind":"fault500","text":"Servidor em manutenção"})")
-            << "service" << "Servidor em manutenção";
-        QTest::newRow("503 page") << QByteArray(R"({"action":"Trans.Client.Requests","path":"","kind":"html503","text":""})")
-                                  << "service" << invalid;
-        QTest::newRow("Error text") << QByteArray(R"({"action":"Trans.Client.Requests","path":"","kind":"error","text":"Sessão expirada"})")
-                                    << "service" << "Sessão expirada";
-        QTest::newRow("Error 1") << QByteArray(R"({"action":"Trans.Client.Requests","path":"","kind":"error","text":"1"})")
-                                 << "service" << "Utilizador ou senha inválidos.";
-        QTest::newRow("malformed XML") << QByteArray(R"({"action":"Trans.Client.Requests","path":"","kind":"malformed","text":""})")
-                                       << "service" << invalid;
-        QTest::newRow("invalid UTF-8") << QByteArray(R"({"action":"Trans.Client.Requests","path":"","kind":"badutf8","text":""})")
-                                       << "service" << invalid;
-        QTest::newRow("slow") << QByteArray(R"({"action":"Trans.Client.Requests","path":"","kind":"slow","text":"","delayMs":4000})")
-                              << "timeout" << QString();
+            << QByteArray(
+                   R"({"action":"Trans.Client.Requests","path":"","kind":"fault500","text":"Servidor em manutenção"})")
+            << "service"
+            << "Servidor em manutenção";
+        QTest::newRow("503 page")
+            << QByteArray(
+                   R"({"action":"Trans.Client.Requests","path":"","kind":"html503","text":""})")
+            << "service" << invalid;
+        QTest::newRow("Error text")
+            << QByteArray(
+                   R"({"action":"Trans.Client.Requests","path":"","kind":"error","text":"Sessão expirada"})")
+            << "service"
+            << "Sessão expirada";
+        QTest::newRow("Error 1")
+            << QByteArray(
+                   R"({"action":"Trans.Client.Requests","path":"","kind":"error","text":"1"})")
+            << "service"
+            << "Utilizador ou senha inválidos.";
+        QTest::newRow("malformed XML")
+            << QByteArray(
+                   R"({"action":"Trans.Client.Requests","path":"","kind":"malformed","text":""})")
+            << "service" << invalid;
+        QTest::newRow("invalid UTF-8")
+            << QByteArray(
+                   R"({"action":"Trans.Client.Requests","path":"","kind":"badutf8","text":""})")
+            << "service" << invalid;
+        QTest::newRow("slow")
+            << QByteArray(
+                   R"({"action":"Trans.Client.Requests","path":"","kind":"slow","text":"","delayMs":4000})")
+            << "timeout" << QString();
         // Every answer: the HTTP client sends again when a connection closes unanswered.
-        QTest::newRow("dropped") << QByteArray(R"({"action":"Trans.Client.Requests","path":"","kind":"drop","text":"","count":-1})")
-                                 << "connection" << QString();
+        QTest::newRow("dropped")
+            << QByteArray(
+                   R"({"action":"Trans.Client.Requests","path":"","kind":"drop","text":"","count":-1})")
+            << "connection" << QString();
     }
     void faultsAreReported() {
         QFETCH(QByteArray, fault);

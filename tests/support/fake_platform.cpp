@@ -1,9 +1,9 @@
 #include "support/fake_platform.h"
 
-#include "core/settings/api_endpoint.h"
-#include "core/settings/test_mode.h"
 #include "core/platform/failure.h"
 #include "core/platform/platform.h"
+#include "core/settings/api_endpoint.h"
+#include "core/settings/test_mode.h"
 
 #include <QCoro/QCoroTimer>
 
@@ -70,7 +70,9 @@ QCoro::Task<void> MemorySecretStore::remove(QString key) {
     co_return;
 }
 
-QCoro::Task<bool> ScriptedBiometrics::isSupported() { co_return supported; }
+QCoro::Task<bool> ScriptedBiometrics::isSupported() {
+    co_return supported;
+}
 
 QCoro::Task<bool> ScriptedBiometrics::authenticate(QString) {
     if (delayMs > 0) {
@@ -86,12 +88,16 @@ QCoro::Task<bool> RecordingUrlLauncher::open(QUrl url) {
 }
 
 // QCoro 0.8 moves from whatever co_return names: hand it copies, not the members.
-QCoro::Task<QString> FixedVersionInfo::version() { co_return QString(versionText); }
-QCoro::Task<QString> FixedVersionInfo::buildNumber() { co_return QString(build); }
+QCoro::Task<QString> FixedVersionInfo::version() {
+    co_return QString(versionText);
+}
+QCoro::Task<QString> FixedVersionInfo::buildNumber() {
+    co_return QString(build);
+}
 
 FakePlatform FakePlatform::install() {
-    FakePlatform fake{new MemorySettings,     new MemorySecretStore,  new ScriptedBiometrics,
-                      new RecordingUrlLauncher, new FixedVersionInfo, new RecordingClipboard};
+    FakePlatform fake{new MemorySettings,       new MemorySecretStore, new ScriptedBiometrics,
+                      new RecordingUrlLauncher, new FixedVersionInfo,  new RecordingClipboard};
     Platform::reset();
     Platform::setSettings(std::unique_ptr<SettingsStore>(fake.settings));
     Platform::setSecretStore(std::unique_ptr<SecretStore>(fake.secrets));

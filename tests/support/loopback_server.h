@@ -49,7 +49,7 @@ struct ScriptedAnswer {
     QByteArray body;
     bool chunked = false;  // the body in 64 KiB chunks, with no announced length
     int delayMs = 0;       // before the answer (or the close) goes out
-    int bodyDelayMs = 0;                           // between the head and the body
+    int bodyDelayMs = 0;   // between the head and the body
     QList<QPair<QByteArray, QByteArray>> headers;  // further headers of the answer
     // Stream: the pieces in order; then, while the peer keeps reading, the
     // generator's bytes until it gives an empty array; then the last chunk,

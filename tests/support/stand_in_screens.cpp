@@ -7,7 +7,9 @@
 namespace carvela {
 
 StandInLogin::StandInLogin(LoginArgs args, QWidget* parent)
-    : LoginScreenBase(parent), m_args(std::move(args)), m_title(new QLabel(this)),
+    : LoginScreenBase(parent),
+      m_args(std::move(args)),
+      m_title(new QLabel(this)),
       m_test(new QPushButton(QStringLiteral("TEST"), this)) {
     setObjectName(QStringLiteral("login"));
     m_test->setObjectName(QStringLiteral("test-login"));
@@ -17,7 +19,8 @@ StandInLogin::StandInLogin(LoginArgs args, QWidget* parent)
     layout->addWidget(m_test, 0, Qt::AlignCenter);
     layout->addStretch();
     connect(m_test, &QPushButton::clicked, this, [this] {
-        if (m_args.onStartTest) m_args.onStartTest();
+        if (m_args.onStartTest)
+            m_args.onStartTest();
     });
     setLanguage(m_args.language);
 }
@@ -37,7 +40,8 @@ StandInShell::StandInShell(ShellArgs args, QWidget* parent)
     layout->addWidget(logout);
     layout->addStretch();
     connect(logout, &QPushButton::clicked, this, [this] {
-        if (m_args.onLogout) m_args.onLogout();
+        if (m_args.onLogout)
+            m_args.onLogout();
     });
     setSession(m_args.session);
 }

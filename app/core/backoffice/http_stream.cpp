@@ -1,6 +1,5 @@
 #include "core/backoffice/http_stream.h"
 
-
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>

@@ -9,12 +9,12 @@ namespace carvela {
 // The Session's values that screens and services read, read once and typed.
 // The wire keys stay here; nobody else spells "Lingua" or compares "Level".
 struct SessionView {
-    QString languageCode;  // Lingua through languageCode, "PT" when absent
-    QString level;         // Level as received, "" when absent
-    QString sessionKey;    // Sessao, "" when absent
-    QString name;          // Name, "" when absent
-    QString user;          // User, "" when absent
-    QString email;         // Email, "" when absent
+    QString languageCode;        // Lingua through languageCode, "PT" when absent
+    QString level;               // Level as received, "" when absent
+    QString sessionKey;          // Sessao, "" when absent
+    QString name;                // Name, "" when absent
+    QString user;                // User, "" when absent
+    QString email;               // Email, "" when absent
     bool financeAccess = false;  // Level is exactly "7"
     bool testSession = false;    // Test is present
 

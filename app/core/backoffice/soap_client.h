@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/backoffice/http_request.h"
-#include "core/i18n/languages.h"
 #include "core/backoffice/row.h"
 #include "core/backoffice/session.h"
 #include "core/backoffice/xml_document.h"
+#include "core/i18n/languages.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "core/backoffice/test_session.h"
 
+#include "core/platform/failure.h"
 #include "core/settings/api_endpoint.h"
 #include "core/settings/test_mode.h"
-#include "core/platform/failure.h"
 
 namespace carvela {
 

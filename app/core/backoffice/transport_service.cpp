@@ -1,9 +1,9 @@
 #include "core/backoffice/transport_service.h"
 
-#include "core/i18n/money.h"
-#include "core/settings/config.h"
-#include "core/platform/failure.h"
 #include "core/i18n/app_formats.h"
+#include "core/i18n/money.h"
+#include "core/platform/failure.h"
+#include "core/settings/config.h"
 
 namespace carvela {
 

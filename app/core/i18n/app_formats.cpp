@@ -1,7 +1,6 @@
 #include "core/i18n/app_formats.h"
 
 #include "core/i18n/languages.h"
-#include "core/i18n/languages.h"
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>

@@ -28,9 +28,9 @@ const QList<Language>& interfaceLanguages() {
 const QList<QLocale>& supportedLocales() {
     static const QList<QLocale> locales = [] {
         QList<QLocale> result;
-        for (const char* tag : {"pt-PT", "en-GB", "es-ES", "gl-ES", "ca-ES", "eu-ES", "fr-FR",
-                                "de-DE", "it-IT", "nl-NL", "ga-IE", "sv-SE", "da-DK", "fi-FI",
-                                "nb-NO"}) {
+        for (const char* tag :
+             {"pt-PT", "en-GB", "es-ES", "gl-ES", "ca-ES", "eu-ES", "fr-FR", "de-DE", "it-IT",
+              "nl-NL", "ga-IE", "sv-SE", "da-DK", "fi-FI", "nb-NO"}) {
             result << QLocale(QString::fromLatin1(tag));
         }
         return result;

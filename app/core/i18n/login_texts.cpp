@@ -33,8 +33,8 @@ const TextTableData& LoginTexts::data() {
               "Identifikatu Garraioak atalean sartzeko", "Ezin izan da biometria erabili.",
               "Idatzi erabiltzailea eta pasahitza."}},
             {"GB",
-             {"Transports", "Sign in with your access details", "User", "Password",
-              "Show password", "Hide password", "Sign in", "Sign in with biometrics",
+             {"Transports", "Sign in with your access details", "User", "Password", "Show password",
+              "Hide password", "Sign in", "Sign in with biometrics",
               "Identify yourself to sign in to Transports", "Biometrics could not be used.",
               "Enter the user and the password."}},
             {"FR",
@@ -99,10 +99,8 @@ const QHash<QString, QString>& LoginTexts::failedTexts() {
         {"DE", "Anmeldung nicht möglich. Prüfen Sie Ihre Zugangsdaten und die API-Adresse."},
         {"IT", "Accesso non riuscito. Verificare le credenziali e l’indirizzo API."},
         {"NL", "Aanmelden is niet gelukt. Controleer uw inloggegevens en het API-adres."},
-        {"GA",
-         "Níorbh fhéidir logáil isteach. Seiceáil do shonraí rochtana agus seoladh an API."},
-        {"SV",
-         "Det gick inte att logga in. Kontrollera inloggningsuppgifterna och API-adressen."},
+        {"GA", "Níorbh fhéidir logáil isteach. Seiceáil do shonraí rochtana agus seoladh an API."},
+        {"SV", "Det gick inte att logga in. Kontrollera inloggningsuppgifterna och API-adressen."},
         {"DA", "Kunne ikke logge ind. Kontrollér loginoplysningerne og API-adressen."},
         {"FI", "Kirjautuminen epäonnistui. Tarkista tunnukset ja API-osoite."},
         {"NB", "Kunne ikke logge inn. Kontroller påloggingsinformasjonen og API-adressen."},
@@ -112,9 +110,9 @@ const QHash<QString, QString>& LoginTexts::failedTexts() {
 
 const QHash<QString, QString>& LoginTexts::testTexts() {
     static const QHash<QString, QString> texts = {
-        {"PT", "Teste"}, {"GB", "Test"},  {"ES", "Prueba"},  {"GL", "Proba"}, {"CA", "Prova"},
-        {"EU", "Proba"}, {"FR", "Test"},  {"DE", "Test"},    {"IT", "Prova"}, {"NL", "Test"},
-        {"GA", "Tástáil"}, {"SV", "Test"}, {"DA", "Test"}, {"FI", "Testi"}, {"NB", "Test"},
+        {"PT", "Teste"},   {"GB", "Test"}, {"ES", "Prueba"}, {"GL", "Proba"}, {"CA", "Prova"},
+        {"EU", "Proba"},   {"FR", "Test"}, {"DE", "Test"},   {"IT", "Prova"}, {"NL", "Test"},
+        {"GA", "Tástáil"}, {"SV", "Test"}, {"DA", "Test"},   {"FI", "Testi"}, {"NB", "Test"},
     };
     return texts;
 }

@@ -1,14 +1,16 @@
 #include "core/i18n/request_texts.h"
 
 #include "core/i18n/languages.h"
-#include "core/i18n/languages.h"
-
 
 namespace carvela {
 
-QString RequestTexts::code() const { return languageCode(m_language); }
+QString RequestTexts::code() const {
+    return languageCode(m_language);
+}
 
-QLocale RequestTexts::locale() const { return localeOfCode(code()); }
+QLocale RequestTexts::locale() const {
+    return localeOfCode(code());
+}
 
 QString RequestTexts::operator[](const QString& key) const {
     return tableText(data(), m_language, key);

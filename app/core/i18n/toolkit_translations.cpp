@@ -24,10 +24,9 @@ bool ToolkitTranslations::use(const QLocale& locale) {
     auto translator = std::make_unique<QTranslator>();
     // The project's own files first (locales Qt does not ship), then Qt's.
     // QTranslator::load tries "qtbase_pt_PT", then "qtbase_pt", then "qtbase".
-    const bool loaded =
-        translator->load(QStringLiteral(":/i18n/qtbase_") + name) ||
-        translator->load(QStringLiteral("qtbase_") + name,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const bool loaded = translator->load(QStringLiteral(":/i18n/qtbase_") + name) ||
+                        translator->load(QStringLiteral("qtbase_") + name,
+                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (!loaded) {
         return false;
     }

@@ -7,7 +7,9 @@
 
 namespace carvela {
 
-QCoro::Task<QString> BuildVersionInfo::version() { co_return QString::fromLatin1(build::appVersion); }
+QCoro::Task<QString> BuildVersionInfo::version() {
+    co_return QString::fromLatin1(build::appVersion);
+}
 QCoro::Task<QString> BuildVersionInfo::buildNumber() {
     co_return QString::fromLatin1(build::buildNumber);
 }

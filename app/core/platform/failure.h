@@ -10,8 +10,7 @@ namespace carvela {
 // The subclasses let callers tell the kinds apart without parsing messages.
 class Failure : public std::exception {
 public:
-    explicit Failure(QString message)
-        : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    explicit Failure(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
     const QString& message() const noexcept { return m_message; }
     const char* what() const noexcept override { return m_utf8.constData(); }
 

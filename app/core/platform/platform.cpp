@@ -56,15 +56,31 @@ Clipboard& Platform::clipboard() {
     return orFallback<Clipboard, UnavailableClipboard>(registry().clipboard);
 }
 
-void Platform::setSecretStore(std::unique_ptr<SecretStore> f) { registry().secretStore = std::move(f); }
-void Platform::setBiometrics(std::unique_ptr<Biometrics> f) { registry().biometrics = std::move(f); }
-void Platform::setVersionInfo(std::unique_ptr<VersionInfo> f) { registry().versionInfo = std::move(f); }
-void Platform::setFolders(std::unique_ptr<StandardFolders> f) { registry().folders = std::move(f); }
-void Platform::setSettings(std::unique_ptr<SettingsStore> f) { registry().settings = std::move(f); }
-void Platform::setUrlLauncher(std::unique_ptr<UrlLauncher> f) { registry().urlLauncher = std::move(f); }
-void Platform::setClipboard(std::unique_ptr<Clipboard> f) { registry().clipboard = std::move(f); }
+void Platform::setSecretStore(std::unique_ptr<SecretStore> f) {
+    registry().secretStore = std::move(f);
+}
+void Platform::setBiometrics(std::unique_ptr<Biometrics> f) {
+    registry().biometrics = std::move(f);
+}
+void Platform::setVersionInfo(std::unique_ptr<VersionInfo> f) {
+    registry().versionInfo = std::move(f);
+}
+void Platform::setFolders(std::unique_ptr<StandardFolders> f) {
+    registry().folders = std::move(f);
+}
+void Platform::setSettings(std::unique_ptr<SettingsStore> f) {
+    registry().settings = std::move(f);
+}
+void Platform::setUrlLauncher(std::unique_ptr<UrlLauncher> f) {
+    registry().urlLauncher = std::move(f);
+}
+void Platform::setClipboard(std::unique_ptr<Clipboard> f) {
+    registry().clipboard = std::move(f);
+}
 
-void Platform::reset() { registry() = Registry{}; }
+void Platform::reset() {
+    registry() = Registry{};
+}
 
 QStringList registerDesktopFacilities(NativeFacilities natives) {
     QStringList failed;
@@ -83,12 +99,14 @@ QStringList registerDesktopFacilities(NativeFacilities natives) {
         }
     };
     step("secret store", [&] {
-        if (!natives.secretStore) return false;
+        if (!natives.secretStore)
+            return false;
         Platform::setSecretStore(std::move(natives.secretStore));
         return true;
     });
     step("biometric authentication", [&] {
-        if (!natives.biometrics) return false;
+        if (!natives.biometrics)
+            return false;
         Platform::setBiometrics(std::move(natives.biometrics));
         return true;
     });
@@ -105,12 +123,14 @@ QStringList registerDesktopFacilities(NativeFacilities natives) {
         return true;
     });
     step("URL launcher", [&] {
-        if (!natives.urlLauncher) return false;
+        if (!natives.urlLauncher)
+            return false;
         Platform::setUrlLauncher(std::move(natives.urlLauncher));
         return true;
     });
     step("clipboard", [&] {
-        if (!natives.clipboard) return false;
+        if (!natives.clipboard)
+            return false;
         Platform::setClipboard(std::move(natives.clipboard));
         return true;
     });

@@ -23,7 +23,9 @@ QCoro::Task<void> UnavailableSecretStore::remove(QString) {
     co_return;
 }
 
-QCoro::Task<bool> UnavailableBiometrics::isSupported() { co_return false; }
+QCoro::Task<bool> UnavailableBiometrics::isSupported() {
+    co_return false;
+}
 QCoro::Task<bool> UnavailableBiometrics::authenticate(QString) {
     missing("biometric authentication");
     co_return false;
@@ -38,11 +40,19 @@ QCoro::Task<QString> UnavailableVersionInfo::buildNumber() {
     co_return QString();
 }
 
-QString UnavailableFolders::appData() const { missing("standard folders"); }
-QString UnavailableFolders::documents() const { missing("standard folders"); }
-QString UnavailableFolders::temporary() const { missing("standard folders"); }
+QString UnavailableFolders::appData() const {
+    missing("standard folders");
+}
+QString UnavailableFolders::documents() const {
+    missing("standard folders");
+}
+QString UnavailableFolders::temporary() const {
+    missing("standard folders");
+}
 
-std::optional<QVariant> UnavailableSettings::value(const QString&) { missing("settings store"); }
+std::optional<QVariant> UnavailableSettings::value(const QString&) {
+    missing("settings store");
+}
 QCoro::Task<void> UnavailableSettings::setValue(QString, QVariant) {
     missing("settings store");
     co_return;
@@ -57,6 +67,8 @@ QCoro::Task<bool> UnavailableUrlLauncher::open(QUrl) {
     co_return false;
 }
 
-void UnavailableClipboard::setText(const QString&) { missing("clipboard"); }
+void UnavailableClipboard::setText(const QString&) {
+    missing("clipboard");
+}
 
 }  // namespace carvela

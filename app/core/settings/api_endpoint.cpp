@@ -16,7 +16,9 @@ void EndpointHolder::set(const QUrl& value) {
 }
 
 namespace {
-[[noreturn]] void reject() { throw FormatFailure(QStringLiteral("API")); }
+[[noreturn]] void reject() {
+    throw FormatFailure(QStringLiteral("API"));
+}
 }  // namespace
 
 QUrl ApiEndpoint::parse(const QString& input, bool https) {
@@ -35,8 +37,7 @@ QUrl ApiEndpoint::parse(const QString& input, bool https) {
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
         reject();
     }
-    if (url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() ||
-        url.hasFragment()) {
+    if (url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment()) {
         reject();
     }
     // QUrl keeps "@" with empty user info out of userInfo(); look at the authority too.

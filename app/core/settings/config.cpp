@@ -1,10 +1,10 @@
 #include "core/settings/config.h"
 
 #include "carvela/build_settings.h"
-#include "core/settings/api_endpoint.h"
-#include "core/settings/test_mode.h"
 #include "core/platform/failure.h"
 #include "core/platform/platform.h"
+#include "core/settings/api_endpoint.h"
+#include "core/settings/test_mode.h"
 
 namespace carvela {
 
@@ -32,7 +32,9 @@ std::optional<QString> storedServer(SettingsStore& store) {
 
 }  // namespace
 
-QUrl Config::uri(const Config& config) { return ApiEndpoint::parse(config.server, config.https); }
+QUrl Config::uri(const Config& config) {
+    return ApiEndpoint::parse(config.server, config.https);
+}
 
 QCoro::Task<Config> Config::load() {
     SettingsStore& store = Platform::settings();
@@ -58,7 +60,8 @@ QCoro::Task<Config> Config::load() {
     config.https = readBool(store, keys::https, config.https);
     config.language = readText(store, keys::language, config.language);
     config.biometric = readBool(store, keys::biometric, config.biometric);
-    config.biometricAutomatic = readBool(store, keys::biometricAutomatic, config.biometricAutomatic);
+    config.biometricAutomatic =
+        readBool(store, keys::biometricAutomatic, config.biometricAutomatic);
     config.updates = readBool(store, keys::updates, config.updates);
 
     if (!testMode()) {

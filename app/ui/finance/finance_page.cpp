@@ -12,12 +12,12 @@
 #include "ui/finance/finance_table_model.h"
 #include "ui/kit/date_dialog.h"
 #include "ui/kit/icons.h"
-#include "ui/kit/title_bar.h"
-#include "ui/kit/transient_message.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
 
 #include <QAction>
 #include <QComboBox>

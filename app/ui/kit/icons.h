@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QColor>
-#include "ui/kit/theme.h"
 #include <QIcon>
+#include "ui/kit/theme.h"
 
 namespace carvela {
 

@@ -52,9 +52,13 @@ void Navigator::popAll() {
     }
 }
 
-int Navigator::depth() const { return m_stack->count(); }
+int Navigator::depth() const {
+    return m_stack->count();
+}
 
-QWidget* Navigator::top() const { return m_stack->currentWidget(); }
+QWidget* Navigator::top() const {
+    return m_stack->currentWidget();
+}
 
 Navigator* Navigator::of(const QWidget* widget) {
     for (QWidget* w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {

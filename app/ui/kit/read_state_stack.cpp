@@ -1,8 +1,8 @@
 #include "ui/kit/read_state_stack.h"
 
+#include "ui/kit/plain_label.h"
 #include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
-#include "ui/kit/plain_label.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -2,9 +2,9 @@
 
 #include "core/backoffice/session_view.h"
 #include "core/i18n/request_texts.h"
+#include "ui/kit/read_state_stack.h"
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
-#include "ui/kit/read_state_stack.h"
 
 #include <QVBoxLayout>
 
@@ -37,7 +37,9 @@ void ReadingPage::setContent(QWidget* content) {
     ReadingPage::readStateChanged();  // the page itself is not built yet
 }
 
-QString ReadingPage::language() const { return sessionLanguage(m_session); }
+QString ReadingPage::language() const {
+    return sessionLanguage(m_session);
+}
 
 void ReadingPage::setSession(const Session& session) {
     const bool otherLanguage = sessionLanguage(session) != sessionLanguage(m_session);

@@ -20,7 +20,9 @@ TestRibbon::TestRibbon(QWidget* parent) : QWidget(parent) {
     follow();
 }
 
-void TestRibbon::follow() { move(parentWidget()->width() - kSide, 0); }
+void TestRibbon::follow() {
+    move(parentWidget()->width() - kSide, 0);
+}
 
 bool TestRibbon::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {

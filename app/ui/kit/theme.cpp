@@ -130,6 +130,8 @@ QString themed(QString styleSheet) {
     return result;
 }
 
-bool compactIos(const QWidget*) { return false; }
+bool compactIos(const QWidget*) {
+    return false;
+}
 
 }  // namespace carvela

@@ -3,7 +3,6 @@
 #include "ui/kit/icons.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/theme.h"
-#include "ui/kit/icons.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -56,9 +55,13 @@ TitleBar::TitleBar(std::function<void()> back, std::function<void()> refresh, QW
     }
 }
 
-void TitleBar::setTitle(const QString& title) { m_title->setText(title); }
+void TitleBar::setTitle(const QString& title) {
+    m_title->setText(title);
+}
 
-QString TitleBar::title() const { return m_title->text(); }
+QString TitleBar::title() const {
+    return m_title->text();
+}
 
 void TitleBar::setTooltips(const QString& back, const QString& refresh) {
     if (m_back) {

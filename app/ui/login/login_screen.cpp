@@ -1,33 +1,33 @@
 #include "ui/login/login_screen.h"
 #include "core/backoffice/session_view.h"
-#include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
+#include "ui/kit/plain_label.h"
 
 #include "carvela/build_settings.h"
-#include "core/settings/api_endpoint.h"
-#include "core/settings/config.h"
-#include "ui/kit/icons.h"
-#include "core/i18n/login_texts.h"
-#include "ui/kit/navigator.h"
-#include "core/i18n/request_texts.h"
-#include "ui/settings/settings_page.h"
-#include "ui/kit/spinner.h"
-#include "core/settings/test_mode.h"
-#include "ui/kit/theme.h"
-#include "ui/kit/title_bar.h"
-#include "core/platform/platform.h"
-#include "core/i18n/languages.h"
 #include "core/backoffice/test_session.h"
 #include "core/backoffice/transport_service.h"
+#include "core/i18n/languages.h"
+#include "core/i18n/login_texts.h"
+#include "core/i18n/request_texts.h"
+#include "core/platform/platform.h"
+#include "core/settings/api_endpoint.h"
+#include "core/settings/config.h"
+#include "core/settings/test_mode.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/navigator.h"
+#include "ui/kit/spinner.h"
+#include "ui/kit/theme.h"
+#include "ui/kit/title_bar.h"
+#include "ui/settings/settings_page.h"
 
 #include <QAction>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputMethod>
-#include <QLoggingCategory>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -97,7 +97,8 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     m_logo->setScaledContents(true);
     m_title->setText(QStringLiteral("Carvela"));
     m_title->setObjectName(QStringLiteral("login-title"));
-    m_title->setStyleSheet(themed(QStringLiteral("color: @primary; font-size: 34px; font-weight: 700;")));
+    m_title->setStyleSheet(
+        themed(QStringLiteral("color: @primary; font-size: 34px; font-weight: 700;")));
     m_subtitle->setObjectName(QStringLiteral("login-subtitle"));
     m_subtitle->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; font-size: 14px;")));
     m_subtitle->setWordWrap(true);
@@ -120,9 +121,8 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     m_user->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase |
                                 Qt::ImhNoPredictiveText);
     m_user->setMinimumHeight(44);
-    connect(m_user, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_state.user = text;
-    });
+    connect(m_user, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_state.user = text; });
     connect(m_user, &QLineEdit::returnPressed, this, [this] { showPasswordKeyboard(); });
 
     m_passwordLabel = fieldLabel(card);
@@ -136,9 +136,8 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     m_eye = m_password->addAction(QIcon(), QLineEdit::TrailingPosition);
     m_eye->setObjectName(QStringLiteral("login-eye"));
     connect(m_eye, &QAction::triggered, this, [this] { togglePasswordVisibility(); });
-    connect(m_password, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_state.password = text;
-    });
+    connect(m_password, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_state.password = text; });
     connect(m_password, &QLineEdit::returnPressed, this, [this] {
         if (!m_state.busy) {
             go();
@@ -172,10 +171,10 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     m_test->setObjectName(QStringLiteral("test-login"));
     m_test->setCursor(Qt::PointingHandCursor);
     m_test->setFlat(true);
-    m_test->setStyleSheet(themed(QStringLiteral(
-        "QPushButton { border: none; color: @secondary; font-weight: 600; }"
-        "QPushButton:hover { background: @hover; }"
-        "QPushButton:disabled { color: @disabledText; }")));
+    m_test->setStyleSheet(
+        themed(QStringLiteral("QPushButton { border: none; color: @secondary; font-weight: 600; }"
+                              "QPushButton:hover { background: @hover; }"
+                              "QPushButton:disabled { color: @disabledText; }")));
     connect(m_test, &QPushButton::clicked, this, [this] {
         if (m_args.onStartTest) {
             m_args.onStartTest();
@@ -225,7 +224,8 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     scroll->setWidget(centre);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("#login-scroll, #login-centre { background: transparent; }"));
+    scroll->setStyleSheet(
+        QStringLiteral("#login-scroll, #login-centre { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -273,7 +273,6 @@ QCoro::Task<void> LoginScreen::loadLogin() {
             m_state.user = stored->toString();
         }
     } catch (const std::exception& e) {
-
         qCInfo(lcLogin).noquote() << "login step failed:" << e.what();
         // An unreadable store leaves the field empty.
     }
@@ -283,7 +282,6 @@ QCoro::Task<void> LoginScreen::loadLogin() {
     try {
         version = co_await Platform::versionInfo().version();
     } catch (const std::exception& e) {
-
         qCInfo(lcLogin).noquote() << "login step failed:" << e.what();
     }
     if (!self) {
@@ -325,7 +323,6 @@ QCoro::Task<void> LoginScreen::loadLogin() {
                 available = (co_await storedPassword()).has_value();
             }
         } catch (const std::exception& e) {
-
             qCInfo(lcLogin).noquote() << "login step failed:" << e.what();
             available = false;  // only hides the biometric button
         }
@@ -384,7 +381,8 @@ QCoro::Task<void> LoginScreen::go() {
             } else {
                 const Session session = co_await actions.login(user, password);
                 if (!stillCurrent()) {
-                    qCInfo(lcLogin) << "A sign-in to an endpoint that is no longer current was dropped.";
+                    qCInfo(lcLogin)
+                        << "A sign-in to an endpoint that is no longer current was dropped.";
                     if (self) {
                         self->m_state.busy = false;
                         self->refresh();
@@ -405,7 +403,6 @@ QCoro::Task<void> LoginScreen::go() {
                         co_await Platform::secretStore().write(QString::fromLatin1(keys::password),
                                                                password);
                     } catch (const std::exception& e) {
-
                         qCInfo(lcLogin).noquote() << "login step failed:" << e.what();
                         qCWarning(lcLogin) << "The password could not be kept in the secret store.";
                     }
@@ -463,7 +460,6 @@ QCoro::Task<void> LoginScreen::biometricLogin() {
         }
         stored = co_await storedPassword();
     } catch (const std::exception& e) {
-
         qCInfo(lcLogin).noquote() << "login step failed:" << e.what();
         if (self) {
             self->m_state.error = LoginError::Biometric;
@@ -513,9 +509,9 @@ void LoginScreen::refresh() {
     }
     m_password->setEchoMode(m_state.passwordHidden ? QLineEdit::Password : QLineEdit::Normal);
     m_eye->setIcon(lineIcon(m_state.passwordHidden ? LineIcon::Eye : LineIcon::EyeOff,
-                             transportTheme().fieldLabel));
-    m_eye->setToolTip(texts[m_state.passwordHidden ? LoginTexts::ShowPassword
-                                                   : LoginTexts::HidePassword]);
+                            transportTheme().fieldLabel));
+    m_eye->setToolTip(
+        texts[m_state.passwordHidden ? LoginTexts::ShowPassword : LoginTexts::HidePassword]);
 
     const QString error = errorText();
     m_error->setText(error);

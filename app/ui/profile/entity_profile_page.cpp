@@ -5,12 +5,12 @@
 #include "core/platform/task.h"
 #include "core/profile/entity_profile_texts.h"
 #include "ui/kit/navigator.h"
-#include "ui/kit/title_bar.h"
-#include "ui/kit/transient_message.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/title_bar.h"
+#include "ui/kit/transient_message.h"
 #include "ui/profile/profile_changes_model.h"
 
 #include <QHBoxLayout>

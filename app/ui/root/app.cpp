@@ -2,13 +2,13 @@
 #include "core/backoffice/session_view.h"
 #include "ui/kit/localize.h"
 
+#include "core/i18n/languages.h"
+#include "core/i18n/request_texts.h"
 #include "core/settings/api_endpoint.h"
 #include "core/settings/config.h"
-#include "ui/kit/navigator.h"
-#include "core/i18n/request_texts.h"
 #include "core/settings/test_mode.h"
+#include "ui/kit/navigator.h"
 #include "ui/kit/test_ribbon.h"
-#include "core/i18n/languages.h"
 
 #include <QDebug>
 #include <QVBoxLayout>
@@ -28,7 +28,9 @@ App::App(std::unique_ptr<ScreenFactory> factory, QWidget* parent)
     initState();
 }
 
-App::~App() { disconnect(m_endpointConnection); }
+App::~App() {
+    disconnect(m_endpointConnection);
+}
 
 void App::initState() {
     m_endpointConnection = connect(&ApiEndpoint::current(), &EndpointHolder::changed, this,
@@ -102,7 +104,9 @@ QString App::interfaceLanguage() const {
     return m_state.language;
 }
 
-bool App::ribbonVisible() const { return !m_ribbon->isHidden(); }
+bool App::ribbonVisible() const {
+    return !m_ribbon->isHidden();
+}
 
 void App::rebuild() {
     // A screen under construction may report back at once (its settings read
@@ -172,7 +176,8 @@ void App::rebuildOnce() {
                     try {
                         co_await self->logout();
                     } catch (const std::exception& e) {
-                        qWarning().noquote() << "Sign-out could not reload the settings:" << e.what();
+                        qWarning().noquote()
+                            << "Sign-out could not reload the settings:" << e.what();
                     }
                 }(this);
             };
@@ -184,8 +189,8 @@ void App::rebuildOnce() {
         }
     }
 
-    const bool test = m_state.session &&
-                      m_state.session->value(QStringLiteral("Test")) == QStringLiteral("1");
+    const bool test =
+        m_state.session && m_state.session->value(QStringLiteral("Test")) == QStringLiteral("1");
     m_ribbon->setVisible(test);
     m_ribbon->raise();
 }

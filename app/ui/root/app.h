@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/kit/screens.h"
 #include "core/backoffice/session.h"
+#include "ui/kit/screens.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>

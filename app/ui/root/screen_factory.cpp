@@ -1,5 +1,5 @@
-#include "ui/login/login_screen.h"
 #include "ui/kit/screens.h"
+#include "ui/login/login_screen.h"
 #include "ui/shell/shell.h"
 
 namespace carvela {

@@ -1,15 +1,15 @@
 #include "ui/settings/app_footer.h"
-#include "ui/kit/theme.h"
 #include "ui/kit/plain_label.h"
+#include "ui/kit/theme.h"
 
 #include "carvela/build_settings.h"
-#include "core/platform/platform.h"
 #include "core/i18n/languages.h"
+#include "core/platform/platform.h"
 
-#include <QLoggingCategory>
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -54,8 +54,7 @@ QString privacyPath(const QString& language) {
 }
 
 QUrl privacyUrl(const QString& language) {
-    return QUrl(QString::fromUtf8(build::privacyBase) + privacyPath(language) +
-                QLatin1Char('/'));
+    return QUrl(QString::fromUtf8(build::privacyBase) + privacyPath(language) + QLatin1Char('/'));
 }
 
 QUrl contactUrl() {
@@ -65,8 +64,7 @@ QUrl contactUrl() {
 QString versionLine(const std::optional<QString>& version, const QString& build) {
     QString line = QString::fromUtf8(build::siteName);
     if (version) {
-        line += QStringLiteral(" · v") + *version + QStringLiteral(" (") + build +
-                QLatin1Char(')');
+        line += QStringLiteral(" · v") + *version + QStringLiteral(" (") + build + QLatin1Char(')');
     }
     return line;
 }
@@ -87,8 +85,7 @@ AppFooter::AppFooter(QString language, QWidget* parent)
     m_links->setWordWrap(true);
     m_links->setTextFormat(Qt::RichText);
     m_links->setOpenExternalLinks(false);
-    m_links->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
-                                     Qt::LinksAccessibleByKeyboard);
+    m_links->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(m_links, &QLabel::linkActivated, this, [this](const QString& link) {
         if (link == QLatin1String("privacy")) {
             openPrivacy();
@@ -129,7 +126,6 @@ void AppFooter::loadVersion() {
             self->m_build = build;
             self->refresh();
         } catch (const std::exception& e) {
-
             qCInfo(lcFooter).noquote() << "footer could not finish:" << e.what();
             // Without version information the line shows the site name alone.
         }
@@ -139,11 +135,12 @@ void AppFooter::loadVersion() {
 void AppFooter::refresh() {
     m_versionLine->setText(footer::versionLine(m_version, m_build));
     m_links->setText(
-        themed(QStringLiteral("<a href=\"privacy\" style=\"color:@primary; text-decoration:underline;\">"
-                       "<span style=\"font-size:11px;\">%1</span></a>"
-                       "<span style=\"color:@fieldLabel; font-size:11px;\"> &nbsp;· "
-                       "<a href=\"contact\" style=\"color:@fieldLabel; text-decoration:none;\">%2</a>"
-                       "</span>"))
+        themed(QStringLiteral(
+                   "<a href=\"privacy\" style=\"color:@primary; text-decoration:underline;\">"
+                   "<span style=\"font-size:11px;\">%1</span></a>"
+                   "<span style=\"color:@fieldLabel; font-size:11px;\"> &nbsp;· "
+                   "<a href=\"contact\" style=\"color:@fieldLabel; text-decoration:none;\">%2</a>"
+                   "</span>"))
             .arg(footer::privacyText(m_language).toHtmlEscaped(),
                  QString::fromUtf8(build::contactEmail).toHtmlEscaped()));
 }
@@ -154,7 +151,6 @@ void AppFooter::openPrivacy() {
         try {
             co_await Platform::urlLauncher().open(url);
         } catch (const std::exception& e) {
-
             qCInfo(lcFooter).noquote() << "footer could not finish:" << e.what();
         }
     }(footer::privacyUrl(m_language));
@@ -165,7 +161,6 @@ void AppFooter::openContact() {
         try {
             co_await Platform::urlLauncher().open(url);
         } catch (const std::exception& e) {
-
             qCInfo(lcFooter).noquote() << "footer could not finish:" << e.what();
         }
     }(footer::contactUrl());

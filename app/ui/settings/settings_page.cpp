@@ -1,27 +1,27 @@
 #include "ui/settings/settings_page.h"
-#include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
+#include "ui/kit/plain_label.h"
 
-#include "ui/settings/app_footer.h"
+#include "core/backoffice/session_view.h"
 #include "core/i18n/client_settings_texts.h"
 #include "core/i18n/client_texts.h"
-#include "ui/kit/icons.h"
 #include "core/i18n/languages.h"
-#include "ui/kit/navigator.h"
 #include "core/i18n/request_texts.h"
+#include "core/platform/platform.h"
+#include "core/profile/entity_profile_texts.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/navigator.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/title_bar.h"
 #include "ui/kit/toggle_switch.h"
-#include "core/platform/platform.h"
-#include "core/backoffice/session_view.h"
-#include "core/profile/entity_profile_texts.h"
 #include "ui/profile/entity_profile_page.h"
+#include "ui/settings/app_footer.h"
 
-#include <QLoggingCategory>
 #include <QComboBox>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -126,7 +126,8 @@ QWidget* switchRow(QWidget* parent, LineIcon icon, ToggleSwitch* toggle, QLabel*
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     title = new PlainLabel(row);
-    title->setStyleSheet(themed(QStringLiteral("color: @text; font-size: 14px; font-weight: 600;")));
+    title->setStyleSheet(
+        themed(QStringLiteral("color: @text; font-size: 14px; font-weight: 600;")));
     subtitle = new PlainLabel(row);
     subtitle->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; font-size: 12px;")));
     subtitle->setWordWrap(true);
@@ -180,21 +181,23 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     }
     m_language->setMinimumHeight(44);
     m_language->setIconSize(QSize(18, 18));
-    connect(m_language, &QComboBox::activated, this, [this](int index) {
-        changeLanguage(m_language->itemData(index).toString());
-    });
+    connect(m_language, &QComboBox::activated, this,
+            [this](int index) { changeLanguage(m_language->itemData(index).toString()); });
 
     m_biometric->setObjectName(QStringLiteral("settings-biometric"));
     m_automatic->setObjectName(QStringLiteral("settings-biometric-automatic"));
     m_updates->setObjectName(QStringLiteral("settings-updates"));
     connect(m_biometric, &ToggleSwitch::toggled, this, [this](bool on) {
-        if (!m_refreshing) setBiometric(on);
+        if (!m_refreshing)
+            setBiometric(on);
     });
     connect(m_automatic, &ToggleSwitch::toggled, this, [this](bool on) {
-        if (!m_refreshing) setBiometricAutomatic(on);
+        if (!m_refreshing)
+            setBiometricAutomatic(on);
     });
     connect(m_updates, &ToggleSwitch::toggled, this, [this](bool on) {
-        if (!m_refreshing) setUpdates(on);
+        if (!m_refreshing)
+            setUpdates(on);
     });
 
     auto* content = new QWidget;
@@ -204,7 +207,8 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     list->setContentsMargins(20, 20, 20, 20);
     list->setSpacing(12);
     m_heading->setObjectName(QStringLiteral("settings-heading"));
-    m_heading->setStyleSheet(themed(QStringLiteral("color: @primary; font-size: 15px; font-weight: 700;")));
+    m_heading->setStyleSheet(
+        themed(QStringLiteral("color: @primary; font-size: 15px; font-weight: 700;")));
     if (m_args.session) {
         // The way to the request for changes to the company record.
         QWidget* profileCard = card(content);
@@ -219,7 +223,8 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
         row->setContentsMargins(0, 6, 0, 6);
         row->setSpacing(14);
         auto* glyph = new QLabel(m_profile);
-        glyph->setPixmap(lineIcon(LineIcon::ContactPage, transportTheme().secondary).pixmap(22, 22));
+        glyph->setPixmap(
+            lineIcon(LineIcon::ContactPage, transportTheme().secondary).pixmap(22, 22));
         m_profileLabel = new QLabel(m_profile);
         m_profileLabel->setStyleSheet(
             themed(QStringLiteral("color: @text; font-size: 14px; font-weight: 600;")));
@@ -269,8 +274,8 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     scroll->setWidget(centre);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral(
-        "#settings-scroll, #settings-centre { background: transparent; }"));
+    scroll->setStyleSheet(
+        QStringLiteral("#settings-scroll, #settings-centre { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -304,7 +309,6 @@ void SettingsPage::start() {
             state.updates = config.updates;
             self->refresh();
         } catch (const std::exception& e) {
-
             qCInfo(lcSettings).noquote() << "settings could not be read:" << e.what();
             // The switches keep their initial values.
         }
@@ -424,7 +428,8 @@ void SettingsPage::refresh() {
     m_labels[4]->setText(texts[ClientSettingsTexts::Updates]);
     m_labels[5]->setText(texts[ClientSettingsTexts::UpdatesSubtitle]);
     if (m_profileLabel) {
-        m_profileLabel->setText(EntityProfileTexts(languageCode(language))[QStringLiteral("title")]);
+        m_profileLabel->setText(
+            EntityProfileTexts(languageCode(language))[QStringLiteral("title")]);
     }
     m_language->setCurrentIndex(m_language->findData(language));
     m_biometric->setChecked(m_state.biometric);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/settings/config.h"
 #include "core/backoffice/session.h"
+#include "core/settings/config.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "ui/shell/client_menu.h"
-#include "ui/kit/theme.h"
 #include "ui/kit/plain_label.h"
+#include "ui/kit/theme.h"
 
 #include "core/i18n/client_texts.h"
 #include "core/i18n/help_texts.h"
@@ -39,9 +39,8 @@ QString ClientMenu::label(const QString& key, const QString& language) {
     return ClientTexts(language)[key];
 }
 
-ClientMenu::ClientMenu(bool dark, QString language, int highlighted,
-                       std::function<void(int)> open, std::function<void()> onLogout,
-                       QWidget* parent)
+ClientMenu::ClientMenu(bool dark, QString language, int highlighted, std::function<void(int)> open,
+                       std::function<void()> onLogout, QWidget* parent)
     : QWidget(parent), m_dark(dark), m_language(std::move(language)), m_highlighted(highlighted) {
     setObjectName(dark ? QStringLiteral("client-menu") : QStringLiteral("mobile-menu"));
     setAttribute(Qt::WA_StyledBackground);
@@ -54,8 +53,8 @@ ClientMenu::ClientMenu(bool dark, QString language, int highlighted,
     if (!dark) {
         m_title = new PlainLabel(this);
         m_title->setObjectName(QStringLiteral("menu-title"));
-        m_title->setStyleSheet(
-            themed(QStringLiteral("color: @primary; font-size: 26px; font-weight: 700; padding: 0 4px 8px 4px;")));
+        m_title->setStyleSheet(themed(QStringLiteral(
+            "color: @primary; font-size: 26px; font-weight: 700; padding: 0 4px 8px 4px;")));
         layout->addWidget(m_title);
     }
 
@@ -68,10 +67,12 @@ ClientMenu::ClientMenu(bool dark, QString language, int highlighted,
                 auto* heading = new PlainLabel(this);
                 heading->setObjectName(QStringLiteral("heading-") + entry.key);
                 heading->setStyleSheet(
-                    dark ? themed(QStringLiteral("color: @mutedLine; font-size: 11px; font-weight: 700;"
-                                          " letter-spacing: 1px; padding: 14px 22px 6px 22px;"))
-                         : themed(QStringLiteral("color: @fieldLabel; font-size: 11px; font-weight: 700;"
-                                          " letter-spacing: 1px; padding: 16px 6px 6px 6px;")));
+                    dark ? themed(QStringLiteral(
+                               "color: @mutedLine; font-size: 11px; font-weight: 700;"
+                               " letter-spacing: 1px; padding: 14px 22px 6px 22px;"))
+                         : themed(QStringLiteral(
+                               "color: @fieldLabel; font-size: 11px; font-weight: 700;"
+                               " letter-spacing: 1px; padding: 16px 6px 6px 6px;")));
                 layout->addWidget(heading);
                 m_headings.append({entry.key, heading});
             } else if (!dark) {
@@ -83,8 +84,9 @@ ClientMenu::ClientMenu(bool dark, QString language, int highlighted,
                 card = new QWidget(this);
                 card->setObjectName(QStringLiteral("menu-card"));
                 card->setAttribute(Qt::WA_StyledBackground);
-                card->setStyleSheet(themed(QStringLiteral(
-                    "#menu-card { background: white; border: 1px solid @divider; border-radius: 12px; }")));
+                card->setStyleSheet(
+                    themed(QStringLiteral("#menu-card { background: white; border: 1px solid "
+                                          "@divider; border-radius: 12px; }")));
                 cardLayout = new QVBoxLayout(card);
                 cardLayout->setContentsMargins(6, 4, 6, 4);
                 cardLayout->setSpacing(0);

@@ -1,14 +1,14 @@
 #include "ui/shell/help_page.h"
-#include "ui/kit/theme.h"
-#include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
+#include "ui/kit/plain_label.h"
+#include "ui/kit/theme.h"
 
-#include "ui/shell/client_menu.h"
-#include "ui/kit/icons.h"
 #include "core/i18n/help_texts.h"
-#include "ui/kit/navigator.h"
 #include "core/i18n/request_texts.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/navigator.h"
 #include "ui/kit/title_bar.h"
+#include "ui/shell/client_menu.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -85,9 +85,9 @@ HelpPage::HelpPage(QString language, QWidget* parent)
     m_bar->setRange(0, HelpTexts::stepCount);
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(6);
-    m_bar->setStyleSheet(themed(QStringLiteral(
-        "QProgressBar { background: @divider; border: none; border-radius: 3px; }"
-        "QProgressBar::chunk { background: @secondary; border-radius: 3px; }")));
+    m_bar->setStyleSheet(themed(
+        QStringLiteral("QProgressBar { background: @divider; border: none; border-radius: 3px; }"
+                       "QProgressBar::chunk { background: @secondary; border-radius: 3px; }")));
     m_progressText->setObjectName(QStringLiteral("help-progress-text"));
     m_progressText->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; font-weight: 600;")));
     progressLayout->addWidget(m_bar, 1);
@@ -211,7 +211,8 @@ void HelpPage::refresh() {
         auto* icon = new PlainLabel(content);
         icon->setPixmap(lineIcon(iconOf(key), transportTheme().secondary).pixmap(28, 28));
         auto* caption = new PlainLabel(ClientMenu::label(key, m_language), content);
-        caption->setStyleSheet(themed(QStringLiteral("color: @primary; font-size: 20px; font-weight: 700;")));
+        caption->setStyleSheet(
+            themed(QStringLiteral("color: @primary; font-size: 20px; font-weight: 700;")));
         row->addWidget(icon);
         row->addWidget(caption, 1);
         layout->addLayout(row);
@@ -234,7 +235,8 @@ void HelpPage::refresh() {
     m_stepArea->setWidget(content);
     m_stepArea->setWidgetResizable(true);
     m_stepArea->setFrameShape(QFrame::NoFrame);
-    m_stepArea->setStyleSheet(QStringLiteral("QScrollArea, #help-content { background: transparent; }"));
+    m_stepArea->setStyleSheet(
+        QStringLiteral("QScrollArea, #help-content { background: transparent; }"));
     m_stepArea->viewport()->setAutoFillBackground(false);
     m_stepSlot->addWidget(m_stepArea);
 }

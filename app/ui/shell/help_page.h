@@ -29,7 +29,7 @@ public:
 
     const HelpState& state() const { return m_state; }
     void setStep(int step);
-    void next();      // the last step's button closes the guide
+    void next();  // the last step's button closes the guide
     void previous();
     // The selector's caption of a step: "3. A / B / C".
     QString stepCaption(int step) const;

@@ -78,7 +78,8 @@ void MenuRow::paintEvent(QPaintEvent*) {
 
     if (!m_dark) {
         const QRectF chevron(area.right() - 30, area.center().y() - 9, 18, 18);
-        lineIcon(LineIcon::Chevron, m_highlighted ? QColor(Qt::white) : transportTheme().disabledFill)
+        lineIcon(LineIcon::Chevron,
+                 m_highlighted ? QColor(Qt::white) : transportTheme().disabledFill)
             .paint(&p, chevron.toRect());
     }
 }

@@ -11,8 +11,7 @@ class MobileMenu : public ClientMenu {
 public:
     MobileMenu(QString language, std::function<void(int)> open, std::function<void()> onLogout,
                QWidget* parent = nullptr)
-        : ClientMenu(false, std::move(language), 0, std::move(open), std::move(onLogout),
-                     parent) {}
+        : ClientMenu(false, std::move(language), 0, std::move(open), std::move(onLogout), parent) {}
 };
 
 }  // namespace carvela

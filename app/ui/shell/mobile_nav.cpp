@@ -17,8 +17,8 @@ struct NavEntry {
 };
 
 constexpr NavEntry navEntries[] = {
-    {"home", LineIcon::House, 1},       {"request", LineIcon::Document, 7},
-    {"agenda", LineIcon::Calendar, 3},  {"account", LineIcon::Person, 4},
+    {"home", LineIcon::House, 1},      {"request", LineIcon::Document, 7},
+    {"agenda", LineIcon::Calendar, 3}, {"account", LineIcon::Person, 4},
     {"more", LineIcon::Dots, 0},
 };
 
@@ -54,13 +54,12 @@ void NavItem::paintEvent(QPaintEvent*) {
                p.fontMetrics().elidedText(text(), Qt::ElideRight, label.width()));
 }
 
-MobileNav::MobileNav(int section, std::function<void(int)> open, QString language,
-                     QWidget* parent)
+MobileNav::MobileNav(int section, std::function<void(int)> open, QString language, QWidget* parent)
     : QWidget(parent), m_section(section), m_language(std::move(language)) {
     setObjectName(QStringLiteral("mobile-nav"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        themed(QStringLiteral("#mobile-nav { background: white; border-top: 1px solid @divider; }")));
+    setStyleSheet(themed(
+        QStringLiteral("#mobile-nav { background: white; border-top: 1px solid @divider; }")));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->setSpacing(0);

@@ -1,17 +1,17 @@
 #include "ui/shell/shell.h"
 #include "core/backoffice/session_view.h"
 
+#include "core/i18n/languages.h"
+#include "ui/kit/navigator.h"
+#include "ui/kit/theme.h"
 #include "ui/settings/app_footer.h"
+#include "ui/settings/settings_page.h"
 #include "ui/shell/client_menu.h"
 #include "ui/shell/help_page.h"
 #include "ui/shell/mobile_menu.h"
 #include "ui/shell/mobile_nav.h"
-#include "ui/kit/navigator.h"
 #include "ui/shell/section_pages.h"
-#include "ui/settings/settings_page.h"
 #include "ui/shell/tablet_shell.h"
-#include "ui/kit/theme.h"
-#include "core/i18n/languages.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -40,8 +40,7 @@ public:
 
 }  // namespace
 
-Shell::Shell(ShellArgs args, QWidget* parent)
-    : ShellBase(parent), m_args(std::move(args)) {
+Shell::Shell(ShellArgs args, QWidget* parent) : ShellBase(parent), m_args(std::move(args)) {
     setObjectName(QStringLiteral("shell"));
     m_state.session = m_args.session;
     setAttribute(Qt::WA_StyledBackground);
@@ -69,7 +68,9 @@ Shell::Shell(ShellArgs args, QWidget* parent)
     refresh();
 }
 
-Shell::~Shell() { qApp->removeEventFilter(this); }
+Shell::~Shell() {
+    qApp->removeEventFilter(this);
+}
 
 Session Shell::pageSession() const {
     if (m_state.languageOverride) {

@@ -12,8 +12,8 @@ TabletShell::TabletShell(QString language, int section, std::function<void(int)>
                          std::function<void()> onLogout, QWidget* parent)
     : QWidget(parent),
       m_menuArea(new QScrollArea(this)),
-      m_menu(new ClientMenu(true, std::move(language), section, std::move(open),
-                            std::move(onLogout))),
+      m_menu(
+          new ClientMenu(true, std::move(language), section, std::move(open), std::move(onLogout))),
       m_row(new QHBoxLayout(this)) {
     setObjectName(QStringLiteral("tablet-shell"));
     m_menuArea->setObjectName(QStringLiteral("side-menu"));
@@ -42,6 +42,8 @@ void TabletShell::setPage(QWidget* page) {
     }
 }
 
-void TabletShell::setMenuVisible(bool visible) { m_menuArea->setVisible(visible); }
+void TabletShell::setMenuVisible(bool visible) {
+    m_menuArea->setVisible(visible);
+}
 
 }  // namespace carvela

@@ -1,13 +1,13 @@
 #include "ui/transports/summary_page.h"
 #include "ui/kit/theme.h"
 
-#include "core/i18n/client_texts.h"
 #include "core/backoffice/session_view.h"
+#include "core/i18n/client_texts.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
-#include "ui/transports/cargo_chart.h"
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
+#include "ui/transports/cargo_chart.h"
 #include "ui/transports/summary_tiles.h"
 
 #include <QEvent>
@@ -46,7 +46,8 @@ public:
         auto* caption = new PlainLabel(tile.caption, this);
         caption->setObjectName(QStringLiteral("tile-caption"));
         caption->setWordWrap(true);
-        caption->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; background: transparent;")));
+        caption->setStyleSheet(
+            themed(QStringLiteral("color: @fieldLabel; background: transparent;")));
         for (QLabel* label : {figure, caption}) {
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
         }

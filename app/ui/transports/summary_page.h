@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/kit/reading_page.h"
 #include "core/backoffice/client_service.h"
 #include "core/transports/transport_history_state.h"
+#include "ui/kit/reading_page.h"
 
 #include <QCoro/QCoroTask>
 #include <functional>
@@ -14,7 +14,6 @@ class QScrollArea;
 class QStackedWidget;
 
 namespace carvela {
-
 
 // What the home page asks of the world; tests answer it without a network.
 struct SummarySeams {

@@ -1,9 +1,9 @@
 #include "ui/transports/summary_tiles.h"
 #include "core/backoffice/session_view.h"
 
-#include "core/i18n/money.h"
-#include "core/i18n/client_texts.h"
 #include "core/i18n/app_formats.h"
+#include "core/i18n/client_texts.h"
+#include "core/i18n/money.h"
 
 namespace carvela {
 

@@ -1,8 +1,8 @@
 #include "ui/transports/transport_card_delegate.h"
 #include "ui/kit/theme.h"
 
-#include "ui/transports/transport_cell_delegate.h"
 #include "ui/kit/icons.h"
+#include "ui/transports/transport_cell_delegate.h"
 #include "ui/transports/transport_table_model.h"
 
 #include <QAbstractItemView>
@@ -74,8 +74,7 @@ void TransportCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     if (!guide.isEmpty()) {
         header(guide, regular, muted);
     }
-    lineIcon(LineIcon::Chevron)
-        .paint(painter, chevronRect(option.rect).adjusted(4, 4, -4, -4));
+    lineIcon(LineIcon::Chevron).paint(painter, chevronRect(option.rect).adjusted(4, 4, -4, -4));
 
     int y = area.top() + 40;
     painter->setPen(transportTheme().track);
@@ -111,8 +110,7 @@ void TransportCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         }
     };
     place(QStringLiteral("Origem"), area.left());
-    lineIcon(LineIcon::Arrow, muted)
-        .paint(painter, QRect(area.left() + half + 4, y, 20, 20));
+    lineIcon(LineIcon::Arrow, muted).paint(painter, QRect(area.left() + half + 4, y, 20, 20));
     place(QStringLiteral("Destino"), area.left() + half + arrow);
     y += QFontMetrics(bold).height() + 2 * (QFontMetrics(small).height() + 2) + 10;
 

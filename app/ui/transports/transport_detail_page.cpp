@@ -4,23 +4,23 @@
 #include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
 
+#include "core/backoffice/client_service.h"
 #include "core/i18n/client_texts.h"
-#include "ui/kit/navigator.h"
-#include "ui/kit/read_state_stack.h"
 #include "core/platform/failure.h"
 #include "core/platform/platform.h"
-#include "core/backoffice/client_service.h"
+#include "core/transports/status_texts.h"
 #include "ui/kit/country_label.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/navigator.h"
+#include "ui/kit/read_state_stack.h"
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
-#include "core/transports/status_texts.h"
-#include "ui/kit/icons.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QListView>
-#include <QPainter>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -151,8 +151,8 @@ void TransportDetailPage::retranslate() {
 QWidget* TransportDetailPage::card(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QStringLiteral("detail-card"));
-    frame->setStyleSheet(
-        themed(QStringLiteral("QFrame#detail-card { background: white; border: 1px solid @fieldBorder; "
+    frame->setStyleSheet(themed(
+        QStringLiteral("QFrame#detail-card { background: white; border: 1px solid @fieldBorder; "
                        "border-radius: 8px; }")));
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(16, 14, 16, 14);
@@ -185,15 +185,14 @@ QWidget* TransportDetailPage::place(QWidget* parent, const QString& side) {
     const RequestTexts request(language());
     QWidget* box = card(parent);
     box->setObjectName(QStringLiteral("place-") + side);
-    box->setStyleSheet(
-        themed(QStringLiteral(
-            "QFrame#place-%1 { background: white; border: 1px solid @fieldBorder; border-radius: 8px; }"))
-            .arg(side));
+    box->setStyleSheet(themed(QStringLiteral("QFrame#place-%1 { background: white; border: 1px "
+                                             "solid @fieldBorder; border-radius: 8px; }"))
+                           .arg(side));
     auto* column = static_cast<QVBoxLayout*>(box->layout());
     auto* heading =
         new PlainLabel(request[side == QLatin1String("Origem") ? QStringLiteral("origin")
-                                                           : QStringLiteral("destination")],
-                   box);
+                                                               : QStringLiteral("destination")],
+                       box);
     heading->setObjectName(QStringLiteral("place-heading"));
     QFont headingFont = weighted(heading->font(), QFont::Bold);
     headingFont.setPointSizeF(headingFont.pointSizeF() > 0 ? headingFont.pointSizeF() * 1.15 : 12);
@@ -257,8 +256,8 @@ void TransportDetailPage::build() {
     m_invoice = nullptr;
     m_filesButton = nullptr;
     if (invoiceAvailable(session(), row)) {
-        m_invoice = new QPushButton(lineIcon(LineIcon::Receipt),
-                                    client[QStringLiteral("invoice")], m_content);
+        m_invoice = new QPushButton(lineIcon(LineIcon::Receipt), client[QStringLiteral("invoice")],
+                                    m_content);
         m_invoice->setObjectName(QStringLiteral("transport-invoice"));
         connect(m_invoice, &QPushButton::clicked, this, [this] { open(); });
         buttons->addWidget(m_invoice, 0, Qt::AlignLeft);

@@ -1,19 +1,19 @@
 #include "ui/transports/transport_history_page.h"
-#include "ui/kit/theme.h"
 #include "ui/kit/column_widths.h"
-#include "ui/kit/plain_label.h"
 #include "ui/kit/localize.h"
+#include "ui/kit/plain_label.h"
+#include "ui/kit/theme.h"
 
+#include "core/backoffice/client_service.h"
 #include "core/i18n/client_texts.h"
+#include "ui/kit/icons.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/read_state_stack.h"
-#include "core/backoffice/client_service.h"
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
 #include "ui/transports/transport_card_delegate.h"
 #include "ui/transports/transport_cell_delegate.h"
 #include "ui/transports/transport_detail_page.h"
-#include "ui/kit/icons.h"
 #include "ui/transports/transport_table_model.h"
 
 #include <QCalendarWidget>
@@ -341,8 +341,7 @@ void TransportHistoryPage::fitColumns() {
     // so the last column (the view button) is never cut at the right edge.
     static const QList<int> preferred{170, 190, 190, 150, 100, 170, 56};
     static const QList<int> minimum{90, 110, 110, 90, 70, 100, 56};
-    const QList<int> widths =
-        fitColumnWidths(preferred, minimum, m_table->viewport()->width());
+    const QList<int> widths = fitColumnWidths(preferred, minimum, m_table->viewport()->width());
     for (int column = 0; column < TransportTableModel::ColumnCount; ++column) {
         m_table->setColumnWidth(column, widths.value(column));
     }
@@ -389,14 +388,13 @@ void TransportHistoryPage::retranslate() {
 
 void TransportHistoryPage::reload() {
     auto history = m_seams.history;
-    load<QList<Row>>(
-        [history, session = session(), start = isoDate(m_state.period.start),
-         end = isoDate(m_state.period.end)] { return history(session, start, end); },
-        [this](QList<Row> rows) {
-            m_state.rows = std::make_shared<TransportRows>(std::move(rows));
-            m_state.read = ReadState::Done;
-            refilter();
-        });
+    load<QList<Row>>([history, session = session(), start = isoDate(m_state.period.start),
+                      end = isoDate(m_state.period.end)] { return history(session, start, end); },
+                     [this](QList<Row> rows) {
+                         m_state.rows = std::make_shared<TransportRows>(std::move(rows));
+                         m_state.read = ReadState::Done;
+                         refilter();
+                     });
 }
 
 void TransportHistoryPage::readStateChanged() {
@@ -499,8 +497,8 @@ void TransportHistoryPage::clickIndex(const QModelIndex& index) {
     // Where the style activates items on a single click, that click also
     // emits activated(): open once.
     auto* view = qobject_cast<QAbstractItemView*>(sender());
-    if (view && view->style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr,
-                                         view)) {
+    if (view &&
+        view->style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, view)) {
         return;
     }
     openIndex(index);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/backoffice/row.h"
+#include "core/transports/transport_history_state.h"
 #include "ui/kit/date_dialog.h"
 #include "ui/kit/reading_page.h"
-#include "core/transports/transport_history_state.h"
 
 #include <QCoro/QCoroTask>
 #include <functional>

@@ -1,13 +1,13 @@
 #include "carvela/build_settings.h"
-#include "core/settings/api_endpoint.h"
-#include "core/settings/test_mode.h"
-#include "core/platform/failure.h"
 #include "core/backoffice/client_service.h"
 #include "core/backoffice/transport_service.h"
+#include "core/i18n/app_formats.h"
+#include "core/platform/failure.h"
+#include "core/settings/api_endpoint.h"
+#include "core/settings/test_mode.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
-#include "core/i18n/app_formats.h"
 
 #include <QTest>
 #include <functional>

@@ -1,9 +1,8 @@
 #include "core/i18n/languages.h"
-#include "ui/kit/localize.h"
 #include "core/i18n/request_texts.h"
 #include "core/i18n/text_table.h"
 #include "core/i18n/toolkit_translations.h"
-#include "core/i18n/languages.h"
+#include "ui/kit/localize.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -30,27 +29,48 @@ private slots:
     void languageCode_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("code");
-        QTest::newRow("en_us") << "en_us" << "US";
-        QTest::newRow("en-US") << "en-US" << "US";
-        QTest::newRow("en") << "en" << "GB";
-        QTest::newRow("en-GB") << "en-GB" << "GB";
-        QTest::newRow("pt-PT") << "pt-PT" << "PT";
-        QTest::newRow("pt_BR") << "pt_BR" << "PT";
-        QTest::newRow("BR") << "BR" << "BR";
-        QTest::newRow("ES-GA") << "ES-GA" << "GL";
-        QTest::newRow("es-gl") << "es-gl" << "GL";
-        QTest::newRow("gl-ES") << "gl-ES" << "GL";
-        QTest::newRow("ga-IE") << "ga-IE" << "GA";
-        QTest::newRow("es-CA") << "es-CA" << "CA";
-        QTest::newRow("ca-ES") << "ca-ES" << "CA";
-        QTest::newRow("EK") << "EK" << "EU";
-        QTest::newRow("es-ek") << "es-ek" << "EU";
-        QTest::newRow("eu-ES") << "eu-ES" << "EU";
-        QTest::newRow("es-ES") << "es-ES" << "ES";
-        QTest::newRow("nb-NO") << "nb-NO" << "NB";
-        QTest::newRow("outside the fifteen") << "ja-JP" << "JA";
-        QTest::newRow("code passes") << "DE" << "DE";
-        QTest::newRow("empty") << "" << "PT";
+        QTest::newRow("en_us") << "en_us"
+                               << "US";
+        QTest::newRow("en-US") << "en-US"
+                               << "US";
+        QTest::newRow("en") << "en"
+                            << "GB";
+        QTest::newRow("en-GB") << "en-GB"
+                               << "GB";
+        QTest::newRow("pt-PT") << "pt-PT"
+                               << "PT";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "PT";
+        QTest::newRow("BR") << "BR"
+                            << "BR";
+        QTest::newRow("ES-GA") << "ES-GA"
+                               << "GL";
+        QTest::newRow("es-gl") << "es-gl"
+                               << "GL";
+        QTest::newRow("gl-ES") << "gl-ES"
+                               << "GL";
+        QTest::newRow("ga-IE") << "ga-IE"
+                               << "GA";
+        QTest::newRow("es-CA") << "es-CA"
+                               << "CA";
+        QTest::newRow("ca-ES") << "ca-ES"
+                               << "CA";
+        QTest::newRow("EK") << "EK"
+                            << "EU";
+        QTest::newRow("es-ek") << "es-ek"
+                               << "EU";
+        QTest::newRow("eu-ES") << "eu-ES"
+                               << "EU";
+        QTest::newRow("es-ES") << "es-ES"
+                               << "ES";
+        QTest::newRow("nb-NO") << "nb-NO"
+                               << "NB";
+        QTest::newRow("outside the fifteen") << "ja-JP"
+                                             << "JA";
+        QTest::newRow("code passes") << "DE"
+                                     << "DE";
+        QTest::newRow("empty") << ""
+                               << "PT";
     }
     void languageCode() {
         QFETCH(QString, input);
@@ -61,16 +81,26 @@ private slots:
     void locale_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("locale");
-        QTest::newRow("en_us") << "en_us" << "en_US";
-        QTest::newRow("GB") << "GB" << "en_GB";
-        QTest::newRow("pt_BR tag") << "pt_BR" << "pt_PT";
-        QTest::newRow("BR code") << "BR" << "pt_BR";
-        QTest::newRow("eu-ES") << "eu-ES" << "eu_ES";
-        QTest::newRow("ES-GA") << "ES-GA" << "gl_ES";
-        QTest::newRow("nb-NO") << "nb-NO" << "nb_NO";
-        QTest::newRow("ga-IE") << "ga-IE" << "ga_IE";
-        QTest::newRow("unknown") << "ja-JP" << "pt_PT";
-        QTest::newRow("empty") << "" << "pt_PT";
+        QTest::newRow("en_us") << "en_us"
+                               << "en_US";
+        QTest::newRow("GB") << "GB"
+                            << "en_GB";
+        QTest::newRow("pt_BR tag") << "pt_BR"
+                                   << "pt_PT";
+        QTest::newRow("BR code") << "BR"
+                                 << "pt_BR";
+        QTest::newRow("eu-ES") << "eu-ES"
+                               << "eu_ES";
+        QTest::newRow("ES-GA") << "ES-GA"
+                               << "gl_ES";
+        QTest::newRow("nb-NO") << "nb-NO"
+                               << "nb_NO";
+        QTest::newRow("ga-IE") << "ga-IE"
+                               << "ga_IE";
+        QTest::newRow("unknown") << "ja-JP"
+                                 << "pt_PT";
+        QTest::newRow("empty") << ""
+                               << "pt_PT";
     }
     void locale() {
         QFETCH(QString, language);
@@ -91,11 +121,21 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("common");
         QTest::addColumn<QString>("withoutSubstitution");
-        QTest::newRow("US reads British") << "en-US" << "Hello" << "Olá";
-        QTest::newRow("BR reads Portuguese") << "BR" << "Olá" << "Olá";
-        QTest::newRow("own list") << "de-DE" << "Hallo" << "Hallo";
-        QTest::newRow("missing list falls back") << "fr-FR" << "Olá" << "Olá";
-        QTest::newRow("outside the fifteen") << "ja" << "Olá" << "Olá";
+        QTest::newRow("US reads British") << "en-US"
+                                          << "Hello"
+                                          << "Olá";
+        QTest::newRow("BR reads Portuguese") << "BR"
+                                             << "Olá"
+                                             << "Olá";
+        QTest::newRow("own list") << "de-DE"
+                                  << "Hallo"
+                                  << "Hallo";
+        QTest::newRow("missing list falls back") << "fr-FR"
+                                                 << "Olá"
+                                                 << "Olá";
+        QTest::newRow("outside the fifteen") << "ja"
+                                             << "Olá"
+                                             << "Olá";
     }
     void tableLookup() {
         QFETCH(QString, language);

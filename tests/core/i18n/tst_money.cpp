@@ -1,5 +1,5 @@
-#include "core/i18n/money.h"
 #include "core/i18n/app_formats.h"
+#include "core/i18n/money.h"
 
 #include <QTest>
 

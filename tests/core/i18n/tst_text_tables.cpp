@@ -46,11 +46,13 @@ private slots:
             QVERIFY(!LoginTexts::testTexts().value(language.code).isEmpty());
         }
         // No substitution and no Portuguese fallback: a missing code reads English.
-        QCOMPARE(LoginTexts(QStringLiteral("en-US")).failed(), QStringLiteral("Unable to sign in."));
+        QCOMPARE(LoginTexts(QStringLiteral("en-US")).failed(),
+                 QStringLiteral("Unable to sign in."));
         QCOMPARE(LoginTexts(QStringLiteral("BR")).test(), QStringLiteral("Test"));
         QCOMPARE(LoginTexts(QStringLiteral("pt-PT")).test(), QStringLiteral("Teste"));
-        QCOMPARE(LoginTexts(QStringLiteral("es-ES")).failed(),
-                 QStringLiteral("No se pudo iniciar sesión. Compruebe los datos de acceso y la API."));
+        QCOMPARE(
+            LoginTexts(QStringLiteral("es-ES")).failed(),
+            QStringLiteral("No se pudo iniciar sesión. Compruebe los datos de acceso y la API."));
         QCOMPARE(LoginTexts(QStringLiteral("en-GB"))[LoginTexts::Missing],
                  QStringLiteral("Enter the user and the password."));
     }
@@ -58,13 +60,20 @@ private slots:
     void lookupFollowsTheLanguageRules_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("home");
-        QTest::newRow("BR reads Portuguese") << "BR" << "Início";
-        QTest::newRow("en-US reads British") << "en-US" << "Home";
-        QTest::newRow("en_us reads British") << "en_us" << "Home";
-        QTest::newRow("unknown reads Portuguese") << "ja-JP" << "Início";
-        QTest::newRow("empty reads Portuguese") << "" << "Início";
-        QTest::newRow("ES-GA is Galician") << "ES-GA" << "Inicio";
-        QTest::newRow("ga-IE is Irish") << "ga-IE" << "Baile";
+        QTest::newRow("BR reads Portuguese") << "BR"
+                                             << "Início";
+        QTest::newRow("en-US reads British") << "en-US"
+                                             << "Home";
+        QTest::newRow("en_us reads British") << "en_us"
+                                             << "Home";
+        QTest::newRow("unknown reads Portuguese") << "ja-JP"
+                                                  << "Início";
+        QTest::newRow("empty reads Portuguese") << ""
+                                                << "Início";
+        QTest::newRow("ES-GA is Galician") << "ES-GA"
+                                           << "Inicio";
+        QTest::newRow("ga-IE is Irish") << "ga-IE"
+                                        << "Baile";
     }
 
     void lookupFollowsTheLanguageRules() {
@@ -97,11 +106,26 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("finish");
-        QTest::newRow("en-US shows GB") << "en-US" << "GB" << "How to use" << "Finish";
-        QTest::newRow("pt-BR shows PT") << "pt-BR" << "PT" << "Como utilizar" << "Concluir";
-        QTest::newRow("BR shows PT") << "BR" << "PT" << "Como utilizar" << "Concluir";
-        QTest::newRow("unknown shows PT") << "ja" << "PT" << "Como utilizar" << "Concluir";
-        QTest::newRow("sv-SE") << "sv-SE" << "SV" << "Så fungerar det" << "Slutför";
+        QTest::newRow("en-US shows GB") << "en-US"
+                                        << "GB"
+                                        << "How to use"
+                                        << "Finish";
+        QTest::newRow("pt-BR shows PT") << "pt-BR"
+                                        << "PT"
+                                        << "Como utilizar"
+                                        << "Concluir";
+        QTest::newRow("BR shows PT") << "BR"
+                                     << "PT"
+                                     << "Como utilizar"
+                                     << "Concluir";
+        QTest::newRow("unknown shows PT") << "ja"
+                                          << "PT"
+                                          << "Como utilizar"
+                                          << "Concluir";
+        QTest::newRow("sv-SE") << "sv-SE"
+                               << "SV"
+                               << "Så fungerar det"
+                               << "Slutför";
     }
 
     void helpLanguages() {
@@ -118,7 +142,8 @@ private slots:
     void helpBodyIsExplanationBlankLineNote() {
         const QString body = HelpTexts(QStringLiteral("PT")).body(3);
         QVERIFY(body.startsWith(QStringLiteral("Conta Corrente: escolha as datas")));
-        QVERIFY(body.contains(QStringLiteral("empresa do login.\n\nAcesso e conferência\nAs opções")));
+        QVERIFY(
+            body.contains(QStringLiteral("empresa do login.\n\nAcesso e conferência\nAs opções")));
         QVERIFY(body.endsWith(QStringLiteral("prova de ausência de dívida.")));
     }
 };

@@ -26,7 +26,9 @@ const char kTestAuthority[] =
     "-----END CERTIFICATE-----\n";
 
 QStringList g_debug;
-void collect(QtMsgType, const QMessageLogContext&, const QString& message) { g_debug << message; }
+void collect(QtMsgType, const QMessageLogContext&, const QString& message) {
+    g_debug << message;
+}
 }  // namespace
 
 class TestPlatform : public QObject {
@@ -83,7 +85,8 @@ private slots:
 
     void anUnregisteredFacilityFailsInsteadOfCrashing() {
         QVERIFY_THROWS_EXCEPTION(StateFailure, test::await(Platform::secretStore().read("k")));
-        QVERIFY_THROWS_EXCEPTION(StateFailure, test::await(Platform::urlLauncher().open(QUrl("https://x.example"))));
+        QVERIFY_THROWS_EXCEPTION(
+            StateFailure, test::await(Platform::urlLauncher().open(QUrl("https://x.example"))));
         QVERIFY(!test::await(Platform::biometrics().isSupported()));
     }
 };

@@ -1,5 +1,5 @@
-#include "core/settings/api_endpoint.h"
 #include "core/platform/failure.h"
+#include "core/settings/api_endpoint.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -13,14 +13,22 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<bool>("https");
         QTest::addColumn<QString>("expected");  // empty: a failure
-        QTest::newRow("bare host, https") << "host.example" << true << "https://host.example/service.asmx";
-        QTest::newRow("bare host, http") << "host.example" << false << "http://host.example/service.asmx";
-        QTest::newRow("port and path") << "http://host.example:8080/api/" << true << "http://host.example:8080/api/service.asmx";
-        QTest::newRow("port and path, https off") << "http://host.example:8080/api/" << false << "http://host.example:8080/api/service.asmx";
-        QTest::newRow("trailing slashes") << "https://host.example/a//" << true << "https://host.example/a/service.asmx";
-        QTest::newRow("asmx in any case") << "https://host.example/X/Service.ASMX" << false << "https://host.example/X/Service.ASMX";
-        QTest::newRow("blanks around") << "  host.example \n" << true << "https://host.example/service.asmx";
-        QTest::newRow("scheme upper case") << "HTTPS://host.example" << true << "https://host.example/service.asmx";
+        QTest::newRow("bare host, https")
+            << "host.example" << true << "https://host.example/service.asmx";
+        QTest::newRow("bare host, http")
+            << "host.example" << false << "http://host.example/service.asmx";
+        QTest::newRow("port and path") << "http://host.example:8080/api/" << true
+                                       << "http://host.example:8080/api/service.asmx";
+        QTest::newRow("port and path, https off") << "http://host.example:8080/api/" << false
+                                                  << "http://host.example:8080/api/service.asmx";
+        QTest::newRow("trailing slashes")
+            << "https://host.example/a//" << true << "https://host.example/a/service.asmx";
+        QTest::newRow("asmx in any case") << "https://host.example/X/Service.ASMX" << false
+                                          << "https://host.example/X/Service.ASMX";
+        QTest::newRow("blanks around") << "  host.example \n"
+                                       << true << "https://host.example/service.asmx";
+        QTest::newRow("scheme upper case")
+            << "HTTPS://host.example" << true << "https://host.example/service.asmx";
         QTest::newRow("ftp") << "ftp://host.example" << true << "";
         QTest::newRow("user information") << "https://user:pw@host.example" << true << "";
         QTest::newRow("empty user information") << "https://@host.example" << true << "";

@@ -1,7 +1,7 @@
+#include "core/platform/failure.h"
 #include "core/settings/api_endpoint.h"
 #include "core/settings/config.h"
 #include "core/settings/test_mode.h"
-#include "core/platform/failure.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
 
@@ -39,8 +39,8 @@ private slots:
     }
 
     void storedValuesAreRead() {
-        m_fake.settings->values = {{"desc", "Mine"},   {"server", "host.example"},
-                                   {"https", false},   {"lang", "de-DE"},
+        m_fake.settings->values = {{"desc", "Mine"},     {"server", "host.example"},
+                                   {"https", false},     {"lang", "de-DE"},
                                    {"biometric", false}, {"biometricAutomatic", true},
                                    {"updates", false}};
         const Config config = await(Config::load());
@@ -65,9 +65,12 @@ private slots:
     void legacyEndpointIsRewritten_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("api, exact") << "api" << "https://test.carvela-freight.example/service.asmx";
-        QTest::newRow("server, bare host") << "server" << "test.carvela-freight.example";
-        QTest::newRow("server, trailing slash") << "server" << " https://test.carvela-freight.example/ ";
+        QTest::newRow("api, exact") << "api"
+                                    << "https://test.carvela-freight.example/service.asmx";
+        QTest::newRow("server, bare host") << "server"
+                                           << "test.carvela-freight.example";
+        QTest::newRow("server, trailing slash") << "server"
+                                                << " https://test.carvela-freight.example/ ";
     }
     void legacyEndpointIsRewritten() {
         QFETCH(QString, key);
@@ -97,21 +100,25 @@ private slots:
     }
 
     void saveWritesEveryKeyInOrder() {
-        await(Config::save(Config{.server = QStringLiteral(" host.example/api/ "), .https = false}));
+        await(
+            Config::save(Config{.server = QStringLiteral(" host.example/api/ "), .https = false}));
         QCOMPARE(m_fake.settings->writes,
                  QStringList({"desc", "server", "api", "https", "lang", "biometric",
                               "biometricAutomatic", "updates"}));
-        QCOMPARE(m_fake.settings->values.value("server").toString(), QStringLiteral(" host.example/api/ "));
+        QCOMPARE(m_fake.settings->values.value("server").toString(),
+                 QStringLiteral(" host.example/api/ "));
         QCOMPARE(m_fake.settings->values.value("api").toString(),
                  QStringLiteral("http://host.example/api/service.asmx"));
-        QCOMPARE(ApiEndpoint::current().text(), QStringLiteral("http://host.example/api/service.asmx"));
+        QCOMPARE(ApiEndpoint::current().text(),
+                 QStringLiteral("http://host.example/api/service.asmx"));
     }
 
     void passwordIsDeletedOnlyWhenTheEndpointChanges_data() {
         QTest::addColumn<QString>("server");
         QTest::addColumn<bool>("kept");
         QTest::newRow("same endpoint") << "elsewhere.example" << true;
-        QTest::newRow("same endpoint, written out") << "https://elsewhere.example/service.asmx/" << true;
+        QTest::newRow("same endpoint, written out")
+            << "https://elsewhere.example/service.asmx/" << true;
         QTest::newRow("other endpoint") << "new.example" << false;
     }
     void passwordIsDeletedOnlyWhenTheEndpointChanges() {

@@ -1,17 +1,17 @@
+#include "core/i18n/login_texts.h"
+#include "core/platform/failure.h"
 #include "core/settings/api_endpoint.h"
 #include "core/settings/config.h"
-#include "ui/login/login_screen.h"
-#include "core/i18n/login_texts.h"
 #include "core/settings/test_mode.h"
-#include "core/platform/failure.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "ui/login/login_screen.h"
 
+#include <QCoro/QCoroTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QCoro/QCoroTimer>
 #include <QTest>
 
 using namespace carvela;
@@ -73,7 +73,9 @@ private:
                                       endpoint.isNull() ? ApiEndpoint::current().text() : endpoint);
     }
 
-    static void waitLoaded(LoginScreen& screen) { QTRY_VERIFY_WITH_TIMEOUT(screen.loaded(), 10000); }
+    static void waitLoaded(LoginScreen& screen) {
+        QTRY_VERIFY_WITH_TIMEOUT(screen.loaded(), 10000);
+    }
 
     static QPushButton* button(LoginScreen& screen, const char* name) {
         return screen.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -127,8 +129,10 @@ private slots:
     void missingUserOrPasswordSendsNothing_data() {
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
-        QTest::newRow("no password") << "ana@cliente.pt" << "";
-        QTest::newRow("blank user") << "   " << "secret";
+        QTest::newRow("no password") << "ana@cliente.pt"
+                                     << "";
+        QTest::newRow("blank user") << "   "
+                                    << "secret";
     }
 
     void missingUserOrPasswordSendsNothing() {
@@ -156,7 +160,8 @@ private slots:
         QTRY_COMPARE(m_signedIn.size(), 1);
         QCOMPARE(m_services.logins.value(0),
                  qMakePair(QStringLiteral("ana@cliente.pt"), QStringLiteral(" pa ss ")));
-        QCOMPARE(m_fake.settings->values.value("user").toString(), QStringLiteral("ana@cliente.pt"));
+        QCOMPARE(m_fake.settings->values.value("user").toString(),
+                 QStringLiteral("ana@cliente.pt"));
         QCOMPARE(m_fake.secrets->values.value("carvela.password"), QStringLiteral(" pa ss "));
         // The configured language, not the one the back office answered.
         QCOMPARE(m_signedIn[0].value("Lingua"), QStringLiteral("GB"));
@@ -177,7 +182,8 @@ private slots:
         QCOMPARE(m_signedIn[0].value("Lingua"), QStringLiteral("fr-FR"));
         QCOMPARE(field(*screen, "login-user")->text(), QStringLiteral("zorv"));
         QVERIFY(!m_fake.secrets->values.contains("carvela.password"));
-        QCOMPARE(m_fake.settings->values.value("user").toString(), QStringLiteral("ana@cliente.pt"));
+        QCOMPARE(m_fake.settings->values.value("user").toString(),
+                 QStringLiteral("ana@cliente.pt"));
         QCOMPARE(m_testStarts, 0);
     }
 
@@ -189,8 +195,7 @@ private slots:
         QTest::keyClicks(field(*screen, "login-password"), "wrong");
         QTest::mouseClick(button(*screen, "login-go"), Qt::LeftButton);
         QTRY_VERIFY(!screen->state().busy);
-        QCOMPARE(screen->findChild<QLabel*>("login-error")->text(),
-                 LoginTexts("DE").failed());
+        QCOMPARE(screen->findChild<QLabel*>("login-error")->text(), LoginTexts("DE").failed());
         QCOMPARE(field(*screen, "login-password")->text(), QStringLiteral("wrong"));
         QVERIFY(button(*screen, "login-go")->isEnabled());
         QVERIFY(m_signedIn.isEmpty());

@@ -1,10 +1,10 @@
 #include "core/settings/api_endpoint.h"
-#include "ui/root/app.h"
-#include "ui/kit/navigator.h"
-#include "support/stand_in_screens.h"
 #include "core/settings/test_mode.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/stand_in_screens.h"
+#include "ui/kit/navigator.h"
+#include "ui/root/app.h"
 
 #include <QTest>
 

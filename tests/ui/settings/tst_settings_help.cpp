@@ -1,9 +1,9 @@
-#include "ui/shell/help_page.h"
-#include "ui/kit/navigator.h"
-#include "ui/settings/settings_page.h"
-#include "ui/kit/toggle_switch.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "ui/kit/navigator.h"
+#include "ui/kit/toggle_switch.h"
+#include "ui/settings/settings_page.h"
+#include "ui/shell/help_page.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -125,7 +125,8 @@ private slots:
     void sessionLanguagesWithoutAnEntryOfTheirOwnShowTheirListedLanguage_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("US") << "US" << "English";
+        QTest::newRow("US") << "US"
+                            << "English";
         QTest::newRow("BR") << "BR" << QStringLiteral("Português");
     }
     void sessionLanguagesWithoutAnEntryOfTheirOwnShowTheirListedLanguage() {
@@ -181,9 +182,12 @@ private slots:
     void helpLanguages_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("next");
-        QTest::newRow("en-US shows GB") << "en-US" << "Next";
-        QTest::newRow("pt-BR shows PT") << "pt-BR" << "Seguinte";
-        QTest::newRow("unknown shows PT") << "xx-YY" << "Seguinte";
+        QTest::newRow("en-US shows GB") << "en-US"
+                                        << "Next";
+        QTest::newRow("pt-BR shows PT") << "pt-BR"
+                                        << "Seguinte";
+        QTest::newRow("unknown shows PT") << "xx-YY"
+                                          << "Seguinte";
     }
 
     void helpLanguages() {

@@ -1,11 +1,11 @@
 // Renders the sign-in and signed-in frame with in-memory platform doubles and
 // a fixed Session, and writes one PNG per screen into the given folder.
+#include "support/fake_platform.h"
+#include "ui/kit/navigator.h"
+#include "ui/kit/theme.h"
 #include "ui/root/app.h"
 #include "ui/shell/help_page.h"
-#include "ui/kit/navigator.h"
 #include "ui/shell/shell.h"
-#include "ui/kit/theme.h"
-#include "support/fake_platform.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,15 +1,15 @@
+#include "support/async.h"
+#include "support/fake_platform.h"
+#include "ui/kit/navigator.h"
 #include "ui/root/app.h"
 #include "ui/settings/app_footer.h"
+#include "ui/settings/settings_page.h"
 #include "ui/shell/client_menu.h"
 #include "ui/shell/help_page.h"
 #include "ui/shell/menu_row.h"
 #include "ui/shell/mobile_nav.h"
-#include "ui/kit/navigator.h"
-#include "ui/settings/settings_page.h"
 #include "ui/shell/shell.h"
 #include "ui/shell/tablet_shell.h"
-#include "support/async.h"
-#include "support/fake_platform.h"
 
 #include <QLabel>
 #include <QTest>
@@ -127,7 +127,8 @@ private slots:
     void settingsAndHelpKeepTheSection() {
         Shell* shell = make(1000);
         shell->open(12);
-        QTest::mouseClick(shell->tabletShell()->findChild<MenuRow*>("menu-settings"), Qt::LeftButton);
+        QTest::mouseClick(shell->tabletShell()->findChild<MenuRow*>("menu-settings"),
+                          Qt::LeftButton);
         QVERIFY(qobject_cast<SettingsPage*>(m_navigator->top()));
         QCOMPARE(shell->state().section, 12);
         m_navigator->pop();
@@ -195,15 +196,20 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("url");
-        QTest::newRow("FI") << "FI" << "Tietosuoja ja yksityisyys"
+        QTest::newRow("FI") << "FI"
+                            << "Tietosuoja ja yksityisyys"
                             << "https://www.carvela-freight.example/privacy/pt-pt/";
-        QTest::newRow("GB") << "GB" << "Data protection and privacy"
+        QTest::newRow("GB") << "GB"
+                            << "Data protection and privacy"
                             << "https://www.carvela-freight.example/privacy/en-uk/";
-        QTest::newRow("es-ES tag") << "es-ES" << "Protección de datos y privacidad"
+        QTest::newRow("es-ES tag") << "es-ES"
+                                   << "Protección de datos y privacidad"
                                    << "https://www.carvela-freight.example/privacy/es-es/";
-        QTest::newRow("US") << "en-US" << "Data protection and privacy"
+        QTest::newRow("US") << "en-US"
+                            << "Data protection and privacy"
                             << "https://www.carvela-freight.example/privacy/en-us/";
-        QTest::newRow("unknown") << "JA" << "Proteção de Dados e Privacidade"
+        QTest::newRow("unknown") << "JA"
+                                 << "Proteção de Dados e Privacidade"
                                  << "https://www.carvela-freight.example/privacy/pt-pt/";
     }
 

@@ -1,8 +1,8 @@
 // Screenshots of the transport screens for the documentation: the home page,
 // the history table, the agenda and a transport's detail, with fixed data.
 
-#include "ui/kit/theme.h"
 #include "support/fake_platform.h"
+#include "ui/kit/theme.h"
 #include "ui/transports/summary_page.h"
 #include "ui/transports/transport_detail_page.h"
 #include "ui/transports/transport_history_page.h"

@@ -6,14 +6,14 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QHeaderView>
-#include <QProxyStyle>
 #include <QTest>
 
 using namespace carvela;

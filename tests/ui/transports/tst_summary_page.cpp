@@ -1,6 +1,6 @@
+#include "core/i18n/app_formats.h"
 #include "core/i18n/client_texts.h"
 #include "held.h"
-#include "core/i18n/app_formats.h"
 #include "ui/transports/cargo_chart.h"
 #include "ui/transports/summary_page.h"
 #include "ui/transports/summary_tiles.h"

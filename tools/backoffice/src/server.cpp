@@ -3,8 +3,8 @@
 #include "documents.h"
 #include "tls.h"
 
-#include <nlohmann/json.hpp>
 #include <openssl/rand.h>
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <iostream>

@@ -109,8 +109,8 @@ void write_file(const fs::path& path, const std::string& text, bool secret) {
     fs::path temporary = path;
     temporary += ".tmp";
     fs::remove(temporary);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                          secret ? 0600 : 0644);
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, secret ? 0600 : 0644);
     if (fd < 0) {
         throw std::runtime_error("TLS setup: cannot write " + temporary.string());
     }
