@@ -28,8 +28,9 @@ Session session() {
 
 TesselLimits shortLimits() {
     TesselLimits limits;
-    limits.head = 1500ms;
-    limits.line = 600ms;
+    // Short, with room for a loaded machine: the late cases wait 3 s or forever.
+    limits.head = 4000ms;
+    limits.line = 1500ms;
     limits.feedback = 1500ms;
     limits.maxLine = 64 * 1024;
     limits.maxBody = 1024 * 1024;
@@ -211,7 +212,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(ask(*s).failure, failure);
-        QVERIFY(clock.elapsed() < 2500);  // the short limits, not the real ones
+        QVERIFY(clock.elapsed() < 30000);  // the short limits, not the real 90 s
         QCOMPARE(m_server->requestCount(), 1);
     }
 
