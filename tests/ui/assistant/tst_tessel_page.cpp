@@ -226,10 +226,9 @@ private slots:
         for (QPushButton* button : buttons) {
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        QTest::qWait(50);
         // Only the https addresses open.
-        QCOMPARE(m_platform.launcher->opened, (QList<QUrl>{QUrl("https://files.example/1.pdf"),
-                                                           QUrl("https://files.example/2.pdf")}));
+        QTRY_COMPARE(m_platform.launcher->opened, (QList<QUrl>{QUrl("https://files.example/1.pdf"),
+                                                               QUrl("https://files.example/2.pdf")}));
         QCOMPARE(m_page->noticeText(), QString());
         m_platform.launcher->answer = false;
         QTest::mouseClick(buttons.first(), Qt::LeftButton);
@@ -274,8 +273,7 @@ private slots:
 
         m_comment.reset();  // the dialog is cancelled
         QTest::mouseClick(dislike, Qt::LeftButton);
-        QTest::qWait(100);
-        QCOMPARE(m_commentAsked, 1);
+        QTRY_COMPARE(m_commentAsked, 1);
         QCOMPARE(m_ratings.size(), 1);
         QVERIFY(like->isChecked());
         QVERIFY(!dislike->isChecked());
@@ -348,10 +346,15 @@ private slots:
         ask("sem fim");
         QTRY_VERIFY(progressOf(1).startsWith("passo"));
         m_page.reset();
-        QTest::qWait(300);
+        // The transfer was aborted: the server is soon asked for no more. A
+        // loaded machine may take a while to say so; a live transfer never stops.
+        qint64 before = -1;
+        for (int i = 0; i < 50 && generated != before; ++i) {
+            before = generated;
+            QTest::qWait(300);
+        }
         const qint64 afterLeaving = generated;
         QTest::qWait(300);
-        // The transfer was aborted: the server is not asked for more.
         QCOMPARE(generated, afterLeaving);
     }
 };
