@@ -195,6 +195,8 @@ private slots:
 
         f.page->continueDraft(f.world->requests[3]);  // not a draft
         QCOMPARE(f.world->views.size(), 1);
+        // The read again ends before the test does (its double holds the world).
+        QTRY_COMPARE(f.page->readState(), ReadState::Done);
     }
 };
 
