@@ -227,8 +227,9 @@ private slots:
             QTest::mouseClick(button, Qt::LeftButton);
         }
         // Only the https addresses open.
-        QTRY_COMPARE(m_platform.launcher->opened, (QList<QUrl>{QUrl("https://files.example/1.pdf"),
-                                                               QUrl("https://files.example/2.pdf")}));
+        QTRY_COMPARE(m_platform.launcher->opened,
+                     (QList<QUrl>{QUrl("https://files.example/1.pdf"),
+                                  QUrl("https://files.example/2.pdf")}));
         QCOMPARE(m_page->noticeText(), QString());
         m_platform.launcher->answer = false;
         QTest::mouseClick(buttons.first(), Qt::LeftButton);
