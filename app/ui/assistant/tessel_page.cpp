@@ -107,7 +107,7 @@ QCoro::Task<std::optional<QString>> askForComment(QWidget* over, TesselTexts tex
     QPointer<QDialog> dialog = new QDialog(over->window());
     dialog->setWindowTitle(texts("comment"));
     auto* column = new QVBoxLayout(dialog);
-    auto* title = new QLabel(texts("comment"), dialog);
+    auto* title = new PlainLabel(texts("comment"), dialog);
     title->setTextFormat(Qt::PlainText);
     column->addWidget(title);
     auto* field = new QPlainTextEdit(dialog);
@@ -172,11 +172,11 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
       m_seams(std::move(seams)),
       m_titleBar(new TitleBar(context.back, this)),
       m_clear(new QToolButton(this)),
-      m_modelLabel(new QLabel(this)),
+      m_modelLabel(new PlainLabel(this)),
       m_model(new QComboBox(this)),
-      m_product(new QLabel(this)),
+      m_product(new PlainLabel(this)),
       m_scroll(new QScrollArea(this)),
-      m_welcome(new QLabel(this)),
+      m_welcome(new PlainLabel(this)),
       m_input(new QuestionField([this] { send(); }, this)),
       m_send(new QToolButton(this)),
       m_notice(new TransientMessage(this)) {
@@ -403,7 +403,7 @@ void TesselPage::sync() {
             view->progress->setWordWrap(true);
             pendingLine->addWidget(view->progress, 1);
             view->answerColumn->addWidget(view->pendingRow);
-            view->error = new QLabel(assistantContent);
+            view->error = new PlainLabel(assistantContent);
             view->error->setObjectName(QStringLiteral("tessel-error"));
             view->error->setTextFormat(Qt::PlainText);
             view->error->setWordWrap(true);

@@ -42,7 +42,7 @@ Q_LOGGING_CATEGORY(lcFinancePage, "carvela.ui.finance")
 namespace {
 
 QLabel* fieldCaption(QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new PlainLabel(parent);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
                              .arg(transportTheme().fieldLabel.name()));
     return label;
@@ -130,7 +130,7 @@ FinancePage::FinancePage(const PageContext& context, bool debt, FinanceSeams sea
         buildFilters(content);
         buildResult(content);
     } else {
-        m_denied = new QLabel(content);
+        m_denied = new PlainLabel(content);
         m_denied->setObjectName(QStringLiteral("finance-denied"));
         m_denied->setAlignment(Qt::AlignCenter);
         m_denied->setWordWrap(true);
@@ -241,7 +241,7 @@ void FinancePage::buildResult(QWidget* parent) {
     m_errorFace = new QWidget(m_faces);
     auto* errorLayout = new QVBoxLayout(m_errorFace);
     errorLayout->addStretch();
-    m_errorText = new QLabel(m_errorFace);
+    m_errorText = new PlainLabel(m_errorFace);
     m_errorText->setObjectName(QStringLiteral("finance-error"));
     m_errorText->setAlignment(Qt::AlignCenter);
     m_errorText->setWordWrap(true);
@@ -252,7 +252,7 @@ void FinancePage::buildResult(QWidget* parent) {
     errorLayout->addWidget(m_retry, 0, Qt::AlignCenter);
     errorLayout->addStretch();
 
-    m_empty = new QLabel(m_faces);
+    m_empty = new PlainLabel(m_faces);
     m_empty->setObjectName(QStringLiteral("finance-empty"));
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);

@@ -64,7 +64,7 @@ void ReadStateStack::showContent() {
 }
 
 void ReadStateStack::decorateFailure(const QIcon& icon, const QIcon& retryIcon) {
-    auto* picture = new QLabel(m_failure);
+    auto* picture = new PlainLabel(m_failure);
     picture->setObjectName(QStringLiteral("read-error-icon"));
     picture->setPixmap(icon.pixmap(48, 48));
     auto* column = static_cast<QVBoxLayout*>(m_failure->layout());

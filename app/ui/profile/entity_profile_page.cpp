@@ -62,14 +62,14 @@ EntityProfilePage::EntityProfilePage(Session session, QWidget* parent)
                    },
                    true, false},
                   parent),
-      m_explain(new QLabel),
-      m_message(new QLabel),
-      m_demo(new QLabel),
+      m_explain(new PlainLabel),
+      m_message(new PlainLabel),
+      m_demo(new PlainLabel),
       m_record(new QWidget),
       m_recordLayout(new QVBoxLayout(m_record)),
       m_review(new QWidget),
-      m_reviewTitle(new QLabel),
-      m_reviewNote(new QLabel),
+      m_reviewTitle(new PlainLabel),
+      m_reviewNote(new PlainLabel),
       m_reviewTable(new QTableView),
       m_changes(new ProfileChangesModel(this)),
       m_confirm(new QPushButton),
@@ -329,7 +329,7 @@ QCoro::Task<void> EntityProfilePage::sendProposal(ProfileElement proposal) {
 }
 
 QLabel* EntityProfilePage::caption(const QString& key, QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
+    auto* label = new PlainLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     if (name) {

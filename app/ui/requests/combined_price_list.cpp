@@ -1,4 +1,5 @@
 #include "ui/requests/combined_price_list.h"
+#include "ui/kit/plain_label.h"
 
 #include "core/backoffice/session_view.h"
 #include "ui/kit/icons.h"
@@ -65,7 +66,7 @@ CombinedPriceList::CombinedPriceList(Session session,
 
     m_outer = new QStackedWidget(card);
     cardLayout->addWidget(m_outer);
-    m_empty = new QLabel(m_outer);
+    m_empty = new PlainLabel(m_outer);
     m_empty->setObjectName(QStringLiteral("prices-empty"));
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
@@ -95,7 +96,7 @@ CombinedPriceList::CombinedPriceList(Session session,
         auto* boxColumn = new QVBoxLayout(box);
         boxColumn->setContentsMargins(0, 0, 0, 0);
         boxColumn->setSpacing(2);
-        caption = new QLabel(box);
+        caption = new PlainLabel(box);
         caption->setProperty("role", QStringLiteral("fieldLabel"));
         control->setParent(box);
         boxColumn->addWidget(caption);
@@ -134,7 +135,7 @@ CombinedPriceList::CombinedPriceList(Session session,
 
     // The count line.
     auto* countRow = new QHBoxLayout;
-    m_count = new QLabel(m_main);
+    m_count = new PlainLabel(m_main);
     m_count->setObjectName(QStringLiteral("prices-count"));
     m_count->setStyleSheet(QStringLiteral("color: %1;").arg(theme.primary.name()));
     QFont small = m_count->font();
@@ -155,7 +156,7 @@ CombinedPriceList::CombinedPriceList(Session session,
     // The results.
     m_model = new CombinedPriceModel(this);
     m_results = new QStackedWidget(m_main);
-    m_noResults = new QLabel(m_results);
+    m_noResults = new PlainLabel(m_results);
     m_noResults->setObjectName(QStringLiteral("prices-no-results"));
     m_noResults->setAlignment(Qt::AlignCenter);
     m_table = new QTableView(m_results);

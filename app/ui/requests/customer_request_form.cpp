@@ -186,7 +186,7 @@ CustomerRequestForm::Field CustomerRequestForm::field(QWidget* parent, const cha
     auto* column = new QVBoxLayout(f.box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    f.caption = new QLabel(f.box);
+    f.caption = new PlainLabel(f.box);
     f.caption->setProperty("role", QStringLiteral("fieldLabel"));
     f.input = new QLineEdit(f.box);
     f.input->setObjectName(QString::fromLatin1(key));
@@ -194,7 +194,7 @@ CustomerRequestForm::Field CustomerRequestForm::field(QWidget* parent, const cha
     if (numeric) {
         f.input->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    f.error = new QLabel(f.box);
+    f.error = new PlainLabel(f.box);
     f.error->setObjectName(QString::fromLatin1(key) + QStringLiteral("-error"));
     f.error->setStyleSheet(QStringLiteral("color: %1;").arg(transportTheme().error.name()));
     f.error->setWordWrap(true);
@@ -214,7 +214,7 @@ QFrame* CustomerRequestForm::panel(QWidget* parent, QLabel*& title, QVBoxLayout*
     column = new QVBoxLayout(box);
     column->setContentsMargins(14, 12, 14, 14);
     column->setSpacing(8);
-    title = new QLabel(box);
+    title = new PlainLabel(box);
     QFont bold = title->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.1);

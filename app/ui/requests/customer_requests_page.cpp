@@ -1,4 +1,5 @@
 #include "ui/requests/customer_requests_page.h"
+#include "ui/kit/plain_label.h"
 
 #include "core/backoffice/client_service.h"
 #include "core/i18n/client_texts.h"
@@ -46,7 +47,7 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     filterGrid->setVerticalSpacing(4);
     const auto field = [&](QLabel*& caption, QLineEdit*& edit, const char* name, int row,
                            int column, int span) {
-        caption = new QLabel(filters);
+        caption = new PlainLabel(filters);
         caption->setProperty("role", QStringLiteral("fieldLabel"));
         edit = new QLineEdit(filters);
         edit->setObjectName(QString::fromLatin1(name));
@@ -108,7 +109,7 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     m_list = new QStackedWidget(content);
     m_list->setObjectName(QStringLiteral("requests-list"));
     m_list->installEventFilter(this);
-    m_empty = new QLabel(m_list);
+    m_empty = new PlainLabel(m_list);
     m_empty->setObjectName(QStringLiteral("requests-empty"));
     m_empty->setAlignment(Qt::AlignCenter);
     m_table = new QTableView(m_list);

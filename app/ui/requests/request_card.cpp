@@ -56,7 +56,7 @@ RequestCard::RequestCard(const Row& row, bool drafts, const QString& language, b
         auto* route = new QHBoxLayout;
         route->addWidget(new CountryLabel(shownCountry(row.value(QStringLiteral("Pais_Origem"))),
                                           row.value(QStringLiteral("Nome_Origem")), bold, this));
-        auto* arrow = new QLabel(this);
+        auto* arrow = new PlainLabel(this);
         arrow->setPixmap(lineIcon(LineIcon::Arrow).pixmap(16, 16));
         route->addWidget(arrow);
         route->addWidget(new CountryLabel(shownCountry(row.value(QStringLiteral("Pais_Destino"))),

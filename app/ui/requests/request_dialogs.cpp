@@ -69,7 +69,7 @@ QCoro::Task<std::optional<QDate>> pickLoadingDate(QWidget* over, QDate initial, 
     QPointer<QDialog> dialog = new QDialog(over ? over->window() : nullptr);
     dialog->setObjectName(QStringLiteral("loading-date-dialog"));
     dialog->setWindowTitle(texts[QStringLiteral("date")]);
-    auto* heading = new QLabel(texts[QStringLiteral("date")], dialog);
+    auto* heading = new PlainLabel(texts[QStringLiteral("date")], dialog);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -81,7 +81,7 @@ QCoro::Task<std::optional<QDate>> pickLoadingDate(QWidget* over, QDate initial, 
     calendar->setDateRange(range.first, range.last);
     calendar->setSelectedDate(range.contains(initial) ? initial : range.first);
     typed->setText(dateText(calendar->selectedDate()));
-    auto* error = new QLabel(texts[QStringLiteral("dateError")], dialog);
+    auto* error = new PlainLabel(texts[QStringLiteral("dateError")], dialog);
     error->setObjectName(QStringLiteral("loading-date-error"));
     error->setStyleSheet(QStringLiteral("color: %1;").arg(transportTheme().error.name()));
     error->hide();

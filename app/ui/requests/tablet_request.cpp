@@ -1,4 +1,5 @@
 #include "ui/requests/tablet_request.h"
+#include "ui/kit/plain_label.h"
 
 #include "core/backoffice/session_view.h"
 #include "core/i18n/request_texts.h"
@@ -25,7 +26,7 @@ TabletRequest::TabletRequest(const Session& session, std::function<void()> onBac
     m_back->setObjectName(QStringLiteral("request-pane-back"));
     m_back->setIcon(lineIcon(LineIcon::Back, transportTheme().primary));
     m_back->setAutoRaise(true);
-    m_title = new QLabel(this);
+    m_title = new PlainLabel(this);
     m_title->setObjectName(QStringLiteral("request-pane-title"));
     QFont large = m_title->font();
     large.setPointSizeF(large.pointSizeF() * 1.6);

@@ -222,15 +222,16 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
         auto* row = new QHBoxLayout(m_profile);
         row->setContentsMargins(0, 6, 0, 6);
         row->setSpacing(14);
-        auto* glyph = new QLabel(m_profile);
+        auto* glyph = new PlainLabel(m_profile);
         glyph->setPixmap(
             lineIcon(LineIcon::ContactPage, transportTheme().secondary).pixmap(22, 22));
-        m_profileLabel = new QLabel(m_profile);
+        m_profileLabel = new PlainLabel(m_profile);
         m_profileLabel->setStyleSheet(
             themed(QStringLiteral("color: @text; font-size: 14px; font-weight: 600;")));
-        auto* chevron = new QLabel(m_profile);
+        auto* chevron = new PlainLabel(m_profile);
         chevron->setPixmap(lineIcon(LineIcon::Chevron, transportTheme().fieldLabel).pixmap(18, 18));
-        for (QLabel* part : {glyph, m_profileLabel, chevron}) {
+        for (QLabel* part :
+             {static_cast<QLabel*>(glyph), m_profileLabel, static_cast<QLabel*>(chevron)}) {
             part->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
         row->addWidget(glyph);
