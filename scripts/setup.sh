@@ -9,6 +9,7 @@ packages=(
   libqt6svg6 qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus
   libicu-dev libgmp-dev libbenchmark-dev libgl-dev libxcb1-dev
   libcpp-httplib-dev libssl-dev openssl libpugixml-dev nlohmann-json3-dev libcairo2-dev
+  libxlsxwriter-dev libical-dev libpoppler-qt6-dev libzip-dev
   famfamfam-flag-png
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core curl
   clang-14 libclang-rt-14-dev llvm-14 clang-format

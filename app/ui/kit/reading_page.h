@@ -45,6 +45,7 @@ public:
     ReadState readState() const { return m_read; }
     // Starts a new read of everything the page shows.
     virtual void reload() = 0;
+    void reloadPage() override { reload(); }
 
 protected:
     TitleBar* titleBar() const { return m_titleBar; }

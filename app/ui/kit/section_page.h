@@ -25,6 +25,16 @@ public:
     // The platform's back key or gesture; true when the page took it (a
     // page with steps of its own goes back one step).
     virtual bool handleBack() { return false; }
+
+    // Keyboard commands the Shell routes to the page shown; a page without
+    // them keeps these defaults and the command does nothing.
+    // The field that Ctrl+F focuses.
+    virtual QWidget* searchField() const { return nullptr; }
+    // Reads everything again (F5, Ctrl+R).
+    virtual void reloadPage() {}
+    // Whether the page has rows to export now, and the export itself (Ctrl+E).
+    virtual bool canExport() const { return false; }
+    virtual void exportRows() {}
 };
 
 }  // namespace carvela
