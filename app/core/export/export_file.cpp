@@ -1,0 +1,89 @@
+#include "core/export/export_file.h"
+
+#include "core/export/csv_writer.h"
+#include "core/export/xlsx_writer.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+namespace carvela {
+
+namespace {
+
+constexpr qsizetype kMaxStem = 60;
+
+QString safeStem(const QString& page) {
+    QString stem;
+    for (QChar c : page.normalized(QString::NormalizationForm_KD)) {
+        if (c.unicode() < 0x80 && (c.isLetterOrNumber() || c == QLatin1Char('-'))) {
+            stem += c.toLower();
+        } else if (c.category() == QChar::Mark_NonSpacing) {
+            continue;  // the accent of a decomposed letter
+        } else if (!stem.isEmpty() && !stem.endsWith(QLatin1Char('_'))) {
+            stem += QLatin1Char('_');
+        }
+    }
+    while (stem.endsWith(QLatin1Char('_')) || stem.endsWith(QLatin1Char('-'))) {
+        stem.chop(1);
+    }
+    while (stem.startsWith(QLatin1Char('-'))) {
+        stem.remove(0, 1);
+    }
+    stem.truncate(kMaxStem);
+    return stem.isEmpty() ? QStringLiteral("export") : stem;
+}
+
+}  // namespace
+
+QString exportSuffix(ExportFormat format) {
+    return format == ExportFormat::Csv ? QStringLiteral("csv") : QStringLiteral("xlsx");
+}
+
+QString proposedExportName(const QString& page, const QDate& from, const QDate& to,
+                           ExportFormat format) {
+    QString name = safeStem(page);
+    for (const QDate& date : {from, to}) {
+        if (date.isValid()) {
+            name += QLatin1Char('_') + date.toString(Qt::ISODate);
+        }
+    }
+    return name + QLatin1Char('.') + exportSuffix(format);
+}
+
+void writeExportFile(const TableSnapshot& table, const QString& path, ExportFormat format,
+                     QChar decimalMark, const ExportControl& control) {
+    if (format == ExportFormat::Csv) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            throw ExportFailure(file.errorString());
+        }
+        writeCsv(table, file, decimalMark, control);  // a throw discards the file
+        if (!file.commit()) {
+            throw ExportFailure(file.errorString());
+        }
+        return;
+    }
+    // The workbook library opens the file by name: it writes a temporary
+    // file beside the target, which takes the target's place once complete.
+    const QFileInfo target(path);
+    QTemporaryFile part(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                        QStringLiteral(".XXXXXX"));
+    if (!part.open()) {
+        throw ExportFailure(part.errorString());
+    }
+    part.close();
+    writeXlsx(table, part.fileName(), control);
+    if (QFile::exists(path) && !QFile::remove(path)) {
+        throw ExportFailure(QStringLiteral("Cannot replace %1").arg(path));
+    }
+    // A temporary file is private to its owner; the export reads like any other file.
+    part.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                        QFile::ReadOther);
+    if (!part.rename(path)) {
+        throw ExportFailure(part.errorString());
+    }
+    part.setAutoRemove(false);
+}
+
+}  // namespace carvela

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/export/table_snapshot.h"
+
+#include <QDate>
+#include <QString>
+
+namespace carvela {
+
+enum class ExportFormat { Csv, Xlsx };
+
+// "csv" or "xlsx".
+QString exportSuffix(ExportFormat format);
+
+// The proposed file name of an export: the page's name and the date range,
+// e.g. "historico_2026-09-14_2026-12-15.xlsx". Only ASCII letters, digits,
+// '-' and '_' (accents dropped, anything else becomes '_'); a date that is
+// not valid is left out.
+QString proposedExportName(const QString& page, const QDate& from, const QDate& to,
+                           ExportFormat format);
+
+// Writes the file through a temporary file in the same folder and puts it in
+// place only when complete: a failure or a cancel leaves no part of it and
+// keeps a file that was there. Throws ExportFailure or ExportCancelled.
+// `decimalMark` is the locale's (CSV only).
+void writeExportFile(const TableSnapshot& table, const QString& path, ExportFormat format,
+                     QChar decimalMark, const ExportControl& control = {});
+
+}  // namespace carvela

@@ -1,0 +1,253 @@
+#include "core/export/xlsx_writer.h"
+
+#include <xlsxwriter.h>
+
+#include <QDir>
+#include <charconv>
+#include <clocale>
+#include <locale.h>
+#include <memory>
+
+namespace carvela {
+
+namespace {
+
+constexpr int kMaxCellText = 32767;  // the format's limit for one cell
+constexpr double kMinWidth = 6;
+constexpr double kMaxWidth = 60;
+
+// The library prints numbers with the C library in the thread's locale; a
+// locale with a decimal comma would write "1234,5" into the sheet's XML.
+// The writer runs under the "C" numeric locale for this thread only.
+class CNumericLocale {
+public:
+    CNumericLocale() : m_c(newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr))) {
+        if (m_c) {
+            m_previous = uselocale(m_c);
+        }
+    }
+    ~CNumericLocale() {
+        if (m_c) {
+            uselocale(m_previous);
+            freelocale(m_c);
+        }
+    }
+    CNumericLocale(const CNumericLocale&) = delete;
+    CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+private:
+    locale_t m_c;
+    locale_t m_previous = locale_t(nullptr);
+};
+
+// A workbook left on a failure or a cancel is freed without writing it out.
+struct WorkbookFree {
+    void operator()(lxw_workbook* workbook) const {
+        if (workbook) {
+            lxw_workbook_free(workbook);
+        }
+    }
+};
+
+// XML 1.0 has no place for most control characters; a cell keeps the others.
+QByteArray cellUtf8(QString text) {
+    text.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF;
+    });
+    if (text.size() > kMaxCellText) {
+        text.truncate(kMaxCellText);
+        if (text.back().isHighSurrogate()) {
+            text.chop(1);
+        }
+    }
+    return text.toUtf8();
+}
+
+// The widest line of a text, in characters.
+qsizetype widestLine(const QString& text) {
+    qsizetype widest = 0;
+    for (const auto& line : QStringView(text).split(u'\n')) {
+        widest = std::max(widest, line.size());
+    }
+    return widest;
+}
+
+qsizetype shownWidth(const ExportCell& cell, const ExportColumn& column) {
+    return std::visit(
+        [&](const auto& value) -> qsizetype {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return 0;
+            } else if constexpr (std::is_same_v<T, QString>) {
+                return widestLine(value);
+            } else if constexpr (std::is_same_v<T, qint64>) {
+                return QString::number(value).size();
+            } else if constexpr (std::is_same_v<T, ExportDecimal>) {
+                return decimalText(value.unscaled, column.decimals).size();
+            } else if constexpr (std::is_same_v<T, QDate>) {
+                return 10;
+            } else {
+                return 16;
+            }
+        },
+        cell);
+}
+
+void check(lxw_error error) {
+    if (error != LXW_NO_ERROR) {
+        throw ExportFailure(QString::fromUtf8(lxw_strerror(error)));
+    }
+}
+
+lxw_datetime dateTimeOf(const QDate& date, const QTime& time = {}) {
+    lxw_datetime value{};
+    value.year = date.year();
+    value.month = date.month();
+    value.day = date.day();
+    if (time.isValid()) {
+        value.hour = time.hour();
+        value.min = time.minute();
+        value.sec = time.second();
+    }
+    return value;
+}
+
+}  // namespace
+
+QString xlsxSheetName(const QString& title) {
+    QString name = title;
+    name.removeIf([](QChar c) { return QStringView(u"[]:*?/\\").contains(c) || c < QChar(0x20); });
+    name = name.trimmed();
+    if (name.startsWith(QLatin1Char('\''))) {
+        name.remove(0, 1);
+    }
+    name.truncate(31);
+    if (name.endsWith(QLatin1Char('\''))) {
+        name.chop(1);
+    }
+    return name.isEmpty() ? QStringLiteral("Sheet1") : name;
+}
+
+void writeXlsx(const TableSnapshot& table, const QString& path, const ExportControl& control) {
+    const CNumericLocale numericLocale;
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    const QByteArray tmpdir = QDir::tempPath().toLocal8Bit();
+    options.tmpdir = const_cast<char*>(tmpdir.constData());
+    const QByteArray file = QDir::toNativeSeparators(path).toLocal8Bit();
+    std::unique_ptr<lxw_workbook, WorkbookFree> workbook(
+        workbook_new_opt(file.constData(), &options));
+    if (!workbook) {
+        throw ExportFailure(QStringLiteral("Cannot create the workbook"));
+    }
+    const QByteArray sheetName = xlsxSheetName(table.title).toUtf8();
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), sheetName.constData());
+    if (!sheet) {
+        throw ExportFailure(QStringLiteral("Cannot add the sheet"));
+    }
+
+    lxw_format* header = workbook_add_format(workbook.get());
+    format_set_bold(header);
+    format_set_text_wrap(header);
+    lxw_format* wrapped = workbook_add_format(workbook.get());
+    format_set_text_wrap(wrapped);
+    format_set_align(wrapped, LXW_ALIGN_VERTICAL_TOP);
+    lxw_format* date = workbook_add_format(workbook.get());
+    format_set_num_format(date, "yyyy-mm-dd");
+    lxw_format* dateTime = workbook_add_format(workbook.get());
+    format_set_num_format(dateTime, "yyyy-mm-dd hh:mm");
+    lxw_format* integer = workbook_add_format(workbook.get());
+    format_set_num_format(integer, "0");
+
+    const qsizetype columns = table.columns.size();
+    QList<lxw_format*> formats(columns, nullptr);
+    QList<qsizetype> widths(columns, 0);
+    QList<bool> multiline(columns, false);
+    for (qsizetype c = 0; c < columns; ++c) {
+        const ExportColumn& column = table.columns.at(c);
+        widths[c] = widestLine(column.title);
+        switch (column.kind) {
+            case ColumnKind::Integer:
+                formats[c] = integer;
+                break;
+            case ColumnKind::Decimal: {
+                formats[c] = workbook_add_format(workbook.get());
+                const QByteArray pattern =
+                    column.decimals > 0
+                        ? "0." + QByteArray(qMin(column.decimals, 30), '0')
+                        : QByteArray("0");
+                format_set_num_format(formats[c], pattern.constData());
+                break;
+            }
+            case ColumnKind::Date:
+                formats[c] = date;
+                break;
+            case ColumnKind::DateTime:
+                formats[c] = dateTime;
+                break;
+            case ColumnKind::Text:
+                break;
+        }
+    }
+    for (const auto& row : table.rows) {
+        for (qsizetype c = 0; c < columns && size_t(c) < row.size(); ++c) {
+            widths[c] = std::max(widths[c], shownWidth(row.at(size_t(c)), table.columns.at(c)));
+            if (const auto* text = std::get_if<QString>(&row.at(size_t(c)));
+                text && text->contains(QLatin1Char('\n'))) {
+                multiline[c] = true;
+            }
+        }
+    }
+    for (qsizetype c = 0; c < columns; ++c) {
+        const double width = std::clamp(double(widths[c]) + 2, kMinWidth, kMaxWidth);
+        check(worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), width,
+                                   multiline[c] ? wrapped : nullptr));
+    }
+    worksheet_freeze_panes(sheet, 1, 0);
+
+    for (qsizetype c = 0; c < columns; ++c) {
+        check(worksheet_write_string(sheet, 0, lxw_col_t(c),
+                                     cellUtf8(table.columns.at(c).title).constData(), header));
+    }
+    for (qsizetype r = 0; r < qsizetype(table.rows.size()); ++r) {
+        control.step(r);
+        const auto& row = table.rows.at(size_t(r));
+        const auto line = lxw_row_t(r + 1);
+        for (qsizetype c = 0; c < columns && size_t(c) < row.size(); ++c) {
+            const ExportColumn& column = table.columns.at(c);
+            const auto col = lxw_col_t(c);
+            const ExportCell& cell = row.at(size_t(c));
+            if (const auto* text = std::get_if<QString>(&cell)) {
+                if (!text->isEmpty()) {
+                    check(worksheet_write_string(sheet, line, col, cellUtf8(*text).constData(),
+                                                 multiline[c] ? wrapped : nullptr));
+                }
+            } else if (const auto* number = std::get_if<qint64>(&cell)) {
+                check(worksheet_write_number(sheet, line, col, double(*number), formats[c]));
+            } else if (const auto* decimal = std::get_if<ExportDecimal>(&cell)) {
+                // A number cell holds a binary double in every spreadsheet; the
+                // exact decimal text is read once, correctly rounded.
+                const QByteArray digits = decimalText(decimal->unscaled, column.decimals).toLatin1();
+                double value = 0;
+                std::from_chars(digits.constData(), digits.constData() + digits.size(), value);
+                check(worksheet_write_number(sheet, line, col, value, formats[c]));
+            } else if (const auto* day = std::get_if<QDate>(&cell)) {
+                if (day->isValid()) {
+                    lxw_datetime value = dateTimeOf(*day);
+                    check(worksheet_write_datetime(sheet, line, col, &value, date));
+                }
+            } else if (const auto* moment = std::get_if<QDateTime>(&cell)) {
+                if (moment->isValid()) {
+                    lxw_datetime value = dateTimeOf(moment->date(), moment->time());
+                    check(worksheet_write_datetime(sheet, line, col, &value, dateTime));
+                }
+            }
+        }
+    }
+    const lxw_error closed = workbook_close(workbook.release());
+    check(closed);
+    control.step(qsizetype(table.rows.size()));
+}
+
+}  // namespace carvela

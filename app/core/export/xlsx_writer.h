@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/export/table_snapshot.h"
+
+namespace carvela {
+
+// Writes a snapshot as an XLSX workbook of one sheet: a bold, frozen header
+// row; numbers and money as number cells with their decimals; dates and
+// date-times as date cells; column widths from the content. Rows stream to
+// the file (memory stays flat with the row count). Throws ExportFailure with
+// the library's reason, ExportCancelled when stopped; either way the file
+// at `path` may be incomplete and is the caller's to remove.
+void writeXlsx(const TableSnapshot& table, const QString& path, const ExportControl& control = {});
+
+// The sheet name a title gives: at most 31 characters, none of []:*?/\.
+QString xlsxSheetName(const QString& title);
+
+}  // namespace carvela
