@@ -35,7 +35,8 @@ inline QList<QStringList> parseCsv(const QString& text, QChar separator) {
             field.clear();
             fieldStarted = false;
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < text.size() &&
+                text.at(i + 1) == QLatin1Char('\n')) {
                 ++i;
             }
             record << field;

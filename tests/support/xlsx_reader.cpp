@@ -140,8 +140,8 @@ XlsxSheet XlsxSheet::read(const QString& path) {
         if (xml.name() == u"pane" && attributes.value(QLatin1String("state")) == u"frozen") {
             sheet.frozenRows = attributes.value(QLatin1String("ySplit")).toInt();
         } else if (xml.name() == u"col") {
-            for (int c = attributes.value(QLatin1String("min")).toInt(); c <= attributes.value(QLatin1String("max")).toInt();
-                 ++c) {
+            for (int c = attributes.value(QLatin1String("min")).toInt();
+                 c <= attributes.value(QLatin1String("max")).toInt(); ++c) {
                 sheet.widths[c - 1] = attributes.value(QLatin1String("width")).toDouble();
             }
         } else if (xml.name() == u"c") {

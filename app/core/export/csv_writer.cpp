@@ -29,8 +29,7 @@ bool looksLikeFormula(const QString& text) {
 }
 
 void appendField(QString& line, const QString& text, QChar separator, bool fromText = true) {
-    const QString safe =
-        fromText && looksLikeFormula(text) ? QLatin1Char('\'') + text : text;
+    const QString safe = fromText && looksLikeFormula(text) ? QLatin1Char('\'') + text : text;
     const bool quote = safe.contains(separator) || safe.contains(QLatin1Char('"')) ||
                        safe.contains(QLatin1Char('\n')) || safe.contains(QLatin1Char('\r'));
     if (!quote) {

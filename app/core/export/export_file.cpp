@@ -78,8 +78,7 @@ void writeExportFile(const TableSnapshot& table, const QString& path, ExportForm
         throw ExportFailure(QStringLiteral("Cannot replace %1").arg(path));
     }
     // A temporary file is private to its owner; the export reads like any other file.
-    part.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                        QFile::ReadOther);
+    part.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     if (!part.rename(path)) {
         throw ExportFailure(part.errorString());
     }

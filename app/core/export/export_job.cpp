@@ -7,8 +7,8 @@ namespace carvela {
 
 Q_LOGGING_CATEGORY(lcExport, "carvela.core.export")
 
-ExportJob::ExportJob(std::shared_ptr<const TableSnapshot> table, QString path,
-                     ExportFormat format, QChar decimalMark, QObject* parent)
+ExportJob::ExportJob(std::shared_ptr<const TableSnapshot> table, QString path, ExportFormat format,
+                     QChar decimalMark, QObject* parent)
     : QObject(parent),
       m_table(std::move(table)),
       m_path(std::move(path)),

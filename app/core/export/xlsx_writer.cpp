@@ -2,10 +2,10 @@
 
 #include <xlsxwriter.h>
 
+#include <locale.h>
 #include <QDir>
 #include <charconv>
 #include <clocale>
-#include <locale.h>
 #include <memory>
 
 namespace carvela {
@@ -173,10 +173,9 @@ void writeXlsx(const TableSnapshot& table, const QString& path, const ExportCont
                 break;
             case ColumnKind::Decimal: {
                 formats[c] = workbook_add_format(workbook.get());
-                const QByteArray pattern =
-                    column.decimals > 0
-                        ? "0." + QByteArray(qMin(column.decimals, 30), '0')
-                        : QByteArray("0");
+                const QByteArray pattern = column.decimals > 0
+                                               ? "0." + QByteArray(qMin(column.decimals, 30), '0')
+                                               : QByteArray("0");
                 format_set_num_format(formats[c], pattern.constData());
                 break;
             }
@@ -228,7 +227,8 @@ void writeXlsx(const TableSnapshot& table, const QString& path, const ExportCont
             } else if (const auto* decimal = std::get_if<ExportDecimal>(&cell)) {
                 // A number cell holds a binary double in every spreadsheet; the
                 // exact decimal text is read once, correctly rounded.
-                const QByteArray digits = decimalText(decimal->unscaled, column.decimals).toLatin1();
+                const QByteArray digits =
+                    decimalText(decimal->unscaled, column.decimals).toLatin1();
                 double value = 0;
                 std::from_chars(digits.constData(), digits.constData() + digits.size(), value);
                 check(worksheet_write_number(sheet, line, col, value, formats[c]));

@@ -1,5 +1,6 @@
 #include "ui/transports/transport_history_page.h"
 #include "ui/kit/column_widths.h"
+#include "ui/kit/export_rows.h"
 #include "ui/kit/localize.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/theme.h"
@@ -29,6 +30,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTableView>
+#include <QToolButton>
 
 namespace carvela {
 
@@ -125,6 +127,9 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     m_list->addWidget(m_empty);
     m_list->addWidget(m_table);
     m_list->addWidget(m_cards);
+    m_export = exportButton(this, language());
+    connect(m_export, &QToolButton::clicked, this, &TransportHistoryPage::exportRows);
+    titleBar()->addAction(m_export);
 
     if (agenda) {
         buildAgendaPanel();
@@ -366,6 +371,7 @@ void TransportHistoryPage::retranslate() {
     titleBar()->setTitle(
         client[m_state.agenda ? QStringLiteral("agenda") : QStringLiteral("history")]);
     titleBar()->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
+    retranslateExportButton(m_export, language());
     body()->setTexts(request[QStringLiteral("readError")], request[QStringLiteral("retry")]);
     m_empty->setText(client[QStringLiteral("empty")]);
     m_model->setLanguage(language(), m_state.agenda);
@@ -420,10 +426,42 @@ void TransportHistoryPage::refilter(const TransportFilter* previous) {
     render();
 }
 
+bool TransportHistoryPage::canExport() const {
+    return m_state.read == ReadState::Done && m_model->rowCount() > 0;
+}
+
+void TransportHistoryPage::exportRows() {
+    if (!canExport()) {
+        return;
+    }
+    // The view's model holds the filtered rows in the order shown; the view
+    // button is not data.
+    QList<ExportField> fields = textFields(*m_model, {TransportTableModel::View});
+    for (ExportField& field : fields) {
+        if (field.column == TransportTableModel::Quantity) {
+            field.kind = ColumnKind::Integer;
+            field.value = [](const QModelIndex& index) -> ExportCell {
+                const QString text = index.data().toString();
+                bool whole = false;
+                const qint64 number = text.trimmed().toLongLong(&whole);
+                if (whole) {
+                    return number;
+                }
+                return text.isEmpty() ? ExportCell() : ExportCell(text);
+            };
+        }
+    }
+    const QString title = titleBar()->title();
+    ExportRequest request{snapshotOf(*m_model, title, fields), title, m_state.period.start,
+                          m_state.period.end, language()};
+    openExportDialog(this, std::move(request), m_seams.exports);
+}
+
 void TransportHistoryPage::render() {
     const QSignalBlocker guard(m_status);
     m_rendering = true;
     ReadingPage::readStateChanged();
+    m_export->setEnabled(canExport());
     const ClientTexts client(language());
     if (m_filterPanel) {
         m_startButton->setText(client[QStringLiteral("start")] + QLatin1Char('\n') +

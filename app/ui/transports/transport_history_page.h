@@ -3,6 +3,7 @@
 #include "core/backoffice/row.h"
 #include "core/transports/transport_history_state.h"
 #include "ui/kit/date_dialog.h"
+#include "ui/kit/export_dialog.h"
 #include "ui/kit/reading_page.h"
 
 #include <QCoro/QCoroTask>
@@ -17,6 +18,7 @@ class QListView;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
+class QToolButton;
 class QModelIndex;
 
 namespace carvela {
@@ -30,6 +32,8 @@ struct TransportHistorySeams {
     std::function<QDate()> today;
     // Shows a transport's detail above the page.
     std::function<void(QWidget* page, const Session& session, const QString& transport)> openDetail;
+    // The export's file chooser and folder.
+    ExportSeams exports = ExportSeams::standard();
 
     // The client service, the date dialog, the clock and the window's page stack.
     static TransportHistorySeams standard();
@@ -61,6 +65,10 @@ public:
     const TransportHistoryState& state() const { return m_state; }
     const TransportTableModel* model() const { return m_model; }
     bool showsTable() const;
+
+    // The rows the filters show, in their order, with the table's columns.
+    bool canExport() const override;
+    void exportRows() override;
     AgendaLayout agendaLayout() const { return m_agendaLayout; }
 
 protected:
@@ -121,6 +129,7 @@ private:
     QTableView* m_table;
     QListView* m_cards;
     TransportTableModel* m_model;
+    QToolButton* m_export;
 };
 
 }  // namespace carvela

@@ -37,8 +37,8 @@ TableSnapshot sample() {
                           std::monostate{}, std::monostate{}});
     table.rows.push_back({QStringLiteral("Ölçek 株式会社 🚚"), std::monostate{},
                           QStringLiteral("n/d"), QDate(2026, 12, 15), std::monostate{}});
-    table.rows.push_back({QStringLiteral("-12"), qint64(0), cents(1000000000), QDate(),
-                          std::monostate{}});
+    table.rows.push_back(
+        {QStringLiteral("-12"), qint64(0), cents(1000000000), QDate(), std::monostate{}});
     return table;
 }
 
@@ -62,8 +62,8 @@ private slots:
         QTest::newRow("below one") << "-5" << 2 << "-0.05";
         QTest::newRow("zero has no sign") << "0" << 2 << "0.00";
         QTest::newRow("whole") << "42" << 0 << "42";
-        QTest::newRow("beyond a double") << "123456789012345678901" << 2
-                                         << "1234567890123456789.01";
+        QTest::newRow("beyond a double")
+            << "123456789012345678901" << 2 << "1234567890123456789.01";
     }
     void decimalTexts() {
         QFETCH(QString, unscaled);
@@ -87,8 +87,7 @@ private slots:
         const QByteArray bytes = buffer.data();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         QVERIFY(bytes.contains("\r\n"));
-        const auto records =
-            carvela::test::parseCsv(QString::fromUtf8(bytes.mid(3)), separator);
+        const auto records = carvela::test::parseCsv(QString::fromUtf8(bytes.mid(3)), separator);
         const auto money = [&](const char* text) {
             return QString::fromLatin1(text).replace(QLatin1Char('.'), mark);
         };
@@ -131,8 +130,8 @@ private slots:
         QCOMPARE(sheet.at(3, 1).type, XlsxCell::Type::Empty);
 
         // Money: number cells with two decimals that read as the exact amount.
-        for (const auto& [row, amount] : {std::pair{1, "-1234.56"}, std::pair{2, "-0.05"},
-                                          std::pair{4, "10000000.00"}}) {
+        for (const auto& [row, amount] :
+             {std::pair{1, "-1234.56"}, std::pair{2, "-0.05"}, std::pair{4, "10000000.00"}}) {
             const XlsxCell& cell = sheet.at(row, 2);
             QCOMPARE(cell.type, XlsxCell::Type::Number);
             QCOMPARE(cell.format, QStringLiteral("0.00"));
@@ -164,8 +163,8 @@ private slots:
                                << "historico_2026-09-14_2026-12-15.xlsx";
         QTest::newRow("no range") << "Preços acordados" << QDate() << QDate()
                                   << "precos_acordados.xlsx";
-        QTest::newRow("path and dots") << "../../etc/passwd" << QDate(2026, 1, 2) << QDate()
-                                       << "etc_passwd_2026-01-02.xlsx";
+        QTest::newRow("path and dots")
+            << "../../etc/passwd" << QDate(2026, 1, 2) << QDate() << "etc_passwd_2026-01-02.xlsx";
         QTest::newRow("nothing usable") << "株式会社" << QDate() << QDate() << "export.xlsx";
         QTest::newRow("German") << "Offene Beträge" << QDate() << QDate(2026, 3, 1)
                                 << "offene_betrage_2026-03-01.xlsx";

@@ -1,0 +1,80 @@
+#include "ui/kit/export_rows.h"
+
+#include "core/i18n/export_texts.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/theme.h"
+
+#include <QAbstractItemModel>
+#include <QToolButton>
+
+namespace carvela {
+
+std::shared_ptr<TableSnapshot> snapshotOf(const QAbstractItemModel& shown, const QString& title,
+                                          const QList<ExportField>& fields) {
+    auto table = std::make_shared<TableSnapshot>();
+    table->title = title;
+    for (const ExportField& field : fields) {
+        table->columns.append({shown.headerData(field.column, Qt::Horizontal).toString(),
+                               field.kind, field.decimals});
+    }
+    const int rows = shown.rowCount();
+    table->rows.reserve(size_t(rows));
+    for (int r = 0; r < rows; ++r) {
+        std::vector<ExportCell> cells;
+        cells.reserve(size_t(fields.size()));
+        for (const ExportField& field : fields) {
+            const QModelIndex index = shown.index(r, field.column);
+            if (field.value) {
+                cells.push_back(field.value(index));
+            } else {
+                const QString text = index.data(Qt::DisplayRole).toString();
+                cells.push_back(text.isEmpty() ? ExportCell() : ExportCell(text));
+            }
+        }
+        table->rows.push_back(std::move(cells));
+    }
+    return table;
+}
+
+QList<ExportField> textFields(const QAbstractItemModel& shown, const QList<int>& skip) {
+    QList<ExportField> fields;
+    for (int c = 0; c < shown.columnCount(); ++c) {
+        if (!skip.contains(c)) {
+            ExportField field;
+            field.column = c;
+            fields.append(field);
+        }
+    }
+    return fields;
+}
+
+ExportDialog* openExportDialog(QWidget* page, ExportRequest request, const ExportSeams& seams) {
+    if (auto* open = page->findChild<ExportDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    auto* dialog = new ExportDialog(std::move(request), seams, page);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
+    return dialog;
+}
+
+QToolButton* exportButton(QWidget* parent, const QString& language) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("export"));
+    button->setIcon(lineIcon(LineIcon::Download, themeColour(QStringLiteral("primary"))));
+    button->setIconSize(QSize(22, 22));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    retranslateExportButton(button, language);
+    return button;
+}
+
+void retranslateExportButton(QToolButton* button, const QString& language) {
+    const QString text = ExportTexts(language)[QStringLiteral("export")];
+    button->setToolTip(text);
+    button->setAccessibleName(text);
+}
+
+}  // namespace carvela

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/export/table_snapshot.h"
+#include "ui/kit/export_dialog.h"
+
+#include <QList>
+#include <functional>
+#include <memory>
+
+class QAbstractItemModel;
+class QModelIndex;
+class QToolButton;
+
+namespace carvela {
+
+// One exported column: a column of the model the view shows, its kind, and
+// how a cell reads (the shown text when `value` is empty). The title is the
+// model's header.
+struct ExportField {
+    int column = 0;
+    ColumnKind kind = ColumnKind::Text;
+    int decimals = 0;
+    std::function<ExportCell(const QModelIndex& shown)> value;
+};
+
+// The rows of `shown` (the model the view shows: its filters and its order)
+// with the fields' columns.
+std::shared_ptr<TableSnapshot> snapshotOf(const QAbstractItemModel& shown, const QString& title,
+                                          const QList<ExportField>& fields);
+
+// The fields of every column of `shown` but those in `skip`, as text.
+QList<ExportField> textFields(const QAbstractItemModel& shown, const QList<int>& skip = {});
+
+// Opens the export dialog over a page (one at a time: a second call raises
+// the open one).
+ExportDialog* openExportDialog(QWidget* page, ExportRequest request, const ExportSeams& seams);
+
+// The title bar's export action, with its tool tip in the language.
+QToolButton* exportButton(QWidget* parent, const QString& language);
+void retranslateExportButton(QToolButton* button, const QString& language);
+
+}  // namespace carvela

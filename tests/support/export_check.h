@@ -1,0 +1,73 @@
+#pragma once
+
+#include "support/csv_reader.h"
+#include "support/xlsx_reader.h"
+
+#include <QAbstractItemModel>
+#include <QFile>
+#include <charconv>
+
+namespace carvela::test {
+
+// An export read back as texts: CSV fields as written; XLSX numbers with the
+// decimals of their format and '.', date cells as ISO dates.
+inline QList<QStringList> readExport(const QString& path, QChar csvSeparator = QLatin1Char(';')) {
+    if (path.endsWith(QLatin1String(".csv"))) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        QByteArray bytes = file.readAll();
+        if (!bytes.startsWith("\xEF\xBB\xBF")) {
+            return {{QStringLiteral("no byte-order mark")}};
+        }
+        return parseCsv(QString::fromUtf8(bytes.mid(3)), csvSeparator);
+    }
+    const XlsxSheet sheet = XlsxSheet::read(path);
+    QList<QStringList> rows;
+    for (const auto& cells : sheet.rows) {
+        QStringList texts;
+        for (const XlsxCell& cell : cells) {
+            if (cell.type != XlsxCell::Type::Number) {
+                texts << cell.value;
+                continue;
+            }
+            const QByteArray raw = cell.value.toLatin1();
+            double value = 0;
+            std::from_chars(raw.constData(), raw.constData() + raw.size(), value);
+            if (cell.format.startsWith(QLatin1String("yyyy-mm-dd"))) {
+                texts << QDate(1899, 12, 30).addDays(qint64(value)).toString(Qt::ISODate);
+            } else if (cell.format.startsWith(QLatin1String("0."))) {
+                texts << QString::number(value, 'f', int(cell.format.size() - 2));
+            } else {
+                texts << cell.value;
+            }
+        }
+        rows << texts;
+    }
+    return rows;
+}
+
+// What a view shows: the header and the display texts of its model, in order.
+inline QList<QStringList> shownRows(const QAbstractItemModel& model, const QList<int>& skip = {}) {
+    QList<QStringList> rows;
+    QStringList header;
+    for (int c = 0; c < model.columnCount(); ++c) {
+        if (!skip.contains(c)) {
+            header << model.headerData(c, Qt::Horizontal).toString();
+        }
+    }
+    rows << header;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList texts;
+        for (int c = 0; c < model.columnCount(); ++c) {
+            if (!skip.contains(c)) {
+                texts << model.index(r, c).data().toString();
+            }
+        }
+        rows << texts;
+    }
+    return rows;
+}
+
+}  // namespace carvela::test

@@ -1,0 +1,188 @@
+#include "core/export/export_job.h"
+#include "core/i18n/export_texts.h"
+#include "core/i18n/languages.h"
+#include "support/export_check.h"
+#include "ui/kit/export_dialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace carvela;
+
+namespace {
+
+std::shared_ptr<TableSnapshot> rows(int count) {
+    auto table = std::make_shared<TableSnapshot>();
+    table->title = QStringLiteral("Histórico");
+    table->columns = {{QStringLiteral("Cliente")},
+                      {QStringLiteral("Valor"), ColumnKind::Decimal, 2},
+                      {QStringLiteral("Data"), ColumnKind::Date}};
+    for (int i = 0; i < count; ++i) {
+        table->rows.push_back({QStringLiteral("Transportes Ñandú %1 <b>").arg(i),
+                               ExportDecimal{mpz_class(-12345 - i)},
+                               QDate(2026, 9, 14).addDays(i % 90)});
+    }
+    return table;
+}
+
+struct Desk {
+    QTemporaryDir dir;
+    QStringList chooserAnswers;
+    QStringList proposals;
+
+    ExportSeams seams() {
+        return {[this](QWidget*, const QString& proposed, const QString&) {
+                    proposals << proposed;
+                    return chooserAnswers.isEmpty() ? QString() : chooserAnswers.takeFirst();
+                },
+                [this] { return dir.path(); }};
+    }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+ExportRequest request(int count, const QString& language = QStringLiteral("PT")) {
+    return {rows(count), QStringLiteral("Histórico"), QDate(2026, 9, 14), QDate(2026, 12, 15),
+            language};
+}
+
+}  // namespace
+
+class TestExportDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void everyLanguageHasEveryCaption() {
+        const TextTableData& table = ExportTexts::data();
+        for (const Language& language : interfaceLanguages()) {
+            QVERIFY2(table.texts.contains(language.code), qPrintable(language.code));
+            QCOMPARE(table.texts.value(language.code).size(), table.keys.size());
+        }
+    }
+
+    void proposesTheFileAndFollowsTheChooser() {
+        Desk desk;
+        auto* dialog = new ExportDialog(request(3), desk.seams(), nullptr);
+        const QString proposed = desk.dir.filePath("historico_2026-09-14_2026-12-15.xlsx");
+        QCOMPARE(dialog->path(), proposed);
+        QCOMPARE(dialog->findChild<QLineEdit*>("export-file")->text(),
+                 QDir::toNativeSeparators(proposed));
+        dialog->setFormat(ExportFormat::Csv);
+        QCOMPARE(dialog->path(), desk.dir.filePath("historico_2026-09-14_2026-12-15.csv"));
+
+        // Cancelled chooser: the file stays; an answer without a suffix gets it.
+        QTest::mouseClick(dialog->findChild<QPushButton*>("export-choose"), Qt::LeftButton);
+        QCOMPARE(desk.proposals, QStringList{dialog->path()});
+        QCOMPARE(dialog->path(), desk.dir.filePath("historico_2026-09-14_2026-12-15.csv"));
+        desk.chooserAnswers << desk.dir.filePath("mine");
+        dialog->choose();
+        QCOMPARE(dialog->path(), desk.dir.filePath("mine.csv"));
+        delete dialog;
+        QVERIFY(desk.files().isEmpty());
+    }
+
+    void writesTheLocalesCsv_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("Portuguese") << "PT" << QChar(';') << "-123,45";
+        QTest::newRow("English") << "GB" << QChar(',') << "-123.45";
+        QTest::newRow("Basque") << "EU" << QChar(';') << "-123,45";
+    }
+    void writesTheLocalesCsv() {
+        QFETCH(QString, language);
+        QFETCH(QChar, separator);
+        QFETCH(QString, amount);
+        Desk desk;
+        auto* dialog = new ExportDialog(request(2, language), desk.seams(), nullptr);
+        dialog->setFormat(ExportFormat::Csv);
+        QSignalSpy exported(dialog, &ExportDialog::exported);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("export-start"), Qt::LeftButton);
+        QTRY_COMPARE(exported.size(), 1);
+        const auto back = test::readExport(dialog->path(), separator);
+        QCOMPARE(back.size(), 3);
+        QCOMPARE(back.at(1), (QStringList{"Transportes Ñandú 0 <b>", amount, "2026-09-14"}));
+        QVERIFY(dialog->status().contains(QDir::toNativeSeparators(dialog->path())));
+        QCOMPARE(dialog->findChild<QPushButton*>("export-cancel")->text(),
+                 ExportTexts(language)["close"]);
+        delete dialog;
+    }
+
+    // 20,000 rows are written off the UI thread: timers keep firing and the
+    // progress bar moves while the file is written.
+    void theEventLoopTurnsDuringALongExport() {
+        Desk desk;
+        auto* dialog = new ExportDialog(request(20000), desk.seams(), nullptr);
+        dialog->show();
+        auto* bar = dialog->findChild<QProgressBar*>("export-progress");
+        int ticks = 0;
+        QSet<int> values;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&] {
+            if (dialog->running()) {
+                ++ticks;
+                values << bar->value();
+            }
+        });
+        timer.start(1);
+        QSignalSpy exported(dialog, &ExportDialog::exported);
+        dialog->start();
+        QVERIFY(dialog->running());
+        QVERIFY(!dialog->findChild<QPushButton*>("export-start")->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, 60000);
+        QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
+        QVERIFY(values.size() >= 2);
+        QCOMPARE(bar->value(), 20000);
+        const auto back = test::readExport(dialog->path());
+        QCOMPARE(back.size(), 20001);
+        QCOMPARE(back.at(20000),
+                 (QStringList{"Transportes Ñandú 19999 <b>", "-323.44",
+                              QDate(2026, 9, 14).addDays(19999 % 90).toString(Qt::ISODate)}));
+        delete dialog;
+    }
+
+    void cancelLeavesNoFile_data() {
+        QTest::addColumn<ExportFormat>("format");
+        QTest::newRow("xlsx") << ExportFormat::Xlsx;
+        QTest::newRow("csv") << ExportFormat::Csv;
+    }
+    void cancelLeavesNoFile() {
+        QFETCH(ExportFormat, format);
+        Desk desk;
+        auto* dialog = new ExportDialog(request(20000), desk.seams(), nullptr);
+        dialog->setFormat(format);
+        QSignalSpy stopped(dialog, &ExportDialog::stopped);
+        dialog->start();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("export-cancel"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 1, 60000);
+        QCOMPARE(stopped.front().at(0).toString(), ExportTexts("PT")["cancelled"]);
+        QVERIFY(!dialog->running());
+        QVERIFY(desk.files().isEmpty());
+        // The dialog is still there to try again.
+        QVERIFY(dialog->findChild<QPushButton*>("export-start")->isEnabled());
+        delete dialog;
+    }
+
+    void aFailureIsShownWithItsReason() {
+        Desk desk;
+        desk.chooserAnswers << desk.dir.filePath("missing/<img src=x>.xlsx");
+        auto* dialog = new ExportDialog(request(2, "GB"), desk.seams(), nullptr);
+        dialog->choose();
+        QSignalSpy stopped(dialog, &ExportDialog::stopped);
+        dialog->start();
+        QTRY_COMPARE(stopped.size(), 1);
+        QVERIFY(dialog->status().startsWith("The export could not be written: "));
+        auto* status = dialog->findChild<QLabel*>("export-status");
+        QCOMPARE(status->textFormat(), Qt::PlainText);
+        QVERIFY(desk.files().isEmpty());
+        delete dialog;
+    }
+};
+
+QTEST_MAIN(TestExportDialog)
+#include "tst_export_dialog.moc"
