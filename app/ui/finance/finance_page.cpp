@@ -11,6 +11,7 @@
 #include "ui/finance/finance_cell_delegate.h"
 #include "ui/finance/finance_table_model.h"
 #include "ui/kit/date_dialog.h"
+#include "ui/kit/export_rows.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
@@ -129,6 +130,9 @@ FinancePage::FinancePage(const PageContext& context, bool debt, FinanceSeams sea
     if (m_allowed) {
         buildFilters(content);
         buildResult(content);
+        m_export = exportButton(this, language());
+        connect(m_export, &QToolButton::clicked, this, &FinancePage::exportRows);
+        titleBar()->addAction(m_export);
     } else {
         m_denied = new PlainLabel(content);
         m_denied->setObjectName(QStringLiteral("finance-denied"));
@@ -334,6 +338,9 @@ void FinancePage::retranslate() {
     const FinanceTexts texts(language());
     titleBar()->setTitle(texts[identityKey()]);
     titleBar()->setTooltips(texts[QStringLiteral("back")], texts[QStringLiteral("retry")]);
+    if (m_export) {
+        retranslateExportButton(m_export, language());
+    }
     m_model->setLanguage(language());
     if (m_denied) {
         m_denied->setText(texts[QStringLiteral("denied")]);
@@ -479,6 +486,61 @@ QCoro::Task<void> FinancePage::printRow(Row row) {
     render();
 }
 
+bool FinancePage::canExport() const {
+    return m_allowed && !m_state.loading && !m_state.error && m_sorted->rowCount() > 0;
+}
+
+void FinancePage::exportRows() {
+    if (!canExport()) {
+        return;
+    }
+    QList<ExportField> fields;
+    const FinanceTableModel* model = m_model;
+    const FinanceSortModel* sorted = m_sorted;
+    for (int c = 0; c < model->printColumn(); ++c) {
+        ExportField field;
+        field.column = c;
+        const FinanceColumn& column = model->column(c);
+        if (column.kind == FinanceColumn::Kind::Amount) {
+            // Whole cents from the amount as received, as the cell rounds it;
+            // an amount that rounds to zero is empty there and here.
+            field.kind = ColumnKind::Decimal;
+            field.decimals = 2;
+            field.value = [model, sorted, column](const QModelIndex& index) -> ExportCell {
+                const int row = sorted->mapToSource(index).row();
+                const auto value = model->rowAt(row).find(column.field);
+                try {
+                    const MoneyValue money = readMoney(value);
+                    const mpz_class cents = roundedCents(money);
+                    if (cents == 0) {
+                        return {};
+                    }
+                    return ExportDecimal{money < 0 ? mpz_class(-cents) : cents};
+                } catch (const MoneyFormatFailure&) {
+                    const QString text = value.value_or(QString());
+                    return text.isEmpty() ? ExportCell() : ExportCell(text);
+                }
+            };
+        } else if (column.kind == FinanceColumn::Kind::Date) {
+            field.kind = ColumnKind::Date;
+            field.value = [](const QModelIndex& index) -> ExportCell {
+                const QString text = index.data().toString();
+                const QDate day = QDate::fromString(text, Qt::ISODate);
+                if (day.isValid()) {
+                    return day;
+                }
+                return text.isEmpty() ? ExportCell() : ExportCell(text);
+            };
+        }
+        fields.append(field);
+    }
+    const QString title = titleBar()->title();
+    ExportRequest request{snapshotOf(*m_sorted, title, fields), title,
+                          financeDate(m_state.start).value_or(QDate()),
+                          financeDate(m_state.end).value_or(QDate()), language()};
+    openExportDialog(this, std::move(request), m_seams.exports);
+}
+
 void FinancePage::render() {
     const bool loading = m_state.loading;
     if (QToolButton* refresh = titleBar()->refreshButton()) {
@@ -486,6 +548,9 @@ void FinancePage::render() {
     }
     if (!m_allowed) {
         return;
+    }
+    if (m_export) {
+        m_export->setEnabled(canExport());
     }
     const FinanceTexts texts(language());
     m_start->setText(m_state.start);

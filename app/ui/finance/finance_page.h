@@ -2,6 +2,7 @@
 
 #include "core/backoffice/row.h"
 #include "core/finance/finance_page_state.h"
+#include "ui/kit/export_dialog.h"
 #include "ui/kit/reading_page.h"
 
 #include <QCoro/QCoroTask>
@@ -18,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
+class QToolButton;
 
 namespace carvela {
 
@@ -40,6 +42,8 @@ struct FinanceSeams {
     std::function<QCoro::Task<std::optional<QDate>>(QWidget* over, QDate initial, QString locale)>
         pickDate;
     std::function<QDate()> today;
+    // The export's file chooser and folder.
+    ExportSeams exports = ExportSeams::standard();
 
     // The finance service, the platform's URL launcher, the date dialog and the clock.
     static FinanceSeams standard();
@@ -78,6 +82,10 @@ public:
     void loadAddresses();
     // Lets the user choose the start or the end date; does not load.
     QCoro::Task<void> pick(bool start);
+    // The rows shown, in the order shown, without the print column.
+    bool canExport() const override;
+    void exportRows() override;
+
     // Fetches a row's printable copy and opens it; one at a time.
     QCoro::Task<void> printRow(Row row);
 
@@ -130,6 +138,7 @@ private:
     FinanceSortModel* m_sorted;
     QList<QPersistentModelIndex> m_buttonIndexes;
     TransientMessage* m_message;
+    QToolButton* m_export = nullptr;
 };
 
 }  // namespace carvela

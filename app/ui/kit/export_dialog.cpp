@@ -87,8 +87,8 @@ ExportDialog::ExportDialog(ExportRequest request, ExportSeams seams, QWidget* pa
     column->addWidget(m_status);
     column->addWidget(buttons);
 
-    const QString name = proposedExportName(m_request.page, m_request.from, m_request.to,
-                                            ExportFormat::Xlsx);
+    const QString name =
+        proposedExportName(m_request.page, m_request.from, m_request.to, ExportFormat::Xlsx);
     m_path = QDir(m_seams.folder ? m_seams.folder() : QDir::homePath()).filePath(name);
 
     connect(m_format, &QComboBox::currentIndexChanged, this, &ExportDialog::formatChanged);
@@ -126,8 +126,8 @@ void ExportDialog::formatChanged() {
         return;
     }
     const QFileInfo file(m_path);
-    m_path = file.dir().filePath(file.completeBaseName() + QLatin1Char('.') +
-                                 exportSuffix(format()));
+    m_path =
+        file.dir().filePath(file.completeBaseName() + QLatin1Char('.') + exportSuffix(format()));
     m_written = false;
     render();
 }
@@ -137,9 +137,9 @@ void ExportDialog::choose() {
         return;
     }
     const ExportTexts texts(m_request.language);
-    const QString filter = texts[format() == ExportFormat::Csv ? QStringLiteral("csv")
-                                                               : QStringLiteral("xlsx")] +
-                           QStringLiteral(" (*.") + exportSuffix(format()) + QLatin1Char(')');
+    const QString filter =
+        texts[format() == ExportFormat::Csv ? QStringLiteral("csv") : QStringLiteral("xlsx")] +
+        QStringLiteral(" (*.") + exportSuffix(format()) + QLatin1Char(')');
     QPointer<ExportDialog> self(this);
     const QString chosen = m_seams.chooseFile(this, m_path, filter);
     if (!self || chosen.isEmpty()) {
@@ -163,8 +163,7 @@ void ExportDialog::start() {
         return;
     }
     delete m_job;
-    m_job = new ExportJob(m_request.table, m_path, format(), decimalMark(m_request.language),
-                          this);
+    m_job = new ExportJob(m_request.table, m_path, format(), decimalMark(m_request.language), this);
     m_progress->setValue(0);
     m_status->clear();
     m_written = false;

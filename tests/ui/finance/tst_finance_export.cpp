@@ -1,0 +1,152 @@
+#include "support/export_check.h"
+#include "ui/finance/finance_page.h"
+#include "ui/finance/finance_table_model.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace carvela;
+
+namespace {
+
+template <typename T>
+QCoro::Task<T> ready(T value) {
+    co_return value;
+}
+
+Row movement(const QString& day, const QString& description, const QString& debit,
+             const QString& credit, const QString& balance) {
+    return Row{{"Empresa", "ATL01"},         {"Data_Movimento", day + "T00:00:00"},
+               {"Descricao", description},   {"Documento", description.left(3)},
+               {"Valor_Debito", debit},      {"Valor_Credito", credit},
+               {"Sistema", "0"},             {"Anulado", "0"},
+               {"Subtotal", balance}};
+}
+
+struct World {
+    QTemporaryDir dir;
+    QString chosen;
+    QList<Row> rows{movement("2024-03-05", "Fatura Nº 1 — São João", "1234,56", "", "1234.5600"),
+                    movement("2024-03-09", "Crédito Zürich 株式会社", "", "5000.1", "-3765.5400"),
+                    movement("2024-04-01", "=cmd|' /C calc'!A0", "0,004", "", "-3765.5360"),
+                    movement("2024-04-02", "Nota", "12.3456", "", "-3753.1904")};
+
+    FinanceSeams seams() {
+        FinanceSeams seams;
+        seams.read = [this](Session, QString, bool, QString, QString) { return ready(rows); };
+        seams.addresses = [](Session) { return ready(QList<Row>()); };
+        seams.today = [] { return QDate(2024, 5, 31); };
+        seams.exports.chooseFile = [this](QWidget*, const QString&, const QString&) {
+            return chosen;
+        };
+        seams.exports.folder = [this] { return dir.path(); };
+        return seams;
+    }
+};
+
+// Amounts as plain decimals: the screen's grouping and minus sign dropped.
+QString plain(QString text, QChar mark) {
+    QString out;
+    for (QChar c : text) {
+        if (c.isDigit()) {
+            out += c;
+        } else if (c == mark) {
+            out += QLatin1Char('.');
+        } else if (c == QLatin1Char('-') || c == QChar(0x2212)) {
+            out += QLatin1Char('-');
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+class TestFinanceExport : public QObject {
+    Q_OBJECT
+private slots:
+    // The export holds the rows as the table shows them, sorted as shown,
+    // without the print column; amounts as plain decimals, dates as dates.
+    void exportMatchesTheScreen_data() {
+        QTest::addColumn<QString>("lingua");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("xlsx, Portuguese") << "PT" << "statement.xlsx";
+        QTest::newRow("csv, Portuguese") << "PT" << "statement.csv";
+        QTest::newRow("csv, English") << "en-GB" << "statement.csv";
+    }
+    void exportMatchesTheScreen() {
+        QFETCH(QString, lingua);
+        QFETCH(QString, file);
+        World world;
+        FinancePage page({Session({{"Sessao", "k"}, {"Level", "7"}, {"Lingua", lingua}}),
+                          [] {}, [](int) {}},
+                         false, world.seams());
+        QTRY_VERIFY(!page.state().loading);
+        QVERIFY(page.canExport());
+        auto* table = page.findChild<QTableView*>("finance-table");
+        table->sortByColumn(2, Qt::DescendingOrder);  // debit, largest first
+
+        world.chosen = world.dir.filePath(file);
+        page.exportRows();
+        auto* dialog = page.findChild<ExportDialog*>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->path().startsWith(world.dir.path()));
+        QVERIFY2(dialog->path().endsWith("_2024-02-29_2024-05-31.xlsx"), qPrintable(dialog->path()));
+        dialog->setFormat(file.endsWith("csv") ? ExportFormat::Csv : ExportFormat::Xlsx);
+        dialog->choose();
+        QSignalSpy exported(dialog, &ExportDialog::exported);
+        dialog->start();
+        QTRY_COMPARE(exported.size(), 1);
+
+        const QChar mark = ExportDialog::decimalMark(lingua);
+        const int printColumn = page.model()->printColumn();
+        const auto screen = test::shownRows(*table->model(), {printColumn});
+        auto written = test::readExport(world.chosen, mark == ',' ? ';' : ',');
+        QCOMPARE(written.size(), screen.size());
+        QCOMPARE(written.front(), screen.front());
+        QCOMPARE(screen.size(), 5);
+        for (int r = 1; r < screen.size(); ++r) {
+            for (int c = 0; c < screen.at(r).size(); ++c) {
+                const bool amount = c >= 2;
+                const QString shown = amount ? plain(screen.at(r).at(c), mark) : screen.at(r).at(c);
+                QString got = written.at(r).value(c);
+                if (amount && file.endsWith("csv")) {
+                    got.replace(mark, QLatin1Char('.'));
+                }
+                if (c == 1 && got.startsWith("'=")) {
+                    got.remove(0, 1);  // CSV keeps a formula as text
+                }
+                QCOMPARE(got, shown);
+            }
+        }
+        // Sorted by debit: 1234.56 first; the negative running balance is there.
+        QCOMPARE(written.at(1).at(2), file.endsWith("csv") && mark == ','
+                                          ? QStringLiteral("1234,56")
+                                          : QStringLiteral("1234.56"));
+        QVERIFY(std::any_of(written.begin() + 1, written.end(), [](const QStringList& row) {
+            return row.value(4).startsWith('-');
+        }));
+    }
+
+    void theExportActionFollowsTheRows() {
+        World world;
+        world.rows.clear();
+        FinancePage page({Session({{"Sessao", "k"}, {"Level", "7"}, {"Lingua", "DE"}}), [] {},
+                          [](int) {}},
+                         true, world.seams());
+        QTRY_VERIFY(!page.state().loading);
+        auto* action = page.findChild<QToolButton*>("export");
+        QVERIFY(action);
+        QCOMPARE(action->toolTip(), QStringLiteral("Exportieren"));
+        QVERIFY(!page.canExport());
+        QVERIFY(!action->isEnabled());
+        page.exportRows();
+        QVERIFY(!page.findChild<ExportDialog*>());
+    }
+};
+
+QTEST_MAIN(TestFinanceExport)
+#include "tst_finance_export.moc"
