@@ -1,5 +1,6 @@
 #include "ui/kit/export_rows.h"
 
+#include "core/i18n/app_formats.h"
 #include "core/i18n/export_texts.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/theme.h"
@@ -46,6 +47,53 @@ QList<ExportField> textFields(const QAbstractItemModel& shown, const QList<int>&
         }
     }
     return fields;
+}
+
+ExportField integerField(int column) {
+    ExportField field;
+    field.column = column;
+    field.kind = ColumnKind::Integer;
+    field.value = [](const QModelIndex& index) -> ExportCell {
+        const QString text = index.data().toString();
+        bool whole = false;
+        const qint64 number = text.trimmed().toLongLong(&whole);
+        if (whole) {
+            return number;
+        }
+        return text.isEmpty() ? ExportCell() : ExportCell(text);
+    };
+    return field;
+}
+
+ExportCell shownMoney(const QString& shown, const QString& language) {
+    const DecimalSymbols symbols = AppFormats(language).decimal();
+    QString digits;
+    bool negative = false;
+    int decimals = -1;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QChar c = shown.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digits += c;
+            if (decimals >= 0) {
+                ++decimals;
+            }
+        } else if (QStringView(shown).mid(i).startsWith(symbols.decimal) && decimals < 0 &&
+                   !symbols.decimal.isEmpty()) {
+            decimals = 0;
+            i += symbols.decimal.size() - 1;
+        } else if (c == QLatin1Char('-') || c == QChar(0x2212) || c == QLatin1Char('(') ||
+                   QStringView(shown).mid(i).startsWith(symbols.minus)) {
+            negative = true;
+        }
+    }
+    if (digits.isEmpty() || decimals > 2) {
+        return shown.isEmpty() ? ExportCell() : ExportCell(shown);
+    }
+    mpz_class cents(digits.toStdString());
+    for (int d = std::max(decimals, 0); d < 2; ++d) {
+        cents *= 10;
+    }
+    return ExportDecimal{negative ? mpz_class(-cents) : cents};
 }
 
 ExportDialog* openExportDialog(QWidget* page, ExportRequest request, const ExportSeams& seams) {

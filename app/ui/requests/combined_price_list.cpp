@@ -2,6 +2,8 @@
 #include "ui/kit/plain_label.h"
 
 #include "core/backoffice/session_view.h"
+#include "core/i18n/request_texts.h"
+#include "ui/kit/export_rows.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/kit/theme.h"
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QToolButton>
 
 namespace carvela {
 
@@ -149,8 +152,12 @@ CombinedPriceList::CombinedPriceList(Session session,
         next.clearChoices();
         setFilter(next);
     });
+    // The pane around the list has the title bar: the export sits by the count.
+    m_export = exportButton(m_main, language());
+    connect(m_export, &QToolButton::clicked, this, &CombinedPriceList::exportRows);
     countRow->addWidget(m_count, 1);
     countRow->addWidget(m_clear);
+    countRow->addWidget(m_export);
     column->addLayout(countRow);
 
     // The results.
@@ -288,6 +295,7 @@ void CombinedPriceList::retranslate() {
     m_search->findChild<QAction*>(QStringLiteral("prices-refresh"))
         ->setToolTip(texts[QStringLiteral("refresh")]);
     m_clear->setText(texts[QStringLiteral("clear")]);
+    retranslateExportButton(m_export, language());
     m_originCaption->setText(texts[QStringLiteral("origin")]);
     m_destinationCaption->setText(texts[QStringLiteral("destination")]);
     m_cargoCaption->setText(texts[QStringLiteral("cargo")]);
@@ -303,6 +311,30 @@ void CombinedPriceList::retranslate() {
         fillChoices();
     }
     render();
+}
+
+bool CombinedPriceList::canExport() const {
+    return m_model->rowCount() > 0;
+}
+
+void CombinedPriceList::exportRows() {
+    if (!canExport()) {
+        return;
+    }
+    QList<ExportField> fields = textFields(*m_model, {CombinedPriceModel::Choose});
+    const QString lingua = language();
+    for (ExportField& field : fields) {
+        if (field.column == CombinedPriceModel::Price) {
+            field.kind = ColumnKind::Decimal;
+            field.decimals = 2;
+            field.value = [lingua](const QModelIndex& index) {
+                return shownMoney(index.data().toString(), lingua);
+            };
+        }
+    }
+    const QString title = RequestTexts(lingua)[QStringLiteral("combinedPrices")];
+    ExportRequest request{snapshotOf(*m_model, title, fields), title, {}, {}, lingua};
+    openExportDialog(this, std::move(request), m_seams.exports);
 }
 
 void CombinedPriceList::render() {
@@ -326,6 +358,7 @@ void CombinedPriceList::render() {
     m_rendering = wasRendering;
 
     m_model->setPrices(m_list, m_shown);
+    m_export->setEnabled(canExport());
     m_count->setText(texts.count(m_shown.size(), loaded()));
     m_outer->setCurrentWidget(m_list && m_list->size() == 0 ? static_cast<QWidget*>(m_empty)
                                                             : m_main);

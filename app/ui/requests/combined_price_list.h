@@ -15,6 +15,7 @@ class QListView;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
+class QToolButton;
 
 namespace carvela {
 
@@ -47,6 +48,10 @@ public:
     const CombinedPriceModel* model() const { return m_model; }
     bool showsTable() const;
     bool filtersInOneRow() const { return m_oneRow; }
+
+    // The prices the filters show, in their order, without the choose column.
+    bool canExport() const override;
+    void exportRows() override;
 
 protected:
     void retranslate() override;
@@ -87,6 +92,7 @@ private:
     QTableView* m_table;
     QListView* m_cards;
     CombinedPriceModel* m_model;
+    QToolButton* m_export;
 };
 
 }  // namespace carvela

@@ -19,4 +19,12 @@ void ConfirmedHistoryPage::setSession(const Session& session) {
     m_page->setSession(session);
 }
 
+bool ConfirmedHistoryPage::canExport() const {
+    return m_page->canExport();
+}
+
+void ConfirmedHistoryPage::exportRows() {
+    m_page->exportRows();
+}
+
 }  // namespace carvela

@@ -4,6 +4,7 @@
 #include "core/backoffice/client_service.h"
 #include "core/i18n/client_texts.h"
 #include "core/platform/task.h"
+#include "ui/kit/export_rows.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/kit/theme.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QToolButton>
 
 namespace carvela {
 
@@ -35,6 +37,9 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     m_filter.drafts = drafts;
     setObjectName(drafts ? QStringLiteral("drafts-page") : QStringLiteral("confirmed-page"));
     m_message = new TransientMessage(this);
+    m_export = exportButton(this, language());
+    connect(m_export, &QToolButton::clicked, this, &CustomerRequestsPage::exportRows);
+    titleBar()->addAction(m_export);
 
     auto* content = new QWidget;
     auto* grid = new QGridLayout(content);
@@ -189,8 +194,28 @@ RequestActionsBar::Handlers CustomerRequestsPage::handlersFor(const Row& row) {
             }};
 }
 
+bool CustomerRequestsPage::canExport() const {
+    return m_model->rowCount() > 0;
+}
+
+void CustomerRequestsPage::exportRows() {
+    if (!canExport()) {
+        return;
+    }
+    QList<ExportField> fields = textFields(*m_model, {RequestListModel::Actions});
+    for (ExportField& field : fields) {
+        if (field.column == RequestListModel::Quantity) {
+            field = integerField(field.column);
+        }
+    }
+    const QString title = titleBar()->title();
+    ExportRequest request{snapshotOf(*m_model, title, fields), title, {}, {}, language()};
+    openExportDialog(this, std::move(request), m_seams.exports);
+}
+
 void CustomerRequestsPage::render() {
     m_model->setRows(m_rows, m_shown, m_filter.drafts);
+    m_export->setEnabled(canExport());
     const QString lang = language();
     // The buttons and cards are made again for the rows now shown.
     for (int r = 0; r < m_model->rowCount(); ++r) {
@@ -233,6 +258,7 @@ void CustomerRequestsPage::retranslate() {
     titleBar()->setTitle(
         client[m_filter.drafts ? QStringLiteral("drafts") : QStringLiteral("confirmed")]);
     titleBar()->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
+    retranslateExportButton(m_export, language());
     body()->setTexts(request[QStringLiteral("readError")]);
     if (m_osCaption) {
         m_osCaption->setText(QStringLiteral("OS"));

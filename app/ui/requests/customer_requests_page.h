@@ -15,6 +15,7 @@ class QListView;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
+class QToolButton;
 
 namespace carvela {
 
@@ -50,6 +51,10 @@ public:
     bool showsTable() const;
     QString lastMessage() const;
 
+    // The requests the filters show, in their order, without the actions.
+    bool canExport() const override;
+    void exportRows() override;
+
 protected:
     void retranslate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +86,7 @@ private:
     QListView* m_cards;
     RequestListModel* m_model;
     TransientMessage* m_message;
+    QToolButton* m_export;
 };
 
 }  // namespace carvela

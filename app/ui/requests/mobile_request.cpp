@@ -1,5 +1,7 @@
 #include "ui/requests/mobile_request.h"
 
+#include "ui/requests/combined_price_list.h"
+
 #include "ui/requests/mobile_request_body.h"
 
 #include <QVBoxLayout>
@@ -23,6 +25,17 @@ void MobileRequest::setSession(const Session& session) {
 bool MobileRequest::handleBack() {
     m_body->back();
     return true;
+}
+
+bool MobileRequest::canExport() const {
+    const auto* list = findChild<CombinedPriceList*>();
+    return list && list->canExport();
+}
+
+void MobileRequest::exportRows() {
+    if (auto* list = findChild<CombinedPriceList*>()) {
+        list->exportRows();
+    }
 }
 
 }  // namespace carvela

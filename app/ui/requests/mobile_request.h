@@ -16,6 +16,9 @@ public:
 
     void setSession(const Session& session) override;
     bool handleBack() override;
+    // The price list's export, while the list is shown.
+    bool canExport() const override;
+    void exportRows() override;
     MobileRequestBody* body() const { return m_body; }
 
 private:

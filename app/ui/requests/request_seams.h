@@ -6,6 +6,7 @@
 #include "core/i18n/request_texts.h"
 #include "core/requests/request_dates.h"
 #include "core/requests/request_form_state.h"
+#include "ui/kit/export_dialog.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -44,6 +45,8 @@ struct RequestSeams {
     std::function<void(QWidget* from, QWidget* view)> openView;
     // Closes a view opened by openView.
     std::function<void(QWidget* view)> closeView;
+    // The export's file chooser and folder.
+    ExportSeams exports = ExportSeams::standard();
 
     static RequestSeams standard();
 };

@@ -1,5 +1,7 @@
 #include "ui/requests/tablet_request.h"
+
 #include "ui/kit/plain_label.h"
+#include "ui/requests/combined_price_list.h"
 
 #include "core/backoffice/session_view.h"
 #include "core/i18n/request_texts.h"
@@ -58,6 +60,17 @@ void TabletRequest::retranslate() {
     m_back->setToolTip(texts[QStringLiteral("back")]);
     m_title->setText(texts[m_body->selection() ? QStringLiteral("newTransport")
                                                : QStringLiteral("combinedPrices")]);
+}
+
+bool TabletRequest::canExport() const {
+    const auto* list = findChild<CombinedPriceList*>();
+    return list && list->canExport();
+}
+
+void TabletRequest::exportRows() {
+    if (auto* list = findChild<CombinedPriceList*>()) {
+        list->exportRows();
+    }
 }
 
 }  // namespace carvela

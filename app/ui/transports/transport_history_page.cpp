@@ -439,16 +439,7 @@ void TransportHistoryPage::exportRows() {
     QList<ExportField> fields = textFields(*m_model, {TransportTableModel::View});
     for (ExportField& field : fields) {
         if (field.column == TransportTableModel::Quantity) {
-            field.kind = ColumnKind::Integer;
-            field.value = [](const QModelIndex& index) -> ExportCell {
-                const QString text = index.data().toString();
-                bool whole = false;
-                const qint64 number = text.trimmed().toLongLong(&whole);
-                if (whole) {
-                    return number;
-                }
-                return text.isEmpty() ? ExportCell() : ExportCell(text);
-            };
+            field = integerField(field.column);
         }
     }
     const QString title = titleBar()->title();

@@ -20,10 +20,10 @@ QCoro::Task<T> ready(T value) {
 
 Row movement(const QString& day, const QString& description, const QString& debit,
              const QString& credit, const QString& balance) {
-    return Row{{"Empresa", "ATL01"},         {"Data_Movimento", day + "T00:00:00"},
-               {"Descricao", description},   {"Documento", description.left(3)},
-               {"Valor_Debito", debit},      {"Valor_Credito", credit},
-               {"Sistema", "0"},             {"Anulado", "0"},
+    return Row{{"Empresa", "ATL01"},       {"Data_Movimento", day + "T00:00:00"},
+               {"Descricao", description}, {"Documento", description.left(3)},
+               {"Valor_Debito", debit},    {"Valor_Credito", credit},
+               {"Sistema", "0"},           {"Anulado", "0"},
                {"Subtotal", balance}};
 }
 
@@ -73,17 +73,20 @@ private slots:
     void exportMatchesTheScreen_data() {
         QTest::addColumn<QString>("lingua");
         QTest::addColumn<QString>("file");
-        QTest::newRow("xlsx, Portuguese") << "PT" << "statement.xlsx";
-        QTest::newRow("csv, Portuguese") << "PT" << "statement.csv";
-        QTest::newRow("csv, English") << "en-GB" << "statement.csv";
+        QTest::newRow("xlsx, Portuguese") << "PT"
+                                          << "statement.xlsx";
+        QTest::newRow("csv, Portuguese") << "PT"
+                                         << "statement.csv";
+        QTest::newRow("csv, English") << "en-GB"
+                                      << "statement.csv";
     }
     void exportMatchesTheScreen() {
         QFETCH(QString, lingua);
         QFETCH(QString, file);
         World world;
-        FinancePage page({Session({{"Sessao", "k"}, {"Level", "7"}, {"Lingua", lingua}}),
-                          [] {}, [](int) {}},
-                         false, world.seams());
+        FinancePage page(
+            {Session({{"Sessao", "k"}, {"Level", "7"}, {"Lingua", lingua}}), [] {}, [](int) {}},
+            false, world.seams());
         QTRY_VERIFY(!page.state().loading);
         QVERIFY(page.canExport());
         auto* table = page.findChild<QTableView*>("finance-table");
@@ -94,7 +97,8 @@ private slots:
         auto* dialog = page.findChild<ExportDialog*>();
         QVERIFY(dialog);
         QVERIFY(dialog->path().startsWith(world.dir.path()));
-        QVERIFY2(dialog->path().endsWith("_2024-02-29_2024-05-31.xlsx"), qPrintable(dialog->path()));
+        QVERIFY2(dialog->path().endsWith("_2024-02-29_2024-05-31.xlsx"),
+                 qPrintable(dialog->path()));
         dialog->setFormat(file.endsWith("csv") ? ExportFormat::Csv : ExportFormat::Xlsx);
         dialog->choose();
         QSignalSpy exported(dialog, &ExportDialog::exported);
@@ -126,17 +130,16 @@ private slots:
         QCOMPARE(written.at(1).at(2), file.endsWith("csv") && mark == ','
                                           ? QStringLiteral("1234,56")
                                           : QStringLiteral("1234.56"));
-        QVERIFY(std::any_of(written.begin() + 1, written.end(), [](const QStringList& row) {
-            return row.value(4).startsWith('-');
-        }));
+        QVERIFY(std::any_of(written.begin() + 1, written.end(),
+                            [](const QStringList& row) { return row.value(4).startsWith('-'); }));
     }
 
     void theExportActionFollowsTheRows() {
         World world;
         world.rows.clear();
-        FinancePage page({Session({{"Sessao", "k"}, {"Level", "7"}, {"Lingua", "DE"}}), [] {},
-                          [](int) {}},
-                         true, world.seams());
+        FinancePage page(
+            {Session({{"Sessao", "k"}, {"Level", "7"}, {"Lingua", "DE"}}), [] {}, [](int) {}}, true,
+            world.seams());
         QTRY_VERIFY(!page.state().loading);
         auto* action = page.findChild<QToolButton*>("export");
         QVERIFY(action);
