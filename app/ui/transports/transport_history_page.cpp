@@ -443,8 +443,12 @@ void TransportHistoryPage::exportRows() {
         }
     }
     const QString title = titleBar()->title();
-    ExportRequest request{snapshotOf(*m_model, title, fields), title, m_state.period.start,
-                          m_state.period.end, language()};
+    // The agenda narrowed to a day names that day.
+    const Period shown = m_state.filter.selectedDay
+                             ? Period{*m_state.filter.selectedDay, *m_state.filter.selectedDay}
+                             : m_state.period;
+    ExportRequest request{snapshotOf(*m_model, title, fields), title, shown.start, shown.end,
+                          language()};
     openExportDialog(this, std::move(request), m_seams.exports);
 }
 

@@ -25,12 +25,11 @@ namespace {
 
 Row request(const QString& pedido, const QString& origin, const QString& quantity,
             const QString& guide, const QString& agenda) {
-    return Row{{"Pedido", pedido},         {"Nome_Origem", origin},
-               {"Nome_Destino", "Vigo"},   {"Pais_Origem", "PT"},
-               {"Pais_Destino", "ES"},     {"Tipo_Carga_Descricao", "Paletes"},
-               {"Quantidade", quantity},   {"Quantidade_Fretes", "1"},
-               {"Data_Origem", "2026-12-20"}, {"Guia_Transporte", guide},
-               {"Agenda", agenda},         {"Marcado", "1"}};
+    return Row{
+        {"Pedido", pedido},         {"Nome_Origem", origin},    {"Nome_Destino", "Vigo"},
+        {"Pais_Origem", "PT"},      {"Pais_Destino", "ES"},     {"Tipo_Carga_Descricao", "Paletes"},
+        {"Quantidade", quantity},   {"Quantidade_Fretes", "1"}, {"Data_Origem", "2026-12-20"},
+        {"Guia_Transporte", guide}, {"Agenda", agenda},         {"Marcado", "1"}};
 }
 
 struct Desk {
@@ -88,14 +87,15 @@ private slots:
                            request("5105", "Porto", "1", "XX-5", "8105"),
                            request("5106", "Vigo", "1", "GT-6", "8106")};
         Desk desk;
-        ConfirmedHistoryPage section(session(), [] {}, desk.seams(world));
+        ConfirmedHistoryPage section(
+            session(), [] {}, desk.seams(world));
         section.resize(1000, 700);
         section.show();
         CustomerRequestsPage* page = section.page();
         QTRY_COMPARE(page->readState(), ReadState::Done);
         page->findChild<QLineEdit*>("requests-guide")->setText("GT-");
         page->findChild<QLineEdit*>("requests-search")->setText("r");  // not 5106
-        page->findChild<QLineEdit*>("requests-os")->setText("81");      // not 5104
+        page->findChild<QLineEdit*>("requests-os")->setText("81");     // not 5104
         QVERIFY(section.canExport());
 
         section.exportRows();
@@ -125,13 +125,14 @@ private slots:
     // price is an exact number cell.
     void agreedPricesExportFilteredWithNumbers() {
         auto world = std::make_shared<RequestWorld>();
-        world->prices = {agreedPrice("301"), agreedPrice("302", "Frigorífico"),
-                         agreedPrice("303"), agreedPrice("304", "Frigorífico")};
+        world->prices = {agreedPrice("301"), agreedPrice("302", "Frigorífico"), agreedPrice("303"),
+                         agreedPrice("304", "Frigorífico")};
         world->prices[1].price = QStringLiteral("1 234,50 €");
         world->prices[3].price = QStringLiteral("-12,05 €");
         world->prices[3].Cidade_Origem = QStringLiteral("Ávila <b>");
         Desk desk;
-        TabletRequest pane(session(), [] {}, desk.seams(world));
+        TabletRequest pane(
+            session(), [] {}, desk.seams(world));
         pane.resize(1000, 700);
         pane.show();
         CombinedPriceList* list = pane.body()->priceList();
@@ -160,12 +161,24 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("plain");
-        QTest::newRow("pt") << "PT" << "1 234,56 €" << "1234.56";
-        QTest::newRow("gb") << "GB" << "-€1,234.56" << "-1234.56";
-        QTest::newRow("fi minus") << "FI" << "\u22121 234,5 €" << "-1234.50";
-        QTest::newRow("whole") << "DE" << "7 €" << "7.00";
-        QTest::newRow("not money") << "PT" << "sob consulta" << "sob consulta";
-        QTest::newRow("empty") << "PT" << "" << "";
+        QTest::newRow("pt") << "PT"
+                            << "1 234,56 €"
+                            << "1234.56";
+        QTest::newRow("gb") << "GB"
+                            << "-€1,234.56"
+                            << "-1234.56";
+        QTest::newRow("fi minus") << "FI"
+                                  << "\u22121 234,5 €"
+                                  << "-1234.50";
+        QTest::newRow("whole") << "DE"
+                               << "7 €"
+                               << "7.00";
+        QTest::newRow("not money") << "PT"
+                                   << "sob consulta"
+                                   << "sob consulta";
+        QTest::newRow("empty") << "PT"
+                               << ""
+                               << "";
     }
     void shownMoneyReadsEveryLanguage() {
         QFETCH(QString, language);

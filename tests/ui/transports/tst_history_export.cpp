@@ -1,0 +1,142 @@
+#include "support/export_check.h"
+#include "ui/kit/export_dialog.h"
+#include "ui/transports/transport_history_page.h"
+#include "ui/transports/transport_table_model.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace carvela;
+
+namespace {
+
+Row transport(const QString& agenda, const QString& estado, const QString& day,
+              const QString& origin, const QString& quantity) {
+    return Row{{"Agenda", agenda},          {"Estado", estado},
+               {"Guia_Transporte", "GT " + agenda},
+               {"Cidade_Origem", origin},   {"Pais_Origem", "PT"},
+               {"Nome_Origem", "Armazém \"Sul\"; <b>"},
+               {"Data_Origem", day},        {"Cidade_Destino", "Vigo"},
+               {"Pais_Destino", "ES"},      {"Tipo_Carga_Descricao", "Paletes"},
+               {"Quantidade", quantity}};
+}
+
+QCoro::Task<QList<Row>> ready(QList<Row> rows) {
+    co_return rows;
+}
+
+struct World {
+    QTemporaryDir dir;
+    QString file;
+    QList<Row> rows{transport("1", "F", "2024-05-14", "Lisboa", "8"),
+                    transport("2", "P", "2024-05-20", "Zürich 株式会社", "12"),
+                    transport("3", "F", "2024-05-14", "São Mamede", "n/d"),
+                    transport("4", "F", "2024-05-02", "Porto", "3")};
+
+    TransportHistorySeams seams() {
+        TransportHistorySeams seams;
+        seams.history = [this](Session, QString, QString) { return ready(rows); };
+        seams.pickDate = [](QWidget*, QDate, QString) -> QCoro::Task<std::optional<QDate>> {
+            co_return std::nullopt;
+        };
+        seams.today = [] { return QDate(2024, 5, 14); };
+        seams.openDetail = [](QWidget*, const Session&, const QString&) {};
+        seams.exports.chooseFile = [this](QWidget*, const QString&, const QString&) {
+            return file;
+        };
+        seams.exports.folder = [this] { return dir.path(); };
+        return seams;
+    }
+};
+
+PageContext context(const QString& language = "PT") {
+    return {Session({{"Sessao", "s1"}, {"Lingua", language}}), [] {}, [](int) {}};
+}
+
+// Exports through the dialog the page opened; the proposed file and the rows.
+std::pair<QString, QList<QStringList>> exportPage(TransportHistoryPage& page, World& world,
+                                                  const QString& name) {
+    page.exportRows();
+    auto* dialog = page.findChild<ExportDialog*>();
+    if (!dialog) {
+        return {};
+    }
+    const QString proposed = QFileInfo(dialog->path()).fileName();
+    world.file = world.dir.filePath(name);
+    dialog->setFormat(name.endsWith("csv") ? ExportFormat::Csv : ExportFormat::Xlsx);
+    dialog->choose();
+    QSignalSpy exported(dialog, &ExportDialog::exported);
+    dialog->start();
+    if (!exported.wait(20000)) {
+        return {};
+    }
+    delete dialog;
+    return {proposed, test::readExport(world.file)};
+}
+
+}  // namespace
+
+class TestHistoryExport : public QObject {
+    Q_OBJECT
+private slots:
+    void historyExportsTheFilteredRows_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("xlsx") << "history.xlsx";
+        QTest::newRow("csv") << "history.csv";
+    }
+    void historyExportsTheFilteredRows() {
+        QFETCH(QString, file);
+        World world;
+        TransportHistoryPage page(context(), false, "F", world.seams());
+        QTRY_COMPARE(page.model()->rowCount(), 3);  // the finished ones
+        QTest::keyClicks(page.findChild<QLineEdit*>("history-search"), "2024-05-14");  // not Porto
+        QCOMPARE(page.model()->rowCount(), 2);
+        QVERIFY(page.canExport());
+
+        const auto [proposed, written] = exportPage(page, world, file);
+        QCOMPARE(proposed, QStringLiteral("historico_2024-02-14_2024-05-15.xlsx"));
+        const auto screen = test::shownRows(*page.model(), {TransportTableModel::View});
+        QCOMPARE(written, screen);
+        QCOMPARE(written.size(), 3);
+        QVERIFY(written.at(2).at(1).startsWith("São Mamede\n"));
+    }
+
+    void agendaExportsTheChosenDay() {
+        World world;
+        TransportHistoryPage page(context("en-GB"), true, QString(), world.seams());
+        QTRY_COMPARE(page.model()->rowCount(), 4);
+        emit page.findChild<QCalendarWidget*>("agenda-calendar")->clicked(QDate(2024, 5, 14));
+        QCOMPARE(page.model()->rowCount(), 2);
+
+        const auto [proposed, written] = exportPage(page, world, "agenda.xlsx");
+        QCOMPARE(proposed, QStringLiteral("agenda_2024-05-14_2024-05-14.xlsx"));
+        const auto screen = test::shownRows(*page.model(), {TransportTableModel::View});
+        QCOMPARE(written, screen);
+        QCOMPARE(written.size(), 3);
+        // Quantities are numbers where they read as one, texts otherwise.
+        const test::XlsxSheet sheet = test::XlsxSheet::read(world.file);
+        QCOMPARE(sheet.at(1, 4).type, test::XlsxCell::Type::Number);
+        QCOMPARE(sheet.at(2, 4).type, test::XlsxCell::Type::Text);
+    }
+
+    void nothingShownNothingToExport() {
+        World world;
+        world.rows.clear();
+        TransportHistoryPage page(context("DE"), false, "F", world.seams());
+        QTRY_COMPARE(page.readState(), ReadState::Done);
+        auto* action = page.findChild<QToolButton*>("export");
+        QCOMPARE(action->toolTip(), QStringLiteral("Exportieren"));
+        QVERIFY(!action->isEnabled());
+        QVERIFY(!page.canExport());
+        page.exportRows();
+        QVERIFY(!page.findChild<ExportDialog*>());
+    }
+};
+
+QTEST_MAIN(TestHistoryExport)
+#include "tst_history_export.moc"
