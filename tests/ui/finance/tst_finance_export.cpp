@@ -85,7 +85,7 @@ private slots:
         QFETCH(QString, file);
         World world;
         FinancePage page(
-            {Session({{"Sessao", "k"}, {"Level", "7"}, {"Lingua", lingua}}), [] {}, [](int) {}},
+            {Session({{"Sessao", "k"}, {"Level", "7"}, {"Lingua", lingua}}), [] {}, [](Section) {}},
             false, world.seams());
         QTRY_VERIFY(!page.state().loading);
         QVERIFY(page.canExport());
@@ -138,8 +138,8 @@ private slots:
         World world;
         world.rows.clear();
         FinancePage page(
-            {Session({{"Sessao", "k"}, {"Level", "7"}, {"Lingua", "DE"}}), [] {}, [](int) {}}, true,
-            world.seams());
+            {Session({{"Sessao", "k"}, {"Level", "7"}, {"Lingua", "DE"}}), [] {}, [](Section) {}},
+            true, world.seams());
         QTRY_VERIFY(!page.state().loading);
         auto* action = page.findChild<QToolButton*>("export");
         QVERIFY(action);

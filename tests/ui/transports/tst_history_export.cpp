@@ -17,12 +17,16 @@ namespace {
 
 Row transport(const QString& agenda, const QString& estado, const QString& day,
               const QString& origin, const QString& quantity) {
-    return Row{{"Agenda", agenda},          {"Estado", estado},
+    return Row{{"Agenda", agenda},
+               {"Estado", estado},
                {"Guia_Transporte", "GT " + agenda},
-               {"Cidade_Origem", origin},   {"Pais_Origem", "PT"},
+               {"Cidade_Origem", origin},
+               {"Pais_Origem", "PT"},
                {"Nome_Origem", "Armazém \"Sul\"; <b>"},
-               {"Data_Origem", day},        {"Cidade_Destino", "Vigo"},
-               {"Pais_Destino", "ES"},      {"Tipo_Carga_Descricao", "Paletes"},
+               {"Data_Origem", day},
+               {"Cidade_Destino", "Vigo"},
+               {"Pais_Destino", "ES"},
+               {"Tipo_Carga_Descricao", "Paletes"},
                {"Quantidade", quantity}};
 }
 
@@ -55,7 +59,7 @@ struct World {
 };
 
 PageContext context(const QString& language = "PT") {
-    return {Session({{"Sessao", "s1"}, {"Lingua", language}}), [] {}, [](int) {}};
+    return {Session({{"Sessao", "s1"}, {"Lingua", language}}), [] {}, [](Section) {}};
 }
 
 // Exports through the dialog the page opened; the proposed file and the rows.

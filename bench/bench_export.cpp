@@ -1,0 +1,168 @@
+// Exporting 20,000 rows of a statement-like table (a date, two texts, three
+// amounts, a whole number) to CSV and to XLSX: the time of each writer and the
+// peak heap of one export above the rows it reads (rows stream to the file,
+// so this should stay far below the size of the rows).
+#include "core/export/csv_writer.h"
+#include "core/export/export_file.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <atomic>
+#include <cstdio>
+#include <new>
+
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void __libc_free(void*);
+}
+
+namespace {
+std::atomic<long long> g_live{0};
+std::atomic<long long> g_peak{0};
+
+void added(void* p) {
+    if (p) {
+        const long long now = g_live += static_cast<long long>(malloc_usable_size(p));
+        long long peak = g_peak.load();
+        while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
+        }
+    }
+}
+void removed(void* p) {
+    if (p) {
+        g_live -= static_cast<long long>(malloc_usable_size(p));
+    }
+}
+}  // namespace
+
+extern "C" {
+void* malloc(size_t size) {
+    void* p = __libc_malloc(size);
+    added(p);
+    return p;
+}
+void* calloc(size_t count, size_t size) {
+    void* p = __libc_calloc(count, size);
+    added(p);
+    return p;
+}
+void* realloc(void* old, size_t size) {
+    removed(old);
+    void* p = __libc_realloc(old, size);
+    added(p ? p : (size ? old : nullptr));
+    return p;
+}
+void free(void* p) {
+    removed(p);
+    __libc_free(p);
+}
+}
+
+void* operator new(size_t size) {
+    void* p = malloc(size);
+    if (!p) {
+        throw std::bad_alloc();
+    }
+    return p;
+}
+void operator delete(void* p) noexcept {
+    free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    free(p);
+}
+
+namespace {
+
+using namespace carvela;
+
+constexpr int kRows = 20000;
+
+const TableSnapshot& table() {
+    static const TableSnapshot snapshot = [] {
+        TableSnapshot t;
+        t.title = QStringLiteral("Conta corrente");
+        t.columns = {{QStringLiteral("Data"), ColumnKind::Date},
+                     {QStringLiteral("Descrição")},
+                     {QStringLiteral("Documento")},
+                     {QStringLiteral("Débito"), ColumnKind::Decimal, 2},
+                     {QStringLiteral("Crédito"), ColumnKind::Decimal, 2},
+                     {QStringLiteral("Saldo"), ColumnKind::Decimal, 2},
+                     {QStringLiteral("Quantidade"), ColumnKind::Integer}};
+        mpz_class balance = 0;
+        for (int i = 0; i < kRows; ++i) {
+            const mpz_class debit = 1000 + (i * 7919) % 900000;
+            const mpz_class credit = i % 3 == 0 ? mpz_class((i * 104729) % 1200000) : 0;
+            balance += debit - credit;
+            t.rows.push_back({QDate(2024, 1, 1).addDays(i % 365),
+                              QStringLiteral("Fatura Nº %1 — São João, Zürich").arg(i),
+                              QStringLiteral("FT 2024/%1").arg(i), ExportDecimal{debit},
+                              credit == 0 ? ExportCell() : ExportCell(ExportDecimal{credit}),
+                              ExportDecimal{balance}, qint64(i % 40)});
+        }
+        return t;
+    }();
+    return snapshot;
+}
+
+QTemporaryDir& folder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+void BM_Csv(benchmark::State& state) {
+    const TableSnapshot& rows = table();
+    const QString path = folder().filePath(QStringLiteral("bench.csv"));
+    for (auto _ : state) {
+        writeExportFile(rows, path, ExportFormat::Csv, QLatin1Char(','));
+    }
+    state.counters["bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK(BM_Csv)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_Xlsx(benchmark::State& state) {
+    const TableSnapshot& rows = table();
+    const QString path = folder().filePath(QStringLiteral("bench.xlsx"));
+    for (auto _ : state) {
+        writeExportFile(rows, path, ExportFormat::Xlsx, QLatin1Char(','));
+    }
+    state.counters["bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK(BM_Xlsx)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The peak heap of one export above what was live before it.
+long long peakOf(ExportFormat format, const QString& name) {
+    const QString path = folder().filePath(name);
+    const long long before = g_live.load();
+    g_peak = before;
+    writeExportFile(table(), path, format, QLatin1Char(','));
+    return g_peak.load() - before;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const long long beforeRows = g_live.load();
+    table();
+    const long long rowsBytes = g_live.load() - beforeRows;
+    folder();
+    const long long csvPeak = peakOf(ExportFormat::Csv, QStringLiteral("peak.csv"));
+    const long long xlsxPeak = peakOf(ExportFormat::Xlsx, QStringLiteral("peak.xlsx"));
+
+    benchmark::RunSpecifiedBenchmarks();
+
+    std::printf("\nrows: %d, %.1f MB of snapshot in memory\n", kRows, rowsBytes / 1e6);
+    std::printf("peak heap of one CSV export: %.2f MB (file %.1f MB)\n", csvPeak / 1e6,
+                QFileInfo(folder().filePath(QStringLiteral("peak.csv"))).size() / 1e6);
+    std::printf("peak heap of one XLSX export: %.2f MB (file %.1f MB)\n", xlsxPeak / 1e6,
+                QFileInfo(folder().filePath(QStringLiteral("peak.xlsx"))).size() / 1e6);
+    benchmark::Shutdown();
+    return 0;
+}
