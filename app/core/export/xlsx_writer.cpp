@@ -43,9 +43,18 @@ private:
 // A workbook left on a failure or a cancel is freed without writing it out.
 struct WorkbookFree {
     void operator()(lxw_workbook* workbook) const {
-        if (workbook) {
-            lxw_workbook_free(workbook);
+        if (!workbook) {
+            return;
         }
+        // Freeing does not close the rows streamed to a temporary file so far.
+        lxw_worksheet* sheet = nullptr;
+        LXW_FOREACH_WORKSHEET(sheet, workbook) {
+            if (sheet->optimize_tmpfile) {
+                fclose(sheet->optimize_tmpfile);
+                sheet->optimize_tmpfile = nullptr;
+            }
+        }
+        lxw_workbook_free(workbook);
     }
 };
 

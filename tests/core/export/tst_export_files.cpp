@@ -7,10 +7,13 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <charconv>
+#include <clocale>
+#include <cstdio>
 
 using namespace carvela;
 using carvela::test::XlsxCell;
@@ -154,6 +157,37 @@ private slots:
         QCOMPARE(sheet.at(1, 4).format, QStringLiteral("yyyy-mm-dd hh:mm"));
     }
 
+    // The workbook library prints numbers with the C library: under a process
+    // locale with a decimal comma the sheet must still hold "-1234.56".
+    void xlsxNumbersIgnoreTheProcessLocale() {
+        QTemporaryDir locales;
+        QProcess make;
+        make.start(QStringLiteral("localedef"),
+                   {"-i", "de_DE", "-f", "UTF-8", locales.filePath("de_DE.UTF-8")});
+        if (!make.waitForFinished(60000) || make.exitCode() != 0) {
+            QSKIP("localedef cannot make a German locale here");
+        }
+        const QByteArray previousPath = qgetenv("LOCPATH");
+        const QByteArray previous = std::setlocale(LC_NUMERIC, nullptr);
+        qputenv("LOCPATH", locales.path().toLocal8Bit());
+        const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+        char probe[32];
+        std::snprintf(probe, sizeof probe, "%.2f", 1.5);
+        const QString path = locales.filePath(QStringLiteral("out.xlsx"));
+        if (german && QByteArray(probe) == "1,50") {
+            writeXlsx(sample(), path);
+        }
+        std::setlocale(LC_NUMERIC, previous.constData());
+        qputenv("LOCPATH", previousPath);
+        if (!german || QByteArray(probe) != "1,50") {
+            QSKIP("the German locale does not load");
+        }
+        const XlsxSheet sheet = XlsxSheet::read(path);
+        QCOMPARE(sheet.at(1, 2).value, QStringLiteral("-1234.56"));
+        QCOMPARE(sheet.at(1, 4).type, XlsxCell::Type::Number);
+        QVERIFY(!sheet.at(1, 4).value.contains(QLatin1Char(',')));
+    }
+
     void fileNamesAreSafe_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QDate>("from");
@@ -203,6 +237,13 @@ private slots:
         ExportControl control;
         control.cancelled = &stop;
         control.progress = [&](qsizetype done) { stop = done >= 100; };
+        // Open files: a stopped workbook closes the rows it had streamed aside.
+        const auto openFiles = [] {
+            return QDir(QStringLiteral("/proc/self/fd"))
+                .entryList(QDir::AllEntries | QDir::System)
+                .size();
+        };
+        const auto filesBefore = openFiles();
         for (const QString& path : {fresh, kept}) {
             stop = false;
             QVERIFY_THROWS_EXCEPTION(ExportCancelled,
@@ -210,6 +251,7 @@ private slots:
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("kept")});
+        QCOMPARE(openFiles(), filesBefore);
         QFile old(kept);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("before"));
