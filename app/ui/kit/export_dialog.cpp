@@ -47,12 +47,14 @@ ExportDialog::ExportDialog(ExportRequest request, ExportSeams seams, QWidget* pa
 
     m_format = new QComboBox(this);
     m_format->setObjectName(QStringLiteral("export-format"));
+    m_format->setAccessibleName(texts[QStringLiteral("format")]);
     m_format->addItem(texts[QStringLiteral("xlsx")], int(ExportFormat::Xlsx));
     m_format->addItem(texts[QStringLiteral("csv")], int(ExportFormat::Csv));
     m_file = new QLineEdit(this);
     m_file->setObjectName(QStringLiteral("export-file"));
     m_file->setReadOnly(true);
-    m_file->setMinimumWidth(360);
+    m_file->setAccessibleName(texts[QStringLiteral("file")]);
+    m_file->setMinimumWidth(460);
     m_choose = new QPushButton(texts[QStringLiteral("choose")], this);
     m_choose->setObjectName(QStringLiteral("export-choose"));
     m_progress = new QProgressBar(this);

@@ -168,6 +168,19 @@ private slots:
         delete dialog;
     }
 
+    // The page (and its dialog) going away mid-export stops the writer and
+    // leaves nothing; late progress reaches nobody.
+    void closingThePageStopsTheExport() {
+        Desk desk;
+        auto* page = new QWidget;
+        auto* dialog = new ExportDialog(request(20000), desk.seams(), page);
+        dialog->start();
+        QVERIFY(dialog->running());
+        delete page;
+        QTest::qWait(50);
+        QVERIFY(desk.files().isEmpty());
+    }
+
     void aFailureIsShownWithItsReason() {
         Desk desk;
         desk.chooserAnswers << desk.dir.filePath("missing/<img src=x>.xlsx");
