@@ -70,4 +70,20 @@ inline QList<QStringList> shownRows(const QAbstractItemModel& model, const QList
     return rows;
 }
 
+// An amount as a screen shows it, as a plain decimal: grouping and currency
+// dropped, the locale's mark made '.', any minus sign '-'.
+inline QString plainAmount(const QString& shown, QChar mark) {
+    QString out;
+    for (QChar c : shown) {
+        if (c.isDigit()) {
+            out += c;
+        } else if (c == mark) {
+            out += QLatin1Char('.');
+        } else if (c == QLatin1Char('-') || c == QChar(0x2212)) {
+            out += QLatin1Char('-');
+        }
+    }
+    return out;
+}
+
 }  // namespace carvela::test

@@ -48,21 +48,6 @@ struct World {
     }
 };
 
-// Amounts as plain decimals: the screen's grouping and minus sign dropped.
-QString plain(QString text, QChar mark) {
-    QString out;
-    for (QChar c : text) {
-        if (c.isDigit()) {
-            out += c;
-        } else if (c == mark) {
-            out += QLatin1Char('.');
-        } else if (c == QLatin1Char('-') || c == QChar(0x2212)) {
-            out += QLatin1Char('-');
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 class TestFinanceExport : public QObject {
@@ -115,7 +100,8 @@ private slots:
         for (int r = 1; r < screen.size(); ++r) {
             for (int c = 0; c < screen.at(r).size(); ++c) {
                 const bool amount = c >= 2;
-                const QString shown = amount ? plain(screen.at(r).at(c), mark) : screen.at(r).at(c);
+                const QString shown =
+                    amount ? test::plainAmount(screen.at(r).at(c), mark) : screen.at(r).at(c);
                 QString got = written.at(r).value(c);
                 if (amount && file.endsWith("csv")) {
                     got.replace(mark, QLatin1Char('.'));

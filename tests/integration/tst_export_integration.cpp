@@ -1,0 +1,129 @@
+#include "backoffice_fixture.h"
+
+#include "core/backoffice/transport_service.h"
+#include "support/async.h"
+#include "support/export_check.h"
+#include "support/fake_platform.h"
+#include "ui/finance/finance_page.h"
+#include "ui/finance/finance_table_model.h"
+#include "ui/kit/export_dialog.h"
+#include "ui/transports/transport_history_page.h"
+#include "ui/transports/transport_table_model.h"
+
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace carvela;
+using namespace carvela::test;
+
+namespace {
+
+const QString kPassword = QStringLiteral("Carvela#2026");
+
+// Exports what a page shows to `path` through the dialog it opens.
+bool exportTo(SectionPage& page, const QString& path) {
+    page.exportRows();
+    auto* dialog = page.findChild<ExportDialog*>();
+    if (!dialog) {
+        return false;
+    }
+    dialog->setFormat(path.endsWith("csv") ? ExportFormat::Csv : ExportFormat::Xlsx);
+    dialog->choose();
+    QSignalSpy exported(dialog, &ExportDialog::exported);
+    dialog->start();
+    const bool done = exported.wait(30000);
+    delete dialog;
+    return done;
+}
+
+ExportSeams answering(const QString& path) {
+    return {[path](QWidget*, const QString&, const QString&) { return path; },
+            [] { return QDir::tempPath(); }};
+}
+
+}  // namespace
+
+// The real pages read the stand-in's demo data; each export reads back as the
+// rows on screen.
+class TestExportIntegration : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<Backoffice> m_server;
+    FakePlatform m_fake{};
+
+private slots:
+    void initTestCase() {
+        m_fake = FakePlatform::install();
+        m_server = std::make_unique<Backoffice>();
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
+        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
+    }
+    void cleanupTestCase() {
+        m_server.reset();
+        resetProcessState();
+    }
+
+    void financeExportsReadBackAsShown_data() {
+        QTest::addColumn<bool>("debt");
+        QTest::addColumn<QString>("lingua");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("statement, xlsx") << false << "PT" << "statement.xlsx";
+        QTest::newRow("statement, csv") << false << "DE" << "statement.csv";
+        QTest::newRow("owed, csv") << true << "GB" << "owed.csv";
+    }
+    void financeExportsReadBackAsShown() {
+        QFETCH(bool, debt);
+        QFETCH(QString, lingua);
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        const Session ana = await(TransportService::login("ana.silva@cliente.example", kPassword))
+                                .with("Lingua", lingua);
+        FinanceSeams seams = FinanceSeams::standard();
+        seams.exports = answering(path);
+        FinancePage page({ana, [] {}, [](Section) {}}, debt, seams);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.state().loading && page.canExport(), 30000);
+        QVERIFY(exportTo(page, path));
+
+        const QChar mark = ExportDialog::decimalMark(lingua);
+        auto* table = page.findChild<QTableView*>("finance-table");
+        const auto screen = shownRows(*table->model(), {page.model()->printColumn()});
+        const auto written = readExport(path, mark == ',' ? ';' : ',');
+        QCOMPARE(written.size(), screen.size());
+        QCOMPARE(written.front(), screen.front());
+        QVERIFY(screen.size() > 2);
+        for (int r = 1; r < screen.size(); ++r) {
+            for (int c = 0; c < screen.at(r).size(); ++c) {
+                const bool amount =
+                    page.model()->column(c).kind == FinanceColumn::Kind::Amount;
+                QString got = written.at(r).value(c);
+                if (amount) {
+                    got.replace(mark, QLatin1Char('.'));
+                } else if (got.startsWith("'")) {
+                    got.remove(0, 1);
+                }
+                QCOMPARE(got, amount ? plainAmount(screen.at(r).at(c), mark) : screen.at(r).at(c));
+            }
+        }
+    }
+
+    void historyExportReadsBackAsShown() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("history.xlsx");
+        const Session ana = await(TransportService::login("ana.silva@cliente.example", kPassword))
+                                .with("Lingua", "PT");
+        TransportHistorySeams seams = TransportHistorySeams::standard();
+        seams.exports = answering(path);
+        TransportHistoryPage page({ana, [] {}, [](Section) {}}, false, QString(), seams);
+        QTRY_VERIFY_WITH_TIMEOUT(page.canExport(), 30000);
+        QVERIFY(exportTo(page, path));
+        const auto screen = shownRows(*page.model(), {TransportTableModel::View});
+        QVERIFY(screen.size() > 2);
+        QCOMPARE(readExport(path), screen);
+    }
+};
+
+QTEST_MAIN(TestExportIntegration)
+#include "tst_export_integration.moc"
