@@ -1,9 +1,12 @@
 // Exporting 20,000 rows of a statement-like table (a date, two texts, three
 // amounts, a whole number) to CSV and to XLSX: the time of each writer and the
 // peak heap of one export above the rows it reads (rows stream to the file,
-// so this should stay far below the size of the rows).
+// so this should stay far below the size of the rows). Also the one part that
+// runs on the UI thread: taking the snapshot of 20,000 shown transports.
 #include "core/export/csv_writer.h"
 #include "core/export/export_file.h"
+#include "ui/kit/export_rows.h"
+#include "ui/transports/transport_table_model.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -14,6 +17,7 @@
 #include <atomic>
 #include <cstdio>
 #include <new>
+#include <numeric>
 
 extern "C" {
 void* __libc_malloc(size_t);
@@ -135,6 +139,34 @@ void BM_Xlsx(benchmark::State& state) {
     state.counters["bytes"] = double(QFileInfo(path).size());
 }
 BENCHMARK(BM_Xlsx)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_SnapshotOfShownTransports(benchmark::State& state) {
+    QList<Row> rows;
+    rows.reserve(kRows);
+    for (int i = 0; i < kRows; ++i) {
+        rows.append(Row{{QStringLiteral("Agenda"), QString::number(100000 + i)},
+                        {QStringLiteral("Estado"), QStringLiteral("F")},
+                        {QStringLiteral("Guia_Transporte"), QStringLiteral("GT-%1").arg(i)},
+                        {QStringLiteral("Cidade_Origem"), QStringLiteral("Lisboa")},
+                        {QStringLiteral("Nome_Origem"), QStringLiteral("Armazém Sul")},
+                        {QStringLiteral("Data_Origem"), QStringLiteral("2024-05-14")},
+                        {QStringLiteral("Cidade_Destino"), QStringLiteral("Zürich")},
+                        {QStringLiteral("Nome_Destino"), QStringLiteral("Lager Nord")},
+                        {QStringLiteral("Data_Destino"), QStringLiteral("2024-05-16")},
+                        {QStringLiteral("Tipo_Carga_Descricao"), QStringLiteral("Paletes")},
+                        {QStringLiteral("Quantidade"), QString::number(i % 33)}});
+    }
+    QList<int> shown(kRows);
+    std::iota(shown.begin(), shown.end(), 0);
+    TransportTableModel model;
+    model.setRows(std::make_shared<TransportRows>(std::move(rows)), shown);
+    QList<ExportField> fields = textFields(model, {TransportTableModel::View});
+    fields[TransportTableModel::Quantity] = integerField(TransportTableModel::Quantity);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(snapshotOf(model, QStringLiteral("Histórico"), fields));
+    }
+}
+BENCHMARK(BM_SnapshotOfShownTransports)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The peak heap of one export above what was live before it.
 long long peakOf(ExportFormat format, const QString& name) {

@@ -69,9 +69,12 @@ private slots:
         QTest::addColumn<bool>("debt");
         QTest::addColumn<QString>("lingua");
         QTest::addColumn<QString>("file");
-        QTest::newRow("statement, xlsx") << false << "PT" << "statement.xlsx";
-        QTest::newRow("statement, csv") << false << "DE" << "statement.csv";
-        QTest::newRow("owed, csv") << true << "GB" << "owed.csv";
+        QTest::newRow("statement, xlsx") << false << "PT"
+                                         << "statement.xlsx";
+        QTest::newRow("statement, csv") << false << "DE"
+                                        << "statement.csv";
+        QTest::newRow("owed, csv") << true << "GB"
+                                   << "owed.csv";
     }
     void financeExportsReadBackAsShown() {
         QFETCH(bool, debt);
@@ -96,8 +99,7 @@ private slots:
         QVERIFY(screen.size() > 2);
         for (int r = 1; r < screen.size(); ++r) {
             for (int c = 0; c < screen.at(r).size(); ++c) {
-                const bool amount =
-                    page.model()->column(c).kind == FinanceColumn::Kind::Amount;
+                const bool amount = page.model()->column(c).kind == FinanceColumn::Kind::Amount;
                 QString got = written.at(r).value(c);
                 if (amount) {
                     got.replace(mark, QLatin1Char('.'));

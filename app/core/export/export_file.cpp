@@ -3,6 +3,7 @@
 #include "core/export/csv_writer.h"
 #include "core/export/xlsx_writer.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -49,6 +50,18 @@ QString proposedExportName(const QString& page, const QDate& from, const QDate& 
         }
     }
     return name + QLatin1Char('.') + exportSuffix(format);
+}
+
+QString availableExportPath(const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    const QFileInfo file(name);
+    const QString stem = file.completeBaseName();
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    QString candidate = dir.filePath(name);
+    for (int n = 2; QFileInfo::exists(candidate) && n < 10000; ++n) {
+        candidate = dir.filePath(stem + QLatin1Char('-') + QString::number(n) + suffix);
+    }
+    return candidate;
 }
 
 void writeExportFile(const TableSnapshot& table, const QString& path, ExportFormat format,

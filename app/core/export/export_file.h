@@ -19,6 +19,11 @@ QString exportSuffix(ExportFormat format);
 QString proposedExportName(const QString& page, const QDate& from, const QDate& to,
                            ExportFormat format);
 
+// The path of `name` in `folder`, or, when a file of that name is there
+// already, the first free "stem-2.suffix", "stem-3.suffix"...: a proposal
+// never overwrites an earlier export unasked.
+QString availableExportPath(const QString& folder, const QString& name);
+
 // Writes the file through a temporary file in the same folder and puts it in
 // place only when complete: a failure or a cancel leaves no part of it and
 // keeps a file that was there. Throws ExportFailure or ExportCancelled.

@@ -89,9 +89,8 @@ ExportDialog::ExportDialog(ExportRequest request, ExportSeams seams, QWidget* pa
     column->addWidget(m_status);
     column->addWidget(buttons);
 
-    const QString name =
-        proposedExportName(m_request.page, m_request.from, m_request.to, ExportFormat::Xlsx);
-    m_path = QDir(m_seams.folder ? m_seams.folder() : QDir::homePath()).filePath(name);
+    m_folder = m_seams.folder ? m_seams.folder() : QDir::homePath();
+    m_path = proposedPath();
 
     connect(m_format, &QComboBox::currentIndexChanged, this, &ExportDialog::formatChanged);
     connect(m_choose, &QPushButton::clicked, this, &ExportDialog::choose);
@@ -123,15 +122,22 @@ QString ExportDialog::status() const {
 }
 
 void ExportDialog::formatChanged() {
-    // The file keeps its name and folder and takes the format's suffix.
-    if (m_path.isEmpty()) {
-        return;
+    // A chosen file keeps its name and folder and takes the format's suffix;
+    // a proposal is made again for the format.
+    if (m_chosen) {
+        const QFileInfo file(m_path);
+        m_path = file.dir().filePath(file.completeBaseName() + QLatin1Char('.') +
+                                     exportSuffix(format()));
+    } else {
+        m_path = proposedPath();
     }
-    const QFileInfo file(m_path);
-    m_path =
-        file.dir().filePath(file.completeBaseName() + QLatin1Char('.') + exportSuffix(format()));
     m_written = false;
     render();
+}
+
+QString ExportDialog::proposedPath() const {
+    return availableExportPath(
+        m_folder, proposedExportName(m_request.page, m_request.from, m_request.to, format()));
 }
 
 void ExportDialog::choose() {
@@ -148,6 +154,7 @@ void ExportDialog::choose() {
         return;
     }
     m_path = chosen;
+    m_chosen = true;
     if (QFileInfo(chosen).suffix().compare(exportSuffix(format()), Qt::CaseInsensitive) != 0) {
         m_path += QLatin1Char('.') + exportSuffix(format());
     }

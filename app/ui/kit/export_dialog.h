@@ -75,11 +75,14 @@ protected:
 private:
     void render();
     void formatChanged();
+    QString proposedPath() const;
 
     ExportRequest m_request;
     ExportSeams m_seams;
+    QString m_folder;
     QString m_path;
     bool m_written = false;  // the file at m_path is this dialog's finished export
+    bool m_chosen = false;   // m_path came from the file chooser, not the proposal
     QPointer<ExportJob> m_job;
     QComboBox* m_format;
     QLineEdit* m_file;

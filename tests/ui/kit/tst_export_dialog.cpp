@@ -67,8 +67,12 @@ private slots:
 
     void proposesTheFileAndFollowsTheChooser() {
         Desk desk;
+        // An earlier export of the same name is never proposed for overwriting.
+        QFile earlier(desk.dir.filePath("historico_2026-09-14_2026-12-15.xlsx"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.close();
         auto* dialog = new ExportDialog(request(3), desk.seams(), nullptr);
-        const QString proposed = desk.dir.filePath("historico_2026-09-14_2026-12-15.xlsx");
+        const QString proposed = desk.dir.filePath("historico_2026-09-14_2026-12-15-2.xlsx");
         QCOMPARE(dialog->path(), proposed);
         QCOMPARE(dialog->findChild<QLineEdit*>("export-file")->text(),
                  QDir::toNativeSeparators(proposed));
@@ -82,8 +86,10 @@ private slots:
         desk.chooserAnswers << desk.dir.filePath("mine");
         dialog->choose();
         QCOMPARE(dialog->path(), desk.dir.filePath("mine.csv"));
+        dialog->setFormat(ExportFormat::Xlsx);  // a chosen file keeps its name
+        QCOMPARE(dialog->path(), desk.dir.filePath("mine.xlsx"));
         delete dialog;
-        QVERIFY(desk.files().isEmpty());
+        QCOMPARE(desk.files(), QStringList{"historico_2026-09-14_2026-12-15.xlsx"});
     }
 
     void writesTheLocalesCsv_data() {
