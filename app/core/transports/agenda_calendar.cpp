@@ -41,8 +41,8 @@ QString dateTimeValue(const QDate& date, const QTime& time) {
 // "Name, City, CC" without the parts that are empty.
 QString place(const Row& row, const QString& side) {
     QStringList parts;
-    for (const QString& field : {QStringLiteral("Nome_"), QStringLiteral("Cidade_"),
-                                 QStringLiteral("Pais_")}) {
+    for (const QString& field :
+         {QStringLiteral("Nome_"), QStringLiteral("Cidade_"), QStringLiteral("Pais_")}) {
         const QString value = row.value(field + side).trimmed();
         if (!value.isEmpty()) {
             parts.append(field == QLatin1String("Pais_") ? value.toUpper() : value);
@@ -74,7 +74,8 @@ QString description(const Row& row, const ClientTexts& client, const RequestText
     add(texts[QStringLiteral("cargo")], row.value(QStringLiteral("Tipo_Carga_Descricao")));
     add(texts[QStringLiteral("quantity")], row.value(QStringLiteral("Quantidade")));
     add(texts[QStringLiteral("guide")], row.value(QStringLiteral("Guia_Transporte")));
-    if (row.contains(QStringLiteral("Estado")) || row.contains(QStringLiteral("Estado_Descricao"))) {
+    if (row.contains(QStringLiteral("Estado")) ||
+        row.contains(QStringLiteral("Estado_Descricao"))) {
         add(client[QStringLiteral("status")], statuses.label(row));
     }
     add(texts[QStringLiteral("destination")], place(row, QStringLiteral("Destino")));
@@ -208,8 +209,8 @@ AgendaCalendar agendaCalendar(const QList<Row>& rows, const AgendaCalendarOption
             if (unloading && unloading->time &&
                 QDateTime(unloading->date, *unloading->time) >
                     QDateTime(loading->date, *loading->time)) {
-                append(out, QStringLiteral("DTEND:") +
-                                dateTimeValue(unloading->date, *unloading->time));
+                append(out,
+                       QStringLiteral("DTEND:") + dateTimeValue(unloading->date, *unloading->time));
             }
         } else {
             // All day, loading to unloading; DTEND is the day after the last.

@@ -28,8 +28,8 @@ QList<Parsed> parse(const QByteArray& file) {
     if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT) {
         return events;
     }
-    for (icalcomponent* event = icalcomponent_get_first_component(calendar.get(),
-                                                                  ICAL_VEVENT_COMPONENT);
+    for (icalcomponent* event =
+             icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
          event; event = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
         Parsed p;
         p.uid = text(icalcomponent_get_uid(event));
@@ -48,9 +48,8 @@ QList<Parsed> parse(const QByteArray& file) {
     return events;
 }
 
-Row transport(const QString& agenda, const QString& from, const QString& to,
-              const QString& loading, const QString& unloading, const QString& cargo,
-              const QString& guide) {
+Row transport(const QString& agenda, const QString& from, const QString& to, const QString& loading,
+              const QString& unloading, const QString& cargo, const QString& guide) {
     return Row{{"Agenda", agenda},
                {"Estado", "P"},
                {"Estado_Descricao", "Planeado"},
@@ -67,8 +66,7 @@ Row transport(const QString& agenda, const QString& from, const QString& to,
 
 const QList<Row> agendaRows() {
     return {
-        transport("4120", "Lisboa", "Zürich", "2024-05-14", "2024-05-16", "Paletes, 1,2 t",
-                  "GT-1"),
+        transport("4120", "Lisboa", "Zürich", "2024-05-14", "2024-05-16", "Paletes, 1,2 t", "GT-1"),
         transport("4121", "Łódź", "Sevilla", "2024-05-14T08:30:00", "2024-05-15T17:00",
                   "Ração; \\ granel\nsegunda linha", "ĞÜİ-ş"),
         transport("4122", "Porto", "Köln", "2024-05-20 00:00:00", "", "Frigorífico 🧊 −18 °C",
@@ -124,8 +122,7 @@ private slots:
     void uidsStayAcrossExportsAndDifferBetweenTransports() {
         const QList<Row> rows = agendaRows();
         const auto first = parse(
-            agendaCalendar(rows, options(QDateTime(QDate(2024, 5, 1), QTime(9, 0), Qt::UTC)))
-                .text);
+            agendaCalendar(rows, options(QDateTime(QDate(2024, 5, 1), QTime(9, 0), Qt::UTC))).text);
         // A later export, the rows in another order and one status changed.
         QList<Row> later = {rows[2], rows[0], rows[1]};
         later[1].set("Estado_Descricao", "Finalizado");
@@ -144,7 +141,8 @@ private slots:
         // Another customer's transport with the same number is another event.
         QVERIFY(transportUid(rows[0], "ATL01") != transportUid(rows[0], "ITS02"));
         // Numbers that differ only in characters outside the safe set stay apart.
-        QVERIFY(transportUid(Row{{"Agenda", "1/2"}}, "A") != transportUid(Row{{"Agenda", "1_2"}}, "A"));
+        QVERIFY(transportUid(Row{{"Agenda", "1/2"}}, "A") !=
+                transportUid(Row{{"Agenda", "1_2"}}, "A"));
         // Without a number or a guide the UID still depends only on the row.
         const Row bare{{"Cidade_Origem", "Braga"}, {"Data_Origem", "2024-05-02"}};
         QCOMPARE(transportUid(bare, "A"), transportUid(Row(bare), "A"));
@@ -169,8 +167,8 @@ private slots:
     void linesAreFoldedAtOctetsWithoutSplittingCharacters_data() {
         QTest::addColumn<QString>("value");
         QTest::newRow("ascii") << QString(300, QLatin1Char('a'));
-        QTest::newRow("two-byte") << QString(200, QChar(0x00E7));       // ç
-        QTest::newRow("three-byte") << QString(150, QChar(0x20AC));     // €
+        QTest::newRow("two-byte") << QString(200, QChar(0x00E7));        // ç
+        QTest::newRow("three-byte") << QString(150, QChar(0x20AC));      // €
         QTest::newRow("four-byte") << QStringLiteral("🚚").repeated(90);  // a truck
         QTest::newRow("mixed") << QStringLiteral("aç€🚚").repeated(40);
         QTest::newRow("exact") << QString(75 - 9, QLatin1Char('x'));  // "SUMMARY:" + 1
@@ -206,10 +204,16 @@ private slots:
     void textIsEscaped_data() {
         QTest::addColumn<QString>("raw");
         QTest::addColumn<QString>("escaped");
-        QTest::newRow("specials") << "a\\b;c,d" << "a\\\\b\\;c\\,d";
-        QTest::newRow("line breaks") << "x\r\ny\nz\rw" << "x\\ny\\nz\\nw";
-        QTest::newRow("controls dropped") << QStringLiteral("a\x01\x1f\x7f" "b\tc") << "ab\tc";
-        QTest::newRow("colon stays") << "DTSTART:2024" << "DTSTART:2024";
+        QTest::newRow("specials") << "a\\b;c,d"
+                                  << "a\\\\b\\;c\\,d";
+        QTest::newRow("line breaks") << "x\r\ny\nz\rw"
+                                     << "x\\ny\\nz\\nw";
+        QTest::newRow("controls dropped") << QStringLiteral(
+                                                 "a\x01\x1f\x7f"
+                                                 "b\tc")
+                                          << "ab\tc";
+        QTest::newRow("colon stays") << "DTSTART:2024"
+                                     << "DTSTART:2024";
     }
     void textIsEscaped() {
         QFETCH(QString, raw);
@@ -221,14 +225,30 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");  // empty: a date only; "-": not read
-        QTest::newRow("date") << "2024-05-14" << "2024-05-14" << "";
-        QTest::newRow("T time") << "2024-05-14T08:30" << "2024-05-14" << "08:30:00";
-        QTest::newRow("blank time") << " 2024-05-14 17:05:09.123 " << "2024-05-14" << "17:05:09";
-        QTest::newRow("midnight") << "2024-05-14T00:00:00" << "2024-05-14" << "";
-        QTest::newRow("bad day") << "2024-02-30" << "" << "-";
-        QTest::newRow("bad hour") << "2024-02-03T25:00" << "" << "-";
-        QTest::newRow("other form") << "14/05/2024" << "" << "-";
-        QTest::newRow("empty") << "" << "" << "-";
+        QTest::newRow("date") << "2024-05-14"
+                              << "2024-05-14"
+                              << "";
+        QTest::newRow("T time") << "2024-05-14T08:30"
+                                << "2024-05-14"
+                                << "08:30:00";
+        QTest::newRow("blank time") << " 2024-05-14 17:05:09.123 "
+                                    << "2024-05-14"
+                                    << "17:05:09";
+        QTest::newRow("midnight") << "2024-05-14T00:00:00"
+                                  << "2024-05-14"
+                                  << "";
+        QTest::newRow("bad day") << "2024-02-30"
+                                 << ""
+                                 << "-";
+        QTest::newRow("bad hour") << "2024-02-03T25:00"
+                                  << ""
+                                  << "-";
+        QTest::newRow("other form") << "14/05/2024"
+                                    << ""
+                                    << "-";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "-";
     }
     void answerMoments() {
         QFETCH(QString, value);
