@@ -237,4 +237,23 @@ QList<int> scaledWidths(const QList<int>& base, int available) {
     return widths;
 }
 
+QList<int> pageWidths(const QList<int>& base, const QList<int>& natural, int available) {
+    const QList<int> scaled = scaledWidths(base, available);
+    if (base.isEmpty() || natural.size() != base.size()) {
+        return scaled;
+    }
+    const qsizetype widest = std::max_element(base.begin(), base.end()) - base.begin();
+    int others = 0;
+    for (qsizetype i = 0; i < natural.size(); ++i) {
+        others += i == widest ? 0 : natural[i];
+    }
+    const int rest = available - others;
+    if (rest < scaled[widest]) {
+        return scaled;
+    }
+    QList<int> widths = natural;
+    widths[widest] = rest;
+    return widths;
+}
+
 }  // namespace carvela

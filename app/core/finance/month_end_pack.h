@@ -29,9 +29,9 @@ QCoro::Task<QByteArray> fetchPrintableCopy(QUrl address,
 
 // A document of the statement, once, in the order of its first row.
 struct PackDocument {
-    Row row;            // the first row that names it
-    QString number;     // Documento, a whole number above 0
-    QString date;       // the date part of the movement's date
+    Row row;         // the first row that names it
+    QString number;  // Documento, a whole number above 0
+    QString date;    // the date part of the movement's date
     QString description;
     bool printable = false;
 };
@@ -52,7 +52,7 @@ struct PackCopy {
 
 // What fetching the copies needs from the world; tests answer it.
 struct PackFetchers {
-    std::function<QCoro::Task<QUrl>(Row row)> address;      // the document's print address
+    std::function<QCoro::Task<QUrl>(Row row)> address;       // the document's print address
     std::function<QCoro::Task<QByteArray>(QUrl url)> fetch;  // the copy at that address
 };
 
@@ -107,5 +107,10 @@ QString pageLabel(int page, int pages);
 // Column widths scaled to fill `available`, in proportion to the base
 // widths; the rounding rest goes to the widest column.
 QList<int> scaledWidths(const QList<int>& base, int available);
+
+// Column widths for a page: every column as wide as its widest text
+// (`natural`) and the widest base column (the description) takes the rest;
+// the scaled base widths when that leaves it less than its base share.
+QList<int> pageWidths(const QList<int>& base, const QList<int>& natural, int available);
 
 }  // namespace carvela

@@ -2,6 +2,7 @@
 
 #include "core/backoffice/row.h"
 #include "core/finance/finance_page_state.h"
+#include "ui/kit/file_choosers.h"
 #include "ui/kit/reading_page.h"
 
 #include <QCoro/QCoroTask>
@@ -18,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
+class QToolButton;
 
 namespace carvela {
 
@@ -40,6 +42,9 @@ struct FinanceSeams {
     std::function<QCoro::Task<std::optional<QDate>>(QWidget* over, QDate initial, QString locale)>
         pickDate;
     std::function<QDate()> today;
+    // The month-end pack: where it goes, and each copy from the print server.
+    FolderChooser chooseFolder;
+    std::function<QCoro::Task<QByteArray>(QUrl url)> fetchCopy;
 
     // The finance service, the platform's URL launcher, the date dialog and the clock.
     static FinanceSeams standard();
@@ -80,6 +85,8 @@ public:
     QCoro::Task<void> pick(bool start);
     // Fetches a row's printable copy and opens it; one at a time.
     QCoro::Task<void> printRow(Row row);
+    // Statement: writes the month-end pack of the rows shown; one at a time.
+    QCoro::Task<void> writeMonthEndPack();
 
 protected:
     void retranslate() override;
@@ -102,6 +109,10 @@ private:
     FinanceSeams m_seams;
     FinancePageState m_state;
     QList<Row> m_shownAddresses;
+    // The range and address the rows shown were read for.
+    QString m_readStart, m_readEnd, m_readAddress;
+    bool m_packing = false;
+    QToolButton* m_pack = nullptr;
 
     QLabel* m_denied = nullptr;
     // The filter card.

@@ -16,9 +16,9 @@ namespace {
 
 Row movement(const QString& document, const QString& description, const QString& system = "0",
              const QString& cancelled = "0") {
-    return Row{{"Empresa", "ATL01"},           {"Data_Movimento", "2024-05-03T00:00:00"},
-               {"Descricao", description},     {"Valor_Debito", "10"},
-               {"Documento", document},        {"Sistema", system},
+    return Row{{"Empresa", "ATL01"},       {"Data_Movimento", "2024-05-03T00:00:00"},
+               {"Descricao", description}, {"Valor_Debito", "10"},
+               {"Documento", document},    {"Sistema", system},
                {"Anulado", cancelled}};
 }
 
@@ -38,14 +38,10 @@ private slots:
 
     void documentsAreRealAndListedOnce() {
         const QList<Row> rows = {
-            movement("-1", "Saldo anterior", "1"),
-            movement("12", "Fatura FT 12"),
-            movement("007", "Recibo 7"),
-            movement("12", "Fatura FT 12 (segunda linha)"),
-            movement("7", "Recibo 7 outra vez"),
-            movement("13", "Fatura anulada", "0", " TRUE "),
-            movement("1e3", "Não é um número"),
-            movement("0", "Saldo posterior", "1"),
+            movement("-1", "Saldo anterior", "1"), movement("12", "Fatura FT 12"),
+            movement("007", "Recibo 7"),           movement("12", "Fatura FT 12 (segunda linha)"),
+            movement("7", "Recibo 7 outra vez"),   movement("13", "Fatura anulada", "0", " TRUE "),
+            movement("1e3", "Não é um número"),    movement("0", "Saldo posterior", "1"),
         };
         const QList<PackDocument> documents = packDocuments(rows);
         QCOMPARE(documents.size(), 3);
@@ -61,19 +57,22 @@ private slots:
 
     void aFailedCopyIsListedAndTheRestFetched() {
         QTemporaryDir folder;
-        const QList<PackDocument> documents = packDocuments(
-            {movement("1", "A"), movement("2", "B"), movement("3", "C", "0", "1"),
-             movement("4", "D")});
+        const QList<PackDocument> documents =
+            packDocuments({movement("1", "A"), movement("2", "B"), movement("3", "C", "0", "1"),
+                           movement("4", "D")});
         QList<QPair<int, int>> progress;
-        PackFetchers fetchers{addressOf, [](QUrl url) -> QCoro::Task<QByteArray> {
-                                  if (url.toString().endsWith("=2")) {
-                                      throw ServiceFailure("The print server answered with status 500.");
-                                  }
-                                  co_return QByteArray("%PDF-1.4 ") + url.toEncoded();
-                              }};
-        const QList<PackCopy> copies = await(fetchPackCopies(
-            documents, folder.path(), fetchers, std::make_shared<PackCancel>(),
-            [&progress](int done, int total) { progress.append({done, total}); }));
+        PackFetchers fetchers{
+            addressOf, [](QUrl url) -> QCoro::Task<QByteArray> {
+                if (url.toString().endsWith("=2")) {
+                    throw ServiceFailure("The print server answered with status 500.");
+                }
+                co_return QByteArray("%PDF-1.4 ") + url.toEncoded();
+            }};
+        const QList<PackCopy> copies =
+            await(fetchPackCopies(documents, folder.path(), fetchers,
+                                  std::make_shared<PackCancel>(), [&progress](int done, int total) {
+                                      progress.append({done, total});
+                                  }));
         QCOMPARE(copies.size(), 4);
         QCOMPARE(copies[0].outcome, PackCopy::Outcome::Saved);
         QCOMPARE(copies[1].outcome, PackCopy::Outcome::Failed);
@@ -88,21 +87,22 @@ private slots:
 
         // The index names every document with its file or its failure.
         const PackTexts texts("GB");
-        const QString index = packIndex(
-            {"Mercearias\nAtlântico", "2024-05-01 — 2024-05-31", "All", QDateTime({2024, 6, 1}, {9, 5}),
-             "statement_2024-05-01_2024-05-31.pdf"},
-            copies, texts, "Address");
+        const QString index =
+            packIndex({"Mercearias\nAtlântico", "2024-05-01 — 2024-05-31", "All",
+                       QDateTime({2024, 6, 1}, {9, 5}), "statement_2024-05-01_2024-05-31.pdf"},
+                      copies, texts, "Address");
         const QStringList lines = index.split('\n');
         QCOMPARE(lines.mid(0, 7),
                  (QStringList{"Month-end pack index", "Customer: Mercearias Atlântico",
                               "Period: 2024-05-01 — 2024-05-31", "Address: All",
                               "Issued on: 2024-06-01 09:05",
                               "Statement: statement_2024-05-01_2024-05-31.pdf", ""}));
-        QCOMPARE(lines.mid(7, 4),
-                 (QStringList{"2024-05-03\t1\tA\tCopy: document_1.pdf",
-                              "2024-05-03\t2\tB\tFailed: The print server answered with status 500.",
-                              "2024-05-03\t3\tC\tNo copy (cancelled document)",
-                              "2024-05-03\t4\tD\tCopy: document_4.pdf"}));
+        QCOMPARE(
+            lines.mid(7, 4),
+            (QStringList{"2024-05-03\t1\tA\tCopy: document_1.pdf",
+                         "2024-05-03\t2\tB\tFailed: The print server answered with status 500.",
+                         "2024-05-03\t3\tC\tNo copy (cancelled document)",
+                         "2024-05-03\t4\tD\tCopy: document_4.pdf"}));
     }
 
     void cancelStopsTheRemainingFetches() {
@@ -161,6 +161,11 @@ private slots:
         QCOMPARE(widths.size(), 5);
         QCOMPARE(std::accumulate(widths.begin(), widths.end(), 0), 1001);
         QVERIFY(widths[1] > 2 * widths[0]);
+        // Figures as wide as they need, the description the rest...
+        QCOMPARE(pageWidths({112, 250, 112}, {80, 900, 60}, 1000), (QList<int>{80, 860, 60}));
+        // ...unless that leaves it less than its share.
+        QCOMPARE(pageWidths({112, 250, 112}, {400, 900, 400}, 1000),
+                 scaledWidths({112, 250, 112}, 1000));
     }
 
     void packFoldersAreNewEveryTime() {
