@@ -51,13 +51,13 @@ private:
         const Session ana = await(TransportService::login("ana.silva@cliente.example", kPassword))
                                 .with("Lingua", "PT");
         QList<QDate> answers{QDate::currentDate().addYears(-1)};
-        seams.pickDate = [answers](QWidget*, QDate, QString) mutable
-            -> QCoro::Task<std::optional<QDate>> {
+        seams.pickDate = [answers](QWidget*, QDate,
+                                   QString) mutable -> QCoro::Task<std::optional<QDate>> {
             const std::optional<QDate> day =
                 answers.isEmpty() ? std::nullopt : std::optional<QDate>(answers.takeFirst());
             co_return day;
         };
-        auto page = std::make_unique<FinancePage>(PageContext{ana, [] {}, [](int) {}}, false,
+        auto page = std::make_unique<FinancePage>(PageContext{ana, [] {}, [](Section) {}}, false,
                                                   std::move(seams));
         page->resize(1200, 800);
         page->show();
@@ -81,8 +81,8 @@ private slots:
     void packHoldsTheStatementEveryCopyAndItsFailures() {
         QTemporaryDir parent;
         FinanceSeams seams = FinanceSeams::standard();
-        seams.chooseFolder = [path = parent.path()](QWidget*,
-                                                    QString) -> QCoro::Task<std::optional<QString>> {
+        seams.chooseFolder = [path = parent.path()](
+                                 QWidget*, QString) -> QCoro::Task<std::optional<QString>> {
             const std::optional<QString> chosen = path;
             co_return chosen;
         };
@@ -101,7 +101,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(action->isEnabled(), 120000);
         QVERIFY(page->findChild<QProgressDialog*>() == nullptr);
 
-        const QStringList folders = QDir(parent.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList folders =
+            QDir(parent.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         QCOMPARE(folders.size(), 1);
         const QDir pack(parent.filePath(folders.first()));
         QCOMPARE(folders.first(),
@@ -191,8 +192,8 @@ private slots:
     void cancelStopsTheRemainingCopies() {
         QTemporaryDir parent;
         FinanceSeams seams = FinanceSeams::standard();
-        seams.chooseFolder = [path = parent.path()](QWidget*,
-                                                    QString) -> QCoro::Task<std::optional<QString>> {
+        seams.chooseFolder = [path = parent.path()](
+                                 QWidget*, QString) -> QCoro::Task<std::optional<QString>> {
             const std::optional<QString> chosen = path;
             co_return chosen;
         };
@@ -202,13 +203,15 @@ private slots:
         QVERIFY(m_server->fault(R"({"path":"/print","kind":"slow","delayMs":400,"count":-1})"));
         page->findChild<QToolButton*>("finance-pack")->click();
         QProgressDialog* progress = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((progress = page->findChild<QProgressDialog*>()) != nullptr, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((progress = page->findChild<QProgressDialog*>()) != nullptr,
+                                 30000);
         QTRY_VERIFY(progress->findChild<QPushButton*>() != nullptr);
         progress->findChild<QPushButton*>()->click();
         QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QToolButton*>("finance-pack")->isEnabled(), 30000);
         QVERIFY(m_server->resetFaults());
 
-        const QStringList folders = QDir(parent.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList folders =
+            QDir(parent.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         QCOMPARE(folders.size(), 1);
         QFile indexFile(QDir(parent.filePath(folders.first())).filePath("index.txt"));
         QVERIFY(indexFile.open(QIODevice::ReadOnly));

@@ -22,7 +22,8 @@ StatementPdf statementContent(const FinanceTableModel& model, const QString& tit
     content.title = title;
     content.summary = summary;
     for (int column = 0; column < model.printColumn(); ++column) {
-        content.captions.append(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        content.captions.append(
+            model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
         content.baseWidths.append(model.column(column).width);
         content.rightAligned.append(model.column(column).kind == FinanceColumn::Kind::Amount);
     }
@@ -49,8 +50,8 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
     if (!page || !parent) {
         co_return QString();
     }
-    const QString folder = makePackFolder(
-        *parent, QStringLiteral("month-end_%1_%2").arg(input.start, input.end));
+    const QString folder =
+        makePackFolder(*parent, QStringLiteral("month-end_%1_%2").arg(input.start, input.end));
     if (folder.isEmpty()) {
         qCWarning(lcFinancePack).noquote() << "no pack folder could be made in" << *parent;
         co_return texts[QStringLiteral("failed")];
@@ -95,10 +96,9 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
         if (progress) {
             progress->setMaximum(qMax(total, 1));
             progress->setValue(done);
-            progress->setLabelText(texts.with(
-                QStringLiteral("progress"),
-                {{QStringLiteral("done"), QString::number(done)},
-                 {QStringLiteral("total"), QString::number(total)}}));
+            progress->setLabelText(texts.with(QStringLiteral("progress"),
+                                              {{QStringLiteral("done"), QString::number(done)},
+                                               {QStringLiteral("total"), QString::number(total)}}));
         }
     };
     showProgress(0, 0);
@@ -114,7 +114,8 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
     delete progress.data();
 
     QSaveFile index(QDir(folder).filePath(QStringLiteral("index.txt")));
-    const QByteArray text = packIndex(header, copies, texts, finance[QStringLiteral("address")]).toUtf8();
+    const QByteArray text =
+        packIndex(header, copies, texts, finance[QStringLiteral("address")]).toUtf8();
     if (!index.open(QIODevice::WriteOnly) || index.write(text) != text.size() || !index.commit()) {
         qCWarning(lcFinancePack).noquote() << "index not written:" << index.errorString();
         co_return texts[QStringLiteral("failed")];

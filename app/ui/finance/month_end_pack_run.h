@@ -24,14 +24,14 @@ Q_DECLARE_LOGGING_CATEGORY(lcFinancePack)
 struct MonthEndPackSeams {
     FolderChooser chooseFolder;
     std::function<QCoro::Task<QUrl>(Session session, Row row)> print;  // a copy's address
-    std::function<QCoro::Task<QByteArray>(QUrl url)> fetchCopy;         // the copy itself
+    std::function<QCoro::Task<QByteArray>(QUrl url)> fetchCopy;        // the copy itself
     std::function<QDateTime()> now;
 };
 
 // The statement as it was read: its rows with their texts on screen.
 struct MonthEndPackInput {
     Session session;
-    QString start;    // the range the rows were read for
+    QString start;  // the range the rows were read for
     QString end;
     QString address;  // the address shown for them, or the "all" caption
     QList<Row> rows;

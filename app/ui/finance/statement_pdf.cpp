@@ -45,8 +45,10 @@ bool writeStatementPdf(const QString& path, const StatementPdf& content, QString
             return false;
         }
         const Theme& theme = transportTheme();
-        const QRect page = writer.pageLayout().paintRectPixels(kResolution).translated(
-            -writer.pageLayout().paintRectPixels(kResolution).topLeft());
+        const QRect page =
+            writer.pageLayout()
+                .paintRectPixels(kResolution)
+                .translated(-writer.pageLayout().paintRectPixels(kResolution).topLeft());
         const QFont titleFont = pointFont(15, true);
         const QFont textFont = pointFont(8.5);
         const QFont boldFont = pointFont(8.5, true);
@@ -59,16 +61,16 @@ bool writeStatementPdf(const QString& path, const StatementPdf& content, QString
         const int titleHeight = QFontMetrics(titleFont, &writer).height() * 3 / 2;
         const int headerHeight = titleHeight + line * int(content.header.size() + 1) + line;
 
-        const int first = rowsThatFit(page.height() - headerHeight - headingHeight - footerHeight,
-                                      rowHeight);
+        const int first =
+            rowsThatFit(page.height() - headerHeight - headingHeight - footerHeight, rowHeight);
         const int later = rowsThatFit(page.height() - headingHeight - footerHeight, rowHeight);
         const QList<PageRange> pages = paginate(int(content.cells.size()), first, later);
         const int padding = line / 3;
         // Figures and dates as wide as they need; the description takes the rest.
         QList<int> natural;
         for (qsizetype column = 0; column < content.baseWidths.size(); ++column) {
-            int widest = QFontMetrics(boldFont, &writer).horizontalAdvance(
-                content.captions.value(column));
+            int widest =
+                QFontMetrics(boldFont, &writer).horizontalAdvance(content.captions.value(column));
             for (qsizetype row = 0; row < content.cells.size(); ++row) {
                 const QFontMetrics metrics(content.bold.value(row) ? boldFont : textFont, &writer);
                 widest = qMax(widest, metrics.horizontalAdvance(content.cells[row].value(column)));
@@ -84,8 +86,8 @@ bool writeStatementPdf(const QString& path, const StatementPdf& content, QString
             int left = 0;
             for (qsizetype column = 0; column < widths.size(); ++column) {
                 const QRect cell(left + padding, top, widths[column] - 2 * padding, rowHeight);
-                const QString text = metrics.elidedText(texts.value(column), Qt::ElideRight,
-                                                        cell.width());
+                const QString text =
+                    metrics.elidedText(texts.value(column), Qt::ElideRight, cell.width());
                 const bool right = content.rightAligned.value(column);
                 painter.drawText(cell, Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft),
                                  text);
@@ -112,8 +114,7 @@ bool writeStatementPdf(const QString& path, const StatementPdf& content, QString
                     painter.drawText(QRect(0, top, page.width(), line), Qt::AlignLeft, label);
                     const int indent = QFontMetrics(boldFont, &writer).horizontalAdvance(label);
                     painter.setFont(textFont);
-                    painter.drawText(QRect(indent, top, page.width() - indent, line),
-                                     Qt::AlignLeft,
+                    painter.drawText(QRect(indent, top, page.width() - indent, line), Qt::AlignLeft,
                                      QFontMetrics(textFont, &writer)
                                          .elidedText(value, Qt::ElideRight, page.width() - indent));
                     top += line;

@@ -44,7 +44,7 @@ bool savePackPage(const Session& session, const QString& path) {
         const std::optional<QString> chosen = folder;
         co_return chosen;
     };
-    FinancePage page({session, [] {}, [](int) {}}, false, seams);
+    FinancePage page({session, [] {}, [](Section) {}}, false, seams);
     page.resize(1200, 820);
     page.show();
     QDeadlineTimer deadline(60000);

@@ -314,7 +314,7 @@ void TestHistoryPage::agendaSavesTheShownTransportsAsACalendar() {
         co_return chosen;
     };
     Session session({{"Sessao", "s1"}, {"Lingua", "GB"}, {"Empresa", "ATL01"}});
-    TransportHistoryPage page({session, [] {}, [](int) {}}, true, QString(), seams);
+    TransportHistoryPage page({session, [] {}, [](Section) {}}, true, QString(), seams);
     page.resize(1000, 800);
     page.show();
     auto* action = page.findChild<QToolButton*>("agenda-calendar-file");
