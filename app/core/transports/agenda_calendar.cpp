@@ -63,7 +63,12 @@ QString summary(const Row& row) {
     return number.isEmpty() ? route : QStringLiteral("#") + number + QLatin1Char(' ') + route;
 }
 
-QString description(const Row& row, const ClientTexts& client, const RequestTexts& texts,
+// The captions of a description, looked up once per file.
+struct DescriptionCaptions {
+    QString cargo, quantity, guide, status, destination;
+};
+
+QString description(const Row& row, const DescriptionCaptions& captions,
                     const StatusTexts& statuses) {
     QStringList lines;
     auto add = [&lines](const QString& caption, const QString& value) {
@@ -71,14 +76,14 @@ QString description(const Row& row, const ClientTexts& client, const RequestText
             lines.append(caption + QStringLiteral(": ") + value.trimmed());
         }
     };
-    add(texts[QStringLiteral("cargo")], row.value(QStringLiteral("Tipo_Carga_Descricao")));
-    add(texts[QStringLiteral("quantity")], row.value(QStringLiteral("Quantidade")));
-    add(texts[QStringLiteral("guide")], row.value(QStringLiteral("Guia_Transporte")));
+    add(captions.cargo, row.value(QStringLiteral("Tipo_Carga_Descricao")));
+    add(captions.quantity, row.value(QStringLiteral("Quantidade")));
+    add(captions.guide, row.value(QStringLiteral("Guia_Transporte")));
     if (row.contains(QStringLiteral("Estado")) ||
         row.contains(QStringLiteral("Estado_Descricao"))) {
-        add(client[QStringLiteral("status")], statuses.label(row));
+        add(captions.status, statuses.label(row));
     }
-    add(texts[QStringLiteral("destination")], place(row, QStringLiteral("Destino")));
+    add(captions.destination, place(row, QStringLiteral("Destino")));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -183,6 +188,10 @@ QString transportUid(const Row& row, const QString& company) {
 AgendaCalendar agendaCalendar(const QList<Row>& rows, const AgendaCalendarOptions& options) {
     const ClientTexts client(options.language);
     const RequestTexts texts = client.request();
+    const DescriptionCaptions captions{
+        texts[QStringLiteral("cargo")], texts[QStringLiteral("quantity")],
+        texts[QStringLiteral("guide")], client[QStringLiteral("status")],
+        texts[QStringLiteral("destination")]};
     const StatusTexts statuses(options.language);
     const QString stamp = options.stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
 
@@ -225,7 +234,7 @@ AgendaCalendar agendaCalendar(const QList<Row>& rows, const AgendaCalendarOption
         if (const QString where = place(row, QStringLiteral("Origem")); !where.isEmpty()) {
             append(out, QStringLiteral("LOCATION:") + calendarText(where));
         }
-        if (const QString text = description(row, client, texts, statuses); !text.isEmpty()) {
+        if (const QString text = description(row, captions, statuses); !text.isEmpty()) {
             append(out, QStringLiteral("DESCRIPTION:") + calendarText(text));
         }
         append(out, QStringLiteral("TRANSP:TRANSPARENT"));
