@@ -351,7 +351,9 @@ void FinancePage::retranslate() {
     titleBar()->setTooltips(texts[QStringLiteral("back")], texts[QStringLiteral("retry")]);
     m_model->setLanguage(language());
     if (m_pack) {
-        m_pack->setToolTip(PackTexts(language())[QStringLiteral("pack")]);
+        const QString caption = PackTexts(language())[QStringLiteral("pack")];
+        m_pack->setToolTip(caption);
+        m_pack->setAccessibleName(caption);
     }
     if (m_denied) {
         m_denied->setText(texts[QStringLiteral("denied")]);

@@ -400,7 +400,9 @@ void TransportHistoryPage::retranslate() {
         refilter();
     }
     if (m_calendarExport) {
-        m_calendarExport->setToolTip(CalendarTexts(language())[QStringLiteral("calendar")]);
+        const QString caption = CalendarTexts(language())[QStringLiteral("calendar")];
+        m_calendarExport->setToolTip(caption);
+        m_calendarExport->setAccessibleName(caption);
     }
     if (m_agendaAll) {
         m_agendaAll->setText(request[QStringLiteral("all")]);
