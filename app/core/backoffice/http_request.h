@@ -68,7 +68,9 @@ public:
     void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
 
     QCoro::Task<HttpAnswer> post(QUrl url, Headers headers, QByteArray body) const;
-    // A GET with the same limits and failures (a file from a server it names).
+    // A GET with the same limits and failures (a file from a server the back
+    // office names). Unlike a post, Qt may send it again on a kept-alive
+    // connection that closed first: reading twice changes nothing.
     QCoro::Task<HttpAnswer> get(QUrl url, Headers headers = {}) const;
 
     // The platform's default client, shared by everything that makes none.

@@ -167,6 +167,12 @@ QString packIndex(const PackHeader& header, const QList<PackCopy>& copies, const
     lines << texts[QStringLiteral("generated")] + QStringLiteral(": ") +
                  header.generated.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     lines << texts[QStringLiteral("statementFile")] + QStringLiteral(": ") + header.statementFile;
+    // A pack cut short says so at its top, besides each line not fetched.
+    if (std::any_of(copies.begin(), copies.end(), [](const PackCopy& copy) {
+            return copy.outcome == PackCopy::Outcome::Cancelled;
+        })) {
+        lines << texts[QStringLiteral("cancelled")];
+    }
     lines << QString();
     for (const PackCopy& copy : copies) {
         QString outcome;

@@ -124,6 +124,8 @@ private slots:
         QCOMPARE(copies[2].outcome, PackCopy::Outcome::Cancelled);
         const QString index = packIndex({}, copies, PackTexts("PT"), "Morada");
         QVERIFY(index.contains("2024-05-03\t2\tB b\tNão obtido: cancelado\n"));
+        QCOMPARE(index.split('\n').at(6),
+                 "Pacote de fim de mês interrompido; o índice indica o que ficou por obter.");
     }
 
     void pagesHoldTheRowsInOrder_data() {
