@@ -51,12 +51,12 @@ void StandInShell::setSession(const Session& session) {
     m_name->setText(session.valueOr(QStringLiteral("Name"), QString()));
 }
 
-LoginScreenBase* StandInScreenFactory::createLogin(const LoginArgs& args) {
-    return new StandInLogin(args);
+LoginScreenBase* StandInScreenFactory::createLogin(const LoginArgs& args, QWidget* parent) {
+    return new StandInLogin(args, parent);
 }
 
-ShellBase* StandInScreenFactory::createShell(const ShellArgs& args) {
-    return new StandInShell(args);
+ShellBase* StandInScreenFactory::createShell(const ShellArgs& args, QWidget* parent) {
+    return new StandInShell(args, parent);
 }
 
 }  // namespace carvela

@@ -35,8 +35,8 @@ private:
 
 class StandInScreenFactory : public ScreenFactory {
 public:
-    LoginScreenBase* createLogin(const LoginArgs& args) override;
-    ShellBase* createShell(const ShellArgs& args) override;
+    LoginScreenBase* createLogin(const LoginArgs& args, QWidget* parent) override;
+    ShellBase* createShell(const ShellArgs& args, QWidget* parent) override;
 };
 
 }  // namespace carvela

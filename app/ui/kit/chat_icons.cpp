@@ -1,4 +1,5 @@
 #include "ui/kit/chat_icons.h"
+#include "ui/kit/drawn_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -78,26 +79,14 @@ void draw(QPainter& p, ChatIcon icon) {
     }
 }
 
-QPixmap render(ChatIcon icon, const QColor& colour, int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 24.0, size / 24.0);
-    p.setPen(QPen(colour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    draw(p, icon);
-    return pixmap;
+void drawChatIcon(QPainter& p, int icon) {
+    draw(p, static_cast<ChatIcon>(icon));
 }
 
 }  // namespace
 
 QIcon chatIcon(ChatIcon icon, const QColor& colour) {
-    QIcon result;
-    for (int size : {16, 20, 24, 32, 48}) {
-        result.addPixmap(render(icon, colour, size));
-    }
-    return result;
+    return drawnIcon(drawChatIcon, "chat", static_cast<int>(icon), colour);
 }
 
 }  // namespace carvela

@@ -1,4 +1,5 @@
 #include "ui/kit/icons.h"
+#include "ui/kit/drawn_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -269,27 +270,14 @@ void draw(QPainter& p, LineIcon icon) {
     }
 }
 
-QPixmap render(LineIcon icon, const QColor& colour, int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 24.0, size / 24.0);
-    QPen pen(colour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    draw(p, icon);
-    return pixmap;
+void drawLineIcon(QPainter& p, int icon) {
+    draw(p, static_cast<LineIcon>(icon));
 }
 
 }  // namespace
 
 QIcon lineIcon(LineIcon icon, const QColor& colour) {
-    QIcon result;
-    for (int size : {16, 20, 24, 32, 48, 64}) {
-        result.addPixmap(render(icon, colour, size));
-    }
-    return result;
+    return drawnIcon(drawLineIcon, "line", static_cast<int>(icon), colour);
 }
 
 }  // namespace carvela

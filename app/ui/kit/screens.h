@@ -41,12 +41,14 @@ public:
     virtual void setSession(const Session& session) = 0;
 };
 
-// Makes the two screens the root switches between.
+// Makes the two screens the root switches between, each built in place
+// under the widget that will show it: a tree moved into the window after it
+// was built would be styled twice.
 class ScreenFactory {
 public:
     virtual ~ScreenFactory() = default;
-    virtual LoginScreenBase* createLogin(const LoginArgs& args) = 0;
-    virtual ShellBase* createShell(const ShellArgs& args) = 0;
+    virtual LoginScreenBase* createLogin(const LoginArgs& args, QWidget* parent) = 0;
+    virtual ShellBase* createShell(const ShellArgs& args, QWidget* parent) = 0;
 };
 
 // The screens of this build.

@@ -24,6 +24,7 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QInputMethod>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,10 +44,22 @@ Q_LOGGING_CATEGORY(lcLogin, "carvela.ui.login")
 
 const QColor darkBlue = transportTheme().primary;
 
+// The logo decoded once, straight to the size it is shown at: no icon
+// engine, and nothing scaled again on every paint. The asset is drawn for
+// twice the size on screen, so a 2x display decodes it as it is.
+QPixmap logoPixmap(int side) {
+    const qreal ratio = qApp->devicePixelRatio();
+    QImageReader reader(QStringLiteral(":/assets/carvela_164.png"), "png");
+    reader.setAutoDetectImageFormat(false);  // no image plugin is asked
+    reader.setScaledSize(QSize(side, side) * ratio);
+    QPixmap pixmap = QPixmap::fromImage(reader.read());
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
 QLabel* fieldLabel(QWidget* parent) {
     auto* label = new PlainLabel(parent);
     label->setProperty("role", QStringLiteral("fieldLabel"));
-    label->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600;"));
     return label;
 }
 
@@ -81,7 +94,6 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
       m_site(new PlainLabel) {
     setObjectName(QStringLiteral("login"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(themed(QStringLiteral("#login { background: @page; }")));
 
     auto* settings = new QToolButton(m_titleBar);
     settings->setObjectName(QStringLiteral("login-settings"));
@@ -93,14 +105,10 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_logo->setObjectName(QStringLiteral("login-logo"));
     m_logo->setFixedSize(82, 82);
-    m_logo->setPixmap(QIcon(QStringLiteral(":/assets/carvela.png")).pixmap(82, 82));
-    m_logo->setScaledContents(true);
+    m_logo->setPixmap(logoPixmap(82));
     m_title->setText(QStringLiteral("Carvela"));
     m_title->setObjectName(QStringLiteral("login-title"));
-    m_title->setStyleSheet(
-        themed(QStringLiteral("color: @primary; font-size: 34px; font-weight: 700;")));
     m_subtitle->setObjectName(QStringLiteral("login-subtitle"));
-    m_subtitle->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; font-size: 14px;")));
     m_subtitle->setWordWrap(true);
     m_subtitle->setAlignment(Qt::AlignCenter);
 
@@ -108,8 +116,6 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     auto* card = new QWidget;
     card->setObjectName(QStringLiteral("login-card"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(themed(QStringLiteral(
-        "#login-card { background: white; border: 1px solid @divider; border-radius: 14px; }")));
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(24, 24, 24, 24);
     cardLayout->setSpacing(8);
@@ -146,7 +152,6 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_error->setObjectName(QStringLiteral("login-error"));
     m_error->setWordWrap(true);
-    m_error->setStyleSheet(themed(QStringLiteral("color: @error; font-size: 13px;")));
 
     m_prompt->setObjectName(QStringLiteral("login-biometric-prompt"));
     m_prompt->setWordWrap(true);
@@ -171,10 +176,6 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     m_test->setObjectName(QStringLiteral("test-login"));
     m_test->setCursor(Qt::PointingHandCursor);
     m_test->setFlat(true);
-    m_test->setStyleSheet(
-        themed(QStringLiteral("QPushButton { border: none; color: @secondary; font-weight: 600; }"
-                              "QPushButton:hover { background: @hover; }"
-                              "QPushButton:disabled { color: @disabledText; }")));
     connect(m_test, &QPushButton::clicked, this, [this] {
         if (m_args.onStartTest) {
             m_args.onStartTest();
@@ -195,7 +196,6 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_site->setObjectName(QStringLiteral("login-site"));
     m_site->setAlignment(Qt::AlignCenter);
-    m_site->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; font-size: 12px;")));
 
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("login-column"));
@@ -221,11 +221,13 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     centreLayout->addStretch(1);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("login-scroll"));
+    // Sized now, so that the scroll area does not ask the whole unshown tree
+    // for its size hint: that would polish every widget twice, once here and
+    // once more when the screen moves into the window.
+    centre->resize(column->minimumWidth(), 0);
     scroll->setWidget(centre);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(
-        QStringLiteral("#login-scroll, #login-centre { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -233,6 +235,21 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(m_titleBar);
     layout->addWidget(scroll, 1);
+
+    // One style sheet for the whole screen, set once the tree is built: a
+    // sheet per widget would style the tree again with every one of them.
+    setStyleSheet(themed(QStringLiteral(
+        "#login { background: @page; }"
+        "QLabel[role=\"fieldLabel\"] { font-size: 12px; font-weight: 600; }"
+        "#login-title { color: @primary; font-size: 34px; font-weight: 700; }"
+        "#login-subtitle { color: @fieldLabel; font-size: 14px; }"
+        "#login-card { background: white; border: 1px solid @divider; border-radius: 14px; }"
+        "#login-error { color: @error; font-size: 13px; }"
+        "QPushButton#test-login { border: none; color: @secondary; font-weight: 600; }"
+        "QPushButton#test-login:hover { background: @hover; }"
+        "QPushButton#test-login:disabled { color: @disabledText; }"
+        "#login-site { color: @fieldLabel; font-size: 12px; }"
+        "#login-scroll, #login-centre { background: transparent; }")));
 
     refresh();
     loadLogin();

@@ -157,7 +157,7 @@ void App::rebuildOnce() {
             args.autoTest = m_state.testCounter > 0;
             args.key = key;
             args.language = m_state.language;
-            m_login = m_factory->createLogin(args);
+            m_login = m_factory->createLogin(args, m_navigator);
             m_builtLoginKey = key;
             m_navigator->setRoot(m_login);
         } else {
@@ -182,7 +182,7 @@ void App::rebuildOnce() {
                 }(this);
             };
             args.onLanguage = [this](const QString& tag) { changeLanguage(tag); };
-            m_shell = m_factory->createShell(args);
+            m_shell = m_factory->createShell(args, m_navigator);
             m_navigator->setRoot(m_shell);
         } else {
             m_shell->setSession(*m_state.session);

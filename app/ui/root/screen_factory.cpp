@@ -8,8 +8,12 @@ namespace {
 
 class DefaultScreenFactory : public ScreenFactory {
 public:
-    LoginScreenBase* createLogin(const LoginArgs& args) override { return new LoginScreen(args); }
-    ShellBase* createShell(const ShellArgs& args) override { return new Shell(args); }
+    LoginScreenBase* createLogin(const LoginArgs& args, QWidget* parent) override {
+        return new LoginScreen(args, LoginActions::services(), parent);
+    }
+    ShellBase* createShell(const ShellArgs& args, QWidget* parent) override {
+        return new Shell(args, parent);
+    }
 };
 
 }  // namespace

@@ -16,14 +16,14 @@ namespace {
 // Counts the screens the root makes, so tests can tell "updated" from "made afresh".
 class CountingFactory : public StandInScreenFactory {
 public:
-    LoginScreenBase* createLogin(const LoginArgs& args) override {
+    LoginScreenBase* createLogin(const LoginArgs& args, QWidget* parent) override {
         ++logins;
         lastLogin = args;
-        return StandInScreenFactory::createLogin(args);
+        return StandInScreenFactory::createLogin(args, parent);
     }
-    ShellBase* createShell(const ShellArgs& args) override {
+    ShellBase* createShell(const ShellArgs& args, QWidget* parent) override {
         ++shells;
-        return StandInScreenFactory::createShell(args);
+        return StandInScreenFactory::createShell(args, parent);
     }
     int logins = 0;
     int shells = 0;

@@ -1,0 +1,91 @@
+#include "ui/kit/drawn_icon.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace carvela {
+
+namespace {
+
+class DrawnIconEngine : public QIconEngine {
+public:
+    DrawnIconEngine(IconDrawing drawing, const char* family, int icon, QColor colour)
+        : m_drawing(drawing), m_family(family), m_icon(icon), m_colour(colour) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap image = pixmap(rect.size() * ratio, mode, state);
+        image.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, image);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        if (size.isEmpty()) {
+            return QPixmap();
+        }
+        const QString key = QStringLiteral("carvela-icon:%1:%2:%3:%4x%5:%6")
+                                .arg(QLatin1String(m_family))
+                                .arg(m_icon)
+                                .arg(m_colour.rgba(), 0, 16)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(int(mode));
+        QPixmap cached;
+        if (QPixmapCache::find(key, &cached)) {
+            return cached;
+        }
+        QPixmap drawn = draw(size);
+        if (mode == QIcon::Disabled) {
+            // Greyed the way the style greys every other disabled icon.
+            if (const QStyle* style = QApplication::style()) {
+                QStyleOption option;
+                drawn = style->generatedIconPixmap(mode, drawn, &option);
+            }
+        }
+        QPixmapCache::insert(key, drawn);
+        return drawn;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = qMin(size.width(), size.height());
+        return {side, side};
+    }
+
+    QIconEngine* clone() const override {
+        return new DrawnIconEngine(m_drawing, m_family, m_icon, m_colour);
+    }
+
+    QString key() const override { return QStringLiteral("carvela-drawn"); }
+
+private:
+    QPixmap draw(QSize size) const {
+        const int side = qMin(size.width(), size.height());
+        QPixmap image(side, side);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(side / 24.0, side / 24.0);
+        p.setPen(QPen(m_colour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        m_drawing(p, m_icon);
+        return image;
+    }
+
+    IconDrawing m_drawing;
+    const char* m_family;
+    int m_icon;
+    QColor m_colour;
+};
+
+}  // namespace
+
+QIcon drawnIcon(IconDrawing drawing, const char* family, int icon, const QColor& colour) {
+    return QIcon(new DrawnIconEngine(drawing, family, icon, colour));
+}
+
+}  // namespace carvela
