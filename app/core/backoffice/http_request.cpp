@@ -267,9 +267,19 @@ QNetworkReply* postOnce(QNetworkAccessManager* manager, QNetworkRequest request,
 }
 
 QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray body) const {
-    QNetworkAccessManager* manager = this->manager();
-    const auto limit = this->limit();
-    QNetworkReply* reply = postOnce(manager, prepareRequest(url, headers), std::move(body));
+    QNetworkReply* reply = postOnce(manager(), prepareRequest(url, headers), std::move(body));
+    auto answer = receive(reply, limit(), m_maxAnswerBytes);
+    co_return co_await std::move(answer);
+}
+
+QCoro::Task<HttpAnswer> HttpClient::get(QUrl url, Headers headers) const {
+    QNetworkReply* reply = manager()->get(prepareRequest(url, headers));
+    auto answer = receive(reply, limit(), m_maxAnswerBytes);
+    co_return co_await std::move(answer);
+}
+
+QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::milliseconds limit,
+                                            qint64 cap) {
     // Deleted once read (below) or once stopped. Not on finished() from the
     // start: the deferred delete would land before the waiting coroutine is
     // resumed and take its resumption with it.
@@ -278,7 +288,6 @@ QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray b
 
     // The size cap, checked while the answer arrives: first its announced
     // length, then what has come so far.
-    const qint64 cap = m_maxAnswerBytes;
     auto tooLarge = std::make_shared<bool>(false);
     auto stopIfTooLarge = [reply, cap, tooLarge](qint64 received) {
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);

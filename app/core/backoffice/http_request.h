@@ -68,6 +68,10 @@ public:
     void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
 
     QCoro::Task<HttpAnswer> post(QUrl url, Headers headers, QByteArray body) const;
+    // A GET with the same limits and failures (a file from a server the back
+    // office names). Unlike a post, Qt may send it again on a kept-alive
+    // connection that closed first: reading twice changes nothing.
+    QCoro::Task<HttpAnswer> get(QUrl url, Headers headers = {}) const;
 
     // The platform's default client, shared by everything that makes none.
     static std::shared_ptr<HttpClient> standard();
@@ -78,6 +82,10 @@ public:
     QNetworkAccessManager* manager() const;
 
 private:
+    // Waits for a reply under the time limit and the size cap, and maps its faults.
+    static QCoro::Task<HttpAnswer> receive(QNetworkReply* reply, std::chrono::milliseconds limit,
+                                           qint64 cap);
+
     QNetworkAccessManager* m_manager;
     std::optional<std::chrono::milliseconds> m_limit;
     qint64 m_maxAnswerBytes;

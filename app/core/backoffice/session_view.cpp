@@ -18,6 +18,7 @@ SessionView SessionView::of(const Session& session) {
     view.name = text(session, u"Name");
     view.user = text(session, u"User");
     view.email = text(session, u"Email");
+    view.company = text(session, u"Empresa");
     view.financeAccess = view.level == QLatin1String("7");
     view.testSession = session.contains(QStringLiteral("Test"));
     return view;

@@ -15,6 +15,7 @@ struct SessionView {
     QString name;                // Name, "" when absent
     QString user;                // User, "" when absent
     QString email;               // Email, "" when absent
+    QString company;             // Empresa, the customer company's code, "" when absent
     bool financeAccess = false;  // Level is exactly "7"
     bool testSession = false;    // Test is present
 

@@ -5,11 +5,14 @@
 #include "core/finance/current_account_rows.h"
 #include "core/finance/finance_service.h"
 #include "core/finance/finance_texts.h"
+#include "core/finance/month_end_pack.h"
+#include "core/finance/pack_texts.h"
 #include "core/i18n/languages.h"
 #include "core/platform/platform.h"
 #include "core/platform/task.h"
 #include "ui/finance/finance_cell_delegate.h"
 #include "ui/finance/finance_table_model.h"
+#include "ui/finance/month_end_pack_run.h"
 #include "ui/kit/date_dialog.h"
 #include "ui/kit/export_rows.h"
 #include "ui/kit/icons.h"
@@ -101,6 +104,8 @@ FinanceSeams FinanceSeams::standard() {
                                QDate(2100, 1, 1));
     };
     seams.today = [] { return QDate::currentDate(); };
+    seams.chooseFolder = carvela::chooseFolder;
+    seams.fetchCopy = [](QUrl url) { return fetchPrintableCopy(std::move(url)); };
     return seams;
 }
 
@@ -139,6 +144,16 @@ FinancePage::FinancePage(const PageContext& context, bool debt, FinanceSeams sea
         m_denied->setAlignment(Qt::AlignCenter);
         m_denied->setWordWrap(true);
         column->addWidget(m_denied, 1);
+    }
+    if (!debt) {
+        // The month-end pack: its own action, beside the refresh button.
+        m_pack = new QToolButton(this);
+        m_pack->setObjectName(QStringLiteral("finance-pack"));
+        m_pack->setIcon(lineIcon(LineIcon::Download, transportTheme().primary));
+        m_pack->setAutoRaise(true);
+        connect(m_pack, &QToolButton::clicked, this,
+                [this] { startTask(this, writeMonthEndPack(), lcFinancePack()); });
+        titleBar()->addAction(m_pack);
     }
     setContent(content);
     body()->showContent();  // the result card has its own progress and error faces
@@ -342,6 +357,11 @@ void FinancePage::retranslate() {
         retranslateExportButton(m_export, language());
     }
     m_model->setLanguage(language());
+    if (m_pack) {
+        const QString caption = PackTexts(language())[QStringLiteral("pack")];
+        m_pack->setToolTip(caption);
+        m_pack->setAccessibleName(caption);
+    }
     if (m_denied) {
         m_denied->setText(texts[QStringLiteral("denied")]);
     }
@@ -385,11 +405,63 @@ void FinancePage::load() {
     ReadingPage::load<QList<Row>>(
         [read, session = session(), address = m_state.address, debt = m_debt, start = m_state.start,
          end = m_state.end] { return read(session, address, debt, start, end); },
-        [this](QList<Row> rows) {
+        [this, start = m_state.start, end = m_state.end,
+         address = m_state.address](QList<Row> rows) {
+            m_readStart = start;
+            m_readEnd = end;
+            m_readAddress = address;
             m_state.rows = std::move(rows);
             m_state.error.reset();
             m_model->setRows(m_state.rows);
         });
+}
+
+QCoro::Task<void> FinancePage::writeMonthEndPack() {
+    if (m_debt || !m_allowed || m_packing || m_state.loading || m_state.rows.isEmpty()) {
+        co_return;
+    }
+    // Everything the pack shows is taken now, as the screen shows it.
+    const FinanceTexts texts(language());
+    MonthEndPackInput input;
+    input.session = session();
+    input.start = m_readStart;
+    input.end = m_readEnd;
+    input.rows = m_state.rows;
+    input.address = texts[QStringLiteral("all")];
+    for (const Row& row : m_state.addresses) {
+        if (m_readAddress != QLatin1String("%") &&
+            row.value(finance_field::addressCode) == m_readAddress) {
+            input.address = row.value(finance_field::address);
+        }
+    }
+    input.statement = statementContent(
+        *m_model, texts[identityKey()],
+        QStringLiteral("EUR · ") + texts.recordCount(m_debt, documentCount(m_state.rows)));
+    MonthEndPackSeams seams{m_seams.chooseFolder, m_seams.print, m_seams.fetchCopy, {}};
+
+    m_packing = true;
+    render();
+    QPointer<FinancePage> self(this);
+    QString message;
+    bool failed = false;
+    try {
+        auto running = runMonthEndPack(this, std::move(input), std::move(seams));
+        message = co_await std::move(running);
+    } catch (const std::exception& e) {
+        qCWarning(lcFinancePack).noquote() << "month-end pack failed:" << e.what();
+        failed = true;
+    }
+    if (!self) {
+        co_return;
+    }
+    if (failed) {
+        message = PackTexts(language())[QStringLiteral("failed")];
+    }
+    m_packing = false;
+    render();
+    if (!message.isEmpty()) {
+        m_message->show(message, 8000);
+    }
 }
 
 void FinancePage::readStateChanged() {
@@ -545,6 +617,10 @@ void FinancePage::render() {
     const bool loading = m_state.loading;
     if (QToolButton* refresh = titleBar()->refreshButton()) {
         refresh->setEnabled(m_allowed && !loading);
+    }
+    if (m_pack) {
+        m_pack->setEnabled(m_allowed && !loading && !m_packing && !m_state.error &&
+                           !m_state.rows.isEmpty());
     }
     if (!m_allowed) {
         return;

@@ -3,6 +3,7 @@
 #include "core/backoffice/row.h"
 #include "core/finance/finance_page_state.h"
 #include "ui/kit/export_dialog.h"
+#include "ui/kit/file_choosers.h"
 #include "ui/kit/reading_page.h"
 
 #include <QCoro/QCoroTask>
@@ -44,6 +45,9 @@ struct FinanceSeams {
     std::function<QDate()> today;
     // The export's file chooser and folder.
     ExportSeams exports = ExportSeams::standard();
+    // The month-end pack: where it goes, and each copy from the print server.
+    FolderChooser chooseFolder;
+    std::function<QCoro::Task<QByteArray>(QUrl url)> fetchCopy;
 
     // The finance service, the platform's URL launcher, the date dialog and the clock.
     static FinanceSeams standard();
@@ -88,6 +92,8 @@ public:
 
     // Fetches a row's printable copy and opens it; one at a time.
     QCoro::Task<void> printRow(Row row);
+    // Statement: writes the month-end pack of the rows shown; one at a time.
+    QCoro::Task<void> writeMonthEndPack();
 
 protected:
     void retranslate() override;
@@ -110,6 +116,10 @@ private:
     FinanceSeams m_seams;
     FinancePageState m_state;
     QList<Row> m_shownAddresses;
+    // The range and address the rows shown were read for.
+    QString m_readStart, m_readEnd, m_readAddress;
+    bool m_packing = false;
+    QToolButton* m_pack = nullptr;
 
     QLabel* m_denied = nullptr;
     // The filter card.

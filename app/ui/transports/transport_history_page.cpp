@@ -6,7 +6,11 @@
 #include "ui/kit/theme.h"
 
 #include "core/backoffice/client_service.h"
+#include "core/backoffice/session_view.h"
 #include "core/i18n/client_texts.h"
+#include "core/platform/task.h"
+#include "core/transports/agenda_calendar.h"
+#include "core/transports/calendar_texts.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/read_state_stack.h"
@@ -20,19 +24,24 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 
 namespace carvela {
+
+Q_LOGGING_CATEGORY(lcAgendaCalendar, "carvela.ui.transports.calendar")
 
 namespace {
 
@@ -59,6 +68,7 @@ TransportHistorySeams TransportHistorySeams::standard() {
     };
     seams.pickDate = carvela::pickDate;
     seams.today = [] { return QDate::currentDate(); };
+    seams.chooseSaveFile = carvela::chooseSaveFile;
     seams.openDetail = [](QWidget* page, const Session& session, const QString& transport) {
         if (Navigator* navigator = Navigator::of(page)) {
             navigator->push(new TransportDetailPage(session, transport));
@@ -132,6 +142,15 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     titleBar()->addAction(m_export);
 
     if (agenda) {
+        // The calendar file: its own action, beside the refresh button.
+        m_calendarExport = new QToolButton(this);
+        m_calendarExport->setObjectName(QStringLiteral("agenda-calendar-file"));
+        m_calendarExport->setIcon(lineIcon(LineIcon::Calendar, transportTheme().primary));
+        m_calendarExport->setAutoRaise(true);
+        connect(m_calendarExport, &QToolButton::clicked, this,
+                [this] { startTask(this, saveCalendar(), lcAgendaCalendar()); });
+        titleBar()->addAction(m_calendarExport);
+        m_message = new TransientMessage(this);
         buildAgendaPanel();
     } else {
         buildFilterPanel();
@@ -385,6 +404,11 @@ void TransportHistoryPage::retranslate() {
         // Status captions come from the labels, which follow the language.
         refilter();
     }
+    if (m_calendarExport) {
+        const QString caption = CalendarTexts(language())[QStringLiteral("calendar")];
+        m_calendarExport->setToolTip(caption);
+        m_calendarExport->setAccessibleName(caption);
+    }
     if (m_agendaAll) {
         m_agendaAll->setText(request[QStringLiteral("all")]);
         localize(request, m_calendar);
@@ -401,6 +425,48 @@ void TransportHistoryPage::reload() {
                          m_state.read = ReadState::Done;
                          refilter();
                      });
+}
+
+QCoro::Task<void> TransportHistoryPage::saveCalendar() {
+    if (!m_state.agenda || readState() != ReadState::Done) {
+        co_return;
+    }
+    // What the filters show, in the order shown, taken before the dialog.
+    QList<Row> rows;
+    rows.reserve(m_state.shown.size());
+    for (const int position : m_state.shown) {
+        rows.append(m_state.rows->at(position));
+    }
+    const CalendarTexts texts(language());
+    const QString name =
+        QStringLiteral("agenda_") +
+        (m_state.filter.selectedDay
+             ? isoDate(*m_state.filter.selectedDay)
+             : isoDate(m_state.period.start) + QLatin1Char('_') + isoDate(m_state.period.end)) +
+        QStringLiteral(".ics");
+    const AgendaCalendar calendar = agendaCalendar(
+        rows, {SessionView::of(session()).company, language(), QDateTime::currentDateTimeUtc()});
+
+    QPointer<TransportHistoryPage> self(this);
+    auto choosing = m_seams.chooseSaveFile(
+        this, name, texts[QStringLiteral("fileType")] + QStringLiteral(" (*.ics)"));
+    const std::optional<QString> path = co_await std::move(choosing);
+    if (!self || !path) {
+        co_return;
+    }
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(calendar.text) != calendar.text.size() ||
+        !file.commit()) {
+        qCWarning(lcAgendaCalendar).noquote()
+            << "could not write" << *path << ":" << file.errorString();
+        m_message->show(texts[QStringLiteral("failed")]);
+        co_return;
+    }
+    if (calendar.skipped > 0) {
+        qCInfo(lcAgendaCalendar) << calendar.skipped
+                                 << "transports without a loading date left out";
+    }
+    m_message->show(texts.saved(QFileInfo(*path).fileName()));
 }
 
 void TransportHistoryPage::readStateChanged() {
@@ -458,6 +524,9 @@ void TransportHistoryPage::render() {
     ReadingPage::readStateChanged();
     m_export->setEnabled(canExport());
     const ClientTexts client(language());
+    if (m_calendarExport) {
+        m_calendarExport->setEnabled(m_state.read == ReadState::Done && !m_state.shown.isEmpty());
+    }
     if (m_filterPanel) {
         m_startButton->setText(client[QStringLiteral("start")] + QLatin1Char('\n') +
                                isoDate(m_state.period.start));

@@ -4,6 +4,7 @@
 #include "core/transports/transport_history_state.h"
 #include "ui/kit/date_dialog.h"
 #include "ui/kit/export_dialog.h"
+#include "ui/kit/file_choosers.h"
 #include "ui/kit/reading_page.h"
 
 #include <QCoro/QCoroTask>
@@ -23,6 +24,7 @@ class QModelIndex;
 
 namespace carvela {
 
+class TransientMessage;
 class TransportTableModel;
 
 // What the history page asks of the world; tests answer it without a network.
@@ -34,6 +36,8 @@ struct TransportHistorySeams {
     std::function<void(QWidget* page, const Session& session, const QString& transport)> openDetail;
     // The export's file chooser and folder.
     ExportSeams exports = ExportSeams::standard();
+    // Where the agenda's calendar file goes.
+    SaveFileChooser chooseSaveFile;
 
     // The client service, the date dialog, the clock and the window's page stack.
     static TransportHistorySeams standard();
@@ -61,6 +65,8 @@ public:
     void reload() override;
     // Opens the detail of a shown row.
     void detail(int shownRow);
+    // Agenda: saves the transports shown as an iCalendar file.
+    QCoro::Task<void> saveCalendar();
 
     const TransportHistoryState& state() const { return m_state; }
     const TransportTableModel* model() const { return m_model; }
@@ -122,6 +128,8 @@ private:
     QWidget* m_agendaHeader = nullptr;
     QLabel* m_agendaPeriod = nullptr;
     QPushButton* m_agendaAll = nullptr;
+    QToolButton* m_calendarExport = nullptr;
+    TransientMessage* m_message = nullptr;
 
     // The list: empty text, table or cards.
     QStackedWidget* m_list;

@@ -1,6 +1,7 @@
 // Screenshots of the finance pages for the documentation, against the running
 // stand-in back office and its demo data: the statement and the documents owed
-// of the level-7 user, and the explanation that a level-3 user sees.
+// of the level-7 user, the explanation that a level-3 user sees, and the
+// first page of the statement PDF of a month-end pack.
 #include "backoffice_fixture.h"
 #include "core/backoffice/transport_service.h"
 #include "support/async.h"
@@ -8,9 +9,12 @@
 #include "ui/finance/finance_page.h"
 #include "ui/kit/theme.h"
 
+#include <poppler-qt6.h>
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace carvela;
 
@@ -29,6 +33,43 @@ bool save(FinancePage& page, const QSize& size, const QString& path) {
     }
     QTest::qWait(300);
     return page.grab().save(path);
+}
+
+// Writes the statement's month-end pack and renders its PDF's first page.
+bool savePackPage(const Session& session, const QString& path) {
+    QTemporaryDir parent;
+    FinanceSeams seams = FinanceSeams::standard();
+    seams.chooseFolder = [folder = parent.path()](QWidget*,
+                                                  QString) -> QCoro::Task<std::optional<QString>> {
+        const std::optional<QString> chosen = folder;
+        co_return chosen;
+    };
+    FinancePage page({session, [] {}, [](Section) {}}, false, seams);
+    page.resize(1200, 820);
+    page.show();
+    QDeadlineTimer deadline(60000);
+    auto* action = page.findChild<QToolButton*>("finance-pack");
+    while (!action->isEnabled() && !deadline.hasExpired()) {
+        QTest::qWait(50);
+    }
+    action->click();
+    QTest::qWait(100);
+    while (!action->isEnabled() && !deadline.hasExpired()) {
+        QTest::qWait(50);
+    }
+    const QStringList found = QDir(parent.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (found.isEmpty()) {
+        return false;
+    }
+    const QDir pack(parent.filePath(found.first()));
+    const QStringList pdfs = pack.entryList({QStringLiteral("statement_*.pdf")});
+    auto document = pdfs.isEmpty() ? nullptr : Poppler::Document::load(pack.filePath(pdfs.first()));
+    if (!document || document->numPages() < 1) {
+        return false;
+    }
+    document->setRenderHint(Poppler::Document::Antialiasing);
+    document->setRenderHint(Poppler::Document::TextAntialiasing);
+    return document->page(0)->renderToImage(110, 110).save(path);
 }
 
 }  // namespace
@@ -55,6 +96,7 @@ int main(int argc, char** argv) {
     FinancePage denied({rui, [] {}, [](Section) {}}, false);
     const bool saved = save(statement, {1200, 820}, out.filePath("finance-statement.png")) &&
                        save(debt, {1200, 820}, out.filePath("finance-debt.png")) &&
-                       save(denied, {900, 500}, out.filePath("finance-denied.png"));
+                       save(denied, {900, 500}, out.filePath("finance-denied.png")) &&
+                       savePackPage(ana, out.filePath("finance-month-end-pack.png"));
     return saved ? 0 : 1;
 }

@@ -13,9 +13,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -397,6 +399,56 @@ private slots:
         QCOMPARE(table->model()->index(0, 4).data(FinanceTableModel::DocumentRole).toString(),
                  QStringLiteral("3"));
         QCOMPARE(table->model()->index(0, 5).data().toString(), QStringLiteral("4.00"));
+    }
+    // The month-end pack: only from the statement, one at a time, and a page
+    // that goes away while copies are fetched changes nothing.
+    void monthEndPackFromTheStatementOnly() {
+        World world;
+        QTemporaryDir parent;
+        std::optional<QString> folder;
+        Held<QByteArray> copy;
+        int fetches = 0;
+        FinanceSeams seams = world.seams();
+        seams.chooseFolder = [&folder](QWidget*, QString) -> QCoro::Task<std::optional<QString>> {
+            const std::optional<QString> chosen = folder;
+            co_return chosen;
+        };
+        seams.fetchCopy = [&](QUrl) {
+            ++fetches;
+            return copy.task();
+        };
+        FinancePage debt(context(session()), true, seams);
+        QVERIFY(!debt.findChild<QToolButton*>("finance-pack"));
+
+        auto page = std::make_unique<FinancePage>(context(session()), false, seams);
+        auto* action = page->findChild<QToolButton*>("finance-pack");
+        QVERIFY(action && action->isEnabled());
+        QCOMPARE(action->toolTip(), "Pacote de fim de mês");
+
+        // No folder chosen: nothing written, the action stays.
+        action->click();
+        QTRY_VERIFY(action->isEnabled());
+        QVERIFY(QDir(parent.path()).isEmpty());
+
+        folder = parent.path();
+        action->click();
+        QTRY_COMPARE(fetches, 1);  // the one printable document (12)
+        QVERIFY(!action->isEnabled());
+        const QStringList made = QDir(parent.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(made, QStringList{"month-end_2024-02-29_2024-05-31"});
+        const QDir pack(parent.filePath(made.first()));
+        QVERIFY(pack.exists("statement_2024-02-29_2024-05-31.pdf"));
+        QVERIFY(page->findChild<QProgressDialog*>("finance-pack-progress"));
+
+        page.reset();  // gone while the copy is on its way
+        copy.resolve("%PDF-1.4 late");
+        QTRY_VERIFY(pack.exists("index.txt"));
+        QVERIFY(pack.exists("document_12.pdf"));  // what arrived is kept, and listed
+        QFile index(pack.filePath("index.txt"));
+        QVERIFY(index.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(index.readAll());
+        QVERIFY(text.contains("\t12\t<b>FT</b>\tSegunda via: document_12.pdf\n"));
+        QVERIFY(text.contains("\t13\t<b>FT</b>\tSem segunda via (documento anulado)\n"));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "core/i18n/client_texts.h"
+#include "core/transports/agenda_calendar.h"
 #include "held.h"
+#include "ui/kit/transient_message.h"
 #include "ui/transports/transport_history_page.h"
 #include "ui/transports/transport_table_model.h"
 
@@ -14,7 +16,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace carvela;
 using carvela::test::Held;
@@ -117,6 +121,7 @@ private slots:
     void anotherLanguageReadsAgain();
     void agendaDayNarrowsWithoutARead();
     void agendaMonthAndDialogDayRead();
+    void agendaSavesTheShownTransportsAsACalendar();
     void agendaLayoutsBySize();
     void tableFromSevenHundredPixels();
     void tableCellsAndOpeningADetail();
@@ -291,6 +296,67 @@ void TestHistoryPage::agendaDayNarrowsWithoutARead() {
     QTest::keyClick(days, Qt::Key_Right);
     QCOMPARE(calendar->selectedDate(), QDate(2024, 5, 20));
     QCOMPARE(shownNumbers(page), (QList<QString>{"2"}));
+}
+
+void TestHistoryPage::agendaSavesTheShownTransportsAsACalendar() {
+    World world;
+    world.rows = {transport("1", "F", "2024-05-14"), transport("2", "P", "2024-05-20"),
+                  transport("3", "", "2024-05-14", "Guía, 7")};
+    QTemporaryDir folder;
+    QList<QString> proposed;
+    std::optional<QString> answer = folder.filePath("mine.ics");
+    TransportHistorySeams seams = world.seams();
+    seams.chooseSaveFile = [&](QWidget*, QString name,
+                               QString filter) -> QCoro::Task<std::optional<QString>> {
+        proposed.append(name);
+        Q_UNUSED(filter);
+        const std::optional<QString> chosen = answer;  // co_return would move from it
+        co_return chosen;
+    };
+    Session session({{"Sessao", "s1"}, {"Lingua", "GB"}, {"Empresa", "ATL01"}});
+    TransportHistoryPage page({session, [] {}, [](Section) {}}, true, QString(), seams);
+    page.resize(1000, 800);
+    page.show();
+    auto* action = page.findChild<QToolButton*>("agenda-calendar-file");
+    QVERIFY(action && action->isEnabled());
+    QCOMPARE(action->toolTip(), "Export to calendar");
+
+    // Exactly what the filters show, in the order shown: the day picked.
+    emit page.findChild<QCalendarWidget*>()->clicked(QDate(2024, 5, 14));
+    action->click();
+    QTRY_VERIFY(QFile::exists(*answer));
+    QCOMPARE(proposed, QList<QString>{"agenda_2024-05-14.ics"});
+    QFile file(*answer);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QCOMPARE(text.count("BEGIN:VEVENT"), 2);
+    const QByteArray expected = agendaCalendar({world.rows[0], world.rows[2]},
+                                               {"ATL01", "GB", QDateTime::currentDateTimeUtc()})
+                                    .text;
+    // Equal but for the moment of the export.
+    auto withoutStamps = [](QByteArray ics) {
+        QList<QByteArray> lines = ics.split('\n');
+        lines.removeIf([](const QByteArray& line) { return line.startsWith("DTSTAMP:"); });
+        return lines;
+    };
+    QCOMPARE(withoutStamps(text), withoutStamps(expected));
+    QVERIFY(text.contains("UID:transport-3.ATL01@carvela"));
+    QCOMPARE(page.findChild<TransientMessage*>()->text(), "Calendar saved: mine.ics");
+
+    // Cancelled: nothing written. Unwritable: the failure is said, not hidden.
+    QFile::remove(*answer);
+    answer.reset();
+    action->click();
+    QTest::qWait(20);
+    QVERIFY(!QFile::exists(folder.filePath("mine.ics")));
+    answer = folder.filePath("missing/folder/mine.ics");
+    action->click();
+    QTRY_COMPARE(page.findChild<TransientMessage*>()->text(), "The calendar could not be saved.");
+
+    // Nothing shown, nothing to export.
+    world.rows.clear();
+    page.reload();
+    QTRY_VERIFY(!action->isEnabled());
 }
 
 void TestHistoryPage::agendaMonthAndDialogDayRead() {
