@@ -122,7 +122,8 @@ void NotifyWatcher::scheduleNext() {
     const std::chrono::milliseconds delay =
         std::chrono::duration_cast<std::chrono::milliseconds>(regular) *
         (qint64(1) << qMin(m_failures, 10));
-    const std::chrono::milliseconds longest = std::max<std::chrono::milliseconds>(kLongestPause, regular);
+    const std::chrono::milliseconds longest =
+        std::max<std::chrono::milliseconds>(kLongestPause, regular);
     schedule(std::min(delay, longest));
 }
 
@@ -207,7 +208,9 @@ void NotifyWatcher::deliver(const QList<WatchEvent>& events) {
     const Session session = m_session;
     StatusCaption caption;
     if (m_sources.statusCaption) {
-        caption = [this, &session](const Row& row) { return m_sources.statusCaption(session, row); };
+        caption = [this, &session](const Row& row) {
+            return m_sources.statusCaption(session, row);
+        };
     }
     Notifier& notifier = Platform::notifier();
     for (qsizetype i = 0; i < events.size() && i < kNoticesPerLook; ++i) {

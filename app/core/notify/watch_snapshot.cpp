@@ -68,9 +68,9 @@ WatchSnapshot watchSnapshot(const QList<Row>& transports, const QList<Row>& requ
         }
         const QString agenda = row.value(QStringLiteral("Agenda"));
         if (!agenda.isEmpty()) {
-            snapshot.transports.insert(
-                agenda, {row.value(QStringLiteral("Estado")).trimmed(),
-                         row.value(QStringLiteral("Estado_Descricao")).trimmed()});
+            snapshot.transports.insert(agenda,
+                                       {row.value(QStringLiteral("Estado")).trimmed(),
+                                        row.value(QStringLiteral("Estado_Descricao")).trimmed()});
         }
     }
     for (const Row& row : requests) {
@@ -156,41 +156,43 @@ WatchNotice watchNotice(const WatchEvent& event, const QString& language,
     const QString guideText = guide.isEmpty() ? QString() : texts[NotifyTexts::Guide].arg(guide);
     WatchNotice notice;
     switch (event.kind) {
-    case WatchEvent::Kind::TransportStatus: {
-        QString status = caption ? caption(row) : QString();
-        if (status.isEmpty()) {
-            status = row.value(QStringLiteral("Estado_Descricao"));
+        case WatchEvent::Kind::TransportStatus: {
+            QString status = caption ? caption(row) : QString();
+            if (status.isEmpty()) {
+                status = row.value(QStringLiteral("Estado_Descricao"));
+            }
+            if (status.isEmpty()) {
+                status = row.value(QStringLiteral("Estado"));
+            }
+            QString places =
+                route(row, QStringLiteral("Cidade_Origem"), QStringLiteral("Cidade_Destino"));
+            if (places.isEmpty()) {
+                places = route(row, QStringLiteral("Nome_Origem"), QStringLiteral("Nome_Destino"));
+            }
+            notice.title = texts[NotifyTexts::TransportStatus].arg(event.id, status);
+            notice.body = joined({places, guideText});
+            notice.target = kTransport + event.id;
+            break;
         }
-        if (status.isEmpty()) {
-            status = row.value(QStringLiteral("Estado"));
+        case WatchEvent::Kind::RequestValidated:
+        case WatchEvent::Kind::RequestRejected:
+            notice.title = texts[event.kind == WatchEvent::Kind::RequestValidated
+                                     ? NotifyTexts::RequestValidated
+                                     : NotifyTexts::RequestRejected]
+                               .arg(event.id);
+            notice.body =
+                joined({route(row, QStringLiteral("Nome_Origem"), QStringLiteral("Nome_Destino")),
+                        guideText});
+            notice.target = kRequest + event.id;
+            break;
+        case WatchEvent::Kind::DocumentOwed: {
+            const QString due = row.value(QStringLiteral("Data_Vencimento")).left(10);
+            notice.title = texts[NotifyTexts::DocumentOwed].arg(event.id);
+            notice.body = joined({row.value(QStringLiteral("Descricao")),
+                                  due.isEmpty() ? QString() : texts[NotifyTexts::Due].arg(due)});
+            notice.target = kDocument + event.id;
+            break;
         }
-        QString places = route(row, QStringLiteral("Cidade_Origem"), QStringLiteral("Cidade_Destino"));
-        if (places.isEmpty()) {
-            places = route(row, QStringLiteral("Nome_Origem"), QStringLiteral("Nome_Destino"));
-        }
-        notice.title = texts[NotifyTexts::TransportStatus].arg(event.id, status);
-        notice.body = joined({places, guideText});
-        notice.target = kTransport + event.id;
-        break;
-    }
-    case WatchEvent::Kind::RequestValidated:
-    case WatchEvent::Kind::RequestRejected:
-        notice.title = texts[event.kind == WatchEvent::Kind::RequestValidated
-                                 ? NotifyTexts::RequestValidated
-                                 : NotifyTexts::RequestRejected]
-                           .arg(event.id);
-        notice.body = joined(
-            {route(row, QStringLiteral("Nome_Origem"), QStringLiteral("Nome_Destino")), guideText});
-        notice.target = kRequest + event.id;
-        break;
-    case WatchEvent::Kind::DocumentOwed: {
-        const QString due = row.value(QStringLiteral("Data_Vencimento")).left(10);
-        notice.title = texts[NotifyTexts::DocumentOwed].arg(event.id);
-        notice.body = joined({row.value(QStringLiteral("Descricao")),
-                              due.isEmpty() ? QString() : texts[NotifyTexts::Due].arg(due)});
-        notice.target = kDocument + event.id;
-        break;
-    }
     }
     notice.title = limited(notice.title, kTitleLimit);
     notice.body = limited(notice.body, kBodyLimit);

@@ -86,6 +86,11 @@ public:
     void setActivationHandler(std::function<void(const QString& target)> handler) {
         m_onActivated = std::move(handler);
     }
+    // Shows a notice where the desktop has no notification service (the tray
+    // icon's message while signed in); false when it could not either.
+    void setFallback(std::function<bool(const DesktopNotice& notice)> fallback) {
+        m_fallback = std::move(fallback);
+    }
 
 protected:
     void activate(const QString& target) const {
@@ -93,9 +98,11 @@ protected:
             m_onActivated(target);
         }
     }
+    bool fallBack(const DesktopNotice& notice) const { return m_fallback && m_fallback(notice); }
 
 private:
     std::function<void(const QString& target)> m_onActivated;
+    std::function<bool(const DesktopNotice& notice)> m_fallback;
 };
 
 }  // namespace carvela

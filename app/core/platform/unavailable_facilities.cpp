@@ -77,6 +77,9 @@ void UnavailableClipboard::setText(const QString&) {
 
 void UnavailableNotifier::show(const DesktopNotice& notice) {
     // A notice is a courtesy: losing one must not break the look that made it.
+    if (fallBack(notice)) {
+        return;
+    }
     qCInfo(lcUnavailable).noquote() << "no notifier registered; dropped the notice" << notice.title;
 }
 

@@ -8,14 +8,22 @@ namespace {
 
 class DefaultScreenFactory : public ScreenFactory {
 public:
+    explicit DefaultScreenFactory(bool watch) : m_watch(watch) {}
     LoginScreenBase* createLogin(const LoginArgs& args) override { return new LoginScreen(args); }
-    ShellBase* createShell(const ShellArgs& args) override { return new Shell(args); }
+    ShellBase* createShell(const ShellArgs& args) override {
+        ShellArgs shellArgs = args;
+        shellArgs.watch = m_watch;
+        return new Shell(shellArgs);
+    }
+
+private:
+    bool m_watch;
 };
 
 }  // namespace
 
-std::unique_ptr<ScreenFactory> defaultScreenFactory() {
-    return std::make_unique<DefaultScreenFactory>();
+std::unique_ptr<ScreenFactory> defaultScreenFactory(bool watch) {
+    return std::make_unique<DefaultScreenFactory>(watch);
 }
 
 }  // namespace carvela

@@ -43,8 +43,8 @@ struct Script {
 };
 
 Row transport(const QString& agenda, const QString& code, const QString& text) {
-    return Row{{"Agenda", agenda},         {"Estado", code},
-               {"Estado_Descricao", text}, {"Guia_Transporte", "GT-" + agenda},
+    return Row{{"Agenda", agenda},          {"Estado", code},
+               {"Estado_Descricao", text},  {"Guia_Transporte", "GT-" + agenda},
                {"Cidade_Origem", "Lisboa"}, {"Cidade_Destino", "Porto"}};
 }
 
@@ -58,9 +58,9 @@ Row request(const QString& number, bool validated, bool rejected) {
 }
 
 Row document(const QString& number, const QString& system = {}, const QString& cancelled = {}) {
-    return Row{{"Empresa", "1"},        {"Documento", number},
-               {"Sistema", system},     {"Anulado", cancelled},
-               {"Descricao", "FT " + number}, {"Data_Vencimento", "2026-12-31"}};
+    return Row{
+        {"Empresa", "1"},       {"Documento", number},         {"Sistema", system},
+        {"Anulado", cancelled}, {"Descricao", "FT " + number}, {"Data_Vencimento", "2026-12-31"}};
 }
 
 WatchSources scripted(std::shared_ptr<Script> script) {
@@ -130,19 +130,21 @@ private slots:
         const QList<Row> none;
         const QList<Row> planned{transport("4120", "P", "Em planeamento"),
                                  transport("4121", "P", "Em planeamento")};
-        QTest::newRow("nothing changed") << planned << planned << none << none << none << none
-                                         << QStringList();
+        QTest::newRow("nothing changed")
+            << planned << planned << none << none << none << none << QStringList();
         QTest::newRow("status code changed")
             << planned
-            << QList<Row>{transport("4120", "C", "Em curso"), transport("4121", "P", "Em planeamento")}
+            << QList<Row>{transport("4120", "C", "Em curso"),
+                          transport("4121", "P", "Em planeamento")}
             << none << none << none << none << QStringList{"Transporte #4120: PT:C"};
         QTest::newRow("only the description changed")
             << planned
-            << QList<Row>{transport("4120", "P", "Em planeamento"), transport("4121", "P", "Planeado")}
+            << QList<Row>{transport("4120", "P", "Em planeamento"),
+                          transport("4121", "P", "Planeado")}
             << none << none << none << none << QStringList{"Transporte #4121: PT:P"};
         QTest::newRow("a new transport is no status change")
-            << planned << (planned + QList<Row>{transport("4122", "C", "Em curso")}) << none
-            << none << none << none << QStringList();
+            << planned << (planned + QList<Row>{transport("4122", "C", "Em curso")}) << none << none
+            << none << none << QStringList();
         QTest::newRow("a transport that left the agenda is no change")
             << planned << QList<Row>{planned[0]} << none << none << none << none << QStringList();
         QTest::newRow("validated")
