@@ -87,11 +87,11 @@ void DesktopNotifier::notify(const DesktopNotice& notice) {
     // The body is the back office's text: a service that reads markup gets it escaped.
     const QString body = m_bodyMarkup.value_or(false) ? notice.body.toHtmlEscaped() : notice.body;
     QVariantMap hints;
-    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("example.carvela_freight.Carvela"));
+    hints.insert(QStringLiteral("desktop-entry"),
+                 QStringLiteral("example.carvela_freight.Carvela"));
     hints.insert(QStringLiteral("category"), QStringLiteral("transfer"));
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath), kInterface,
-                                       QStringLiteral("Notify"));
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QLatin1String(kService), QLatin1String(kPath), kInterface, QStringLiteral("Notify"));
     message << QStringLiteral("Carvela") << uint(0)
             << QStringLiteral("example.carvela_freight.Carvela") << notice.title << body
             << QStringList{kDefaultAction, notice.title} << hints << int(-1);

@@ -38,9 +38,9 @@ private:
     QDBusConnection m_bus;
     std::optional<bool> m_bodyMarkup;  // unknown until the service answered
     bool m_asking = false;
-    QList<DesktopNotice> m_waiting;    // notices held while the capabilities are asked
-    QHash<uint, QString> m_targets;    // the service's notice id to our target
-    QList<uint> m_order;               // ids, oldest first, to keep the map small
+    QList<DesktopNotice> m_waiting;  // notices held while the capabilities are asked
+    QHash<uint, QString> m_targets;  // the service's notice id to our target
+    QList<uint> m_order;             // ids, oldest first, to keep the map small
 };
 
 }  // namespace carvela

@@ -25,8 +25,8 @@ Q_LOGGING_CATEGORY(lcNotifyCentre, "carvela.ui.notify")
 
 QCoro::Task<QList<Row>> documentsOwed(Session session, QDate today) {
     const FinanceService service(std::move(session));
-    auto reading = service.read(QStringLiteral("%"), true, isoDate(financeStart(today, true)),
-                                isoDate(today));
+    auto reading =
+        service.read(QStringLiteral("%"), true, isoDate(financeStart(today, true)), isoDate(today));
     QList<Row> rows = co_await std::move(reading);
     co_return rows;
 }
@@ -51,8 +51,8 @@ NotifyCentre::NotifyCentre(Session session, QWidget* window, Open open, WatchSou
       m_session(session),
       m_window(window),
       m_open(std::move(open)),
-      m_watcher(new NotifyWatcher(std::move(session), std::move(sources), std::move(timer), {},
-                                  this)) {
+      m_watcher(
+          new NotifyWatcher(std::move(session), std::move(sources), std::move(timer), {}, this)) {
     setObjectName(QStringLiteral("notify-centre"));
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         m_tray = new QSystemTrayIcon(QIcon(QStringLiteral(":/assets/carvela.png")), this);
@@ -62,15 +62,14 @@ NotifyCentre::NotifyCentre(Session session, QWidget* window, Open open, WatchSou
         openApp->setObjectName(QStringLiteral("notify-tray-open"));
         connect(openApp, &QAction::triggered, this, [this] { raiseWindow(); });
         m_tray->setContextMenu(m_trayMenu.get());
-        connect(m_tray, &QSystemTrayIcon::activated, this,
-                [this](QSystemTrayIcon::ActivationReason reason) {
-                    if (reason == QSystemTrayIcon::Trigger ||
-                        reason == QSystemTrayIcon::DoubleClick) {
-                        raiseWindow();
-                    }
-                });
-        connect(m_tray, &QSystemTrayIcon::messageClicked, this,
-                [this] { activate(m_trayTarget); });
+        connect(
+            m_tray, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
+                    raiseWindow();
+                }
+            });
+        connect(m_tray, &QSystemTrayIcon::messageClicked, this, [this] { activate(m_trayTarget); });
         m_tray->show();
     }
     Notifier& notifier = Platform::notifier();
