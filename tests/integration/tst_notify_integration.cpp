@@ -141,7 +141,8 @@ private slots:
         watcher()->setInterval(5);
         QCOMPARE(watcher()->scheduledDelay(), std::chrono::milliseconds(5min));
 
-        QVERIFY(m_server->fault(R"({"action":"Trans.Client.History","kind":"fault500","count":2})"));
+        QVERIFY(
+            m_server->fault(R"({"action":"Trans.Client.History","kind":"fault500","count":2})"));
         QVERIFY(!moveOn(transport).isEmpty());
         await(watcher()->look());
         QCOMPARE(watcher()->failures(), 1);
