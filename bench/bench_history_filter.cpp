@@ -81,7 +81,7 @@ std::unique_ptr<TransportHistoryPage> loadedPage() {
     const QList<Row> rows = answerRows();
     seams.history = [rows](Session, QString, QString) { return rowsTask(rows); };
     seams.today = [] { return QDate(2024, 5, 14); };
-    PageContext context{Session(QList<Session::Entry>{{"Lingua", "PT"}}), [] {}, [](int) {}};
+    PageContext context{Session(QList<Session::Entry>{{"Lingua", "PT"}}), [] {}, [](Section) {}};
     auto page = std::make_unique<TransportHistoryPage>(context, false, QString(), seams);
     page->resize(1200, 800);
     page->show();

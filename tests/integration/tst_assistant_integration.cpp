@@ -112,7 +112,7 @@ private:
         seams.service = [limits] {
             return std::make_unique<TesselService>(std::shared_ptr<HttpClient>(), limits);
         };
-        m_page = std::make_unique<TesselPage>(PageContext{m_session, [] {}, [](int) {}}, seams);
+        m_page = std::make_unique<TesselPage>(PageContext{m_session, [] {}, [](Section) {}}, seams);
         m_page->resize(1000, 760);
         m_page->show();
         if (!QTest::qWaitForWindowExposed(m_page.get())) {

@@ -88,8 +88,8 @@ private slots:
         const int before = financeActions();
         QVERIFY(before >= 0);
         {
-            FinancePage statement({rui, [] {}, [](int) {}}, false);
-            FinancePage debt({rui, [] {}, [](int) {}}, true);
+            FinancePage statement({rui, [] {}, [](Section) {}}, false);
+            FinancePage debt({rui, [] {}, [](Section) {}}, true);
             QVERIFY(statement.findChild<QLabel*>("finance-denied")->isVisibleTo(&statement));
             statement.reload();
             QTest::qWait(300);
@@ -105,7 +105,7 @@ private slots:
         seams.pickDate = [&answers](QWidget*, QDate, QString) -> QCoro::Task<std::optional<QDate>> {
             co_return answers.isEmpty() ? std::nullopt : std::optional<QDate>(answers.takeFirst());
         };
-        FinancePage page({ana, [] {}, [](int) {}}, false, seams);
+        FinancePage page({ana, [] {}, [](Section) {}}, false, seams);
         page.resize(1200, 800);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));

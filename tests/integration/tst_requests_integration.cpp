@@ -106,7 +106,7 @@ private slots:
         signIn(app);
 
         // Choose an agreed price among several hundred and save a draft.
-        shellOf(app)->open(7);
+        shellOf(app)->open(Section::Request);
         auto* pane = qobject_cast<TabletRequest*>(shellOf(app)->currentPage());
         QVERIFY(pane);
         CombinedPriceList* prices = pane->body()->priceList();
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(!pane->body()->selection());
 
         // It is among the drafts; continue it and confirm.
-        shellOf(app)->open(8);
+        shellOf(app)->open(Section::Drafts);
         auto* drafts = qobject_cast<CustomerRequestsPage*>(shellOf(app)->currentPage());
         QVERIFY(drafts);
         QTRY_COMPARE_WITH_TIMEOUT(drafts->readState(), ReadState::Done, 30000);
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(m_server->received("Trans.Client.Cancel"), 1);
 
         // The confirmed request is among the confirmed ones.
-        shellOf(app)->open(9);
+        shellOf(app)->open(Section::Confirmed);
         auto* confirmed = qobject_cast<ConfirmedHistoryPage*>(shellOf(app)->currentPage());
         QVERIFY(confirmed);
         QTRY_COMPARE_WITH_TIMEOUT(confirmed->page()->readState(), ReadState::Done, 30000);
@@ -175,7 +175,7 @@ private slots:
         app.show();
         signIn(app);
         Shell* shell = shellOf(app);
-        shell->open(7);
+        shell->open(Section::Request);
         auto* pane = qobject_cast<MobileRequest*>(shell->currentPage());
         QVERIFY(pane);
         QVERIFY(!shell->mobileNav()->isVisible());  // full screen
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(!body->selection());  // back to the list, still in the section
         QCOMPARE(shell->currentPage(), pane);
         QTest::keyClick(body->priceList(), Qt::Key_Escape);
-        QTRY_COMPARE(shell->state().section, 0);
+        QTRY_COMPARE(shell->state().section, Section::Menu);
     }
 
     void aFaultOnSaveIsReportedAndTheRequestWentOutOnce_data() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backoffice/session.h"
+#include "ui/kit/section.h"
 
 #include <QWidget>
 #include <functional>
@@ -9,9 +10,9 @@ namespace carvela {
 
 // What the Shell gives every page of a section.
 struct PageContext {
-    Session session;                // with the Shell's language override applied
-    std::function<void()> back;     // opens section 0
-    std::function<void(int)> open;  // opens any section (the summary's tiles use it)
+    Session session;                    // with the Shell's language override applied
+    std::function<void()> back;         // opens Section::Menu
+    std::function<void(Section)> open;  // opens any section (the summary's tiles use it)
 };
 
 // A page shown in a section of the Shell.

@@ -12,22 +12,23 @@
 namespace carvela {
 
 const QList<MenuEntry>& clientMenuEntries() {
+    using enum MenuEntry::Kind;
     static const QList<MenuEntry> entries = {
-        {QStringLiteral("main"), LineIcon::House, -1},
-        {QStringLiteral("home"), LineIcon::House, 1},
-        {QStringLiteral("agenda"), LineIcon::Calendar, 3},
-        {QStringLiteral("request"), LineIcon::Document, 7},
-        {QStringLiteral("drafts"), LineIcon::Magnifier, 8},
-        {QStringLiteral("confirmed"), LineIcon::ListCheck, 9},
-        {QStringLiteral("history"), LineIcon::History, 12},
-        {QStringLiteral("ai"), LineIcon::Sparkles, 6},
-        {QStringLiteral("billing"), LineIcon::Wallet, -1},
-        {QStringLiteral("statement"), LineIcon::Wallet, 4},
-        {QStringLiteral("debt"), LineIcon::Receipt, 5},
-        {QStringLiteral("configuration"), LineIcon::Gear, -1},
-        {QStringLiteral("settings"), LineIcon::Gear, 10},
-        {QStringLiteral("help"), LineIcon::Question, 11},
-        {QStringLiteral("logout"), LineIcon::Exit, -2},
+        {QStringLiteral("main"), LineIcon::House, Heading},
+        {QStringLiteral("home"), LineIcon::House, Opens, Section::Home},
+        {QStringLiteral("agenda"), LineIcon::Calendar, Opens, Section::Agenda},
+        {QStringLiteral("request"), LineIcon::Document, Opens, Section::Request},
+        {QStringLiteral("drafts"), LineIcon::Magnifier, Opens, Section::Drafts},
+        {QStringLiteral("confirmed"), LineIcon::ListCheck, Opens, Section::Confirmed},
+        {QStringLiteral("history"), LineIcon::History, Opens, Section::History},
+        {QStringLiteral("ai"), LineIcon::Sparkles, Opens, Section::Assistant},
+        {QStringLiteral("billing"), LineIcon::Wallet, Heading},
+        {QStringLiteral("statement"), LineIcon::Wallet, Opens, Section::Statement},
+        {QStringLiteral("debt"), LineIcon::Receipt, Opens, Section::Debt},
+        {QStringLiteral("configuration"), LineIcon::Gear, Heading},
+        {QStringLiteral("settings"), LineIcon::Gear, Opens, Section::Settings},
+        {QStringLiteral("help"), LineIcon::Question, Opens, Section::Help},
+        {QStringLiteral("logout"), LineIcon::Exit, Logout},
     };
     return entries;
 }
@@ -39,8 +40,9 @@ QString ClientMenu::label(const QString& key, const QString& language) {
     return ClientTexts(language)[key];
 }
 
-ClientMenu::ClientMenu(bool dark, QString language, int highlighted, std::function<void(int)> open,
-                       std::function<void()> onLogout, QWidget* parent)
+ClientMenu::ClientMenu(bool dark, QString language, Section highlighted,
+                       std::function<void(Section)> open, std::function<void()> onLogout,
+                       QWidget* parent)
     : QWidget(parent), m_dark(dark), m_language(std::move(language)), m_highlighted(highlighted) {
     setObjectName(dark ? QStringLiteral("client-menu") : QStringLiteral("mobile-menu"));
     setAttribute(Qt::WA_StyledBackground);
@@ -61,9 +63,9 @@ ClientMenu::ClientMenu(bool dark, QString language, int highlighted, std::functi
     QWidget* card = nullptr;
     QVBoxLayout* cardLayout = nullptr;
     for (const MenuEntry& entry : clientMenuEntries()) {
-        if (entry.section == -1 || entry.section == -2) {
+        if (entry.kind != MenuEntry::Kind::Opens) {
             // A heading, or the logout row, starts a new group.
-            if (entry.section == -1) {
+            if (entry.kind == MenuEntry::Kind::Heading) {
                 auto* heading = new PlainLabel(this);
                 heading->setObjectName(QStringLiteral("heading-") + entry.key);
                 heading->setStyleSheet(
@@ -92,14 +94,14 @@ ClientMenu::ClientMenu(bool dark, QString language, int highlighted, std::functi
                 cardLayout->setSpacing(0);
                 layout->addWidget(card);
             }
-            if (entry.section == -1) {
+            if (entry.kind == MenuEntry::Kind::Heading) {
                 continue;
             }
         }
         auto* row = new MenuRow(entry.icon, dark, this);
         row->setObjectName(QStringLiteral("menu-") + entry.key);
-        const int section = entry.section;
-        if (section == -2) {
+        const Section section = entry.section;
+        if (entry.kind == MenuEntry::Kind::Logout) {
             connect(row, &MenuRow::clicked, this, [onLogout] {
                 if (onLogout) {
                     onLogout();
@@ -130,7 +132,7 @@ void ClientMenu::setLanguage(const QString& language) {
     refresh();
 }
 
-void ClientMenu::setHighlighted(int section) {
+void ClientMenu::setHighlighted(Section section) {
     m_highlighted = section;
     refresh();
 }
@@ -145,7 +147,7 @@ void ClientMenu::refresh() {
     }
     for (const auto& [entry, row] : m_rows) {
         row->setText(label(entry.key, m_language));
-        row->setHighlighted(entry.section >= 0 && entry.section == m_highlighted);
+        row->setHighlighted(entry.kind == MenuEntry::Kind::Opens && entry.section == m_highlighted);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/icons.h"
+#include "ui/kit/section.h"
 
 #include <QList>
 #include <QWidget>
@@ -12,12 +13,14 @@ namespace carvela {
 
 class MenuRow;
 
-// An entry of the client menu: a heading (section -1) or a row that opens a
-// section; the logout row has section -2.
+// An entry of the client menu: a heading, a row that opens a section, or the
+// logout row.
 struct MenuEntry {
+    enum class Kind { Heading, Opens, Logout };
     QString key;
     LineIcon icon;
-    int section;
+    Kind kind;
+    Section section = Section::Menu;  // the section an Opens row opens
 };
 
 // The entries in display order, headings included.
@@ -28,12 +31,12 @@ const QList<MenuEntry>& clientMenuEntries();
 class ClientMenu : public QWidget {
     Q_OBJECT
 public:
-    ClientMenu(bool dark, QString language, int highlighted, std::function<void(int)> open,
+    ClientMenu(bool dark, QString language, Section highlighted, std::function<void(Section)> open,
                std::function<void()> onLogout, QWidget* parent = nullptr);
 
     void setLanguage(const QString& language);
-    void setHighlighted(int section);
-    int highlighted() const { return m_highlighted; }
+    void setHighlighted(Section section);
+    Section highlighted() const { return m_highlighted; }
     // The label of an entry in a language ("help" is the guide's title).
     static QString label(const QString& key, const QString& language);
 
@@ -42,7 +45,7 @@ private:
 
     bool m_dark;
     QString m_language;
-    int m_highlighted;
+    Section m_highlighted;
     QLabel* m_title = nullptr;
     QList<QPair<QString, QLabel*>> m_headings;
     QList<QPair<MenuEntry, MenuRow*>> m_rows;

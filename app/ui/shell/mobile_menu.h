@@ -9,9 +9,10 @@ namespace carvela {
 class MobileMenu : public ClientMenu {
     Q_OBJECT
 public:
-    MobileMenu(QString language, std::function<void(int)> open, std::function<void()> onLogout,
+    MobileMenu(QString language, std::function<void(Section)> open, std::function<void()> onLogout,
                QWidget* parent = nullptr)
-        : ClientMenu(false, std::move(language), 0, std::move(open), std::move(onLogout), parent) {}
+        : ClientMenu(false, std::move(language), Section::Menu, std::move(open),
+                     std::move(onLogout), parent) {}
 };
 
 }  // namespace carvela

@@ -13,13 +13,15 @@ namespace {
 struct NavEntry {
     const char* key;
     LineIcon icon;
-    int section;
+    Section section;
 };
 
 constexpr NavEntry navEntries[] = {
-    {"home", LineIcon::House, 1},      {"request", LineIcon::Document, 7},
-    {"agenda", LineIcon::Calendar, 3}, {"account", LineIcon::Person, 4},
-    {"more", LineIcon::Dots, 0},
+    {"home", LineIcon::House, Section::Home},
+    {"request", LineIcon::Document, Section::Request},
+    {"agenda", LineIcon::Calendar, Section::Agenda},
+    {"account", LineIcon::Person, Section::Statement},
+    {"more", LineIcon::Dots, Section::Menu},
 };
 
 }  // namespace
@@ -54,7 +56,8 @@ void NavItem::paintEvent(QPaintEvent*) {
                p.fontMetrics().elidedText(text(), Qt::ElideRight, label.width()));
 }
 
-MobileNav::MobileNav(int section, std::function<void(int)> open, QString language, QWidget* parent)
+MobileNav::MobileNav(Section section, std::function<void(Section)> open, QString language,
+                     QWidget* parent)
     : QWidget(parent), m_section(section), m_language(std::move(language)) {
     setObjectName(QStringLiteral("mobile-nav"));
     setAttribute(Qt::WA_StyledBackground);
@@ -67,7 +70,7 @@ MobileNav::MobileNav(int section, std::function<void(int)> open, QString languag
         auto* item = new NavItem(entry.icon, this);
         const QString key = QString::fromLatin1(entry.key);
         item->setObjectName(QStringLiteral("nav-") + key);
-        const int target = entry.section;
+        const Section target = entry.section;
         connect(item, &NavItem::clicked, this, [open, target] {
             if (open) {
                 open(target);
@@ -79,7 +82,7 @@ MobileNav::MobileNav(int section, std::function<void(int)> open, QString languag
     refresh();
 }
 
-void MobileNav::setSection(int section) {
+void MobileNav::setSection(Section section) {
     m_section = section;
     refresh();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/icons.h"
+#include "ui/kit/section.h"
 
 #include <QAbstractButton>
 #include <QList>
@@ -30,16 +31,16 @@ private:
 class MobileNav : public QWidget {
     Q_OBJECT
 public:
-    MobileNav(int section, std::function<void(int)> open, QString language,
+    MobileNav(Section section, std::function<void(Section)> open, QString language,
               QWidget* parent = nullptr);
 
-    void setSection(int section);
+    void setSection(Section section);
     void setLanguage(const QString& language);
 
 private:
     void refresh();
 
-    int m_section;
+    Section m_section;
     QString m_language;
     QList<QPair<QString, NavItem*>> m_items;
 };

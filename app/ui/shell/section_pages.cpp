@@ -17,11 +17,11 @@ namespace carvela {
 
 namespace {
 
-// Stands in for a section whose page is not part of this build yet.
+// Stands in for a section without a page of its own.
 class UnavailablePage : public SectionPage {
 public:
-    UnavailablePage(int section, const PageContext& context) : m_label(new PlainLabel(this)) {
-        setObjectName(QStringLiteral("section-%1").arg(section));
+    UnavailablePage(Section section, const PageContext& context) : m_label(new PlainLabel(this)) {
+        setObjectName(sectionKey(section));
         m_label->setAlignment(Qt::AlignCenter);
         m_label->setObjectName(QStringLiteral("not-available"));
         auto* layout = new QVBoxLayout(this);
@@ -36,50 +36,49 @@ private:
     QLabel* m_label;
 };
 
-}  // namespace
-
-namespace {
-
 // The Shell and its tests know a page by its section.
-SectionPage* named(SectionPage* page, int section) {
-    page->setObjectName(QStringLiteral("section-%1").arg(section));
+SectionPage* named(SectionPage* page, Section section) {
+    page->setObjectName(sectionKey(section));
     return page;
 }
 
 }  // namespace
 
-SectionPage* createSectionPage(int section, const PageContext& context, bool wide) {
+SectionPage* createSectionPage(Section section, const PageContext& context, bool wide) {
     switch (section) {
-        case 0:
+        case Section::Menu:
             // The wide layout shows the home page where the compact one shows its menu.
             if (wide) {
-                return named(new SummaryPage(context), 1);
+                return named(new SummaryPage(context), Section::Home);
             }
             return new UnavailablePage(section, context);
-        case 1:
+        case Section::Home:
             return named(new SummaryPage(context), section);
-        case 3:
+        case Section::Agenda:
             return named(new TransportHistoryPage(context, true, QString()), section);
-        case 4:
+        case Section::Statement:
             return named(new FinancePage(context, false), section);
-        case 5:
+        case Section::Debt:
             return named(new FinancePage(context, true), section);
-        case 6:
+        case Section::Assistant:
             return named(new TesselPage(context), section);
-        case 7:
+        case Section::Request:
             if (wide) {
                 return named(new TabletRequest(context.session, context.back), section);
             }
             return named(new MobileRequest(context.session, context.back), section);
-        case 8:
+        case Section::Drafts:
             return named(new CustomerRequestsPage(context.session, context.back, true), section);
-        case 9:
+        case Section::Confirmed:
             return named(new ConfirmedHistoryPage(context.session, context.back), section);
-        case 12:
+        case Section::History:
             return named(new TransportHistoryPage(context, false, QStringLiteral("F")), section);
-        default:
-            return new UnavailablePage(section, context);
+        case Section::Unused:
+        case Section::Settings:
+        case Section::Help:
+            break;
     }
+    return new UnavailablePage(section, context);
 }
 
 }  // namespace carvela

@@ -29,7 +29,7 @@ namespace {
 class MobileMenuPage : public QScrollArea {
 public:
     explicit MobileMenuPage(MobileMenu* menu) {
-        setObjectName(QStringLiteral("section-0"));
+        setObjectName(sectionKey(Section::Menu));
         setWidget(menu);
         setWidgetResizable(true);
         setFrameShape(QFrame::NoFrame);
@@ -48,16 +48,16 @@ Shell::Shell(ShellArgs args, QWidget* parent) : ShellBase(parent), m_args(std::m
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(themed(QStringLiteral("#shell { background: @page; }")));
 
-    auto open = [this](int section) { this->open(section); };
+    auto open = [this](Section section) { this->open(section); };
     auto logout = [this] {
         if (m_args.onLogout) {
             m_args.onLogout();
         }
     };
     const QString code = languageCode();
-    m_tablet = new TabletShell(code, 1, open, logout, this);
+    m_tablet = new TabletShell(code, Section::Home, open, logout, this);
     m_footer = new AppFooter(code, this);
-    m_nav = new MobileNav(0, open, code, this);
+    m_nav = new MobileNav(Section::Menu, open, code, this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -123,8 +123,8 @@ void Shell::openTarget(const WatchTarget& target) {
     }
 }
 
-void Shell::open(int section) {
-    if (section == 10) {
+void Shell::open(Section section) {
+    if (section == Section::Settings) {
         if (Navigator* navigator = Navigator::of(this)) {
             SettingsArgs args;
             args.languageCode = languageCode();
@@ -142,13 +142,13 @@ void Shell::open(int section) {
         }
         return;
     }
-    if (section == 11) {
+    if (section == Section::Help) {
         if (Navigator* navigator = Navigator::of(this)) {
             navigator->push(new HelpPage(languageCode()));
         }
         return;
     }
-    m_state.section = qBound(0, section, 12);
+    m_state.section = section;
     refresh();
 }
 
@@ -167,10 +167,10 @@ bool Shell::handleBack() {
     if (auto* page = qobject_cast<SectionPage*>(m_page.data()); page && page->handleBack()) {
         return true;
     }
-    if (m_state.wide || m_state.section == 0) {
+    if (m_state.wide || m_state.section == Section::Menu) {
         return false;
     }
-    open(0);
+    open(Section::Menu);
     return true;
 }
 
@@ -198,17 +198,18 @@ bool Shell::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString Shell::pageKey() const {
-    const int section = m_state.section;
+    const Section section = m_state.section;
+    const QString number = QString::number(sectionNumber(section));
     if (m_state.wide) {
-        if (section == 0 || section == 1) {
-            return QStringLiteral("1");
+        if (section == Section::Menu || section == Section::Home) {
+            return QString::number(sectionNumber(Section::Home));
         }
-        return section == 7 ? QStringLiteral("7-wide") : QString::number(section);
+        return section == Section::Request ? number + QStringLiteral("-wide") : number;
     }
-    if (section == 0) {
+    if (section == Section::Menu) {
         return QStringLiteral("menu");
     }
-    return section == 7 ? QStringLiteral("7-compact") : QString::number(section);
+    return section == Section::Request ? number + QStringLiteral("-compact") : number;
 }
 
 void Shell::refresh() {
@@ -218,35 +219,37 @@ void Shell::refresh() {
 
     m_tablet->setMenuVisible(wide);
     m_tablet->menu()->setLanguage(code);
-    m_tablet->menu()->setHighlighted(m_state.section == 0 ? 1 : m_state.section);
+    m_tablet->menu()->setHighlighted(m_state.section == Section::Menu ? Section::Home
+                                                                      : m_state.section);
 
     const QString key = pageKey();
     if (key != m_pageKey || !m_page) {
         QWidget* old = m_page;
         if (key == QLatin1String("menu")) {
             m_mobileMenu = new MobileMenu(
-                code, [this](int section) { open(section); },
+                code, [this](Section section) { open(section); },
                 [this] {
                     if (m_args.onLogout) {
                         m_args.onLogout();
                     }
                 });
             m_page = new MobileMenuPage(m_mobileMenu);
-            m_pageSection = 0;
+            m_pageSection = Section::Menu;
         } else {
             PageContext context;
             context.session = session;
             context.back = [self = QPointer<Shell>(this)] {
                 if (self) {
-                    self->open(0);
+                    self->open(Section::Menu);
                 }
             };
-            context.open = [self = QPointer<Shell>(this)](int section) {
+            context.open = [self = QPointer<Shell>(this)](Section section) {
                 if (self) {
                     self->open(section);
                 }
             };
-            const int section = (wide && m_state.section == 0) ? 1 : m_state.section;
+            const Section section =
+                (wide && m_state.section == Section::Menu) ? Section::Home : m_state.section;
             m_page = createSectionPage(section, context, wide);
             m_pageSection = section;
         }
@@ -267,7 +270,8 @@ void Shell::refresh() {
 
     m_footer->setLanguage(code);
     m_footer->setVisible(!compactIos(this));
-    m_nav->setVisible(!wide && m_state.section != 2 && m_state.section != 7);
+    m_nav->setVisible(!wide && m_state.section != Section::Unused &&
+                      m_state.section != Section::Request);
     m_nav->setSection(m_state.section);
     m_nav->setLanguage(code);
 }

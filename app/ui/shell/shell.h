@@ -2,6 +2,7 @@
 
 #include "core/backoffice/session.h"
 #include "ui/kit/screens.h"
+#include "ui/kit/section.h"
 
 #include <QPointer>
 #include <optional>
@@ -20,7 +21,7 @@ class TabletShell;
 // What the Shell shows: the current section and the language chosen here.
 struct ShellState {
     Session session;
-    int section = 0;                          // 0 to 12
+    Section section = Section::Menu;
     std::optional<QString> languageOverride;  // a language code
     bool wide = true;                         // 900 logical pixels or more
 };
@@ -37,16 +38,16 @@ public:
 
     void setSession(const Session& session) override;
 
-    // The one way to change what the Shell shows; 10 and 11 push the Settings
-    // screen and the help guide over it.
-    void open(int section);
+    // The one way to change what the Shell shows; Settings and Help push the
+    // Settings screen and the help guide over it.
+    void open(Section section);
     void changeLanguage(const QString& tag);
     // Shows what a clicked notice names: a transport's detail over the Shell,
     // a request's list, the documents owed or the agenda.
     void openTarget(const WatchTarget& target);
     // The platform's back request; true when the Shell took it: a page with
     // steps of its own goes back one step, else (compact layout, any section
-    // but 0) section 0 is shown.
+    // but the menu) the menu is shown.
     bool handleBack();
 
     const ShellState& state() const { return m_state; }
@@ -54,8 +55,8 @@ public:
     Session pageSession() const;
     QString languageCode() const;
     QWidget* currentPage() const { return m_page; }
-    // The section whose page is shown (0 is the full menu of the compact layout).
-    int pageSection() const { return m_pageSection; }
+    // The section whose page is shown (Menu: the full menu of the compact layout).
+    std::optional<Section> pageSection() const { return m_pageSection; }
     MobileNav* mobileNav() const { return m_nav; }
     AppFooter* footer() const { return m_footer; }
     TabletShell* tabletShell() const { return m_tablet; }
@@ -78,7 +79,7 @@ private:
     QPointer<QWidget> m_page;
     QPointer<MobileMenu> m_mobileMenu;
     QString m_pageKey;
-    int m_pageSection = -1;
+    std::optional<Section> m_pageSection;
     Session m_pageSession;  // the Session the current page was last given
     NotifyCentre* m_notify = nullptr;
 };

@@ -8,7 +8,7 @@
 
 namespace carvela {
 
-TabletShell::TabletShell(QString language, int section, std::function<void(int)> open,
+TabletShell::TabletShell(QString language, Section section, std::function<void(Section)> open,
                          std::function<void()> onLogout, QWidget* parent)
     : QWidget(parent),
       m_menuArea(new QScrollArea(this)),

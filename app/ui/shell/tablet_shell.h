@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/section.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -17,7 +19,7 @@ class TabletShell : public QWidget {
 public:
     static constexpr int menuWidth = 260;
 
-    TabletShell(QString language, int section, std::function<void(int)> open,
+    TabletShell(QString language, Section section, std::function<void(Section)> open,
                 std::function<void()> onLogout, QWidget* parent = nullptr);
 
     // Shows the page in the row; the previous page is handed back to the caller.

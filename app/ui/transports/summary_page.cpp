@@ -137,7 +137,7 @@ void SummaryPage::build() {
     m_tileWidgets.clear();
     for (const auto& tile : summaryTiles(m_data->summary, session())) {
         auto* button = new TileButton(tile, m_tiles);
-        const int section = tile.section;
+        const Section section = tile.section;
         connect(button, &QPushButton::clicked, this, [this, section] {
             if (m_open) {
                 m_open(section);

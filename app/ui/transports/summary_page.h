@@ -44,7 +44,7 @@ private:
     void build();
     void arrangeTiles();
 
-    std::function<void(int)> m_open;
+    std::function<void(Section)> m_open;
     SummarySeams m_seams;
     std::optional<ClientSummary> m_data;
     int m_columns = 0;

@@ -12,18 +12,22 @@ namespace {
 struct TileSpec {
     const char* field;
     const char* caption;
-    int section;
+    Section section;
 };
 
 constexpr TileSpec kCounts[] = {
-    {"Transportes", "transports", 9}, {"Proximos", "upcoming", 3}, {"Rascunhos", "draftCount", 8},
-    {"Pendentes", "pending", 9},      {"Aceites", "accepted", 9},  {"Realizados", "completed", 9},
-    {"NaoFacturados", "unbilled", 9},
+    {"Transportes", "transports", Section::Confirmed},
+    {"Proximos", "upcoming", Section::Agenda},
+    {"Rascunhos", "draftCount", Section::Drafts},
+    {"Pendentes", "pending", Section::Confirmed},
+    {"Aceites", "accepted", Section::Confirmed},
+    {"Realizados", "completed", Section::Confirmed},
+    {"NaoFacturados", "unbilled", Section::Confirmed},
 };
 
 constexpr TileSpec kMoney[] = {
-    {"Divida", "debtAmount", 5},
-    {"PorFacturar", "unbilledAmount", 9},
+    {"Divida", "debtAmount", Section::Debt},
+    {"PorFacturar", "unbilledAmount", Section::Confirmed},
 };
 
 }  // namespace

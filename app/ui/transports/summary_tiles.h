@@ -2,6 +2,7 @@
 
 #include "core/backoffice/row.h"
 #include "core/backoffice/session.h"
+#include "ui/kit/section.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +15,7 @@ struct SummaryTile {
     QString field;  // the summary field it shows
     QString value;  // the figure as shown
     QString caption;
-    int section = 0;  // opened by a tap
+    Section section = Section::Menu;  // opened by a tap
     bool money = false;
 };
 

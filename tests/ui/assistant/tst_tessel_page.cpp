@@ -77,8 +77,8 @@ private:
             limits.feedback = 3s;
             return std::make_unique<TesselService>(std::shared_ptr<HttpClient>(), limits);
         };
-        m_page =
-            std::make_unique<TesselPage>(PageContext{session(language), [] {}, [](int) {}}, seams);
+        m_page = std::make_unique<TesselPage>(PageContext{session(language), [] {}, [](Section) {}},
+                                              seams);
         m_page->resize(900, 700);
         m_page->show();
         return *m_page;

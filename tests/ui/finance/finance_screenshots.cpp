@@ -50,9 +50,9 @@ int main(int argc, char** argv) {
     const Session rui = test::await(TransportService::login("rui.costa@cliente.example", password))
                             .with("Lingua", "PT");
 
-    FinancePage statement({ana, [] {}, [](int) {}}, false);
-    FinancePage debt({ana, [] {}, [](int) {}}, true);
-    FinancePage denied({rui, [] {}, [](int) {}}, false);
+    FinancePage statement({ana, [] {}, [](Section) {}}, false);
+    FinancePage debt({ana, [] {}, [](Section) {}}, true);
+    FinancePage denied({rui, [] {}, [](Section) {}}, false);
     const bool saved = save(statement, {1200, 820}, out.filePath("finance-statement.png")) &&
                        save(debt, {1200, 820}, out.filePath("finance-debt.png")) &&
                        save(denied, {900, 500}, out.filePath("finance-denied.png"));

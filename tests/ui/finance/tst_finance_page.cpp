@@ -112,7 +112,7 @@ Session session(const QString& level = "7", const QString& lingua = "PT") {
 }
 
 PageContext context(const Session& s) {
-    return {s, [] {}, [](int) {}};
+    return {s, [] {}, [](Section) {}};
 }
 
 QWidget* face(const FinancePage& page) {
@@ -139,13 +139,14 @@ private slots:
 
     void shellSectionsFourAndFiveAreTheTwoVariants() {
         // Level 3: the pages send nothing, whatever service they were built with.
-        for (const auto& [section, key] : {std::pair{4, "statement"}, std::pair{5, "debt"}}) {
+        for (const auto& [section, key] :
+             {std::pair{Section::Statement, "statement"}, std::pair{Section::Debt, "debt"}}) {
             std::unique_ptr<SectionPage> page(
                 createSectionPage(section, context(session("3")), true));
             auto* finance = qobject_cast<FinancePage*>(page.get());
             QVERIFY(finance);
             QCOMPARE(finance->identityKey(), QString::fromLatin1(key));
-            QCOMPARE(finance->objectName(), QStringLiteral("section-%1").arg(section));
+            QCOMPARE(finance->objectName(), sectionKey(section));
         }
     }
 

@@ -51,19 +51,19 @@ int main(int argc, char** argv) {
                          {"Level", "7"},
                          {"Lingua", "PT"}}));
     auto* shell = qobject_cast<Shell*>(app.shell());
-    shell->open(3);
+    shell->open(Section::Agenda);
     save(&app, folder, QStringLiteral("shell-wide"));
 
     app.resize(420, 820);
-    shell->open(0);
+    shell->open(Section::Menu);
     save(&app, folder, QStringLiteral("shell-compact"));
 
     app.resize(1280, 800);
-    shell->open(10);
+    shell->open(Section::Settings);
     save(&app, folder, QStringLiteral("settings"));
     app.navigator()->pop();
 
-    shell->open(11);
+    shell->open(Section::Help);
     if (auto* help = qobject_cast<HelpPage*>(app.navigator()->top())) {
         help->setStep(2);
     }

@@ -86,7 +86,7 @@ private slots:
             QCOMPARE(child("side-menu")->width(), 260);
         }
         // Section 0 is the summary (home highlighted) when wide, the full menu when compact.
-        QCOMPARE(shell->pageSection(), wide ? 1 : 0);
+        QCOMPARE(shell->pageSection(), wide ? Section::Home : Section::Menu);
     }
 
     void wideHighlightsHomeOnSectionsZeroAndOne() {
@@ -94,70 +94,72 @@ private slots:
         auto* home = shell->tabletShell()->findChild<MenuRow*>("menu-home");
         QVERIFY(home->isHighlighted());
         QTest::mouseClick(home, Qt::LeftButton);
-        QCOMPARE(shell->state().section, 1);
+        QCOMPARE(shell->state().section, Section::Home);
         QVERIFY(home->isHighlighted());
         QTest::mouseClick(shell->tabletShell()->findChild<MenuRow*>("menu-drafts"), Qt::LeftButton);
-        QCOMPARE(shell->state().section, 8);
+        QCOMPARE(shell->state().section, Section::Drafts);
         QVERIFY(!home->isHighlighted());
         QVERIFY(shell->tabletShell()->findChild<MenuRow*>("menu-drafts")->isHighlighted());
-        QCOMPARE(shell->pageSection(), 8);
+        QCOMPARE(shell->pageSection(), Section::Drafts);
     }
 
     void compactBackReturnsToTheMenu() {
         Shell* shell = make(600);
-        shell->open(8);
+        shell->open(Section::Drafts);
         QTest::keyClick(shell->currentPage(), Qt::Key_Escape);
-        QCOMPARE(shell->state().section, 0);
+        QCOMPARE(shell->state().section, Section::Menu);
         // On section 0 the request is passed on.
         QVERIFY(!shell->handleBack());
-        QCOMPARE(shell->state().section, 0);
+        QCOMPARE(shell->state().section, Section::Menu);
         // The mouse's back button counts too.
-        shell->open(12);
+        shell->open(Section::History);
         QTest::mousePress(shell->currentPage(), Qt::BackButton);
-        QCOMPARE(shell->state().section, 0);
+        QCOMPARE(shell->state().section, Section::Menu);
     }
 
     void wideDoesNotInterceptBack() {
         Shell* shell = make(1000);
-        shell->open(8);
+        shell->open(Section::Drafts);
         QTest::keyClick(shell->currentPage(), Qt::Key_Escape);
-        QCOMPARE(shell->state().section, 8);
+        QCOMPARE(shell->state().section, Section::Drafts);
     }
 
     void settingsAndHelpKeepTheSection() {
         Shell* shell = make(1000);
-        shell->open(12);
+        shell->open(Section::History);
         QTest::mouseClick(shell->tabletShell()->findChild<MenuRow*>("menu-settings"),
                           Qt::LeftButton);
         QVERIFY(qobject_cast<SettingsPage*>(m_navigator->top()));
-        QCOMPARE(shell->state().section, 12);
+        QCOMPARE(shell->state().section, Section::History);
         m_navigator->pop();
         QTest::mouseClick(shell->tabletShell()->findChild<MenuRow*>("menu-help"), Qt::LeftButton);
         QVERIFY(qobject_cast<HelpPage*>(m_navigator->top()));
         QCOMPARE(m_navigator->depth(), 2);
-        QCOMPARE(shell->state().section, 12);
+        QCOMPARE(shell->state().section, Section::History);
     }
 
     void bottomBarHiddenOnlyOnSectionsTwoAndSeven() {
         Shell* shell = make(600);
-        for (int section : {0, 1, 3, 4, 5, 6, 8, 9, 12, 7, 2}) {
+        using enum Section;
+        for (Section section : {Menu, Home, Agenda, Statement, Debt, Assistant, Drafts, Confirmed,
+                                History, Request, Unused}) {
             shell->open(section);
-            QCOMPARE(shell->mobileNav()->isVisible(), section != 7 && section != 2);
+            QCOMPARE(shell->mobileNav()->isVisible(), section != Request && section != Unused);
         }
         // Sections 4 and 5 are separate pages.
-        shell->open(4);
+        shell->open(Section::Statement);
         QPointer<QWidget> statement = shell->currentPage();
-        shell->open(5);
+        shell->open(Section::Debt);
         QTRY_VERIFY(statement.isNull());
     }
 
     void bottomBarOpensItsSections() {
         Shell* shell = make(600);
         QTest::mouseClick(child<NavItem>("nav-account"), Qt::LeftButton);
-        QCOMPARE(shell->state().section, 4);
+        QCOMPARE(shell->state().section, Section::Statement);
         QVERIFY(child<NavItem>("nav-account")->isHighlighted());
         QTest::mouseClick(child<NavItem>("nav-more"), Qt::LeftButton);
-        QCOMPARE(shell->state().section, 0);
+        QCOMPARE(shell->state().section, Section::Menu);
         QTest::mouseClick(shell->currentPage()->findChild<MenuRow*>("menu-logout"), Qt::LeftButton);
         QCOMPARE(m_logouts, 1);
     }
@@ -170,8 +172,8 @@ private slots:
         auto* shell = qobject_cast<Shell*>(app->shell());
         QVERIFY(shell);
         QTRY_VERIFY(!shell->state().wide);
-        shell->open(8);
-        shell->open(10);
+        shell->open(Section::Drafts);
+        shell->open(Section::Settings);
         auto* settings = qobject_cast<SettingsPage*>(app->navigator()->top());
         QVERIFY(settings);
         QCOMPARE(settings->state().language, QStringLiteral("pt-PT"));
@@ -189,7 +191,7 @@ private slots:
         app->navigator()->pop();
         QCOMPARE(shell->currentPage(), page.data());
         QCOMPARE(shell->findChild<NavItem*>("nav-home")->text(), QStringLiteral("Home"));
-        QCOMPARE(shell->state().section, 8);
+        QCOMPARE(shell->state().section, Section::Drafts);
     }
 
     void footerLinksByLanguage_data() {

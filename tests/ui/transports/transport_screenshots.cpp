@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
                            {"Lingua", "PT"},
                            {"Level", "7"},
                            {"Name", "Mercearias Atlântico, Lda."}});
-    const PageContext context{session, [] {}, [](int) {}};
+    const PageContext context{session, [] {}, [](Section) {}};
 
     SummaryPage summary(context, SummarySeams{[](Session) { return summaryTask(); }});
     save(summary, {1100, 1500}, out.filePath("transports-summary.png"));

@@ -84,7 +84,7 @@ struct World {
 };
 
 PageContext context(const QString& language = "PT") {
-    return {Session({{"Sessao", "s1"}, {"Lingua", language}}), [] {}, [](int) {}};
+    return {Session({{"Sessao", "s1"}, {"Lingua", language}}), [] {}, [](Section) {}};
 }
 
 QStringList comboTexts(const QComboBox* combo) {

@@ -64,11 +64,13 @@ void TestSummaryPage::tilesByLevel() {
     QCOMPARE(basic.at(0).value, "12");
     QCOMPARE(basic.at(0).caption, "Transportes nos últimos 30 dias");
     QCOMPARE(basic.at(1).value, "0");  // a missing counter
-    QList<int> sections;
+    QList<Section> sections;
     for (const auto& tile : summaryTiles(summary, session("7"))) {
         sections << tile.section;
     }
-    QCOMPARE(sections, (QList<int>{9, 3, 8, 9, 9, 9, 9, 5, 9}));
+    using enum Section;
+    QCOMPARE(sections, (QList<Section>{Confirmed, Agenda, Drafts, Confirmed, Confirmed, Confirmed,
+                                       Confirmed, Debt, Confirmed}));
     QCOMPARE(updatedText(Row{{"Actualizado", "2024-05-14T10:30:00"}}, "PT"),
              "Atualizado: 2024-05-14 10:30:00");
     QCOMPARE(updatedText(Row{}, "PT"), "");
@@ -162,8 +164,8 @@ void TestSummaryPage::weightChartAndEmptyCharts() {
 }
 
 void TestSummaryPage::pageShowsTheSummary() {
-    QList<int> opened;
-    PageContext context{session("7"), [] {}, [&opened](int section) { opened << section; }};
+    QList<Section> opened;
+    PageContext context{session("7"), [] {}, [&opened](Section section) { opened << section; }};
     SummarySeams seams{[](Session) -> QCoro::Task<ClientSummary> { co_return demoSummary(); }};
     SummaryPage page(context, seams);
     QCOMPARE(page.readState(), ReadState::Done);
@@ -183,13 +185,13 @@ void TestSummaryPage::pageShowsTheSummary() {
         "—");
     debt->click();
     page.findChild<QPushButton*>("tile-Proximos")->click();
-    QCOMPARE(opened, (QList<int>{5, 3}));
+    QCOMPARE(opened, (QList<Section>{Section::Debt, Section::Agenda}));
     QCOMPARE(page.findChild<CargoChart*>("chart-Todos")->data().totalText, "4");
     QVERIFY(page.findChild<CargoChart*>("chart-Dias30")->findChild<QLabel*>("chart-empty"));
     QCOMPARE(page.findChild<CargoChart*>("chart-Peso30")->data().totalText,
              AppFormats("PT").number(3, 18000));
 
-    PageContext basic{session("3"), [] {}, [](int) {}};
+    PageContext basic{session("3"), [] {}, [](Section) {}};
     SummaryPage basicPage(basic, seams);
     QCOMPARE(basicPage.findChild<QWidget*>("summary-tiles")->findChildren<QPushButton*>().size(),
              7);
@@ -197,7 +199,7 @@ void TestSummaryPage::pageShowsTheSummary() {
 
 void TestSummaryPage::tilesTwoOrThreeToALine() {
     SummarySeams seams{[](Session) -> QCoro::Task<ClientSummary> { co_return demoSummary(); }};
-    SummaryPage page(PageContext{session("3"), [] {}, [](int) {}}, seams);
+    SummaryPage page(PageContext{session("3"), [] {}, [](Section) {}}, seams);
     page.resize(699, 900);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -218,7 +220,7 @@ void TestSummaryPage::readStates() {
         ++reads;
         return held.task();
     }};
-    SummaryPage page(PageContext{session("3"), [] {}, [](int) {}}, seams);
+    SummaryPage page(PageContext{session("3"), [] {}, [](Section) {}}, seams);
     QCOMPARE(page.readState(), ReadState::Running);
     held.fail("Invalid summary");
     QTRY_COMPARE(page.readState(), ReadState::Failed);
@@ -239,7 +241,7 @@ void TestSummaryPage::onlyTheLastReadIsShown() {
         reads.append(Held<ClientSummary>());
         return reads.last().task();
     }};
-    SummaryPage page(PageContext{session("3"), [] {}, [](int) {}}, seams);
+    SummaryPage page(PageContext{session("3"), [] {}, [](Section) {}}, seams);
     page.reload();
     QCOMPARE(reads.size(), 2);
     ClientSummary newer = demoSummary();
@@ -258,7 +260,7 @@ void TestSummaryPage::sessionValuesAreShownAsPlainText() {
     const QString hostile = QStringLiteral("<img src=\"/dev/zero\">Lda");
     Held<ClientSummary> held;
     SummarySeams seams{[&](Session) { return held.task(); }};
-    SummaryPage page(PageContext{session("3").with("Name", hostile), [] {}, [](int) {}}, seams);
+    SummaryPage page(PageContext{session("3").with("Name", hostile), [] {}, [](Section) {}}, seams);
     held.resolve(demoSummary());
     QTRY_COMPARE(page.readState(), ReadState::Done);
     auto* name = page.findChild<QLabel*>("summary-name");

@@ -27,9 +27,9 @@ private:
     FakePlatform m_fake{};
     Session m_session;
 
-    PageContext context(QList<int>* opened = nullptr) {
+    PageContext context(QList<Section>* opened = nullptr) {
         return {m_session, [] {},
-                [opened](int section) {
+                [opened](Section section) {
                     if (opened) {
                         opened->append(section);
                     }
@@ -54,14 +54,14 @@ private slots:
     }
 
     void homePageLoadsTheDemoSummary() {
-        QList<int> opened;
+        QList<Section> opened;
         SummaryPage page(context(&opened));
         QTRY_COMPARE_WITH_TIMEOUT(page.readState(), ReadState::Done, 30000);
         QCOMPARE(page.findChild<QLabel*>("summary-name")->text(), m_session.valueOr("Name", ""));
         QCOMPARE(page.findChild<QWidget*>("summary-tiles")->findChildren<QPushButton*>().size(), 9);
         QVERIFY(page.findChild<CargoChart*>("chart-Todos")->data().total > 0);
         page.findChild<QPushButton*>("tile-Proximos")->click();
-        QCOMPARE(opened, QList<int>{3});
+        QCOMPARE(opened, QList<Section>{Section::Agenda});
     }
 
     void agendaAndHistoryLoadTheDemoTransports() {
