@@ -118,6 +118,14 @@ private slots:
         auto* detail = qobject_cast<TransportDetailPage*>(m_navigator->top());
         QVERIFY(detail);
         QCOMPARE(detail->transport(), agenda);
+        QTRY_VERIFY(detail->findChild<QWidget*>("detail-card"));  // it read the transport
+
+        // A request's notice opens the requests it is among, a document's the documents owed.
+        m_navigator->pop();
+        m_fake.notifier->click({"Pedido #77 validado", {}, "request:77"});
+        QCOMPARE(m_shell->state().section, Section::Confirmed);
+        m_fake.notifier->click({"Novo documento em dívida: 9", {}, "document:9"});
+        QCOMPARE(m_shell->state().section, Section::Debt);
     }
 
     // The language of the notices follows the Shell's.

@@ -112,13 +112,13 @@ void Shell::openTarget(const WatchTarget& target) {
             }
             return;
         case WatchTarget::Kind::Request:
-            open(9);  // the confirmed requests: validated and rejected ones are there
+            open(Section::Confirmed);  // validated and rejected requests were confirmed ones
             return;
         case WatchTarget::Kind::Document:
-            open(5);
+            open(Section::Debt);
             return;
         case WatchTarget::Kind::Agenda:
-            open(3);
+            open(Section::Agenda);
             return;
     }
 }

@@ -35,9 +35,9 @@ public slots:
 };
 
 QDBusMessage actionInvoked(uint id, const QString& action) {
-    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
-                                                     QStringLiteral("org.freedesktop.Notifications"),
-                                                     QStringLiteral("ActionInvoked"));
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
     signal << id << action;
     return signal;
 }
@@ -105,8 +105,8 @@ private slots:
         notifier.setFallback([&fallbacks](const DesktopNotice&) { return ++fallbacks > 0; });
         notifier.show({QStringLiteral("Transporte #4120: Em curso"),
                        QStringLiteral("<b>Lisboa</b> & Porto"), QStringLiteral("transport:4120")});
-        notifier.show({QStringLiteral("Pedido #77 validado"), QString(),
-                       QStringLiteral("request:77")});
+        notifier.show(
+            {QStringLiteral("Pedido #77 validado"), QString(), QStringLiteral("request:77")});
         QTRY_COMPARE(server.calls.size(), 2);
         QCOMPARE(server.calls[0].summary, QStringLiteral("Transporte #4120: Em curso"));
         QCOMPARE(server.calls[0].body, body);
