@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
     // Whatever this month's first transport is doing, the planning moves it on.
     const QDate today = QDate::currentDate();
     const QDate first(today.year(), today.month(), 1);
-    const QList<Row> rows = test::await(ClientService(session).history(
-        isoDate(first), isoDate(first.addMonths(1).addDays(-1))));
+    const QList<Row> rows = test::await(
+        ClientService(session).history(isoDate(first), isoDate(first.addMonths(1).addDays(-1))));
     if (rows.isEmpty()) {
         qWarning("the stand-in has no transport this month");
         return 1;
