@@ -14,6 +14,8 @@ Q_LOGGING_CATEGORY(lcNotifier, "carvela.ui.kit.notifier")
 
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString kDefaultAction = QStringLiteral("default");
+// The name of the menu entry and of the icon that packaging/ installs.
+const QString kDesktopEntry = QStringLiteral("example.carvela_freight.Carvela");
 // Notices whose click may still arrive; older ones are forgotten.
 constexpr qsizetype kRemembered = 64;
 // Notices held while the service's capabilities are asked.
@@ -92,8 +94,7 @@ void DesktopNotifier::notify(const DesktopNotice& notice) {
     hints.insert(QStringLiteral("category"), QStringLiteral("transfer"));
     QDBusMessage message = QDBusMessage::createMethodCall(
         QLatin1String(kService), QLatin1String(kPath), kInterface, QStringLiteral("Notify"));
-    message << QStringLiteral("Carvela") << uint(0)
-            << QStringLiteral("example.carvela_freight.Carvela") << notice.title << body
+    message << QStringLiteral("Carvela") << uint(0) << kDesktopEntry << notice.title << body
             << QStringList{kDefaultAction, notice.title} << hints << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
