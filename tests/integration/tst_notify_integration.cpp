@@ -9,6 +9,7 @@
 #include "support/fake_platform.h"
 #include "ui/kit/navigator.h"
 #include "ui/notify/notify_centre.h"
+#include "ui/settings/settings_page.h"
 #include "ui/shell/shell.h"
 #include "ui/transports/transport_detail_page.h"
 
@@ -164,6 +165,19 @@ private slots:
         QCOMPARE(watcher()->scheduledDelay(), std::chrono::milliseconds(5min));
         QCOMPARE(m_fake.notifier->shown.size(), 1);
         QVERIFY(m_fake.notifier->shown[0].title.contains("#" + transport.value("Agenda")));
+        watcher()->setInterval(0);
+    }
+
+    // A new interval saved in Settings reaches the running watch.
+    void theSettingsScreenSetsTheInterval() {
+        QCOMPARE(watcher()->interval(), 0);
+        m_shell->open(Section::Settings);
+        auto* settings = qobject_cast<SettingsPage*>(m_navigator->top());
+        QVERIFY(settings);
+        QTRY_VERIFY(settings->state().loaded.has_value());
+        settings->setNotifyInterval(15);
+        await(settings->save());
+        QCOMPARE(watcher()->interval(), 15);
         watcher()->setInterval(0);
     }
 
