@@ -2,6 +2,7 @@
 
 #include "entry/main.h"
 #include "ui/kit/desktop_clipboard.h"
+#include "ui/kit/desktop_notifier.h"
 #include "ui/root/app.h"
 
 #include <QAbstractEventDispatcher>
@@ -14,6 +15,8 @@ namespace carvela {
 
 Engine::~Engine() {
     delete m_view.data();
+    // The notifier holds a bus connection: it goes with the engine, not at exit.
+    Platform::setNotifier(nullptr);
 }
 
 QWidget* Engine::createView(QSize size) {
@@ -46,6 +49,7 @@ void Engine::run() {
     }
     m_started = true;
     m_natives.clipboard = std::make_unique<DesktopClipboard>();
+    m_natives.notifier = std::make_unique<DesktopNotifier>();
     registerDesktopFacilities(std::move(m_natives));
     m_app = carvela::main(m_view);
     forceRedraw();

@@ -14,7 +14,7 @@ App* main(QWidget* view) {
         applyTheme(*application);
     }
     trustExtraCertificateAuthority();
-    auto* app = new App(defaultScreenFactory(), view);
+    auto* app = new App(defaultScreenFactory(/*watch=*/true), view);
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(app);

@@ -212,6 +212,29 @@ TEST_F(SoapTest, EveryActionAnswersWithTheElementsItsReaderNeeds) {
             .empty());
 }
 
+TEST_F(SoapTest, ThePlanningMovesATransportToAnotherStatus) {
+    std::string s = login();
+    const Params period = {{"Language", "PT"}, {"Data_Inicio", day(-120)}, {"Data_Fim", day(30)}};
+    auto before = rows(soap("Trans.Client.History", period, s), "Agenda");
+    ASSERT_FALSE(before.empty());
+    const std::string agenda = before.front().at("Agenda");
+    auto move = [&](const std::string& body) {
+        auto res = client()->Post("/_control/transport", body, "application/json");
+        return res ? res->status : 0;
+    };
+    EXPECT_EQ(move(R"({"company":"ATL01","agenda":)" + agenda +
+                   R"(,"status":"C","description":"Em curso"})"),
+              200);
+    auto after = rows(soap("Trans.Client.History", period, s), "Agenda");
+    ASSERT_EQ(after.front().at("Agenda"), agenda);
+    EXPECT_EQ(after.front().at("Estado"), "C");
+    EXPECT_EQ(after.front().at("Estado_Descricao"), "Em curso");
+    EXPECT_EQ(move(R"({"company":"NOPE","agenda":1,"status":"C","description":"x"})"), 404);
+    EXPECT_EQ(move(R"({"company":"ATL01","agenda":-5,"status":"C","description":"x"})"), 404);
+    EXPECT_EQ(move(R"({"company":"ATL01","agenda":"1","status":"C","description":"x"})"), 400);
+    EXPECT_EQ(move("not json"), 400);
+}
+
 TEST_F(SoapTest, SummaryHasOneSummaryRowChartsAndMoneyOnlyForLevelSeven) {
     Answer a = soap("Trans.Client.Summary", {{"Language", "PT"}}, login());
     auto summary = rows(a, "Resumo");

@@ -119,6 +119,14 @@ bool Backoffice::decideProposal(const QString& company, bool approve) {
                        .toUtf8());
 }
 
+bool Backoffice::setTransportStatus(const QString& company, int agenda, const QString& status,
+                                    const QString& description) {
+    const QJsonObject body{
+        {"company", company}, {"agenda", agenda}, {"status", status}, {"description", description}};
+    return control(QStringLiteral("/_control/transport"),
+                   QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
+
 bool Backoffice::fault(const QByteArray& json) {
     return control("/_control/fault", json);
 }

@@ -35,6 +35,10 @@ public:
     QByteArray proposalState(const QString& company);
     bool decideProposal(const QString& company, bool approve);
 
+    // The carrier's planning moves a transport to another status.
+    bool setTransportStatus(const QString& company, int agenda, const QString& status,
+                            const QString& description);
+
     // The finance actions received, as JSON ({"finance": {action: count}};
     // empty on failure).
     QByteArray financeActionCounts();

@@ -97,7 +97,8 @@ QCoro::Task<QString> FixedVersionInfo::buildNumber() {
 
 FakePlatform FakePlatform::install() {
     FakePlatform fake{new MemorySettings,       new MemorySecretStore, new ScriptedBiometrics,
-                      new RecordingUrlLauncher, new FixedVersionInfo,  new RecordingClipboard};
+                      new RecordingUrlLauncher, new FixedVersionInfo,  new RecordingClipboard,
+                      new RecordingNotifier};
     Platform::reset();
     Platform::setSettings(std::unique_ptr<SettingsStore>(fake.settings));
     Platform::setSecretStore(std::unique_ptr<SecretStore>(fake.secrets));
@@ -105,6 +106,7 @@ FakePlatform FakePlatform::install() {
     Platform::setUrlLauncher(std::unique_ptr<UrlLauncher>(fake.launcher));
     Platform::setVersionInfo(std::unique_ptr<VersionInfo>(fake.version));
     Platform::setClipboard(std::unique_ptr<Clipboard>(fake.clipboard));
+    Platform::setNotifier(std::unique_ptr<Notifier>(fake.notifier));
     return fake;
 }
 

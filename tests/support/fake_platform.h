@@ -76,6 +76,15 @@ public:
     QStringList texts;
 };
 
+// Keeps every notice shown; click() plays the user clicking one.
+class RecordingNotifier final : public Notifier {
+public:
+    void show(const DesktopNotice& notice) override { shown << notice; }
+    void click(const DesktopNotice& notice) const { activate(notice.target); }
+
+    QList<DesktopNotice> shown;
+};
+
 // Installs a fresh set of doubles and returns pointers to them; the registry owns them.
 struct FakePlatform {
     MemorySettings* settings;
@@ -84,6 +93,7 @@ struct FakePlatform {
     RecordingUrlLauncher* launcher;
     FixedVersionInfo* version;
     RecordingClipboard* clipboard;
+    RecordingNotifier* notifier;
 
     static FakePlatform install();
 };

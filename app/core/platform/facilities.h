@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace carvela {
@@ -63,6 +64,45 @@ class Clipboard {
 public:
     virtual ~Clipboard() = default;
     virtual void setText(const QString& text) = 0;
+};
+
+// One desktop notification. The target is the app's own: it comes back, as
+// given, when the user clicks the notification, and never leaves the process.
+struct DesktopNotice {
+    QString title;
+    QString body;
+    QString target;
+};
+
+// The desktop's notifications. Showing never throws: a desktop without a
+// notification service loses the notice (and logs why).
+class Notifier {
+public:
+    virtual ~Notifier() = default;
+    virtual void show(const DesktopNotice& notice) = 0;
+
+    // Runs with the notice's target when the user clicks a notice; one
+    // handler at a time (the signed-in frame), empty to stop.
+    void setActivationHandler(std::function<void(const QString& target)> handler) {
+        m_onActivated = std::move(handler);
+    }
+    // Shows a notice where the desktop has no notification service (the tray
+    // icon's message while signed in); false when it could not either.
+    void setFallback(std::function<bool(const DesktopNotice& notice)> fallback) {
+        m_fallback = std::move(fallback);
+    }
+
+protected:
+    void activate(const QString& target) const {
+        if (m_onActivated) {
+            m_onActivated(target);
+        }
+    }
+    bool fallBack(const DesktopNotice& notice) const { return m_fallback && m_fallback(notice); }
+
+private:
+    std::function<void(const QString& target)> m_onActivated;
+    std::function<bool(const DesktopNotice& notice)> m_fallback;
 };
 
 }  // namespace carvela

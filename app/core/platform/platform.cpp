@@ -17,6 +17,7 @@ struct Registry {
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<UrlLauncher> urlLauncher;
     std::unique_ptr<Clipboard> clipboard;
+    std::unique_ptr<Notifier> notifier;
 };
 
 Registry& registry() {
@@ -56,6 +57,10 @@ Clipboard& Platform::clipboard() {
     return orFallback<Clipboard, UnavailableClipboard>(registry().clipboard);
 }
 
+Notifier& Platform::notifier() {
+    return orFallback<Notifier, UnavailableNotifier>(registry().notifier);
+}
+
 void Platform::setSecretStore(std::unique_ptr<SecretStore> f) {
     registry().secretStore = std::move(f);
 }
@@ -76,6 +81,10 @@ void Platform::setUrlLauncher(std::unique_ptr<UrlLauncher> f) {
 }
 void Platform::setClipboard(std::unique_ptr<Clipboard> f) {
     registry().clipboard = std::move(f);
+}
+
+void Platform::setNotifier(std::unique_ptr<Notifier> f) {
+    registry().notifier = std::move(f);
 }
 
 void Platform::reset() {
@@ -132,6 +141,12 @@ QStringList registerDesktopFacilities(NativeFacilities natives) {
         if (!natives.clipboard)
             return false;
         Platform::setClipboard(std::move(natives.clipboard));
+        return true;
+    });
+    step("notifications", [&] {
+        if (!natives.notifier)
+            return false;
+        Platform::setNotifier(std::move(natives.notifier));
         return true;
     });
     return failed;

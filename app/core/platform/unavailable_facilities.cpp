@@ -2,9 +2,13 @@
 
 #include "core/platform/failure.h"
 
+#include <QLoggingCategory>
+
 namespace carvela {
 
 namespace {
+Q_LOGGING_CATEGORY(lcUnavailable, "carvela.core.platform.unavailable")
+
 [[noreturn]] void missing(const char* facility) {
     throw StateFailure(QStringLiteral("%1 is not available").arg(QLatin1String(facility)));
 }
@@ -69,6 +73,14 @@ QCoro::Task<bool> UnavailableUrlLauncher::open(QUrl) {
 
 void UnavailableClipboard::setText(const QString&) {
     missing("clipboard");
+}
+
+void UnavailableNotifier::show(const DesktopNotice& notice) {
+    // A notice is a courtesy: losing one must not break the look that made it.
+    if (fallBack(notice)) {
+        return;
+    }
+    qCInfo(lcUnavailable).noquote() << "no notifier registered; dropped the notice" << notice.title;
 }
 
 }  // namespace carvela

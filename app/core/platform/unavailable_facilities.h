@@ -49,4 +49,10 @@ public:
     void setText(const QString& text) override;
 };
 
+// Notices are dropped (and logged): nothing to show them with.
+class UnavailableNotifier final : public Notifier {
+public:
+    void show(const DesktopNotice& notice) override;
+};
+
 }  // namespace carvela

@@ -267,6 +267,20 @@ void draw(QPainter& p, LineIcon icon) {
             p.drawLine(QPointF(3, 3), QPointF(21, 21));
             break;
         }
+        case LineIcon::Bell: {
+            QPainterPath bell;
+            bell.moveTo(5, 17);
+            bell.lineTo(6.5, 15);
+            bell.lineTo(6.5, 10.5);
+            bell.arcTo(QRectF(6.5, 4.5, 11, 11), 180, -180);
+            bell.lineTo(17.5, 15);
+            bell.lineTo(19, 17);
+            bell.closeSubpath();
+            p.drawPath(bell);
+            p.drawArc(QRectF(10, 17.5, 4, 3.5), 180 * 16, 180 * 16);
+            p.drawLine(QPointF(12, 3), QPointF(12, 4.5));
+            break;
+        }
     }
 }
 

@@ -43,6 +43,7 @@ enum class LineIcon {
     Edit,
     Delete,
     CloudOff,
+    Bell,
 };
 
 QIcon lineIcon(LineIcon icon, const QColor& colour = transportTheme().primary);

@@ -23,6 +23,9 @@ struct ShellArgs {
     Session session;
     std::function<void()> onLogout;
     std::function<void(const QString& tag)> onLanguage;
+    // Watch for changes while signed in (desktop notices, the tray icon):
+    // the app's own window does, tests and screenshots only when they ask.
+    bool watch = false;
 };
 
 class LoginScreenBase : public QWidget {
@@ -51,7 +54,7 @@ public:
     virtual ShellBase* createShell(const ShellArgs& args, QWidget* parent) = 0;
 };
 
-// The screens of this build.
-std::unique_ptr<ScreenFactory> defaultScreenFactory();
+// The screens of this build; `watch` switches on the signed-in watch.
+std::unique_ptr<ScreenFactory> defaultScreenFactory(bool watch = false);
 
 }  // namespace carvela

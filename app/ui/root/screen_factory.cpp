@@ -8,18 +8,24 @@ namespace {
 
 class DefaultScreenFactory : public ScreenFactory {
 public:
+    explicit DefaultScreenFactory(bool watch) : m_watch(watch) {}
     LoginScreenBase* createLogin(const LoginArgs& args, QWidget* parent) override {
         return new LoginScreen(args, LoginActions::services(), parent);
     }
     ShellBase* createShell(const ShellArgs& args, QWidget* parent) override {
-        return new Shell(args, parent);
+        ShellArgs shellArgs = args;
+        shellArgs.watch = m_watch;
+        return new Shell(shellArgs, parent);
     }
+
+private:
+    bool m_watch;
 };
 
 }  // namespace
 
-std::unique_ptr<ScreenFactory> defaultScreenFactory() {
-    return std::make_unique<DefaultScreenFactory>();
+std::unique_ptr<ScreenFactory> defaultScreenFactory(bool watch) {
+    return std::make_unique<DefaultScreenFactory>(watch);
 }
 
 }  // namespace carvela

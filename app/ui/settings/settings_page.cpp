@@ -7,6 +7,8 @@
 #include "core/i18n/client_texts.h"
 #include "core/i18n/languages.h"
 #include "core/i18n/request_texts.h"
+#include "core/notify/notify_settings.h"
+#include "core/notify/notify_texts.h"
 #include "core/platform/platform.h"
 #include "core/profile/entity_profile_texts.h"
 #include "ui/kit/icons.h"
@@ -113,8 +115,8 @@ QWidget* card(QWidget* parent) {
     return widget;
 }
 
-// icon, title over subtitle, switch
-QWidget* switchRow(QWidget* parent, LineIcon icon, ToggleSwitch* toggle, QLabel*& title,
+// icon, title over subtitle, switch (or another control)
+QWidget* switchRow(QWidget* parent, LineIcon icon, QWidget* toggle, QLabel*& title,
                    QLabel*& subtitle) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
@@ -151,7 +153,8 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
       m_language(new QComboBox(this)),
       m_biometric(new ToggleSwitch),
       m_automatic(new ToggleSwitch),
-      m_updates(new ToggleSwitch) {
+      m_updates(new ToggleSwitch),
+      m_notifyInterval(new QComboBox) {
     setObjectName(QStringLiteral("settings"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(themed(QStringLiteral("#settings { background: @page; }")));
@@ -259,6 +262,24 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     updatesCard->layout()->addWidget(
         switchRow(updatesCard, LineIcon::Download, m_updates, m_labels[4], m_labels[5]));
     list->addWidget(updatesCard);
+
+    // How often the signed-in app looks for changes to notify, or never.
+    m_notifyInterval->setObjectName(QStringLiteral("settings-notify-interval"));
+    m_notifyInterval->addItem(QString(), notify_interval::off);
+    for (const int minutes : notify_interval::choices) {
+        m_notifyInterval->addItem(QString(), minutes);
+    }
+    m_notifyInterval->setMinimumHeight(36);
+    connect(m_notifyInterval, &QComboBox::activated, this,
+            [this](int index) { setNotifyInterval(m_notifyInterval->itemData(index).toInt()); });
+    QWidget* notifyCard = card(content);
+    notifyCard->setObjectName(QStringLiteral("settings-notify"));
+    notifyCard->setStyleSheet(
+        themed(QStringLiteral("#settings-notify { background: white; border: 1px solid @divider; "
+                              "border-radius: 12px; }")));
+    notifyCard->layout()->addWidget(
+        switchRow(notifyCard, LineIcon::Bell, m_notifyInterval, m_notifyTitle, m_notifySubtitle));
+    list->addWidget(notifyCard);
     if (compactIos(this)) {
         m_footer = new AppFooter(m_state.language, content);
         list->addWidget(m_footer);
@@ -293,6 +314,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
 
 void SettingsPage::start() {
     m_state.language = tagOf(m_args.languageCode.value_or(QStringLiteral("pt-PT")));
+    m_state.notifyInterval = notify_interval::stored();
     refresh();
     [](QPointer<SettingsPage> self) -> QCoro::Task<void> {
         try {
@@ -359,6 +381,11 @@ void SettingsPage::setUpdates(bool on) {
     refresh();
 }
 
+void SettingsPage::setNotifyInterval(int minutes) {
+    m_state.notifyInterval = notify_interval::clamped(minutes);
+    refresh();
+}
+
 QCoro::Task<void> SettingsPage::save() {
     QPointer<SettingsPage> self(this);
     if (m_saving) {
@@ -391,6 +418,7 @@ QCoro::Task<void> SettingsPage::save() {
     config.biometricAutomatic = state.biometric && state.biometricAutomatic;
     config.updates = state.updates;
     co_await Config::save(config);
+    co_await notify_interval::store(state.notifyInterval);
     if (self) {
         emit self->saved();
         self->close();
@@ -437,6 +465,24 @@ void SettingsPage::refresh() {
     m_automatic->setChecked(m_state.biometricAutomatic);
     m_automaticRow->setVisible(m_state.biometric);
     m_updates->setChecked(m_state.updates);
+    const NotifyTexts notifyTexts(language);
+    m_notifyTitle->setText(notifyTexts[NotifyTexts::Notifications]);
+    m_notifySubtitle->setText(notifyTexts[NotifyTexts::NotificationsSubtitle]);
+    for (int i = 0; i < m_notifyInterval->count(); ++i) {
+        const int minutes = m_notifyInterval->itemData(i).toInt();
+        m_notifyInterval->setItemText(i, minutes == notify_interval::off
+                                             ? notifyTexts[NotifyTexts::Off]
+                                             : notifyTexts[NotifyTexts::EveryMinutes].arg(minutes));
+    }
+    int current = m_notifyInterval->findData(m_state.notifyInterval);
+    if (current < 0) {
+        // A stored value the list does not offer (set by hand) shows as its own entry.
+        m_notifyInterval->addItem(
+            notifyTexts[NotifyTexts::EveryMinutes].arg(m_state.notifyInterval),
+            m_state.notifyInterval);
+        current = m_notifyInterval->count() - 1;
+    }
+    m_notifyInterval->setCurrentIndex(current);
     if (m_footer) {
         m_footer->setLanguage(language);
     }

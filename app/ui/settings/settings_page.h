@@ -32,6 +32,7 @@ struct SettingsState {
     bool biometric = true;
     bool biometricAutomatic = false;
     bool updates = true;
+    int notifyInterval = 5;  // minutes between looks for changes, 0 for off
     bool languageTouched = false;
     std::optional<Config> loaded;
 };
@@ -48,6 +49,7 @@ public:
     void setBiometric(bool on);
     void setBiometricAutomatic(bool on);
     void setUpdates(bool on);
+    void setNotifyInterval(int minutes);
     QCoro::Task<void> save();
     // Resolves once every language write queued so far has finished.
     QCoro::Task<void> languageWrites();
@@ -77,6 +79,9 @@ private:
     ToggleSwitch* m_updates;
     QWidget* m_automaticRow;
     QLabel* m_labels[6];
+    QComboBox* m_notifyInterval;
+    QLabel* m_notifyTitle = nullptr;
+    QLabel* m_notifySubtitle = nullptr;
     AppFooter* m_footer = nullptr;
     QPushButton* m_profile = nullptr;  // only with a Session
     QLabel* m_profileLabel = nullptr;

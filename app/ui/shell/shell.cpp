@@ -4,6 +4,7 @@
 #include "core/i18n/languages.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/theme.h"
+#include "ui/notify/notify_centre.h"
 #include "ui/settings/app_footer.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shell/client_menu.h"
@@ -12,6 +13,7 @@
 #include "ui/shell/mobile_nav.h"
 #include "ui/shell/section_pages.h"
 #include "ui/shell/tablet_shell.h"
+#include "ui/transports/transport_detail_page.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -66,6 +68,17 @@ Shell::Shell(ShellArgs args, QWidget* parent) : ShellBase(parent), m_args(std::m
 
     qApp->installEventFilter(this);
     refresh();
+
+    if (m_args.watch) {
+        m_notify = new NotifyCentre(
+            pageSession(), this,
+            [self = QPointer<Shell>(this)](const WatchTarget& target) {
+                if (self) {
+                    self->openTarget(target);
+                }
+            },
+            this);
+    }
 }
 
 Shell::~Shell() {
@@ -86,6 +99,28 @@ QString Shell::languageCode() const {
 void Shell::setSession(const Session& session) {
     m_state.session = session;
     refresh();
+    if (m_notify) {
+        m_notify->setSession(pageSession());
+    }
+}
+
+void Shell::openTarget(const WatchTarget& target) {
+    switch (target.kind) {
+        case WatchTarget::Kind::Transport:
+            if (Navigator* navigator = Navigator::of(this)) {
+                navigator->push(new TransportDetailPage(pageSession(), target.id));
+            }
+            return;
+        case WatchTarget::Kind::Request:
+            open(Section::Confirmed);  // validated and rejected requests were confirmed ones
+            return;
+        case WatchTarget::Kind::Document:
+            open(Section::Debt);
+            return;
+        case WatchTarget::Kind::Agenda:
+            open(Section::Agenda);
+            return;
+    }
 }
 
 void Shell::open(Section section) {
@@ -99,7 +134,11 @@ void Shell::open(Section section) {
                     self->changeLanguage(tag);
                 }
             };
-            navigator->push(new SettingsPage(std::move(args)));
+            auto* settings = new SettingsPage(std::move(args));
+            if (m_notify) {
+                connect(settings, &SettingsPage::saved, m_notify, &NotifyCentre::reloadInterval);
+            }
+            navigator->push(settings);
         }
         return;
     }
@@ -116,6 +155,9 @@ void Shell::open(Section section) {
 void Shell::changeLanguage(const QString& tag) {
     m_state.languageOverride = carvela::languageCode(tag);
     refresh();
+    if (m_notify) {
+        m_notify->setSession(pageSession());
+    }
     if (m_args.onLanguage) {
         m_args.onLanguage(tag);  // the root keeps it in the Session as well
     }

@@ -13,6 +13,8 @@ namespace carvela {
 
 class AppFooter;
 class MobileMenu;
+class NotifyCentre;
+struct WatchTarget;
 class MobileNav;
 class TabletShell;
 
@@ -40,6 +42,9 @@ public:
     // Settings screen and the help guide over it.
     void open(Section section);
     void changeLanguage(const QString& tag);
+    // Shows what a clicked notice names: a transport's detail over the Shell,
+    // a request's list, the documents owed or the agenda.
+    void openTarget(const WatchTarget& target);
     // The platform's back request; true when the Shell took it: a page with
     // steps of its own goes back one step, else (compact layout, any section
     // but the menu) the menu is shown.
@@ -55,6 +60,8 @@ public:
     MobileNav* mobileNav() const { return m_nav; }
     AppFooter* footer() const { return m_footer; }
     TabletShell* tabletShell() const { return m_tablet; }
+    // The signed-in watch; null unless the Shell was asked to watch.
+    NotifyCentre* notifyCentre() const { return m_notify; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -74,6 +81,7 @@ private:
     QString m_pageKey;
     std::optional<Section> m_pageSection;
     Session m_pageSession;  // the Session the current page was last given
+    NotifyCentre* m_notify = nullptr;
 };
 
 }  // namespace carvela

@@ -4,6 +4,7 @@
 #include "core/i18n/languages.h"
 #include "core/i18n/login_texts.h"
 #include "core/i18n/request_texts.h"
+#include "core/notify/notify_texts.h"
 
 #include <QTest>
 
@@ -22,6 +23,7 @@ private slots:
         QTest::newRow("ClientSettingsTexts") << &ClientSettingsTexts::data();
         QTest::newRow("HelpTexts main") << &HelpTexts::mainData();
         QTest::newRow("HelpTexts notes") << &HelpTexts::notesData();
+        QTest::newRow("NotifyTexts") << &NotifyTexts::data();
     }
 
     void everyLanguageHasEveryKey() {

@@ -42,6 +42,7 @@ private slots:
         NativeFacilities natives;
         natives.biometrics = std::make_unique<test::ScriptedBiometrics>();
         natives.clipboard = std::make_unique<test::RecordingClipboard>();
+        natives.notifier = std::make_unique<test::RecordingNotifier>();
         const QStringList failed = registerDesktopFacilities(std::move(natives));
         qInstallMessageHandler(previous);
 

@@ -86,6 +86,28 @@ private slots:
         QTRY_COMPARE(navigator.depth(), 1);
     }
 
+    // The notification interval: shown in the screen's language, stored by Save only.
+    void notificationIntervalIsChosenAndSaved() {
+        m_fake.settings->values.insert("notifyInterval", 10);
+        Navigator navigator;
+        navigator.setRoot(new QWidget);
+        SettingsPage* page = settings(navigator, QStringLiteral("GB"));
+        QTRY_VERIFY(page->state().loaded.has_value());
+        QComboBox* interval = combo(page, "settings-notify-interval");
+        QVERIFY(interval);
+        QCOMPARE(interval->currentText(), QStringLiteral("Every 10 min"));
+        QCOMPARE(interval->itemText(0), QStringLiteral("Off"));
+        page->changeLanguage("de-DE");
+        QCOMPARE(interval->currentText(), QStringLiteral("Alle 10 Min."));
+
+        interval->setCurrentIndex(0);
+        emit interval->activated(0);
+        QCOMPARE(page->state().notifyInterval, 0);
+        QCOMPARE(m_fake.settings->values.value("notifyInterval").toInt(), 10);
+        await(page->save());
+        QCOMPARE(m_fake.settings->values.value("notifyInterval").toInt(), 0);
+    }
+
     void quickLanguagePicksAreStoredInOrder() {
         Navigator navigator;
         navigator.setRoot(new QWidget);

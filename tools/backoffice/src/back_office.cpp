@@ -393,6 +393,25 @@ std::string BackOffice::history(Call& call) {
     return w.markup();
 }
 
+std::string BackOffice::set_transport_status(const std::string& company, int agenda,
+                                             const std::string& code, const std::string& text) {
+    std::lock_guard lock(m_mutex);
+    for (auto& c : m_companies) {
+        if (c.code != company) {
+            continue;
+        }
+        for (auto& t : c.transports) {
+            if (t.agenda == agenda) {
+                t.status_code = code;
+                t.status_text = text;
+                return "";
+            }
+        }
+        return "unknown transport";
+    }
+    return "unknown company";
+}
+
 std::string BackOffice::detail(Call& call) {
     auto agenda = parse_int(trim(*call.request.param("Agenda")));
     ResultWriter w;

@@ -75,6 +75,11 @@ public:
     // or rejects the pending proposal; an error text, or "" when done.
     std::string decide_proposal(const std::string& company, bool approve);
 
+    // The carrier's planning moves a transport to another status (for tests of
+    // what the app notices); an error text, or "" when done.
+    std::string set_transport_status(const std::string& company, int agenda,
+                                     const std::string& code, const std::string& text);
+
 private:
     using Params = std::vector<std::string>;
     struct Call {

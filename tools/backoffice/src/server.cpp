@@ -156,6 +156,8 @@ void Server::install_routes() {
     http.Post("/_control/profile", [this](const httplib::Request& q, httplib::Response& r) {
         proposal_control(q, r, true);
     });
+    http.Post("/_control/transport",
+              [this](const httplib::Request& q, httplib::Response& r) { transport_control(q, r); });
     http.Get("/health", [](const httplib::Request&, httplib::Response& r) {
         r.set_content("ok\n", "text/plain");
     });
@@ -407,6 +409,42 @@ void Server::received_count(const httplib::Request& request, httplib::Response& 
     }
     response.set_content(json{{"count", received(request.get_param_value("action"))}}.dump(),
                          "application/json");
+}
+
+// POST {"company":CODE,"agenda":N,"status":CODE,"description":TEXT}: the
+// carrier's planning moves one transport to another status.
+void Server::transport_control(const httplib::Request& request, httplib::Response& response) {
+    using nlohmann::json;
+    auto reply = [&](int status, const json& body) {
+        response.status = status;
+        response.set_content(body.dump(), "application/json");
+    };
+    if (!loopback(request.remote_addr)) {
+        reply(403, {{"error", "control is for loopback peers only"}});
+        return;
+    }
+    json body = json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
+    const bool valid = !body.is_discarded() && body.is_object() && body.contains("company") &&
+                       body["company"].is_string() && body.contains("agenda") &&
+                       body["agenda"].is_number_integer() && body.contains("status") &&
+                       body["status"].is_string() && body.contains("description") &&
+                       body["description"].is_string() &&
+                       body["status"].get<std::string>().size() <= 8 &&
+                       body["description"].get<std::string>().size() <= 200;
+    if (!valid) {
+        reply(400, {{"error",
+                     "expected {\"company\": CODE, \"agenda\": N, \"status\": CODE, "
+                     "\"description\": TEXT}"}});
+        return;
+    }
+    const std::string error = m_back_office.set_transport_status(
+        body["company"].get<std::string>(), body["agenda"].get<int>(),
+        body["status"].get<std::string>(), body["description"].get<std::string>());
+    if (!error.empty()) {
+        reply(404, {{"error", error}});
+        return;
+    }
+    reply(200, {{"ok", true}});
 }
 
 // GET ?company=CODE: the proposal state of a company record. POST

@@ -48,6 +48,7 @@ private:
     void file(const httplib::Request& request, httplib::Response& response);
     void control(const httplib::Request& request, httplib::Response& response, bool reset);
     void received_count(const httplib::Request& request, httplib::Response& response);
+    void transport_control(const httplib::Request& request, httplib::Response& response);
     void proposal_control(const httplib::Request& request, httplib::Response& response,
                           bool decide);
     // Applies a generic fault to a document answer; true when the answer is then complete.
