@@ -2,6 +2,7 @@
 
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 
 namespace carvela::test {
 
@@ -141,6 +142,14 @@ struct LoopbackServer::StreamState {
     bool done = false;
 };
 
+qsizetype LoopbackServer::liveStreams() const {
+    return std::count_if(m_streams.cbegin(), m_streams.cend(), [](const auto& stream) {
+        const auto state = stream.second.lock();
+        return stream.first && stream.first->state() == QAbstractSocket::ConnectedState && state &&
+               !state->done;
+    });
+}
+
 namespace {
 
 void writeChunk(QTcpSocket* socket, const QByteArray& bytes) {
@@ -214,6 +223,7 @@ void LoopbackServer::respond(QTcpSocket* socket, const ScriptedAnswer& answer) {
         state->pieces = answer.pieces;
         state->generator = answer.generator;
         state->cut = answer.cut;
+        m_streams.append({socket, state});
         pump(socket, state);
         return;
     }

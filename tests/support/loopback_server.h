@@ -135,6 +135,9 @@ public:
     // A loopback port on which nothing listens (connections are refused).
     static quint16 closedPort();
 
+    // Streamed answers still being written to a connected peer.
+    qsizetype liveStreams() const;
+
 signals:
     void requestReceived();
 
@@ -151,6 +154,7 @@ private:
     std::function<ScriptedAnswer(const RecordedRequest&)> m_responder;
     QList<RecordedRequest> m_requests;
     QList<QPointer<QTcpSocket>> m_sockets;
+    QList<std::pair<QPointer<QTcpSocket>, std::weak_ptr<StreamState>>> m_streams;
 };
 
 // A network manager that sends every request to one loopback server, for

@@ -23,26 +23,40 @@ constexpr qsizetype kHeld = 16;
 
 }  // namespace
 
-DesktopNotifier::DesktopNotifier(QDBusConnection bus, QObject* parent)
-    : QObject(parent), m_bus(std::move(bus)) {
+DesktopNotifier::DesktopNotifier(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("desktop-notifier"));
-    if (!m_bus.isConnected()) {
+}
+
+DesktopNotifier::DesktopNotifier(QDBusConnection bus, QObject* parent) : DesktopNotifier(parent) {
+    listenOn(std::move(bus));
+}
+
+bool DesktopNotifier::connectBus() {
+    if (!m_bus) {
+        listenOn(QDBusConnection::sessionBus());
+    }
+    return m_bus->isConnected();
+}
+
+void DesktopNotifier::listenOn(QDBusConnection bus) {
+    m_bus = std::move(bus);
+    if (!m_bus->isConnected()) {
         qCInfo(lcNotifier) << "no session bus: notices go to the tray icon";
         return;
     }
     // Only the notification service's own signals are heard: the match names it.
     const QString service = QLatin1String(kService);
     const QString path = QLatin1String(kPath);
-    m_bus.connect(service, path, kInterface, QStringLiteral("ActionInvoked"), this,
-                  SLOT(onActionInvoked(uint, QString)));
-    m_bus.connect(service, path, kInterface, QStringLiteral("NotificationClosed"), this,
-                  SLOT(onClosed(uint, uint)));
+    m_bus->connect(service, path, kInterface, QStringLiteral("ActionInvoked"), this,
+                   SLOT(onActionInvoked(uint, QString)));
+    m_bus->connect(service, path, kInterface, QStringLiteral("NotificationClosed"), this,
+                   SLOT(onClosed(uint, uint)));
 }
 
 DesktopNotifier::~DesktopNotifier() = default;
 
 void DesktopNotifier::show(const DesktopNotice& notice) {
-    if (!m_bus.isConnected()) {
+    if (!connectBus()) {
         fallBackOrDrop(notice, QStringLiteral("no session bus"));
         return;
     }
@@ -64,7 +78,7 @@ void DesktopNotifier::askCapabilities() {
     const QDBusMessage message =
         QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath), kInterface,
                                        QStringLiteral("GetCapabilities"));
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus->asyncCall(message), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher* call) {
                 call->deleteLater();
@@ -96,7 +110,7 @@ void DesktopNotifier::notify(const DesktopNotice& notice) {
         QLatin1String(kService), QLatin1String(kPath), kInterface, QStringLiteral("Notify"));
     message << QStringLiteral("Carvela") << uint(0) << kDesktopEntry << notice.title << body
             << QStringList{kDefaultAction, notice.title} << hints << int(-1);
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus->asyncCall(message), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, notice](QDBusPendingCallWatcher* call) {
                 call->deleteLater();

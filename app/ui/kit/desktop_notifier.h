@@ -20,8 +20,10 @@ public:
     static constexpr char kService[] = "org.freedesktop.Notifications";
     static constexpr char kPath[] = "/org/freedesktop/Notifications";
 
-    explicit DesktopNotifier(QDBusConnection bus = QDBusConnection::sessionBus(),
-                             QObject* parent = nullptr);
+    // The session bus, connected on the first notice: nothing is shown
+    // before sign-in, so start-up does not wait for the bus.
+    explicit DesktopNotifier(QObject* parent = nullptr);
+    explicit DesktopNotifier(QDBusConnection bus, QObject* parent = nullptr);
     ~DesktopNotifier() override;
 
     void show(const DesktopNotice& notice) override;
@@ -31,12 +33,14 @@ private slots:
     void onClosed(uint id, uint reason);
 
 private:
+    bool connectBus();
+    void listenOn(QDBusConnection bus);
     void askCapabilities();
     void notify(const DesktopNotice& notice);
     void fallBackOrDrop(const DesktopNotice& notice, const QString& why);
 
-    QDBusConnection m_bus;
-    std::optional<bool> m_bodyMarkup;  // unknown until the service answered
+    std::optional<QDBusConnection> m_bus;  // unset until the first notice
+    std::optional<bool> m_bodyMarkup;      // unknown until the service answered
     bool m_asking = false;
     QList<DesktopNotice> m_waiting;  // notices held while the capabilities are asked
     QHash<uint, QString> m_targets;  // the service's notice id to our target

@@ -260,8 +260,17 @@ private slots:
             return unit.repeated(16);
         };
         m_server->enqueue(endless);
-        auto s = service();
-        QCOMPARE(ask(*s).failure, failure);
+        // Only the size is under test: a loaded machine must not reach a time limit first.
+        TesselLimits limits = shortLimits();
+        limits.head = limits.line = 30000ms;
+        TesselService s(std::shared_ptr<HttpClient>(), limits);
+        QString failed;
+        try {
+            await(s.ask("rapido", "q", session(), [](const QString&) {}), 90000);
+        } catch (const TesselException& e) {
+            failed = e.message();
+        }
+        QCOMPARE(failed, failure);
         // The reading stopped and the server was told to stop. How much the
         // in-process server wrote meanwhile depends on the machine's load
         // (the client's own memory is measured by the integration test).

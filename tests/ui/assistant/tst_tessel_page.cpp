@@ -345,15 +345,11 @@ private slots:
         m_answers["sem fim"] = endless;
         open();
         ask("sem fim");
-        QTRY_VERIFY(progressOf(1).startsWith("passo"));
+        QTRY_VERIFY_WITH_TIMEOUT(progressOf(1).startsWith("passo"), 30000);
         m_page.reset();
-        // The transfer was aborted: the server is soon asked for no more. A
-        // loaded machine may take a while to say so; a live transfer never stops.
-        qint64 before = -1;
-        for (int i = 0; i < 50 && generated != before; ++i) {
-            before = generated;
-            QTest::qWait(300);
-        }
+        // The transfer was aborted: the connection closes, however long a
+        // loaded machine takes to say so, and nothing more is generated.
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->liveStreams() == 0, 30000);
         const qint64 afterLeaving = generated;
         QTest::qWait(300);
         QCOMPARE(generated, afterLeaving);
