@@ -18,7 +18,8 @@ namespace {
 QString escaped(QString text) {
     return text.replace(QLatin1Char('&'), QLatin1String("&amp;"))
         .replace(QLatin1Char('<'), QLatin1String("&lt;"))
-        .replace(QLatin1Char('>'), QLatin1String("&gt;"));
+        .replace(QLatin1Char('>'), QLatin1String("&gt;"))
+        .replace(QLatin1Char('\r'), QLatin1String("&#13;"));  // else read as a line feed
 }
 
 // The first child element of that name, or -1.
