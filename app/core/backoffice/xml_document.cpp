@@ -235,6 +235,11 @@ std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader, const Fee
 }
 
 std::optional<XmlDocument> XmlDocument::parse(const QString& text) {
+    // XML allows no NUL anywhere; the reader lets one after a "]" in text
+    // through, dropped without a word.
+    if (text.contains(QChar(u'\0'))) {
+        return std::nullopt;
+    }
     QXmlStreamReader reader;
     qsizetype at = 0;
     const auto feed = [&](QXmlStreamReader& to) {
@@ -272,8 +277,8 @@ bool endsInsideSequence(const QByteArray& bytes) {
 }  // namespace
 
 std::optional<XmlDocument> XmlDocument::parseUtf8(const QByteArray& bytes) {
-    if (endsInsideSequence(bytes)) {
-        return std::nullopt;
+    if (endsInsideSequence(bytes) || bytes.contains('\0')) {
+        return std::nullopt;  // for the NUL, see parse()
     }
     QXmlStreamReader reader;
     qsizetype at = 0;

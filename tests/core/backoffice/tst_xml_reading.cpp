@@ -53,6 +53,10 @@ private slots:
         QTest::newRow("HTML page") << "<html><body><br></body></html>" << false;
         QTest::newRow("document type declaration")
             << "<!DOCTYPE a [<!ENTITY e \"xxxxxxxxxx\">]><a>&e;&e;</a>" << false;
+        // The reader itself drops a NUL that follows "]" in text.
+        QTest::newRow("NUL after a bracket") << QString::fromUtf8("<a>x]\0y</a>", 11) << false;
+        QTest::newRow("NUL after two brackets")
+            << QString::fromUtf8("<a>]]\0<b/></a>", 14) << false;
         QTest::newRow("nested to the limit") << QString("<a>").repeated(XmlDocument::kMaxDepth) +
                                                     QString("</a>").repeated(XmlDocument::kMaxDepth)
                                              << true;
@@ -65,6 +69,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, wellFormed);
         QCOMPARE(XmlDocument::parse(text).has_value(), wellFormed);
+        QCOMPARE(XmlDocument::parseUtf8(text.toUtf8()).has_value(), wellFormed);
     }
 
     void bytesAndTextReadAlike_data() {
