@@ -22,6 +22,9 @@ namespace {
 
 std::chrono::milliseconds g_defaultLimit = std::chrono::seconds(30);
 
+// How far Qt may read an answer ahead of the request path taking it.
+constexpr qint64 kReadAhead = 256 * 1024;
+
 // The charset parameter and the bare media type of a Content-Type value.
 struct ContentType {
     QByteArray mediaType;
@@ -286,27 +289,47 @@ QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::m
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(
         reply, [](QNetworkReply* r) { r->deleteLater(); });
 
+    // The body is taken from the reply as it arrives, and Qt reads no more
+    // than kReadAhead ahead of that: otherwise a fast peer fills Qt's buffers
+    // far past the cap before the event loop gets round to counting. This
+    // runs before the reply's first data (tasks start at once).
+    reply->setReadBufferSize(kReadAhead);
+    struct Download {
+        QByteArray body;
+        bool tooLarge = false;
+    };
+    auto download = std::make_shared<Download>();
     // The size cap, checked while the answer arrives: first its announced
     // length, then what has come so far.
-    auto tooLarge = std::make_shared<bool>(false);
-    auto stopIfTooLarge = [reply, cap, tooLarge](qint64 received) {
+    auto take = [reply, cap, download] {
+        if (download->tooLarge) {
+            return;
+        }
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (!*tooLarge &&
-            (received > cap || (announced.isValid() && announced.toLongLong() > cap))) {
-            *tooLarge = true;
+        if ((announced.isValid() && announced.toLongLong() > cap) ||
+            download->body.size() + reply->bytesAvailable() > cap) {
+            download->tooLarge = true;
             reply->abort();
+            return;
+        }
+        if (download->body.isEmpty() && announced.toLongLong() > 0) {
+            download->body.reserve(qsizetype(announced.toLongLong()));  // no regrowth
+        }
+        if (reply->bytesAvailable() > 0) {
+            download->body.append(reply->readAll());
         }
     };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
-                     [stopIfTooLarge] { stopIfTooLarge(0); });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [stopIfTooLarge](qint64 received, qint64) { stopIfTooLarge(received); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, take);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
 
     bool finished = reply->isFinished();
     if (!finished) {
         finished = (co_await qCoro(reply, &QNetworkReply::finished, limit)).has_value();
     }
-    if (*tooLarge) {
+    if (finished) {
+        take();  // what came with the end
+    }
+    if (download->tooLarge) {
         throw AnswerTooLargeFailure(QStringLiteral("The answer is larger than %1 bytes.").arg(cap));
     }
     if (!finished) {
@@ -326,7 +349,7 @@ QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::m
     HttpAnswer answer;
     answer.status = statusAttribute.toInt();
     answer.contentType = reply->rawHeader("Content-Type");
-    answer.body = reply->readAll();
+    answer.body = std::move(download->body);
 
     // A body cut short can still end without an error; the length tells.
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);

@@ -42,7 +42,8 @@ std::optional<QString> decodeBody(const QByteArray& contentType, const QByteArra
 // - no complete answer within the limit: TimeoutFailure; the transfer is
 //   aborted so that its connection is free for the next request;
 // - a body larger than maxAnswerBytes(): AnswerTooLargeFailure, noticed while
-//   it downloads (the announced length, then the bytes received), never after.
+//   it downloads (the announced length, then the bytes taken so far, which
+//   Qt reads only a little ahead of), never after.
 // A request goes out at most once: Qt sends a request again by itself when a
 // kept-alive connection closes before the answer; the body is given to it
 // in a form it cannot rewind, so that second send fails instead of
