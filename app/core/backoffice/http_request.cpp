@@ -258,6 +258,16 @@ QNetworkRequest prepareRequest(const QUrl& url, const HttpClient::Headers& heade
     return request;
 }
 
+void limitReadAhead(QNetworkReply* reply, qint64 bytes) {
+    // Qt's transfer thread learns of the size when its side of the reply is
+    // made, but stops reading the socket only when told again afterwards: a
+    // post makes its side on the next turn of the event loop, a get at once.
+    // The second telling lands in that thread before any answer can.
+    reply->setReadBufferSize(bytes);
+    QMetaObject::invokeMethod(
+        reply, [reply, bytes] { reply->setReadBufferSize(bytes); }, Qt::QueuedConnection);
+}
+
 QNetworkReply* postOnce(QNetworkAccessManager* manager, QNetworkRequest request, QByteArray body) {
     // Unbuffered with its length known, so that Qt reads the body from the
     // device itself rather than from a copy it could rewind.
@@ -291,12 +301,35 @@ QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::m
 
     // The body is taken from the reply as it arrives, and Qt reads no more
     // than kReadAhead ahead of that: otherwise a fast peer fills Qt's buffers
-    // far past the cap before the event loop gets round to counting. This
-    // runs before the reply's first data (tasks start at once).
-    reply->setReadBufferSize(kReadAhead);
+    // far past the cap before the event loop gets round to counting.
+    limitReadAhead(reply, kReadAhead);
+    // What has come so far: into one array sized by the announced length,
+    // else in the pieces as they came, joined once at the end. Growing one
+    // array as it goes would copy it again and again, and the allocator keeps
+    // the old copies: a refused answer would cost twice the cap.
     struct Download {
         QByteArray body;
+        QByteArrayList pieces;
+        qint64 size = 0;
         bool tooLarge = false;
+        bool sized = false;
+
+        QByteArray take() {
+            if (pieces.isEmpty()) {
+                return std::move(body);
+            }
+            if (pieces.size() == 1) {
+                return std::move(pieces.first());
+            }
+            QByteArray joined;
+            joined.reserve(qsizetype(size));
+            for (QByteArray& piece : pieces) {
+                joined.append(piece);
+                piece = QByteArray();
+            }
+            pieces.clear();
+            return joined;
+        }
     };
     auto download = std::make_shared<Download>();
     // The size cap, checked while the answer arrives: first its announced
@@ -306,17 +339,27 @@ QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::m
             return;
         }
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        const qint64 available = reply->bytesAvailable();
         if ((announced.isValid() && announced.toLongLong() > cap) ||
-            download->body.size() + reply->bytesAvailable() > cap) {
+            download->size + available > cap) {
             download->tooLarge = true;
             reply->abort();
             return;
         }
-        if (download->body.isEmpty() && announced.toLongLong() > 0) {
-            download->body.reserve(qsizetype(announced.toLongLong()));  // no regrowth
+        if (download->size == 0 && !download->sized && announced.toLongLong() > 0 &&
+            reply->rawHeader("Content-Encoding").isEmpty()) {
+            download->body.reserve(qsizetype(announced.toLongLong()));
+            download->sized = true;
         }
-        if (reply->bytesAvailable() > 0) {
-            download->body.append(reply->readAll());
+        if (available <= 0) {
+            return;
+        }
+        QByteArray piece = reply->read(available);
+        download->size += piece.size();
+        if (download->sized) {
+            download->body.append(piece);
+        } else {
+            download->pieces.append(std::move(piece));
         }
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, take);
@@ -349,7 +392,7 @@ QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::m
     HttpAnswer answer;
     answer.status = statusAttribute.toInt();
     answer.contentType = reply->rawHeader("Content-Type");
-    answer.body = std::move(download->body);
+    answer.body = download->take();
 
     // A body cut short can still end without an error; the length tells.
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);

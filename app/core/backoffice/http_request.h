@@ -97,6 +97,10 @@ private:
 // and the streams.
 QNetworkRequest prepareRequest(const QUrl& url, const HttpClient::Headers& headers);
 
+// Lets Qt read at most bytes of the reply's answer ahead of what was read
+// from it; called right after the request is made.
+void limitReadAhead(QNetworkReply* reply, qint64 bytes);
+
 // Posts a body that Qt cannot send a second time (see HttpClient).
 QNetworkReply* postOnce(QNetworkAccessManager* manager, QNetworkRequest request, QByteArray body);
 
