@@ -314,7 +314,7 @@ QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::m
         bool tooLarge = false;
         bool sized = false;
 
-        QByteArray take() {
+        QByteArray whole() {
             if (pieces.isEmpty()) {
                 return std::move(body);
             }
@@ -392,7 +392,7 @@ QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::m
     HttpAnswer answer;
     answer.status = statusAttribute.toInt();
     answer.contentType = reply->rawHeader("Content-Type");
-    answer.body = download->take();
+    answer.body = download->whole();
 
     // A body cut short can still end without an error; the length tells.
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
