@@ -14,8 +14,9 @@ namespace carvela {
 // Elements and text runs in document order. An element's subtree is the
 // range [node + 1, end); a text run points into one of the text blocks, so
 // reading a document allocates per distinct name and per block, not per
-// node. Nodes and text both sit in blocks of a fixed size rather than in one
-// array each: growing never copies what was read, never holds an old and a
+// node. Nodes and text both sit in blocks rather than in one array each:
+// past the first block, which grows like any array so that a small answer
+// stays small, growing never copies what was read, never holds an old and a
 // new array at once, and needs no guess of the final size.
 struct XmlDocument::Data {
     struct Item {
@@ -29,7 +30,7 @@ struct XmlDocument::Data {
     static constexpr qsizetype kItemBlock = qsizetype(1) << kItemShift;
     static constexpr qsizetype kTextBlock = 128 * 1024;  // characters (256 KiB)
 
-    std::vector<std::unique_ptr<Item[]>> items;
+    std::vector<std::vector<Item>> items;  // every block but the last full
     qsizetype itemCount = 0;
     std::vector<QString> text;
     qsizetype textSize = 0;  // characters in all blocks
@@ -62,16 +63,22 @@ struct XmlDocument::Data {
 
     Item& append() {
         if ((itemCount & (kItemBlock - 1)) == 0) {
-            items.push_back(std::make_unique<Item[]>(size_t(kItemBlock)));
+            items.emplace_back();
+            if (itemCount > 0) {
+                items.back().reserve(size_t(kItemBlock));
+            }
         }
-        return at(itemCount++);
+        ++itemCount;
+        return items.back().emplace_back();
     }
     // Text for the run that ends the last block (extend) or for a new run,
     // which starts a block of its own when the last one is full. Returns the
     // run's block and start.
     std::pair<qint32, qint32> appendText(QStringView chunk, bool extend) {
-        if (!extend &&
-            (text.empty() || text.back().size() + chunk.size() > text.back().capacity())) {
+        if (text.empty()) {
+            text.emplace_back();
+        } else if (!extend && text.back().size() + chunk.size() >
+                                  std::max(text.back().capacity(), kTextBlock)) {
             text.emplace_back();
             text.back().reserve(std::max(kTextBlock, chunk.size()));
         }
@@ -442,7 +449,7 @@ QList<XmlDocument::Node> XmlDocument::elements(QStringView name) const {
     }
     const Data& data = *m_data;
     for (qsizetype first = 0; first < data.itemCount; first += Data::kItemBlock) {
-        const Data::Item* block = data.items[size_t(first >> Data::kItemShift)].get();
+        const Data::Item* block = data.items[size_t(first >> Data::kItemShift)].data();
         const qsizetype count = std::min(Data::kItemBlock, data.itemCount - first);
         for (qsizetype i = 0; i < count; ++i) {
             if (block[i].name == index) {
@@ -493,7 +500,7 @@ void XmlDocument::releaseBefore(Node node) {
     node = std::min(node, data.itemCount);
     const auto itemBlocks = size_t(node >> Data::kItemShift);
     for (; data.releasedItems < itemBlocks; ++data.releasedItems) {
-        data.items[data.releasedItems].reset();
+        std::vector<Data::Item>().swap(data.items[data.releasedItems]);
     }
     // Text blocks follow document order: every block before the one of the
     // first run at or after node is held by released nodes only. The search
