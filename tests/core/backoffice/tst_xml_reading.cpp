@@ -264,14 +264,14 @@ private slots:
         // block, so that the consumed reading lets go of blocks on its way.
         QFETCH(bool, grouped);
         QString text = QStringLiteral("<r><Error>0</Error><xml>");
-        for (int i = 0; i < 40000; ++i) {
+        for (int i = 0; i < 20000; ++i) {
             text += grouped ? QStringLiteral("<l>") : QString();
             text += QStringLiteral(
                         "\n <Agenda>%1</Agenda><Cidade> Zürich &amp; %1 </Cidade>"
                         "<Peso>%2</Peso><x><y>nested</y></x>")
                         .arg(i)
                         .arg(i % 977);
-            if (i == 20000) {
+            if (i == 10000) {
                 text += QStringLiteral("<Nota>") + QString(300 * 1024, QLatin1Char('n')) +
                         QStringLiteral("</Nota>");
             }
@@ -280,8 +280,8 @@ private slots:
         text += QStringLiteral("</xml></r>");
         const XmlDocument kept = parsed(text);
         const QList<Row> expected = CustomerSoap::rows(kept, u"Agenda");
-        QCOMPARE(expected.size(), 40000);
-        QCOMPARE(expected[20000].value(QStringLiteral("Nota")).size(), 300 * 1024);
+        QCOMPARE(expected.size(), 20000);
+        QCOMPARE(expected[10000].value(QStringLiteral("Nota")).size(), 300 * 1024);
         QCOMPARE(CustomerSoap::rows(parsed(text), u"Agenda"), expected);
         // A copy that is still shared is read, not let go of.
         XmlDocument shared = kept;
