@@ -1,7 +1,8 @@
 // Reading a 20,000-row history answer, bytes to rows (decoding, strict
 // parsing, the row rule), against one bare QXmlStreamReader pass over the
-// same bytes. Prints the ratio (goal: at most 2.0) and the peak heap of the
-// reading, counted by wrapping the C allocator.
+// same bytes. Prints the ratio (goal: at most 1.2) and the peak heap of the
+// reading above the answer's bytes, counted by wrapping the C allocator
+// (goal: at most 3 times the bytes).
 #include "core/backoffice/http_request.h"
 #include "core/backoffice/soap_client.h"
 #include "core/backoffice/xml_document.h"
@@ -139,9 +140,11 @@ const QByteArray& answerBytes() {
     return bytes;
 }
 
+// As the history service reads it: the document goes into the row rule,
+// which lets it go as the rows are made.
 QList<carvela::Row> bytesToRows(const QByteArray& bytes) {
-    const auto document = carvela::CustomerSoap::parseAnswer(kContentType, bytes);
-    return carvela::CustomerSoap::rows(*document, u"Agenda");
+    auto document = carvela::CustomerSoap::parseAnswer(kContentType, bytes);
+    return carvela::CustomerSoap::rows(*std::move(document), u"Agenda");
 }
 
 void BM_BareReader(benchmark::State& state) {
@@ -220,8 +223,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::printf("\nanswer: %d rows, %.1f MB\n", kRows, bytes.size() / 1e6);
-    std::printf("peak heap of one reading: %.1f MB (%.2f x the answer bytes)\n", peak / 1e6,
-                double(peak) / bytes.size());
+    const double heapRatio = double(peak) / double(bytes.size());
+    std::printf("peak heap of one reading: %.1f MB (%.2f x the answer bytes; goal: at most 3) %s\n",
+                peak / 1e6, heapRatio, heapRatio <= 3.0 ? "met" : "NOT MET");
     std::printf("heap kept by the rows: %.1f MB\n", kept / 1e6);
     std::printf("process peak resident size before the timed runs: %.1f MB\n", hwm / 1e3);
     const auto bare = reporter.times.find("BM_BareReader/min_time:2.000");
@@ -230,8 +234,8 @@ int main(int argc, char** argv) {
         const double ratio = rows->second.first / bare->second.first;
         std::printf(
             "bytes -> rows / bare reader pass: %.2f x real time, %.2f x CPU time "
-            "(goal: at most 2.0) %s\n",
-            ratio, rows->second.second / bare->second.second, ratio <= 2.0 ? "met" : "NOT MET");
+            "(goal: at most 1.2) %s\n",
+            ratio, rows->second.second / bare->second.second, ratio <= 1.2 ? "met" : "NOT MET");
     }
     benchmark::Shutdown();
     return 0;

@@ -34,8 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QString& name : std::as_const(names)) {
         check(CustomerSoap::value(*document, name) == referenceValue(*document, name),
               "the value rule");
-        check(CustomerSoap::rows(*document, name) == referenceRows(*document, name),
-              "the row rule");
+        const QList<Row> expected = referenceRows(*document, name);
+        check(CustomerSoap::rows(*document, name) == expected, "the row rule");
+        // The service's way: a document of its own, let go of as rows are made.
+        check(CustomerSoap::rows(*CustomerSoap::parseAnswer(contentType, body), name) == expected,
+              "the row rule over a document read once");
     }
     return 0;
 }

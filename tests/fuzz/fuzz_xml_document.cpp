@@ -61,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (fromText) {
         checkTree(*fromText);
     }
+    check(!fromText || !text.contains(QChar(u'\0')), "XML has no NUL");
 
     // The same bytes through the UTF-8 reader, where it may be used.
     if (XmlDocument::readsAsUtf8(input)) {

@@ -22,6 +22,9 @@ namespace {
 
 std::chrono::milliseconds g_defaultLimit = std::chrono::seconds(30);
 
+// How far Qt may read an answer ahead of the request path taking it.
+constexpr qint64 kReadAhead = 256 * 1024;
+
 // The charset parameter and the bare media type of a Content-Type value.
 struct ContentType {
     QByteArray mediaType;
@@ -255,6 +258,16 @@ QNetworkRequest prepareRequest(const QUrl& url, const HttpClient::Headers& heade
     return request;
 }
 
+void limitReadAhead(QNetworkReply* reply, qint64 bytes) {
+    // Qt's transfer thread learns of the size when its side of the reply is
+    // made, but stops reading the socket only when told again afterwards: a
+    // post makes its side on the next turn of the event loop, a get at once.
+    // The second telling lands in that thread before any answer can.
+    reply->setReadBufferSize(bytes);
+    QMetaObject::invokeMethod(
+        reply, [reply, bytes] { reply->setReadBufferSize(bytes); }, Qt::QueuedConnection);
+}
+
 QNetworkReply* postOnce(QNetworkAccessManager* manager, QNetworkRequest request, QByteArray body) {
     // Unbuffered with its length known, so that Qt reads the body from the
     // device itself rather than from a copy it could rewind.
@@ -286,27 +299,80 @@ QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::m
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(
         reply, [](QNetworkReply* r) { r->deleteLater(); });
 
-    // The size cap, checked while the answer arrives: first its announced
-    // length, then what has come so far.
-    auto tooLarge = std::make_shared<bool>(false);
-    auto stopIfTooLarge = [reply, cap, tooLarge](qint64 received) {
-        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (!*tooLarge &&
-            (received > cap || (announced.isValid() && announced.toLongLong() > cap))) {
-            *tooLarge = true;
-            reply->abort();
+    // The body is taken from the reply as it arrives, and Qt reads no more
+    // than kReadAhead ahead of that: otherwise a fast peer fills Qt's buffers
+    // far past the cap before the event loop gets round to counting.
+    limitReadAhead(reply, kReadAhead);
+    // What has come so far: into one array sized by the announced length,
+    // else in the pieces as they came, joined once at the end. Growing one
+    // array as it goes would copy it again and again, and the allocator keeps
+    // the old copies: a refused answer would cost twice the cap.
+    struct Download {
+        QByteArray body;
+        QByteArrayList pieces;
+        qint64 size = 0;
+        bool tooLarge = false;
+        bool sized = false;
+
+        QByteArray whole() {
+            if (pieces.isEmpty()) {
+                return std::move(body);
+            }
+            if (pieces.size() == 1) {
+                return std::move(pieces.first());
+            }
+            QByteArray joined;
+            joined.reserve(qsizetype(size));
+            for (QByteArray& piece : pieces) {
+                joined.append(piece);
+                piece = QByteArray();
+            }
+            pieces.clear();
+            return joined;
         }
     };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
-                     [stopIfTooLarge] { stopIfTooLarge(0); });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [stopIfTooLarge](qint64 received, qint64) { stopIfTooLarge(received); });
+    auto download = std::make_shared<Download>();
+    // The size cap, checked while the answer arrives: first its announced
+    // length, then what has come so far.
+    auto take = [reply, cap, download] {
+        if (download->tooLarge) {
+            return;
+        }
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        const qint64 available = reply->bytesAvailable();
+        if ((announced.isValid() && announced.toLongLong() > cap) ||
+            download->size + available > cap) {
+            download->tooLarge = true;
+            reply->abort();
+            return;
+        }
+        if (download->size == 0 && !download->sized && announced.toLongLong() > 0 &&
+            reply->rawHeader("Content-Encoding").isEmpty()) {
+            download->body.reserve(qsizetype(announced.toLongLong()));
+            download->sized = true;
+        }
+        if (available <= 0) {
+            return;
+        }
+        QByteArray piece = reply->read(available);
+        download->size += piece.size();
+        if (download->sized) {
+            download->body.append(piece);
+        } else {
+            download->pieces.append(std::move(piece));
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, take);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
 
     bool finished = reply->isFinished();
     if (!finished) {
         finished = (co_await qCoro(reply, &QNetworkReply::finished, limit)).has_value();
     }
-    if (*tooLarge) {
+    if (finished) {
+        take();  // what came with the end
+    }
+    if (download->tooLarge) {
         throw AnswerTooLargeFailure(QStringLiteral("The answer is larger than %1 bytes.").arg(cap));
     }
     if (!finished) {
@@ -326,7 +392,7 @@ QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::m
     HttpAnswer answer;
     answer.status = statusAttribute.toInt();
     answer.contentType = reply->rawHeader("Content-Type");
-    answer.body = reply->readAll();
+    answer.body = download->whole();
 
     // A body cut short can still end without an error; the length tells.
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);

@@ -42,7 +42,8 @@ std::optional<QString> decodeBody(const QByteArray& contentType, const QByteArra
 // - no complete answer within the limit: TimeoutFailure; the transfer is
 //   aborted so that its connection is free for the next request;
 // - a body larger than maxAnswerBytes(): AnswerTooLargeFailure, noticed while
-//   it downloads (the announced length, then the bytes received), never after.
+//   it downloads (the announced length, then the bytes taken so far, which
+//   Qt reads only a little ahead of), never after.
 // A request goes out at most once: Qt sends a request again by itself when a
 // kept-alive connection closes before the answer; the body is given to it
 // in a form it cannot rewind, so that second send fails instead of
@@ -95,6 +96,10 @@ private:
 // headers, no cookies, no cache, a redirect is an answer): shared by post()
 // and the streams.
 QNetworkRequest prepareRequest(const QUrl& url, const HttpClient::Headers& headers);
+
+// Lets Qt read at most bytes of the reply's answer ahead of what was read
+// from it; called right after the request is made.
+void limitReadAhead(QNetworkReply* reply, qint64 bytes);
 
 // Posts a body that Qt cannot send a second time (see HttpClient).
 QNetworkReply* postOnce(QNetworkAccessManager* manager, QNetworkRequest request, QByteArray body);

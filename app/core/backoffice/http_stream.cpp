@@ -126,7 +126,7 @@ QCoro::Task<HttpStream::Handle> HttpStream::open(const HttpClient& client, QUrl 
     }
     const auto deadline = Clock::now() + headLimit;
     QNetworkReply* reply = postOnce(manager, prepareRequest(url, headers), body);
-    reply->setReadBufferSize(readBufferSize);
+    limitReadAhead(reply, readBufferSize);
     Handle stream(new HttpStream(reply, std::move(cancellation)));
 
     QVariant status;

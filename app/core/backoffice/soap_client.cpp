@@ -178,9 +178,18 @@ QString CustomerSoap::value(const XmlDocument& document, QStringView name) {
     return document.trimmedText(candidates.first());
 }
 
-QList<Row> CustomerSoap::rows(const XmlDocument& document, QStringView rowStart) {
+// The row rule. With consumed, the nodes before each row start are let go
+// once nothing after them needs them: the parents' ends are taken first, and
+// each row reads only its start and the nodes after it.
+QList<Row> CustomerSoap::readRows(const XmlDocument& document, QStringView rowStart,
+                                  XmlDocument* consumed) {
     QList<Row> result;
     const auto starts = document.elements(rowStart);
+    std::vector<XmlDocument::Node> parentEnds(size_t(starts.size()));
+    for (qsizetype i = 0; i < starts.size(); ++i) {
+        const XmlDocument::Node parent = document.parent(starts[i]);
+        parentEnds[size_t(i)] = parent < 0 ? document.nodeCount() : document.subtreeEnd(parent);
+    }
     result.reserve(starts.size());
     // Keys are compared by the document's name numbers, not by text. Where a
     // name sits in the current row is kept per name number, stamped with the
@@ -189,7 +198,19 @@ QList<Row> CustomerSoap::rows(const XmlDocument& document, QStringView rowStart)
     std::vector<qint32> position(nameCount, -1);
     std::vector<quint32> stamp(nameCount, 0);
     quint32 generation = 0;
-    for (const auto start : starts) {
+    // The next element after node under a parent whose subtree ends at end, or -1.
+    const auto nextElement = [&document](XmlDocument::Node node, XmlDocument::Node end) {
+        XmlDocument::Node i = document.subtreeEnd(node);
+        while (i < end && !document.isElement(i)) {
+            ++i;
+        }
+        return i < end ? i : XmlDocument::Node(-1);
+    };
+    for (qsizetype i = 0; i < starts.size(); ++i) {
+        const XmlDocument::Node start = starts[i];
+        if (consumed) {
+            consumed->releaseBefore(start);
+        }
         if (document.hasChildElements(start)) {
             continue;
         }
@@ -200,8 +221,8 @@ QList<Row> CustomerSoap::rows(const XmlDocument& document, QStringView rowStart)
         QList<Row::Entry> entries;
         entries.reserve(32);
         entries.append({document.name(start), document.trimmedText(start)});
-        for (auto node = document.nextSiblingElement(start); node >= 0;
-             node = document.nextSiblingElement(node)) {
+        const XmlDocument::Node end = parentEnds[size_t(i)];
+        for (auto node = nextElement(start, end); node >= 0; node = nextElement(node, end)) {
             const qint32 key = document.nameId(node);
             if (key == startId) {
                 break;
@@ -222,6 +243,15 @@ QList<Row> CustomerSoap::rows(const XmlDocument& document, QStringView rowStart)
         result.append(Row(std::move(entries)));
     }
     return result;
+}
+
+QList<Row> CustomerSoap::rows(const XmlDocument& document, QStringView rowStart) {
+    return readRows(document, rowStart, nullptr);
+}
+
+QList<Row> CustomerSoap::rows(XmlDocument&& document, QStringView rowStart) {
+    XmlDocument consumed = std::move(document);
+    return readRows(consumed, rowStart, &consumed);
 }
 
 bool isGuid(const QString& text) {

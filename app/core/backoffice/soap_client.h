@@ -59,6 +59,10 @@ public:
     // The row rule: one row per leaf element named rowStart, with the leaf
     // siblings that follow it up to the next rowStart.
     static QList<Row> rows(const XmlDocument& document, QStringView rowStart);
+    // The same from a document that is not read again: what the rows were
+    // made from is let go as they are made (when no other copy shares it),
+    // so the rows and the whole tree are never held at once.
+    static QList<Row> rows(XmlDocument&& document, QStringView rowStart);
 
     // The request body, exactly as posted; timestamp in microseconds since 1970.
     static QByteArray envelope(const QString& action, const SoapParameters& parameters,
@@ -74,6 +78,9 @@ public:
     std::shared_ptr<HttpClient> client() const { return m_client; }
 
 private:
+    static QList<Row> readRows(const XmlDocument& document, QStringView rowStart,
+                               XmlDocument* consumed);
+
     std::shared_ptr<HttpClient> m_client;
 };
 

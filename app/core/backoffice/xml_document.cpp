@@ -6,31 +6,51 @@
 #include <limits>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace carvela {
 
 // Elements and text runs in document order. An element's subtree is the
-// range [node + 1, end); a text run points into one shared buffer, so
-// reading a document allocates per distinct name, not per node.
+// range [node + 1, end); a text run points into one of the text blocks, so
+// reading a document allocates per distinct name and per block, not per
+// node. Nodes and text both sit in blocks rather than in one array each:
+// past the first block, which grows like any array so that a small answer
+// stays small, growing never copies what was read, never holds an old and a
+// new array at once, and needs no guess of the final size.
 struct XmlDocument::Data {
     struct Item {
-        qint32 name = -1;  // index into names; -1 marks a text run
-        qint32 uri = 0;    // index into names (elements)
-        qint32 parent = -1;
-        qint32 end = 0;     // elements: subtree end; text: start in the buffer
-        qint32 length = 0;  // text: length in the buffer
-        bool hasChildElements = false;
+        qint32 name = -1;    // index into names; below zero a text run in text block ~name
+        qint32 parent = -1;  // -1 for the root
+        qint32 end = 0;      // elements: subtree end; text: start in its block
+        quint32 extra = 0;   // elements: namespace (index into names) | kHasChildren; text: length
     };
-    std::vector<Item> items;
-    QList<QString> names;
-    QString text;
+    static constexpr quint32 kHasChildren = 0x80000000u;
+    static constexpr int kItemShift = 15;  // 32768 nodes (512 KiB) to a block
+    static constexpr qsizetype kItemBlock = qsizetype(1) << kItemShift;
+    static constexpr qsizetype kTextBlock = 128 * 1024;  // characters (256 KiB)
 
-    const Item& at(Node node) const { return items[size_t(node)]; }
+    std::vector<std::vector<Item>> items;  // every block but the last full
+    qsizetype itemCount = 0;
+    std::vector<QString> text;
+    qsizetype textSize = 0;  // characters in all blocks
+    QList<QString> names;
+    // What releaseBefore() let go of: whole node and text blocks from the
+    // start, and how far it looked for the next text run.
+    size_t releasedItems = 0;
+    size_t releasedText = 0;
+    Node textScan = 0;
+
+    const Item& at(Node node) const {
+        return items[size_t(node >> kItemShift)][size_t(node & (kItemBlock - 1))];
+    }
+    Item& at(Node node) {
+        return items[size_t(node >> kItemShift)][size_t(node & (kItemBlock - 1))];
+    }
     bool isText(Node node) const { return at(node).name < 0; }
     QStringView run(Node node) const {
         const Item& item = at(node);
-        return QStringView(text).mid(item.end, item.length);
+        return QStringView(text[size_t(~item.name)]).mid(item.end, qsizetype(item.extra));
     }
     qsizetype nameIndex(QStringView name) const {
         for (qsizetype i = 0; i < names.size(); ++i) {
@@ -39,6 +59,34 @@ struct XmlDocument::Data {
             }
         }
         return -1;
+    }
+
+    Item& append() {
+        if ((itemCount & (kItemBlock - 1)) == 0) {
+            items.emplace_back();
+            if (itemCount > 0) {
+                items.back().reserve(size_t(kItemBlock));
+            }
+        }
+        ++itemCount;
+        return items.back().emplace_back();
+    }
+    // Text for the run that ends the last block (extend) or for a new run,
+    // which starts a block of its own when the last one is full. Returns the
+    // run's block and start.
+    std::pair<qint32, qint32> appendText(QStringView chunk, bool extend) {
+        if (text.empty()) {
+            text.emplace_back();
+        } else if (!extend && text.back().size() + chunk.size() >
+                                  std::max(text.back().capacity(), kTextBlock)) {
+            text.emplace_back();
+            text.back().reserve(std::max(kTextBlock, chunk.size()));
+        }
+        QString& block = text.back();
+        const auto start = qint32(block.size());
+        block.append(chunk);
+        textSize += chunk.size();
+        return {qint32(text.size() - 1), start};
     }
 };
 
@@ -107,7 +155,7 @@ namespace {
 // 2^31 characters and nodes, and anything that would pass it is refused.
 bool fitsOffsets(const XmlDocument::Data& data, qsizetype more = 1) {
     constexpr qsizetype limit = std::numeric_limits<qint32>::max() - 1;
-    return qsizetype(data.items.size()) < limit && data.text.size() <= limit - more;
+    return data.itemCount < limit && data.textSize <= limit - more;
 }
 
 }  // namespace
@@ -143,11 +191,8 @@ bool onlyMiscRemains(const std::function<bool(QXmlStreamReader&)>& feed) {
 }  // namespace
 
 // Reads the token stream into the flat tree.
-std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader, const Feed& feed,
-                                             qsizetype sizeHint) {
+std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader, const Feed& feed) {
     auto data = std::make_shared<Data>();
-    // Text is usually under half of an answer: one reservation, no regrowth.
-    data->text.reserve(sizeHint / 2);
     NameTable names(data->names);
     std::vector<qint32> open;
     bool rootSeen = false;
@@ -167,19 +212,21 @@ std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader, const Fee
                 if (qsizetype(open.size()) >= kMaxDepth || !fitsOffsets(*data)) {
                     return std::nullopt;
                 }
-                Data::Item item;
-                item.name = names.intern(reader.name());
-                item.uri = names.intern(reader.namespaceUri());
-                item.parent = open.empty() ? -1 : open.back();
+                const qint32 name = names.intern(reader.name());
+                const qint32 uri = names.intern(reader.namespaceUri());
                 if (!open.empty()) {
-                    data->items[size_t(open.back())].hasChildElements = true;
+                    data->at(open.back()).extra |= Data::kHasChildren;
                 }
-                open.push_back(qint32(data->items.size()));
-                data->items.push_back(item);
+                const auto node = qint32(data->itemCount);
+                Data::Item& item = data->append();
+                item.name = name;
+                item.extra = quint32(uri);
+                item.parent = open.empty() ? -1 : open.back();
+                open.push_back(node);
                 break;
             }
             case QXmlStreamReader::EndElement:
-                data->items[size_t(open.back())].end = qint32(data->items.size());
+                data->at(open.back()).end = qint32(data->itemCount);
                 open.pop_back();
                 break;
             case QXmlStreamReader::Characters: {
@@ -194,17 +241,18 @@ std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader, const Fee
                     return std::nullopt;
                 }
                 // Text split by the reader (entities, CDATA, pieces) stays one run.
-                if (!data->items.empty() && data->items.back().name < 0 &&
-                    data->items.back().parent == open.back()) {
-                    data->items.back().length += qint32(chunk.size());
+                Data::Item* last = data->itemCount > 0 ? &data->at(data->itemCount - 1) : nullptr;
+                if (last && last->name < 0 && last->parent == open.back()) {
+                    data->appendText(chunk, true);
+                    last->extra += quint32(chunk.size());
                 } else {
-                    Data::Item item;
+                    const auto [block, start] = data->appendText(chunk, false);
+                    Data::Item& item = data->append();
+                    item.name = ~block;
                     item.parent = open.back();
-                    item.end = qint32(data->text.size());
-                    item.length = qint32(chunk.size());
-                    data->items.push_back(item);
+                    item.end = start;
+                    item.extra = quint32(chunk.size());
                 }
-                data->text.append(chunk);
                 break;
             }
             case QXmlStreamReader::EntityReference:
@@ -226,8 +274,8 @@ std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader, const Fee
     if (!rootSeen || !open.empty()) {
         return std::nullopt;
     }
-    if (data->text.size() < data->text.capacity() / 2) {
-        data->text.squeeze();
+    if (!data->text.empty() && data->text.back().size() < data->text.back().capacity() / 2) {
+        data->text.back().squeeze();
     }
     XmlDocument document;
     document.m_data = std::move(data);
@@ -235,6 +283,11 @@ std::optional<XmlDocument> XmlDocument::read(QXmlStreamReader& reader, const Fee
 }
 
 std::optional<XmlDocument> XmlDocument::parse(const QString& text) {
+    // XML allows no NUL anywhere; the reader lets one after a "]" in text
+    // through, dropped without a word.
+    if (text.contains(QChar(u'\0'))) {
+        return std::nullopt;
+    }
     QXmlStreamReader reader;
     qsizetype at = 0;
     const auto feed = [&](QXmlStreamReader& to) {
@@ -249,7 +302,7 @@ std::optional<XmlDocument> XmlDocument::parse(const QString& text) {
         at += size;
         return true;
     };
-    return read(reader, feed, text.size());
+    return read(reader, feed);
 }
 
 namespace {
@@ -272,8 +325,8 @@ bool endsInsideSequence(const QByteArray& bytes) {
 }  // namespace
 
 std::optional<XmlDocument> XmlDocument::parseUtf8(const QByteArray& bytes) {
-    if (endsInsideSequence(bytes)) {
-        return std::nullopt;
+    if (endsInsideSequence(bytes) || bytes.contains('\0')) {
+        return std::nullopt;  // for the NUL, see parse()
     }
     QXmlStreamReader reader;
     qsizetype at = 0;
@@ -286,7 +339,7 @@ std::optional<XmlDocument> XmlDocument::parseUtf8(const QByteArray& bytes) {
         at += size;
         return true;
     };
-    return read(reader, feed, bytes.size());
+    return read(reader, feed);
 }
 
 bool XmlDocument::readsAsUtf8(const QByteArray& bytes) {
@@ -325,7 +378,7 @@ bool XmlDocument::readsAsUtf8(const QByteArray& bytes) {
 }
 
 qsizetype XmlDocument::nodeCount() const {
-    return qsizetype(m_data->items.size());
+    return m_data->itemCount;
 }
 
 bool XmlDocument::isElement(Node node) const {
@@ -346,7 +399,8 @@ qint32 XmlDocument::nameId(Node node) const {
 }
 
 const QString& XmlDocument::namespaceUri(Node node) const {
-    return m_data->names[m_data->isText(node) ? 0 : m_data->at(node).uri];
+    const auto& item = m_data->at(node);
+    return m_data->names[item.name < 0 ? 0 : qsizetype(item.extra & ~Data::kHasChildren)];
 }
 
 XmlDocument::Node XmlDocument::parent(Node node) const {
@@ -354,7 +408,8 @@ XmlDocument::Node XmlDocument::parent(Node node) const {
 }
 
 bool XmlDocument::hasChildElements(Node node) const {
-    return m_data->at(node).hasChildElements;
+    const auto& item = m_data->at(node);
+    return item.name >= 0 && (item.extra & Data::kHasChildren) != 0;
 }
 
 QString XmlDocument::innerText(Node node) const {
@@ -392,10 +447,14 @@ QList<XmlDocument::Node> XmlDocument::elements(QStringView name) const {
     if (index < 0) {
         return result;
     }
-    const auto& items = m_data->items;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].name == index) {
-            result.append(Node(i));
+    const Data& data = *m_data;
+    for (qsizetype first = 0; first < data.itemCount; first += Data::kItemBlock) {
+        const Data::Item* block = data.items[size_t(first >> Data::kItemShift)].data();
+        const qsizetype count = std::min(Data::kItemBlock, data.itemCount - first);
+        for (qsizetype i = 0; i < count; ++i) {
+            if (block[i].name == index) {
+                result.append(first + i);
+            }
         }
     }
     return result;
@@ -428,8 +487,37 @@ XmlDocument::Node XmlDocument::nextSiblingElement(Node node) const {
     return i < parentEnd ? i : -1;
 }
 
+XmlDocument::Node XmlDocument::subtreeEnd(Node node) const {
+    const auto& item = m_data->at(node);
+    return item.name < 0 ? node + 1 : item.end;
+}
+
+void XmlDocument::releaseBefore(Node node) {
+    if (m_data.use_count() != 1) {
+        return;
+    }
+    Data& data = *m_data;
+    node = std::min(node, data.itemCount);
+    const auto itemBlocks = size_t(node >> Data::kItemShift);
+    for (; data.releasedItems < itemBlocks; ++data.releasedItems) {
+        std::vector<Data::Item>().swap(data.items[data.releasedItems]);
+    }
+    // Text blocks follow document order: every block before the one of the
+    // first run at or after node is held by released nodes only. The search
+    // only moves forward, so a document without text costs one pass.
+    data.textScan = std::max(data.textScan, node);
+    while (data.textScan < data.itemCount && !data.isText(data.textScan)) {
+        ++data.textScan;
+    }
+    const size_t textBlocks =
+        data.textScan < data.itemCount ? size_t(~data.at(data.textScan).name) : data.text.size();
+    for (; data.releasedText < textBlocks; ++data.releasedText) {
+        data.text[data.releasedText] = QString();
+    }
+}
+
 XmlDocument::Node XmlDocument::root() const {
-    return m_data->items.empty() ? -1 : 0;
+    return m_data->itemCount == 0 ? -1 : 0;
 }
 
 }  // namespace carvela

@@ -13,9 +13,10 @@ class QXmlStreamReader;
 namespace carvela {
 
 // A parsed XML answer: a read-only element tree with local names and the
-// text between them. Nodes sit in one flat array in document order, so the
+// text between them. Nodes are numbered in document order, so the
 // descendants of an element are the nodes up to its subtree end and inner
-// text is the text nodes of that range. Copies share the same tree.
+// text is the text nodes of that range. Copies share the same tree; a reader
+// that holds the only copy may let go of it as it goes (releaseBefore).
 class XmlDocument {
 public:
     // Index of a node in document order.
@@ -66,6 +67,14 @@ public:
     Node nextSiblingElement(Node node) const;
     // The root element, or -1 for an empty document.
     Node root() const;
+    // The first node after node's subtree (node + 1 for a text node).
+    Node subtreeEnd(Node node) const;
+
+    // For a reader that goes through the document once, forward: lets go of
+    // the nodes before node and of the text that only they hold. Nothing
+    // happens while another copy shares the tree. The nodes let go of may
+    // not be read again, nor may the parents of later nodes be asked for.
+    void releaseBefore(Node node);
 
     struct Data;
 
@@ -73,10 +82,9 @@ private:
     // feed(reader) hands a reader the next piece of the input; false when
     // none is left.
     using Feed = std::function<bool(QXmlStreamReader&)>;
-    static std::optional<XmlDocument> read(QXmlStreamReader& reader, const Feed& feed,
-                                           qsizetype sizeHint);
+    static std::optional<XmlDocument> read(QXmlStreamReader& reader, const Feed& feed);
 
-    std::shared_ptr<const Data> m_data;
+    std::shared_ptr<Data> m_data;
 };
 
 }  // namespace carvela

@@ -39,8 +39,8 @@ QCoro::Task<QList<Row>> FinanceService::read(QString address, bool debt, QString
     auto call = soap.call(
         debt ? QStringLiteral("Trans.Finance.Debt") : QStringLiteral("Trans.Finance.Statement"),
         std::move(parameters), view.sessionKey);
-    const XmlDocument answer = co_await std::move(call);
-    const QList<Row> rows = CustomerSoap::rows(answer, finance_field::company);
+    // The document is handed over: it is let go of as the rows are made.
+    const QList<Row> rows = CustomerSoap::rows(co_await std::move(call), finance_field::company);
     if (debt) {
         co_return debtRunningRows(relabelBalances(rows, language));
     }
@@ -57,8 +57,7 @@ QCoro::Task<QList<Row>> FinanceService::addresses() const {
     parameters.append({QStringLiteral("Language"), view.languageCode});
     auto call = soap.call(QStringLiteral("Trans.Finance.Addresses"), std::move(parameters),
                           view.sessionKey);
-    const XmlDocument answer = co_await std::move(call);
-    co_return CustomerSoap::rows(answer, finance_field::addressCode);
+    co_return CustomerSoap::rows(co_await std::move(call), finance_field::addressCode);
 }
 
 QCoro::Task<QUrl> FinanceService::printDocument(Row row) const {

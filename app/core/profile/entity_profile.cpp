@@ -2,6 +2,8 @@
 
 #include "core/backoffice/soap_client.h"
 
+#include <QSet>
+
 namespace carvela {
 
 QString EntityAddress::value(QStringView element) const {
@@ -127,12 +129,19 @@ EntityContact readContact(const XmlDocument& document, XmlDocument::Node contact
     result.editable = profileFlag(profileValue(document, contact, u"Editable"));
     const auto numbers = childNamed(document, contact, u"Numbers");
     if (numbers >= 0) {
+        QSet<QString> types;
         for (const auto number : document.childElements(numbers)) {
             if (document.name(number) != QLatin1String("Number")) {
                 continue;
             }
+            // One number per type: the page keys a number's inputs by it.
+            const QString type = profileValue(document, number, u"Type");
+            if (types.contains(type)) {
+                continue;
+            }
+            types.insert(type);
             EntityContactNumber n;
-            n.type = profileValue(document, number, u"Type");
+            n.type = type;
             n.kind = profileValue(document, number, u"Kind");
             n.version = profileValue(document, number, u"Version");
             n.value = profileValue(document, number, u"Value");

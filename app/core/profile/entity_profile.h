@@ -120,7 +120,8 @@ QString profileValue(const XmlDocument& document, XmlDocument::Node element, QSt
 // True when the text is exactly "1" or, lower-cased, "true"; no trimming.
 bool profileFlag(const QString& text);
 
-// Reads the record's parts from the profile document.
+// Reads the record's parts from the profile document; a contact keeps the
+// first number of each type.
 EntityAddress readAddress(const XmlDocument& document, XmlDocument::Node address);
 EntityContact readContact(const XmlDocument& document, XmlDocument::Node contact);
 

@@ -6,6 +6,7 @@
 #include "core/settings/api_endpoint.h"
 
 #include <QNetworkAccessManager>
+#include <QSet>
 #include <chrono>
 
 namespace carvela {
@@ -166,21 +167,39 @@ EntityProfile EntityProfileService::readProfile(const XmlDocument& answer) {
     profile.pending = profileFlag(profileValue(inner, root, u"Pending"));
     bool addressesSeen = false;
     bool contactsSeen = false;
+    // The page keys its inputs by Id: a later item with an Id already read
+    // would share the inputs of the first and be proposed twice. The first stays.
+    QSet<QString> addressIds;
+    QSet<QString> contactIds;
     for (const auto child : inner.childElements(root)) {
         const QString& name = inner.name(child);
         if (name == QLatin1String("Addresses") && !addressesSeen) {
             addressesSeen = true;
             for (const auto address : inner.childElements(child)) {
-                if (inner.name(address) == QLatin1String("Address")) {
-                    profile.addresses.append(readAddress(inner, address));
+                if (inner.name(address) != QLatin1String("Address")) {
+                    continue;
                 }
+                EntityAddress read = readAddress(inner, address);
+                if (addressIds.contains(read.id)) {
+                    qCWarning(lcProfile) << "a second address with one Id is left out";
+                    continue;
+                }
+                addressIds.insert(read.id);
+                profile.addresses.append(std::move(read));
             }
         } else if (name == QLatin1String("Contacts") && !contactsSeen) {
             contactsSeen = true;
             for (const auto contact : inner.childElements(child)) {
-                if (inner.name(contact) == QLatin1String("Contact")) {
-                    profile.contacts.append(readContact(inner, contact));
+                if (inner.name(contact) != QLatin1String("Contact")) {
+                    continue;
                 }
+                EntityContact read = readContact(inner, contact);
+                if (contactIds.contains(read.id)) {
+                    qCWarning(lcProfile) << "a second contact with one Id is left out";
+                    continue;
+                }
+                contactIds.insert(read.id);
+                profile.contacts.append(std::move(read));
             }
         }
     }

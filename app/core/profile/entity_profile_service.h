@@ -49,6 +49,7 @@ public:
     static QString field(const XmlDocument& answer, QStringView name);
 
     // The record from a read answer (the profile document nested as text).
+    // An address or contact whose Id came before is left out: the first stays.
     static EntityProfile readProfile(const XmlDocument& answer);
 
     // Success (nullopt) or the failure code of an answer with HTTP status 200.

@@ -53,6 +53,10 @@ private slots:
         QTest::newRow("HTML page") << "<html><body><br></body></html>" << false;
         QTest::newRow("document type declaration")
             << "<!DOCTYPE a [<!ENTITY e \"xxxxxxxxxx\">]><a>&e;&e;</a>" << false;
+        // The reader itself drops a NUL that follows "]" in text.
+        QTest::newRow("NUL after a bracket") << QString::fromUtf8("<a>x]\0y</a>", 11) << false;
+        QTest::newRow("NUL after two brackets")
+            << QString::fromUtf8("<a>]]\0<b/></a>", 14) << false;
         QTest::newRow("nested to the limit") << QString("<a>").repeated(XmlDocument::kMaxDepth) +
                                                     QString("</a>").repeated(XmlDocument::kMaxDepth)
                                              << true;
@@ -65,6 +69,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, wellFormed);
         QCOMPARE(XmlDocument::parse(text).has_value(), wellFormed);
+        QCOMPARE(XmlDocument::parseUtf8(text.toUtf8()).has_value(), wellFormed);
     }
 
     void bytesAndTextReadAlike_data() {
@@ -239,12 +244,49 @@ private slots:
     void rows() {
         QFETCH(QString, text);
         QFETCH(QList<Row>, rows);
-        const QList<Row> read = CustomerSoap::rows(parsed(text), u"Agenda");
+        const XmlDocument kept = parsed(text);
+        QCOMPARE(CustomerSoap::rows(kept, u"Agenda"), rows);
+        const QList<Row> read = CustomerSoap::rows(parsed(text), u"Agenda");  // consumed
         QCOMPARE(read, rows);
         // Entry order is part of the result, not only the values.
         for (qsizetype i = 0; i < read.size(); ++i) {
             QCOMPARE(read[i].entries(), rows[i].entries());
         }
+    }
+
+    void aConsumedLargeAnswerGivesTheSameRows_data() {
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("one run of siblings") << false;
+        QTest::newRow("a parent per row") << true;
+    }
+    void aConsumedLargeAnswerGivesTheSameRows() {
+        // Many blocks of nodes and of text, and a value longer than a text
+        // block, so that the consumed reading lets go of blocks on its way.
+        QFETCH(bool, grouped);
+        QString text = QStringLiteral("<r><Error>0</Error><xml>");
+        for (int i = 0; i < 20000; ++i) {
+            text += grouped ? QStringLiteral("<l>") : QString();
+            text += QStringLiteral(
+                        "\n <Agenda>%1</Agenda><Cidade> Zürich &amp; %1 </Cidade>"
+                        "<Peso>%2</Peso><x><y>nested</y></x>")
+                        .arg(i)
+                        .arg(i % 977);
+            if (i == 10000) {
+                text += QStringLiteral("<Nota>") + QString(300 * 1024, QLatin1Char('n')) +
+                        QStringLiteral("</Nota>");
+            }
+            text += grouped ? QStringLiteral("</l>") : QString();
+        }
+        text += QStringLiteral("</xml></r>");
+        const XmlDocument kept = parsed(text);
+        const QList<Row> expected = CustomerSoap::rows(kept, u"Agenda");
+        QCOMPARE(expected.size(), 20000);
+        QCOMPARE(expected[10000].value(QStringLiteral("Nota")).size(), 300 * 1024);
+        QCOMPARE(CustomerSoap::rows(parsed(text), u"Agenda"), expected);
+        // A copy that is still shared is read, not let go of.
+        XmlDocument shared = kept;
+        QCOMPARE(CustomerSoap::rows(std::move(shared), u"Agenda"), expected);
+        QCOMPARE(CustomerSoap::rows(kept, u"Agenda"), expected);
     }
 
     void rowAccess() {

@@ -184,6 +184,31 @@ private slots:
         QVERIFY(p.contacts[1].numbers.isEmpty());  // no Numbers element
     }
 
+    void aRepeatedIdKeepsTheFirstItem() {
+        const QString record = QStringLiteral(
+            "<E><RequestOnly>1</RequestOnly><Addresses>"
+            "<Address><Id>A-1</Id><Version>1</Version><Morada1>first</Morada1></Address>"
+            "<Address><Id>A-2</Id><Morada1>other</Morada1></Address>"
+            "<Address><Id>A-1</Id><Version>9</Version><Morada1>later</Morada1></Address>"
+            "</Addresses><Contacts>"
+            "<Contact><Id>A-1</Id><Name>same Id as an address</Name><Numbers>"
+            "<Number><Type>Tel</Type><Value>1</Value></Number>"
+            "<Number><Type>Movel</Type><Value>2</Value></Number>"
+            "<Number><Type>Tel</Type><Value>3</Value></Number></Numbers></Contact>"
+            "<Contact><Id>A-1</Id><Name>later</Name></Contact>"
+            "</Contacts></E>");
+        const EntityProfile p = EntityProfileService::readProfile(parsed(readAnswer(record)));
+        QCOMPARE(p.addresses.size(), 2);
+        QCOMPARE(p.addresses[0].value(u"Morada1"), QStringLiteral("first"));
+        QCOMPARE(p.addresses[0].version, QStringLiteral("1"));
+        QCOMPARE(p.addresses[1].id, QStringLiteral("A-2"));
+        QCOMPARE(p.contacts.size(), 1);
+        QCOMPARE(p.contacts[0].name, QStringLiteral("same Id as an address"));
+        QCOMPARE(p.contacts[0].numbers.size(), 2);
+        QCOMPARE(p.contacts[0].numbers[0].value, QStringLiteral("1"));
+        QCOMPARE(p.contacts[0].numbers[1].type, QStringLiteral("Movel"));
+    }
+
     void nestedDocumentFlags_data() {
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("canEdit");
