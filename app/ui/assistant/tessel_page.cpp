@@ -279,6 +279,7 @@ void TesselPage::retranslate() {
     m_product->setText(QStringLiteral("Nortiva · ") + t("transport"));
     m_welcome->setText(t("welcome"));
     m_input->setPlaceholderText(t("question"));
+    m_input->setAccessibleName(t("question"));
     sync();
 }
 
@@ -336,7 +337,9 @@ void TesselPage::sync() {
     m_clear->setEnabled(!busy);
     m_tooltips.removeIf([](const auto& entry) { return entry.first.isNull(); });
     for (const auto& [button, key] : m_tooltips) {
+        // Icon buttons: the tool tip is also what a screen reader says.
         button->setToolTip(t(key));
+        button->setAccessibleName(t(key));
     }
 
     // Views of entries that are gone (a cleared conversation) go too.

@@ -469,6 +469,7 @@ void EntityProfilePage::retranslate() {
     titleBar()->setTitle(texts[QStringLiteral("title")]);
     titleBar()->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("retry")]);
     m_explain->setText(texts[QStringLiteral("explain")]);
+    m_reviewTable->setAccessibleName(texts[QStringLiteral("review")]);
     m_demo->setText(texts[QStringLiteral("demo")]);
     for (const Caption& c : std::as_const(m_captions)) {
         if (c.label) {

@@ -190,6 +190,7 @@ CustomerRequestForm::Field CustomerRequestForm::field(QWidget* parent, const cha
     f.caption->setProperty("role", QStringLiteral("fieldLabel"));
     f.input = new QLineEdit(f.box);
     f.input->setObjectName(QString::fromLatin1(key));
+    f.caption->setBuddy(f.input);  // the caption names the field for screen readers
     f.input->setMaxLength(maxLength);
     if (numeric) {
         f.input->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

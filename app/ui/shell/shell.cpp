@@ -4,6 +4,7 @@
 #include "core/i18n/languages.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/title_bar.h"
 #include "ui/notify/notify_centre.h"
 #include "ui/settings/app_footer.h"
 #include "ui/settings/settings_page.h"
@@ -17,8 +18,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace carvela {
@@ -67,6 +70,7 @@ Shell::Shell(ShellArgs args, QWidget* parent) : ShellBase(parent), m_args(std::m
     layout->addWidget(m_nav);
 
     qApp->installEventFilter(this);
+    bindKeys();
     refresh();
 
     if (m_args.watch) {
@@ -174,6 +178,104 @@ bool Shell::handleBack() {
     return true;
 }
 
+bool Shell::goBack() {
+    if (handleBack()) {
+        return true;
+    }
+    return m_state.wide && m_page && TitleBar::pressBack(m_page);
+}
+
+QList<Section> Shell::numberedSections() const {
+    return m_tablet->menu()->shownSections().mid(0, 9);
+}
+
+void Shell::bindKeys() {
+    // Window shortcuts: they act while the Shell is shown (a page pushed over
+    // it hides it), never inside a dialog, which is a window of its own.
+    const auto bind = [this](KeyCommand command) {
+        if (command == KeyCommand::Back || command == KeyCommand::Move ||
+            command == KeyCommand::Activate) {
+            return;  // the navigator's and the toolkit's
+        }
+        if (command == KeyCommand::Sections) {
+            for (int n = 1; n <= 9; ++n) {
+                auto* shortcut = new QShortcut(sectionShortcut(n), this);
+                connect(shortcut, &QShortcut::activated, this,
+                        [this, n] { runCommand(KeyCommand::Sections, n); });
+            }
+            return;
+        }
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(commandKeys(command));
+        connect(shortcut, &QShortcut::activated, this, [this, command] { runCommand(command); });
+    };
+    for (const KeyCommand command : keyCommands()) {
+        bind(command);
+    }
+}
+
+bool Shell::runCommand(KeyCommand command, int number) {
+    auto* page = qobject_cast<SectionPage*>(m_page.data());
+    switch (command) {
+        case KeyCommand::Search: {
+            QWidget* field = page ? page->searchField() : nullptr;
+            if (!field || !field->isVisible() || !field->isEnabled()) {
+                return false;
+            }
+            field->setFocus(Qt::ShortcutFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+                edit->selectAll();
+            }
+            return true;
+        }
+        case KeyCommand::Reload:
+            if (!page) {
+                return false;
+            }
+            page->reloadPage();
+            return true;
+        case KeyCommand::Sections: {
+            const QList<Section> sections = numberedSections();
+            if (number < 1 || number > sections.size()) {
+                return false;
+            }
+            open(sections.at(number - 1));
+            return true;
+        }
+        case KeyCommand::Settings:
+            open(Section::Settings);
+            return true;
+        case KeyCommand::Help:
+            open(Section::Help);
+            return true;
+        case KeyCommand::Export:
+            if (!page || !page->canExport()) {
+                return false;
+            }
+            page->exportRows();
+            return true;
+        case KeyCommand::Back:
+            return goBack();
+        case KeyCommand::Move:
+        case KeyCommand::Activate:
+            break;
+    }
+    return false;
+}
+
+void Shell::showEvent(QShowEvent* event) {
+    ShellBase::showEvent(event);
+    if (!m_focused) {
+        // Signed in: the keyboard starts at the first control, the side
+        // menu's first entry (or the compact page's first control).
+        m_focused = true;
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || !isAncestorOf(focused)) {
+            focusFirstControl(this);
+        }
+    }
+}
+
 void Shell::resizeEvent(QResizeEvent* event) {
     ShellBase::resizeEvent(event);
     const bool wide = width() >= wideFrom;
@@ -195,6 +297,27 @@ bool Shell::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return ShellBase::eventFilter(watched, event);
+}
+
+void Shell::placeInTabOrder() {
+    // A new page joins the end of the window's tab chain; reading order puts
+    // it after the side menu and before the footer and the bottom bar.
+    QWidget::setTabOrder(m_tablet->menu(), m_page);
+    QWidget::setTabOrder(m_page, m_footer);
+    QWidget::setTabOrder(m_footer, m_nav);
+}
+
+void Shell::focusFirstControl(QWidget* page) {
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w)) {
+            break;
+        }
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    page->setFocus(Qt::OtherFocusReason);
 }
 
 QString Shell::pageKey() const {
@@ -238,6 +361,7 @@ void Shell::refresh() {
         } else {
             PageContext context;
             context.session = session;
+            context.exports = m_args.exports;
             context.back = [self = QPointer<Shell>(this)] {
                 if (self) {
                     self->open(Section::Menu);
@@ -255,10 +379,16 @@ void Shell::refresh() {
         }
         m_pageKey = key;
         m_pageSession = session;
+        const bool hadKeyboard = old && old->isAncestorOf(QApplication::focusWidget());
         m_tablet->setPage(m_page);
+        placeInTabOrder();
         if (old) {
             old->hide();
             old->deleteLater();
+        }
+        if (hadKeyboard) {
+            // The keyboard stays in the page area: the new page's first control.
+            focusFirstControl(m_page);
         }
     } else if (m_mobileMenu && m_page && key == QLatin1String("menu")) {
         m_mobileMenu->setLanguage(code);

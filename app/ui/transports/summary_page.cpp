@@ -31,7 +31,8 @@ public:
         setCursor(Qt::PointingHandCursor);
         setStyleSheet(themed(QStringLiteral(
             "QPushButton { background: white; border: 1px solid @fieldBorder; border-radius: 8px;"
-            " text-align: left; } QPushButton:hover { background: @subtle; }")));
+            " text-align: left; } QPushButton:hover { background: @subtle; }"
+            "QPushButton:focus { border: 2px solid @focus; }")));
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(16, 14, 16, 14);
         column->setSpacing(4);
@@ -53,6 +54,8 @@ public:
         }
         column->addWidget(figure);
         column->addWidget(caption);
+        // The labels inside are not the button's text: say both as its name.
+        setAccessibleName(tile.caption + QStringLiteral(": ") + tile.value);
         setMinimumHeight(96);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
     }
