@@ -15,6 +15,7 @@
 #include "ui/transports/transport_history_page.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -128,7 +129,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(app.shell() != nullptr, 30000);
         auto* shell = qobject_cast<Shell*>(app.shell());
         QVERIFY(shell);
-        QTRY_VERIFY(QApplication::focusWidget() && shell->isAncestorOf(QApplication::focusWidget()));
+        QTRY_VERIFY(QApplication::focusWidget() &&
+                    shell->isAncestorOf(QApplication::focusWidget()));
 
         // Alt+1 … Alt+9: the menu's sections in its order.
         const QList<Section> sections = shell->numberedSections();
@@ -155,7 +157,9 @@ private slots:
         press(&app, Qt::Key_E, Qt::ControlModifier);
         auto* dialog = page->findChild<ExportDialog*>();
         QVERIFY(dialog);
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        // The desktop gives a new dialog the keyboard; here the test does.
+        dialog->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
         QSignalSpy exported(dialog, &ExportDialog::exported);
         QVERIFY2(tabTo(dialog, QStringLiteral("export-format")), qPrintable(focusName()));
         press(dialog, Qt::Key_Down);  // the second format: CSV
@@ -170,7 +174,8 @@ private slots:
         QPointer<ExportDialog> closing(dialog);
         press(dialog, Qt::Key_Escape);
         QTRY_VERIFY(closing.isNull() || !closing->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(&app));
+        app.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &app);
 
         // A row opens its detail with Enter; Escape comes back to the list.
         QVERIFY2(tabTo(&app, QStringLiteral("history-table")), qPrintable(focusName()));

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 namespace carvela::test {
@@ -37,8 +39,8 @@ bool interactive(QAccessible::Role role) {
 // Views and combo boxes are named as a whole; their items carry the rows'
 // own text and are not walked.
 bool walkChildren(QAccessible::Role role) {
-    return role != QAccessible::Table && role != QAccessible::List &&
-           role != QAccessible::Tree && role != QAccessible::ComboBox;
+    return role != QAccessible::Table && role != QAccessible::List && role != QAccessible::Tree &&
+           role != QAccessible::ComboBox;
 }
 
 QString roleName(QAccessible::Role role) {
@@ -83,10 +85,10 @@ void walk(QAccessibleInterface* node, QStringList& found, int depth) {
     const QAccessible::Role role = node->role();
     // A scroll bar is named by the toolkit and not a stop of its own; a view
     // counts only where the keyboard can reach it.
-    const bool view = role == QAccessible::Table || role == QAccessible::List ||
-                      role == QAccessible::Tree;
-    const bool check = interactive(role) && role != QAccessible::ScrollBar &&
-                       (!view || state.focusable);
+    const bool view =
+        role == QAccessible::Table || role == QAccessible::List || role == QAccessible::Tree;
+    const bool check =
+        interactive(role) && role != QAccessible::ScrollBar && (!view || state.focusable);
     if (check && node->text(QAccessible::Name).trimmed().isEmpty()) {
         QString where;
         if (widget) {
@@ -131,18 +133,38 @@ QString accessibleDescription(QWidget* widget) {
     return node ? node->text(QAccessible::Description) : QString();
 }
 
-QList<QWidget*> tabChain(QWidget* start, const QWidget* within) {
+QList<QWidget*> tabChain(QWidget* window, const QWidget* within) {
+    const auto inside = [within](const QWidget* w) {
+        return within == w || within->isAncestorOf(w);
+    };
+    QWidget* start = nullptr;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+            !w->focusProxy() && inside(w)) {
+            start = w;
+            break;
+        }
+    }
+    if (!start) {
+        return {};
+    }
+    start->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> visited{start};
+    for (int i = 0; i < 500; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        if (!next || visited.contains(next)) {
+            break;
+        }
+        visited.append(next);
+    }
     QList<QWidget*> chain;
-    const QWidget* window = start->window();
-    QWidget* w = start;
-    do {
-        const bool stop = (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
-                          w->isEnabled() && (!within || within == w || within->isAncestorOf(w));
-        if (stop && !w->focusProxy()) {
+    for (QWidget* w : std::as_const(visited)) {
+        if (inside(w)) {
             chain.append(w);
         }
-        w = w->nextInFocusChain();
-    } while (w && w != start && w->window() == window);
+    }
     return chain;
 }
 

@@ -15,10 +15,10 @@ QStringList unnamedControls(QWidget* root);
 QString accessibleName(QWidget* widget);
 QString accessibleDescription(QWidget* widget);
 
-// The widgets Tab visits from `start`, in order, once round the chain of its
-// window: visible, enabled, taking focus by Tab, inside `within` (every one
-// when null).
-QList<QWidget*> tabChain(QWidget* start, const QWidget* within = nullptr);
+// The widgets inside `within` that Tab visits, in order: from the first of
+// them in the window's chain, Tab is pressed (the window must be active)
+// until the keyboard comes round again.
+QList<QWidget*> tabChain(QWidget* window, const QWidget* within);
 
 // Pairs of neighbours in `chain` where the second comes before the first in
 // reading order (above it, or left of it on the same line): "a -> b".

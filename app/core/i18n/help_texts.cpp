@@ -948,7 +948,8 @@ const TextTableData& HelpTexts::notesData() {
 // The keyboard section of the guide: its heading, then what each command does.
 const TextTableData& HelpTexts::keysData() {
     static const TextTableData table{
-        {"keyboard", "search", "reload", "sections", "settings", "export", "back", "help", "move", "activate"},
+        {"keyboard", "search", "reload", "sections", "settings", "export", "back", "help", "move",
+         "activate"},
         {
             {"PT",
              {

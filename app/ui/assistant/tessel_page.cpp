@@ -2,6 +2,7 @@
 
 #include "core/backoffice/http_stream.h"
 #include "core/backoffice/session_view.h"
+#include "core/i18n/request_texts.h"
 #include "core/platform/platform.h"
 #include "core/platform/task.h"
 #include "ui/assistant/tessel_answer_body.h"
@@ -221,6 +222,7 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
     m_list->addWidget(bubble(kTessel, m_welcome, false));
     m_list->addStretch(1);
     m_scroll->setObjectName(QStringLiteral("tessel-scroll"));
+    m_scroll->setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
     m_scroll->setWidget(listWidget);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -273,6 +275,8 @@ QString TesselPage::noticeText() const {
 void TesselPage::retranslate() {
     const TesselTexts t = texts();
     m_titleBar->setTitle(t("title"));
+    m_titleBar->setTooltips(RequestTexts(sessionLanguage(m_session))[QStringLiteral("back")],
+                            QString());
     m_modelLabel->setText(t("model"));
     m_model->setItemText(0, t("fast"));
     m_model->setItemText(1, t("medium"));

@@ -61,6 +61,7 @@ void styleTable(QTableView* view) {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setFocusPolicy(Qt::NoFocus);
+    view->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
     view->setShowGrid(false);
     view->setWordWrap(true);
     view->setTextElideMode(Qt::ElideRight);
@@ -767,9 +768,10 @@ bool FinancePage::eventFilter(QObject* watched, QEvent* event) {
         // The keyboard opens the date dialog as a click does: Space, Enter,
         // or the desktop's keys for a drop-down (F4, Alt+Down).
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool open = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
-                          key->key() == Qt::Key_Enter || key->key() == Qt::Key_F4 ||
-                          (key->key() == Qt::Key_Down && key->modifiers() & Qt::AltModifier);
+        const bool open =
+            key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+            key->key() == Qt::Key_Enter || key->key() == Qt::Key_F4 ||
+            (key->key() == Qt::Key_Down && key->modifiers().testFlag(Qt::AltModifier));
         if (open) {
             startTask(this, pick(watched == m_start), lcFinancePage());
             return true;

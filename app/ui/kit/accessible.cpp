@@ -41,7 +41,8 @@ void nameCalendar(QCalendarWidget* calendar, const QString& language) {
             calendar->findChild<QAbstractButton*>(QStringLiteral("qt_calendar_prevmonth"))) {
         nameIconButton(previous, texts[QStringLiteral("previousMonth")]);
     }
-    if (auto* next = calendar->findChild<QAbstractButton*>(QStringLiteral("qt_calendar_nextmonth"))) {
+    if (auto* next =
+            calendar->findChild<QAbstractButton*>(QStringLiteral("qt_calendar_nextmonth"))) {
         nameIconButton(next, texts[QStringLiteral("nextMonth")]);
     }
 }

@@ -6,9 +6,9 @@ namespace carvela {
 
 const QList<KeyCommand>& keyCommands() {
     static const QList<KeyCommand> commands = {
-        KeyCommand::Search, KeyCommand::Reload, KeyCommand::Sections,
+        KeyCommand::Search,   KeyCommand::Reload, KeyCommand::Sections,
         KeyCommand::Settings, KeyCommand::Export, KeyCommand::Back,
-        KeyCommand::Help, KeyCommand::Move, KeyCommand::Activate,
+        KeyCommand::Help,     KeyCommand::Move,   KeyCommand::Activate,
     };
     return commands;
 }

@@ -60,7 +60,7 @@ Theme makeTheme() {
             "QPushButton[role=\"filled\"]:focus, QPushButton[role=\"confirm\"]:focus,"
             " QPushButton[role=\"text\"]:focus { border: 2px solid %8; }"
             "QToolButton:focus { border: 2px solid %8; border-radius: 6px; }"
-            "QAbstractItemView:focus { border: 2px solid %8; }"
+            "QAbstractItemView:focus, QScrollArea:focus { border: 2px solid %8; }"
             "QCheckBox:focus, QRadioButton:focus { border: 2px solid %8; border-radius: 4px; }"
             "QCalendarWidget QAbstractItemView:focus { border: 2px solid %8; }")
             .arg(border, radius, primary, label, height, theme.secondary.name(),

@@ -228,6 +228,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     centreLayout->addWidget(column, 0, Qt::AlignHCenter);
     centreLayout->addStretch(1);
     auto* scroll = new QScrollArea(this);
+    scroll->setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
     scroll->setObjectName(QStringLiteral("login-scroll"));
     // Sized now, so that the scroll area does not ask the whole unshown tree
     // for its size hint: that would polish every widget twice, once here and

@@ -170,6 +170,7 @@ CombinedPriceList::CombinedPriceList(Session session,
     m_noResults->setAlignment(Qt::AlignCenter);
     m_table = new QTableView(m_results);
     m_table->setObjectName(QStringLiteral("prices-table"));
+    m_table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
     m_table->setModel(m_model);
     m_table->setItemDelegate(new PriceCellDelegate(m_table));
     m_table->setAlternatingRowColors(true);

@@ -121,6 +121,7 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     m_empty->setAlignment(Qt::AlignCenter);
     m_table = new QTableView(m_list);
     m_table->setObjectName(QStringLiteral("requests-table"));
+    m_table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
     m_table->setModel(m_model);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -296,6 +296,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     centreLayout->setContentsMargins(0, 0, 0, 0);
     centreLayout->addWidget(content);
     auto* scroll = new QScrollArea(this);
+    scroll->setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
     scroll->setObjectName(QStringLiteral("settings-scroll"));
     scroll->setWidget(centre);
     scroll->setWidgetResizable(true);

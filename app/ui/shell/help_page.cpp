@@ -292,6 +292,9 @@ QWidget* HelpPage::keyboardCard(const HelpTexts& texts, QWidget* parent) const {
 void HelpPage::showContent(QWidget* content, const QString& name) {
     m_stepArea = new QScrollArea(this);
     m_stepArea->setObjectName(name);
+    // A Tab stop, so that the arrows scroll a long text; named by what it shows.
+    m_stepArea->setAccessibleName(m_state.keyboard ? HelpTexts(m_language).keyboard()
+                                                   : stepCaption(m_state.step));
     m_stepArea->setWidget(content);
     m_stepArea->setWidgetResizable(true);
     m_stepArea->setFrameShape(QFrame::NoFrame);

@@ -33,6 +33,7 @@ class MobileMenuPage : public QScrollArea {
 public:
     explicit MobileMenuPage(MobileMenu* menu) {
         setObjectName(sectionKey(Section::Menu));
+        setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
         setWidget(menu);
         setWidgetResizable(true);
         setFrameShape(QFrame::NoFrame);
@@ -182,7 +183,10 @@ bool Shell::goBack() {
     if (handleBack()) {
         return true;
     }
-    return m_state.wide && m_page && TitleBar::pressBack(m_page);
+    // Wide: the page's own back arrow, which leads to the summary; on the
+    // summary there is nothing further back.
+    const bool summary = m_state.section == Section::Menu || m_state.section == Section::Home;
+    return m_state.wide && !summary && m_page && TitleBar::pressBack(m_page);
 }
 
 QList<Section> Shell::numberedSections() const {
@@ -270,8 +274,9 @@ void Shell::showEvent(QShowEvent* event) {
         // menu's first entry (or the compact page's first control).
         m_focused = true;
         QWidget* focused = QApplication::focusWidget();
-        if (!focused || !isAncestorOf(focused)) {
-            focusFirstControl(this);
+        const QList<QWidget*> order = tabOrder();
+        if ((!focused || !isAncestorOf(focused)) && !order.isEmpty()) {
+            order.first()->setFocus(Qt::OtherFocusReason);
         }
     }
 }
@@ -299,12 +304,36 @@ bool Shell::eventFilter(QObject* watched, QEvent* event) {
     return ShellBase::eventFilter(watched, event);
 }
 
-void Shell::placeInTabOrder() {
-    // A new page joins the end of the window's tab chain; reading order puts
-    // it after the side menu and before the footer and the bottom bar.
-    QWidget::setTabOrder(m_tablet->menu(), m_page);
-    QWidget::setTabOrder(m_page, m_footer);
-    QWidget::setTabOrder(m_footer, m_nav);
+QList<QWidget*> Shell::tabOrder() const {
+    // The window's chain puts a widget where it was made: a page made after
+    // the footer, or content a page makes when its read arrives, would come
+    // after the footer. Reading order is by area: the side menu, the page,
+    // the footer, the bottom bar; inside an area, the chain's order.
+    QList<QWidget*> areas[4];
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        const bool stop = (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
+                          w->isEnabled() && isAncestorOf(w);
+        if (!stop) {
+            continue;
+        }
+        const int area = m_tablet->menu()->isAncestorOf(w) ? 0
+                         : m_footer->isAncestorOf(w)       ? 2
+                         : m_nav->isAncestorOf(w)          ? 3
+                                                           : 1;
+        areas[area].append(w);
+    }
+    return areas[0] + areas[1] + areas[2] + areas[3];
+}
+
+bool Shell::focusNextPrevChild(bool next) {
+    const QList<QWidget*> order = tabOrder();
+    const qsizetype at = order.indexOf(QApplication::focusWidget());
+    if (at < 0) {
+        return ShellBase::focusNextPrevChild(next);
+    }
+    const qsizetype to = (at + (next ? 1 : order.size() - 1)) % order.size();
+    order.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Shell::focusFirstControl(QWidget* page) {
@@ -381,7 +410,6 @@ void Shell::refresh() {
         m_pageSession = session;
         const bool hadKeyboard = old && old->isAncestorOf(QApplication::focusWidget());
         m_tablet->setPage(m_page);
-        placeInTabOrder();
         if (old) {
             old->hide();
             old->deleteLater();

@@ -76,12 +76,14 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();
     void bindKeys();
-    void placeInTabOrder();
+    // The widgets Tab visits, in reading order.
+    QList<QWidget*> tabOrder() const;
     static void focusFirstControl(QWidget* page);
     QString pageKey() const;
 

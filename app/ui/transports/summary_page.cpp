@@ -78,6 +78,7 @@ SummaryPage::SummaryPage(const PageContext& context, SummarySeams seams, QWidget
       m_seams(std::move(seams)) {
     setObjectName(QStringLiteral("summary-page"));
     m_scroll = new QScrollArea;
+    m_scroll->setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,7 +1,7 @@
 #include "ui/transports/transport_detail_page.h"
+#include "core/backoffice/session_view.h"
 #include "core/i18n/access_texts.h"
 #include "ui/kit/accessible.h"
-#include "core/backoffice/session_view.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
@@ -105,6 +105,7 @@ TransportDetailPage::TransportDetailPage(Session session, QString transport,
     setObjectName(QStringLiteral("transport-detail"));
     setAttribute(Qt::WA_StyledBackground);
     m_scroll = new QScrollArea;
+    m_scroll->setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     setContent(m_scroll);

@@ -1,6 +1,6 @@
 #include "ui/transports/transport_history_page.h"
-#include "ui/kit/accessible.h"
 #include "core/i18n/access_texts.h"
+#include "ui/kit/accessible.h"
 #include "ui/kit/column_widths.h"
 #include "ui/kit/export_rows.h"
 #include "ui/kit/localize.h"
@@ -102,6 +102,7 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     m_empty->setAlignment(Qt::AlignCenter);
     m_table = new QTableView(m_list);
     m_table->setObjectName(QStringLiteral("history-table"));
+    m_table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
     m_table->setModel(m_model);
     m_table->setItemDelegate(new TransportCellDelegate(m_table));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,6 +1,8 @@
 #include "backoffice_fixture.h"
 
 #include "core/assistant/tessel_service.h"
+#include "core/settings/api_endpoint.h"
+#include "core/settings/test_mode.h"
 #include "support/a11y_walk.h"
 #include "support/fake_platform.h"
 #include "ui/kit/export_dialog.h"
@@ -47,10 +49,9 @@ bool settled(QWidget* root) {
 }
 
 // The sections a user opens from the menu and the bottom bar.
-const QList<Section> kSections = {Section::Menu,      Section::Home,    Section::Agenda,
-                                  Section::Statement, Section::Debt,    Section::Assistant,
-                                  Section::Request,   Section::Drafts,  Section::Confirmed,
-                                  Section::History};
+const QList<Section> kSections = {
+    Section::Menu,      Section::Home,    Section::Agenda, Section::Statement, Section::Debt,
+    Section::Assistant, Section::Request, Section::Drafts, Section::Confirmed, Section::History};
 
 }  // namespace
 
@@ -61,6 +62,7 @@ class TestAccessibility : public QObject {
 private:
     std::unique_ptr<Backoffice> m_server;
     FakePlatform m_fake{};
+    QString m_configured;
 
     static void expectNamed(QWidget* root, const QString& where) {
         const QStringList unnamed = unnamedControls(root);
@@ -69,14 +71,24 @@ private:
                             unnamed.join(QStringLiteral("\n  "))));
     }
 
-    static std::unique_ptr<App> signedIn(const QString& user, int width) {
+    // Signs in through the Login screen: a user and the password, or the test
+    // button when `user` is empty.
+    std::unique_ptr<App> signedIn(const QString& user, int width) {
+        // A test session before leaves the test service selected.
+        setTestMode(false);
+        ApiEndpoint::current().set(QUrl(m_configured));
         auto app = std::make_unique<App>();
         app->resize(width, 760);
         app->show();
-        if (!QTest::qWaitForWindowExposed(app.get())) {
-            qWarning("the window was not exposed");
+        app->activateWindow();
+        if (!QTest::qWaitForWindowActive(app.get())) {
+            qWarning("the window was not activated");
         }
-        if (!QTest::qWaitFor([&] { return app->loginScreen() != nullptr; })) {
+        const bool ready = QTest::qWaitFor([&] {
+            auto* login = qobject_cast<LoginScreen*>(app->loginScreen());
+            return login && login->loaded();
+        });
+        if (!ready) {
             return app;
         }
         if (user.isEmpty()) {
@@ -88,7 +100,9 @@ private:
             QTest::keyClicks(login->findChild<QLineEdit*>("login-password"), kPassword);
             login->findChild<QAbstractButton*>("login-go")->click();
         }
-        QTest::qWaitFor([&] { return app->shell() != nullptr; }, 30000);
+        if (!QTest::qWaitFor([&] { return app->shell() != nullptr; }, 30000)) {
+            qWarning("the sign-in did not finish");
+        }
         return app;
     }
 
@@ -99,9 +113,9 @@ private slots:
         m_fake = FakePlatform::install();
         m_server = std::make_unique<Backoffice>();
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
-        TesselService::overrideEndpoints(m_server->url("/stream"),
-                                         m_server->url("/service.asmx"));
+        m_configured = m_server->url("/service.asmx").toString();
+        m_fake.settings->values.insert("api", m_configured);
+        TesselService::overrideEndpoints(m_server->url("/stream"), m_server->url("/service.asmx"));
     }
     void cleanupTestCase() {
         TesselService::overrideEndpoints({}, {});
@@ -138,7 +152,10 @@ private slots:
         QVERIFY(shell);
         for (const Section section : kSections) {
             shell->open(section);
-            QTRY_VERIFY_WITH_TIMEOUT(settled(app.get()), 30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                settled(app.get()),
+                qPrintable(QStringLiteral("section %1 still reads").arg(sectionNumber(section))),
+                30000);
             expectNamed(app.get(), QStringLiteral("section %1").arg(sectionNumber(section)));
         }
         // The pushed screens.
@@ -160,84 +177,87 @@ private slots:
     // Tab goes through a screen in reading order: down the page, left to right
     // on a line; the side menu before the page and the page before the footer.
     void tabFollowsReadingOrder() {
-        auto names = [](const QList<QWidget*>& chain) {
+        const auto names = [](const QList<QWidget*>& chain) {
             QStringList list;
             for (QWidget* w : chain) {
                 list.append(w->objectName());
             }
             return list;
         };
-        App app;
-        app.resize(1280, 760);
-        app.show();
-        QTRY_VERIFY(app.loginScreen() != nullptr);
-        auto* login = qobject_cast<LoginScreen*>(app.loginScreen());
-        QTRY_VERIFY(login->loaded());
-        QCOMPARE(names(tabChain(&app, login)),
-                 QStringList({"login-settings", "login-user", "login-password", "login-go",
-                              "test-login"}));
+        {
+            App app;
+            app.resize(1280, 760);
+            app.show();
+            app.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&app));
+            QTRY_VERIFY(app.loginScreen() != nullptr);
+            auto* login = qobject_cast<LoginScreen*>(app.loginScreen());
+            QTRY_VERIFY(login->loaded());
+            QCOMPARE(names(tabChain(&app, login)),
+                     QStringList({"login-settings", "login-user", "login-password", "login-go",
+                                  "test-login"}));
 
-        // Settings: the title bar, then the screen from the top.
-        login->openSettings();
-        QTRY_COMPARE(app.navigator()->depth(), 2);
-        QWidget* settings = app.navigator()->top();
-        QCOMPARE(names(tabChain(&app, settings)),
-                 QStringList({"back", "settings-save", "settings-language", "settings-biometric",
-                              "settings-biometric-automatic", "settings-updates",
-                              "settings-notify-interval"})
-                     .mid(0, tabChain(&app, settings).size()));
-        QVERIFY(readingOrderBreaks(tabChain(&app, settings)).isEmpty());
-        app.navigator()->pop();
+            // Settings: the title bar, then the screen from the top.
+            login->openSettings();
+            QTRY_COMPARE(app.navigator()->depth(), 2);
+            const QList<QWidget*> settings = tabChain(&app, app.navigator()->top());
+            QCOMPARE(names(settings),
+                     QStringList({"back", "settings-save", "settings-language",
+                                  "settings-biometric", "settings-biometric-automatic",
+                                  "settings-updates", "settings-notify-interval"}));
+            QVERIFY(readingOrderBreaks(settings).isEmpty());
+        }
 
         // The Shell with a page: the side menu, the page, the footer.
-        auto signedInApp = signedIn(QStringLiteral("ana.silva@cliente.example"), 1280);
-        Shell* shell = shellOf(*signedInApp);
+        auto app = signedIn(QStringLiteral("ana.silva@cliente.example"), 1280);
+        Shell* shell = shellOf(*app);
         QVERIFY(shell);
         shell->open(Section::History);
-        QTRY_VERIFY_WITH_TIMEOUT(settled(signedInApp.get()), 30000);
-        const QList<QWidget*> chain = tabChain(signedInApp.get(), shell);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(app.get()), 30000);
+        const QList<QWidget*> chain = tabChain(app.get(), shell);
+        QVERIFY(!chain.isEmpty());
         QWidget* menu = shell->tabletShell()->findChild<QWidget*>("side-menu");
         QWidget* page = shell->currentPage();
-        const auto region = [&](QWidget* w) {
+        const auto area = [&](QWidget* w) {
             return menu->isAncestorOf(w) ? 0 : page->isAncestorOf(w) ? 1 : 2;
         };
         for (qsizetype i = 1; i < chain.size(); ++i) {
-            QVERIFY2(region(chain.at(i - 1)) <= region(chain.at(i)),
+            QVERIFY2(area(chain.at(i - 1)) <= area(chain.at(i)),
                      qPrintable(describe(chain.at(i - 1)) + " before " + describe(chain.at(i))));
         }
         QCOMPARE(chain.first()->objectName(), QStringLiteral("menu-home"));
-        QCOMPARE(chain.at(chain.size() - 1 - 0)->parentWidget()->objectName(),
-                 QStringLiteral("footer"));
-        const QStringList pageBreaks = readingOrderBreaks(tabChain(signedInApp.get(), page));
-        QVERIFY2(pageBreaks.isEmpty(), qPrintable(pageBreaks.join("\n")));
-        const QStringList menuBreaks = readingOrderBreaks(tabChain(signedInApp.get(), menu));
-        QVERIFY2(menuBreaks.isEmpty(), qPrintable(menuBreaks.join("\n")));
+        QCOMPARE(area(chain.last()), 2);  // the footer's links close the round
+        QStringList breaks;
+        for (QWidget* part : {menu, page}) {
+            QList<QWidget*> inPart;
+            for (QWidget* w : chain) {
+                if (part->isAncestorOf(w)) {
+                    inPart.append(w);
+                }
+            }
+            breaks += readingOrderBreaks(inPart);
+        }
+        QVERIFY2(breaks.isEmpty(), qPrintable(breaks.join("\n")));
 
         // The Settings screen of a signed-in user starts with the company record.
         shell->open(Section::Settings);
-        QTRY_COMPARE(signedInApp->navigator()->depth(), 2);
-        const QStringList signedInSettings =
-            names(tabChain(signedInApp.get(), signedInApp->navigator()->top()));
-        QCOMPARE(signedInSettings.mid(0, 4), QStringList({"back", "settings-save",
-                                                          "settings-profile",
-                                                          "settings-language"}));
-        signedInApp->navigator()->pop();
+        QTRY_COMPARE(app->navigator()->depth(), 2);
+        QCOMPARE(names(tabChain(app.get(), app->navigator()->top())).mid(0, 4),
+                 QStringList({"back", "settings-save", "settings-profile", "settings-language"}));
+        app->navigator()->pop();
 
         // The request form: the origin, the destination, the transport, the actions.
         shell->open(Section::Request);
         auto* body = shell->currentPage()->findChild<RequestPaneBody*>();
         QVERIFY(body);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            settled(signedInApp.get()) && body->priceList()->loaded() > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(app.get()) && body->priceList()->loaded() > 0, 30000);
         body->priceList()->choose(0);
         QTRY_VERIFY(body->form() != nullptr && body->form()->isVisible());
-        QStringList form = names(tabChain(signedInApp.get(), body->form()));
-        form.removeAll(QString());
-        QCOMPARE(form, QStringList({"request-origin-name", "request-origin-phone",
-                                    "request-date", "request-destination-name",
-                                    "request-destination-phone", "request-guide",
-                                    "request-quantity", "request-freights", "request-draft",
-                                    "request-confirm"}));
+        QCOMPARE(names(tabChain(app.get(), body->form())),
+                 QStringList({"request-origin-name", "request-origin-phone", "request-date",
+                              "request-destination-name", "request-destination-phone",
+                              "request-guide", "request-quantity", "request-freights",
+                              "request-draft", "request-confirm"}));
     }
 
     void chartsSayWhatTheyShow() {
@@ -278,7 +298,7 @@ private slots:
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->isVisible());
         expectNamed(dialog, QStringLiteral("the export dialog"));
-        dialog->reject();
+        dialog->cancel();
         // The detail, pushed over the Shell.
         history->detail(0);
         QTRY_COMPARE(app->navigator()->depth(), 2);

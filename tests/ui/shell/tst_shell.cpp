@@ -11,6 +11,7 @@
 #include "ui/shell/shell.h"
 #include "ui/shell/tablet_shell.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QTest>
@@ -135,7 +136,7 @@ private slots:
 
     void altNumbersFollowTheMenu() {
         Shell* shell = make(1000);
-        const QList<Section> menuOrder = {Section::Home,      Section::Agenda,   Section::Request,
+        const QList<Section> menuOrder = {Section::Home,      Section::Agenda,    Section::Request,
                                           Section::Drafts,    Section::Confirmed, Section::History,
                                           Section::Assistant, Section::Statement, Section::Debt};
         QCOMPARE(shell->numberedSections(), menuOrder);
@@ -174,7 +175,8 @@ private slots:
         shell->open(Section::Drafts);
         QDialog dialog(shell->currentPage());
         dialog.open();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(shell->state().section, Section::Drafts);
