@@ -328,6 +328,7 @@ QToolButton* TesselPage::action(int icon, const QString& captionKey, std::functi
     button->setIconSize(QSize(18, 18));
     button->setAutoRaise(true);
     button->setToolTip(texts()(captionKey));
+    button->setAccessibleName(texts()(captionKey));
     connect(button, &QToolButton::clicked, this, std::move(callback));
     m_tooltips.append({button, captionKey});
     return button;

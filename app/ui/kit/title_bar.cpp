@@ -91,6 +91,40 @@ void TitleBar::setTooltips(const QString& back, const QString& refresh) {
 void TitleBar::addAction(QWidget* action) {
     auto* row = static_cast<QHBoxLayout*>(layout());
     row->insertWidget(m_refresh ? row->indexOf(m_refresh) : row->count(), action);
+    orderTabStops();
+}
+
+void TitleBar::orderTabStops() {
+    // An action made after the page's content would come after it in the
+    // tab chain: Tab goes through the bar as it reads, left to right, before
+    // the content below it.
+    QList<QWidget*> stops;
+    const auto* row = static_cast<QHBoxLayout*>(layout());
+    for (int i = 0; i < row->count(); ++i) {
+        QWidget* w = row->itemAt(i)->widget();
+        if (w && w->focusPolicy() != Qt::NoFocus) {
+            stops.append(w);
+        }
+    }
+    if (stops.isEmpty()) {
+        return;
+    }
+    if (stops.first() != m_back) {
+        // The first stop goes where the bar is in the chain: after the last
+        // control made before the bar.
+        for (QWidget* w = previousInFocusChain(); w && w != this; w = w->previousInFocusChain()) {
+            if (w->focusPolicy() != Qt::NoFocus && !isAncestorOf(w)) {
+                QWidget::setTabOrder(w, stops.first());
+                break;
+            }
+            if (w == window()) {
+                break;
+            }
+        }
+    }
+    for (qsizetype i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
+    }
 }
 
 }  // namespace carvela

@@ -31,6 +31,8 @@ public:
     QToolButton* refreshButton() const { return m_refresh; }
 
 private:
+    void orderTabStops();
+
     QToolButton* m_back = nullptr;
     QLabel* m_title;
     QToolButton* m_refresh = nullptr;

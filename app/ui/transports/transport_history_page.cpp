@@ -158,6 +158,9 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     } else {
         buildFilterPanel();
     }
+    // The list was made before the controls above it: Tab reaches it last.
+    QWidget::setTabOrder(agenda ? static_cast<QWidget*>(m_agendaAll) : m_apply, m_table);
+    QWidget::setTabOrder(m_table, m_cards);
     retranslate();
     reload();
 }

@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace carvela;
 using namespace carvela::test;
@@ -168,6 +170,28 @@ private slots:
         QCOMPARE(shell->state().section, Section::History);
         // The read failed: nothing to export, so Ctrl+E does nothing.
         QTRY_VERIFY(!shell->runCommand(KeyCommand::Export));
+    }
+
+    // The control with the keyboard looks different: painted entries draw the
+    // ring themselves, styled buttons take it from their sheet.
+    void theKeyboardsPlaceIsVisible() {
+        Shell* shell = make(1000);
+        auto* agenda = shell->tabletShell()->findChild<MenuRow*>("menu-agenda");
+        auto* drafts = shell->tabletShell()->findChild<MenuRow*>("menu-drafts");
+        drafts->setFocus(Qt::TabFocusReason);
+        const QImage plain = agenda->grab().toImage();
+        agenda->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(agenda->hasFocus());
+        QVERIFY(agenda->grab().toImage() != plain);
+
+        shell->open(Section::Settings);
+        auto* save = m_navigator->top()->findChild<QPushButton*>("settings-save");
+        auto* back = m_navigator->top()->findChild<QToolButton*>("back");
+        back->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = save->grab().toImage();
+        save->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(save->hasFocus());
+        QVERIFY(save->grab().toImage() != unfocused);
     }
 
     void escapeInADialogStaysInTheDialog() {
