@@ -1,6 +1,7 @@
 #include "backoffice_fixture.h"
 
 #include "core/assistant/tessel_service.h"
+#include "core/i18n/request_texts.h"
 #include "core/settings/api_endpoint.h"
 #include "core/settings/test_mode.h"
 #include "support/a11y_walk.h"
@@ -269,9 +270,13 @@ private slots:
             QVERIFY2(accessibleDescription(ring).contains(QLatin1Char(':')),
                      qPrintable(accessibleDescription(ring)));
         }
-        // A language change renames in place.
+        // A language change renames in place, charts and icon buttons alike.
         const QString before = accessibleName(rings.first());
+        auto* refresh = shell->currentPage()->findChild<QToolButton*>("refresh");
+        QVERIFY(refresh);
+        QCOMPARE(accessibleName(refresh), RequestTexts("PT")[QStringLiteral("refresh")]);
         shell->changeLanguage(QStringLiteral("en-GB"));
+        QCOMPARE(accessibleName(refresh), RequestTexts("GB")[QStringLiteral("refresh")]);
         QTRY_VERIFY_WITH_TIMEOUT(settled(app.get()), 30000);
         const auto renamed = app->findChildren<QWidget*>("chart-ring");
         QVERIFY(!renamed.isEmpty());
