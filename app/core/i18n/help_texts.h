@@ -21,9 +21,15 @@ public:
     QString finish() const;
     // The step's explanation, a blank line, then its note.
     QString body(int step) const;
+    // The heading of the keyboard section and what a command does there
+    // ("search", "reload", "sections", "settings", "export", "back", "help",
+    // "move", "activate").
+    QString keyboard() const;
+    QString command(const QString& key) const;
 
     static const TextTableData& mainData();
     static const TextTableData& notesData();
+    static const TextTableData& keysData();
 
 private:
     QString main(qsizetype position) const;

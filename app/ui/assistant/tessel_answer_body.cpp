@@ -42,6 +42,9 @@ TesselAnswerBody::TesselAnswerBody(const QString& text, QWidget* parent) : QWidg
     }
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("answer-table"));
+    m_table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
+    // Named by its heading row, which says what its columns hold.
+    m_table->setAccessibleName(layout.rows.constFirst().join(QStringLiteral(", ")));
     m_table->setModel(new TesselTableModel(layout.rows, m_table));
     m_table->horizontalHeader()->hide();
     m_table->verticalHeader()->hide();

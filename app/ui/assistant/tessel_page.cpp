@@ -2,6 +2,7 @@
 
 #include "core/backoffice/http_stream.h"
 #include "core/backoffice/session_view.h"
+#include "core/i18n/request_texts.h"
 #include "core/platform/platform.h"
 #include "core/platform/task.h"
 #include "ui/assistant/tessel_answer_body.h"
@@ -221,6 +222,7 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
     m_list->addWidget(bubble(kTessel, m_welcome, false));
     m_list->addStretch(1);
     m_scroll->setObjectName(QStringLiteral("tessel-scroll"));
+    m_scroll->setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
     m_scroll->setWidget(listWidget);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -273,12 +275,15 @@ QString TesselPage::noticeText() const {
 void TesselPage::retranslate() {
     const TesselTexts t = texts();
     m_titleBar->setTitle(t("title"));
+    m_titleBar->setTooltips(RequestTexts(sessionLanguage(m_session))[QStringLiteral("back")],
+                            QString());
     m_modelLabel->setText(t("model"));
     m_model->setItemText(0, t("fast"));
     m_model->setItemText(1, t("medium"));
     m_product->setText(QStringLiteral("Nortiva · ") + t("transport"));
     m_welcome->setText(t("welcome"));
     m_input->setPlaceholderText(t("question"));
+    m_input->setAccessibleName(t("question"));
     sync();
 }
 
@@ -323,6 +328,7 @@ QToolButton* TesselPage::action(int icon, const QString& captionKey, std::functi
     button->setIconSize(QSize(18, 18));
     button->setAutoRaise(true);
     button->setToolTip(texts()(captionKey));
+    button->setAccessibleName(texts()(captionKey));
     connect(button, &QToolButton::clicked, this, std::move(callback));
     m_tooltips.append({button, captionKey});
     return button;
@@ -336,7 +342,9 @@ void TesselPage::sync() {
     m_clear->setEnabled(!busy);
     m_tooltips.removeIf([](const auto& entry) { return entry.first.isNull(); });
     for (const auto& [button, key] : m_tooltips) {
+        // Icon buttons: the tool tip is also what a screen reader says.
         button->setToolTip(t(key));
+        button->setAccessibleName(t(key));
     }
 
     // Views of entries that are gone (a cleared conversation) go too.

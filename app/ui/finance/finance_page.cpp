@@ -1,4 +1,6 @@
 #include "ui/finance/finance_page.h"
+#include "core/i18n/access_texts.h"
+#include "ui/kit/accessible.h"
 
 #include "core/backoffice/client_service.h"
 #include "core/backoffice/session_view.h"
@@ -30,6 +32,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -58,6 +61,7 @@ void styleTable(QTableView* view) {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setFocusPolicy(Qt::NoFocus);
+    view->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
     view->setShowGrid(false);
     view->setWordWrap(true);
     view->setTextElideMode(Qt::ElideRight);
@@ -195,6 +199,8 @@ QWidget* FinancePage::dateField(bool start, QWidget* parent) {
     field->setCursor(Qt::PointingHandCursor);
     QAction* calendar = field->addAction(lineIcon(LineIcon::Calendar, transportTheme().primary),
                                          QLineEdit::TrailingPosition);
+    calendar->setObjectName(QStringLiteral("finance-pick"));
+    caption->setBuddy(field);
     connect(calendar, &QAction::triggered, this,
             [this, start] { startTask(this, pick(start), lcFinancePage()); });
     field->installEventFilter(this);
@@ -218,6 +224,7 @@ void FinancePage::buildFilters(QWidget* parent) {
     m_addressCaption = fieldCaption(card);
     m_address = new QComboBox(card);
     m_address->setObjectName(QStringLiteral("finance-address"));
+    m_addressCaption->setBuddy(m_address);
     m_address->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_address->setMinimumContentsLength(24);
     addressBox->addWidget(m_addressCaption);
@@ -292,6 +299,8 @@ void FinancePage::buildResult(QWidget* parent) {
     m_table->setObjectName(QStringLiteral("finance-table"));
     m_table->setModel(m_sorted);
     styleTable(m_table);
+    // The keyboard scrolls the rows; the print column's buttons are reached by Tab.
+    m_table->setFocusPolicy(Qt::StrongFocus);
     m_table->setItemDelegate(new FinanceCellDelegate(m_table));
     m_table->setSortingEnabled(true);
     m_table->horizontalHeader()->setSortIndicatorShown(false);
@@ -365,7 +374,17 @@ void FinancePage::retranslate() {
     if (m_denied) {
         m_denied->setText(texts[QStringLiteral("denied")]);
     }
+    if (m_table) {
+        m_table->setAccessibleName(texts[identityKey()]);
+        m_printView->setAccessibleName(texts[QStringLiteral("copy")]);
+    }
     if (m_start) {
+        const QString pickDate = AccessTexts(language())[QStringLiteral("pickDate")];
+        for (QLineEdit* field : {m_start, m_end}) {
+            if (auto* pick = field->findChild<QAction*>(QStringLiteral("finance-pick"))) {
+                nameFieldAction(pick, pickDate);
+            }
+        }
         m_startCaption->setText(texts[QStringLiteral("start")]);
         m_endCaption->setText(texts[QStringLiteral("end")]);
         m_addressCaption->setText(texts[QStringLiteral("address")]);
@@ -715,7 +734,7 @@ void FinancePage::syncPrintButtons() {
         const QString document = index.data(FinanceTableModel::DocumentRole).toString();
         auto* button = new QToolButton;
         button->setObjectName(QStringLiteral("finance-copy-") + document);
-        button->setToolTip(texts[QStringLiteral("copy")]);
+        nameIconButton(button, texts[QStringLiteral("copy")] + QLatin1Char(' ') + document);
         button->setAutoRaise(true);
         button->setEnabled(!m_state.printing);
         if (m_state.printing == document) {
@@ -744,6 +763,19 @@ bool FinancePage::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == m_start || watched == m_end) && event->type() == QEvent::MouseButtonRelease) {
         startTask(this, pick(watched == m_start), lcFinancePage());
         return true;
+    }
+    if ((watched == m_start || watched == m_end) && event->type() == QEvent::KeyPress) {
+        // The keyboard opens the date dialog as a click does: Space, Enter,
+        // or the desktop's keys for a drop-down (F4, Alt+Down).
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool open =
+            key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+            key->key() == Qt::Key_Enter || key->key() == Qt::Key_F4 ||
+            (key->key() == Qt::Key_Down && key->modifiers().testFlag(Qt::AltModifier));
+        if (open) {
+            startTask(this, pick(watched == m_start), lcFinancePage());
+            return true;
+        }
     }
     if (event->type() == QEvent::Resize) {
         if (watched == m_result) {

@@ -1,4 +1,5 @@
 #include "ui/kit/date_dialog.h"
+#include "ui/kit/accessible.h"
 #include "ui/kit/localize.h"
 
 #include "core/i18n/request_texts.h"
@@ -32,6 +33,7 @@ QCoro::Task<std::optional<QDate>> pickDateBetween(QWidget* over, QDate initial, 
     layout->addWidget(calendar);
     layout->addWidget(buttons);
     localize(RequestTexts(language), dialog);
+    nameCalendar(calendar, language);
     dialog->open();
 
     QDate chosen;

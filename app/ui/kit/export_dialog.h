@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/export/export_file.h"
+#include "ui/kit/export_seams.h"
 
 #include <QDate>
 #include <QDialog>
@@ -17,18 +18,6 @@ class QLabel;
 namespace carvela {
 
 class ExportJob;
-
-// What the export dialog asks of the desktop; tests answer it.
-struct ExportSeams {
-    // The file to write, proposed `proposed`; empty when the user cancels.
-    std::function<QString(QWidget* over, const QString& proposed, const QString& filter)>
-        chooseFile;
-    // The folder of a proposed file.
-    std::function<QString()> folder;
-
-    // The toolkit's save dialog and the user's documents folder.
-    static ExportSeams standard();
-};
 
 // The rows to export and what names them.
 struct ExportRequest {

@@ -1,5 +1,9 @@
 #include "ui/kit/navigator.h"
 
+#include "ui/kit/section_page.h"
+#include "ui/kit/title_bar.h"
+
+#include <QShortcut>
 #include <QStackedLayout>
 
 namespace carvela {
@@ -7,6 +11,25 @@ namespace carvela {
 Navigator::Navigator(QWidget* parent) : QWidget(parent), m_stack(new QStackedLayout(this)) {
     setObjectName(QStringLiteral("navigator"));
     m_stack->setContentsMargins(0, 0, 0, 0);
+    // One Escape for every page of the window; a dialog is a window of its
+    // own and keeps its Escape.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(QStringLiteral("back-key"));
+    connect(escape, &QShortcut::activated, this, [this] { goBack(); });
+}
+
+bool Navigator::goBack() {
+    QWidget* page = top();
+    if (!page) {
+        return false;
+    }
+    if (auto* target = dynamic_cast<BackKeyTarget*>(page)) {
+        return target->goBack();
+    }
+    if (auto* section = qobject_cast<SectionPage*>(page); section && section->handleBack()) {
+        return true;
+    }
+    return TitleBar::pressBack(page);
 }
 
 void Navigator::setRoot(QWidget* root) {

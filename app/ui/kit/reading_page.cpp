@@ -26,6 +26,13 @@ ReadingPage::ReadingPage(Session session, Options options, QWidget* parent)
     }
     m_titleBar = new TitleBar(std::move(options.back), std::move(refresh), this);
     column->addWidget(m_titleBar);
+    nameTitleBar();
+}
+
+void ReadingPage::nameTitleBar() {
+    // The arrows' names in the page's language; a page may word them its own way.
+    const RequestTexts texts(language());
+    m_titleBar->setTooltips(texts[QStringLiteral("back")], texts[QStringLiteral("refresh")]);
 }
 
 ReadingPage::~ReadingPage() = default;
@@ -44,6 +51,7 @@ QString ReadingPage::language() const {
 void ReadingPage::setSession(const Session& session) {
     const bool otherLanguage = sessionLanguage(session) != sessionLanguage(m_session);
     m_session = session;
+    nameTitleBar();
     retranslate();
     if (otherLanguage) {
         reload();

@@ -87,6 +87,7 @@ protected:
 
 private:
     void setReadState(ReadState state);
+    void nameTitleBar();
 
     Session m_session;
     ReadState m_read = ReadState::Running;

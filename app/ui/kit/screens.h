@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backoffice/session.h"
+#include "ui/kit/export_seams.h"
 
 #include <QWidget>
 #include <functional>
@@ -26,6 +27,8 @@ struct ShellArgs {
     // Watch for changes while signed in (desktop notices, the tray icon):
     // the app's own window does, tests and screenshots only when they ask.
     bool watch = false;
+    // Where the pages' exports ask for their files; tests answer it.
+    ExportSeams exports = ExportSeams::standard();
 };
 
 class LoginScreenBase : public QWidget {

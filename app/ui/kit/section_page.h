@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backoffice/session.h"
+#include "ui/kit/export_seams.h"
 #include "ui/kit/section.h"
 
 #include <QWidget>
@@ -13,6 +14,8 @@ struct PageContext {
     Session session;                    // with the Shell's language override applied
     std::function<void()> back;         // opens Section::Menu
     std::function<void(Section)> open;  // opens any section (the summary's tiles use it)
+    // Where a list's export asks for its file (the desktop's dialog).
+    ExportSeams exports = ExportSeams::standard();
 };
 
 // A page shown in a section of the Shell.

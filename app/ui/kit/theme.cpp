@@ -1,6 +1,7 @@
 #include "ui/kit/theme.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStyleFactory>
 
@@ -35,8 +36,6 @@ Theme makeTheme() {
             "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QDateEdit, QSpinBox {"
             " background: white; border: 1px solid %1; border-radius: %2px; padding: 6px 8px;"
             " min-height: 28px; }"
-            "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus {"
-            " border: 2px solid %3; }"
             // A styled combo box draws its list's current entry from the
             // selection colours: name them, or the text takes the highlight's.
             "QComboBox QAbstractItemView { background: white; color: #1B2633;"
@@ -51,9 +50,21 @@ Theme makeTheme() {
             "QPushButton[role=\"filled\"]:disabled { background: #9AAFC2; color: #EEF3F7; }"
             "QPushButton[role=\"confirm\"] { background: %7; color: white; border: none; }"
             "QPushButton[role=\"confirm\"]:disabled { background: #9AC7B6; color: #EEF3F7; }"
-            "QPushButton[role=\"text\"] { border: none; background: transparent; }")
+            "QPushButton[role=\"text\"] { border: none; background: transparent; }"
+            // The keyboard's place is always visible: a ring of the focus colour,
+            // drawn as a border that keeps the control's size (a wider border
+            // takes its width from the padding).
+            "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus,"
+            " QDateEdit:focus, QSpinBox:focus { border: 2px solid %8; padding: 5px 7px; }"
+            "QPushButton:focus { border: 2px solid %8; padding: 0 17px; }"
+            "QPushButton[role=\"filled\"]:focus, QPushButton[role=\"confirm\"]:focus,"
+            " QPushButton[role=\"text\"]:focus { border: 2px solid %8; }"
+            "QToolButton:focus { border: 2px solid %8; border-radius: 6px; }"
+            "QAbstractItemView:focus, QScrollArea:focus { border: 2px solid %8; }"
+            "QCheckBox:focus, QRadioButton:focus { border: 2px solid %8; border-radius: 4px; }"
+            "QCalendarWidget QAbstractItemView:focus { border: 2px solid %8; }")
             .arg(border, radius, primary, label, height, theme.secondary.name(),
-                 theme.confirm.name());
+                 theme.confirm.name(), theme.focus.name());
     return theme;
 }
 
@@ -82,6 +93,8 @@ QColor themeColour(const QString& name) {
         {QLatin1String("error"), &Theme::error},
         {QLatin1String("fieldBorder"), &Theme::fieldBorder},
         {QLatin1String("fieldLabel"), &Theme::fieldLabel},
+        {QLatin1String("focus"), &Theme::focus},
+        {QLatin1String("focusOnDark"), &Theme::focusOnDark},
         {QLatin1String("hover"), &Theme::hover},
         {QLatin1String("line"), &Theme::line},
         {QLatin1String("menuTeal"), &Theme::menuTeal},
@@ -128,6 +141,15 @@ QString themed(QString styleSheet) {
     }
     result += QStringView(styleSheet).mid(at);
     return result;
+}
+
+void paintFocusRing(QPainter& painter, const QRectF& area, qreal radius, bool onDark) {
+    const Theme& theme = transportTheme();
+    painter.save();
+    painter.setPen(QPen(onDark ? theme.focusOnDark : theme.focus, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), radius, radius);
+    painter.restore();
 }
 
 bool compactIos(const QWidget*) {

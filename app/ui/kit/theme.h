@@ -5,6 +5,8 @@
 #include <QString>
 
 class QApplication;
+class QPainter;
+class QRectF;
 class QWidget;
 
 namespace carvela {
@@ -36,6 +38,10 @@ struct Theme {
     QColor tint{0xDF, 0xF1, 0xF1};
     QColor line{0xD6, 0xE4, 0xEF};
     QColor menuTeal{0x08, 0x7E, 0x9A};  // the selected entry of a menu
+    // The ring round the control that has the keyboard: dark enough on white
+    // and page surfaces, and a light one on the dark side menu.
+    QColor focus{0x1A, 0x73, 0xE8};
+    QColor focusOnDark{0xFF, 0xC8, 0x4A};
     // The request screens: result boxes, the confirm button, tables and cards.
     QColor success{0xE8, 0xF7, 0xF2};
     QColor notice{0xFF, 0xF2, 0xD8};
@@ -60,6 +66,9 @@ QString themed(QString styleSheet);
 
 // The theme's colour of a name ("primary"); invalid for an unknown name.
 QColor themeColour(const QString& name);
+
+// Draws the keyboard focus ring inside `area` of a painted control.
+void paintFocusRing(QPainter& painter, const QRectF& area, qreal radius, bool onDark = false);
 
 // Puts the theme on the whole application (style, palette, style sheet).
 void applyTheme(QApplication& application);

@@ -1,5 +1,6 @@
 #include "ui/kit/title_bar.h"
 
+#include "ui/kit/accessible.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/theme.h"
@@ -31,8 +32,11 @@ TitleBar::TitleBar(std::function<void()> back, std::function<void()> refresh, QW
     setStyleSheet(QStringLiteral("#title-bar { background: %1; border-bottom: 1px solid %2; }"
                                  "#title-bar QToolButton { border: none; border-radius: 20px;"
                                  " padding: 6px; }"
-                                 "#title-bar QToolButton:hover { background: %3; }")
-                      .arg(theme.surface.name(), theme.divider.name(), theme.hover.name()));
+                                 "#title-bar QToolButton:hover { background: %3; }"
+                                 "#title-bar QToolButton:focus { border: 2px solid %4;"
+                                 " padding: 4px; }")
+                      .arg(theme.surface.name(), theme.divider.name(), theme.hover.name(),
+                           theme.focus.name()));
     setFixedHeight(56);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 0, 12, 0);
@@ -55,6 +59,17 @@ TitleBar::TitleBar(std::function<void()> back, std::function<void()> refresh, QW
     }
 }
 
+bool TitleBar::pressBack(QWidget* page) {
+    for (TitleBar* bar : page->findChildren<TitleBar*>()) {
+        QToolButton* back = bar->backButton();
+        if (back && back->isVisibleTo(page) && back->isEnabled()) {
+            back->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 void TitleBar::setTitle(const QString& title) {
     m_title->setText(title);
 }
@@ -64,17 +79,52 @@ QString TitleBar::title() const {
 }
 
 void TitleBar::setTooltips(const QString& back, const QString& refresh) {
+    // Icon buttons: the tool tip is also what a screen reader says.
     if (m_back) {
-        m_back->setToolTip(back);
+        nameIconButton(m_back, back);
     }
     if (m_refresh) {
-        m_refresh->setToolTip(refresh);
+        nameIconButton(m_refresh, refresh);
     }
 }
 
 void TitleBar::addAction(QWidget* action) {
     auto* row = static_cast<QHBoxLayout*>(layout());
     row->insertWidget(m_refresh ? row->indexOf(m_refresh) : row->count(), action);
+    orderTabStops();
+}
+
+void TitleBar::orderTabStops() {
+    // An action made after the page's content would come after it in the
+    // tab chain: Tab goes through the bar as it reads, left to right, before
+    // the content below it.
+    QList<QWidget*> stops;
+    const auto* row = static_cast<QHBoxLayout*>(layout());
+    for (int i = 0; i < row->count(); ++i) {
+        QWidget* w = row->itemAt(i)->widget();
+        if (w && w->focusPolicy() != Qt::NoFocus) {
+            stops.append(w);
+        }
+    }
+    if (stops.isEmpty()) {
+        return;
+    }
+    if (stops.first() != m_back) {
+        // The first stop goes where the bar is in the chain: after the last
+        // control made before the bar.
+        for (QWidget* w = previousInFocusChain(); w && w != this; w = w->previousInFocusChain()) {
+            if (w->focusPolicy() != Qt::NoFocus && !isAncestorOf(w)) {
+                QWidget::setTabOrder(w, stops.first());
+                break;
+            }
+            if (w == window()) {
+                break;
+            }
+        }
+    }
+    for (qsizetype i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
+    }
 }
 
 }  // namespace carvela

@@ -19,14 +19,20 @@ public:
 
     void setTitle(const QString& title);
     QString title() const;
-    // Tool tips in the page's language (the refresh one only with a refresh button).
+    // Tool tips and accessible names in the page's language (the refresh one
+    // only with a refresh button).
     void setTooltips(const QString& back, const QString& refresh);
     // Adds a control before the refresh button.
     void addAction(QWidget* action);
     QToolButton* backButton() const { return m_back; }
+    // Presses the back arrow of the first title bar in `page` that shows one
+    // (Escape does what the arrow does); false when none does.
+    static bool pressBack(QWidget* page);
     QToolButton* refreshButton() const { return m_refresh; }
 
 private:
+    void orderTabStops();
+
     QToolButton* m_back = nullptr;
     QLabel* m_title;
     QToolButton* m_refresh = nullptr;

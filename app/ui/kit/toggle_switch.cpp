@@ -25,9 +25,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     p.setBrush(isChecked() ? QColor(Qt::white) : transportTheme().fieldLabel);
     p.drawEllipse(QRectF(x, track.top() + 3, d, d));
     if (hasFocus()) {
-        p.setPen(QPen(transportTheme().primary, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 1.5, -0.5, -1.5), 12, 12);
+        paintFocusRing(p, QRectF(rect()), 13);
     }
 }
 

@@ -1,11 +1,14 @@
 #include "ui/login/login_screen.h"
 #include "core/backoffice/session_view.h"
+#include "ui/kit/accessible.h"
+#include "ui/kit/key_commands.h"
 #include "ui/kit/localize.h"
 #include "ui/kit/plain_label.h"
 
 #include "carvela/build_settings.h"
 #include "core/backoffice/test_session.h"
 #include "core/backoffice/transport_service.h"
+#include "core/i18n/client_texts.h"
 #include "core/i18n/languages.h"
 #include "core/i18n/login_texts.h"
 #include "core/i18n/request_texts.h"
@@ -33,6 +36,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -95,13 +99,16 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     setObjectName(QStringLiteral("login"));
     setAttribute(Qt::WA_StyledBackground);
 
-    auto* settings = new QToolButton(m_titleBar);
-    settings->setObjectName(QStringLiteral("login-settings"));
-    settings->setIcon(lineIcon(LineIcon::Gear, darkBlue));
-    settings->setIconSize(QSize(22, 22));
-    settings->setCursor(Qt::PointingHandCursor);
-    connect(settings, &QToolButton::clicked, this, [this] { openSettings(); });
-    m_titleBar->addAction(settings);
+    m_settings = new QToolButton(m_titleBar);
+    m_settings->setObjectName(QStringLiteral("login-settings"));
+    m_settings->setIcon(lineIcon(LineIcon::Gear, darkBlue));
+    m_settings->setIconSize(QSize(22, 22));
+    m_settings->setCursor(Qt::PointingHandCursor);
+    connect(m_settings, &QToolButton::clicked, this, [this] { openSettings(); });
+    m_titleBar->addAction(m_settings);
+    // The desktop's key for the settings, as in the signed-in window.
+    auto* settingsKey = new QShortcut(commandKeys(KeyCommand::Settings).constFirst(), this);
+    connect(settingsKey, &QShortcut::activated, this, [this] { openSettings(); });
 
     m_logo->setObjectName(QStringLiteral("login-logo"));
     m_logo->setFixedSize(82, 82);
@@ -122,8 +129,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_userLabel = fieldLabel(card);
     m_user->setObjectName(QStringLiteral("login-user"));
-    m_user->addAction(lineIcon(LineIcon::Person, transportTheme().fieldLabel),
-                      QLineEdit::LeadingPosition);
+    addFieldIcon(m_user, lineIcon(LineIcon::Person, transportTheme().fieldLabel));
     m_user->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase |
                                 Qt::ImhNoPredictiveText);
     m_user->setMinimumHeight(44);
@@ -133,8 +139,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_passwordLabel = fieldLabel(card);
     m_password->setObjectName(QStringLiteral("login-password"));
-    m_password->addAction(lineIcon(LineIcon::Lock, transportTheme().fieldLabel),
-                          QLineEdit::LeadingPosition);
+    addFieldIcon(m_password, lineIcon(LineIcon::Lock, transportTheme().fieldLabel));
     // No correction, no suggestions, nothing remembered by an input method.
     m_password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
                                     Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
@@ -182,6 +187,9 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
         }
     });
 
+    // The captions name their fields for screen readers.
+    m_userLabel->setBuddy(m_user);
+    m_passwordLabel->setBuddy(m_password);
     cardLayout->addWidget(m_userLabel);
     cardLayout->addWidget(m_user);
     cardLayout->addSpacing(6);
@@ -220,6 +228,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     centreLayout->addWidget(column, 0, Qt::AlignHCenter);
     centreLayout->addStretch(1);
     auto* scroll = new QScrollArea(this);
+    scroll->setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
     scroll->setObjectName(QStringLiteral("login-scroll"));
     // Sized now, so that the scroll area does not ask the whole unshown tree
     // for its size hint: that would polish every widget twice, once here and
@@ -248,6 +257,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
         "QPushButton#test-login { border: none; color: @secondary; font-weight: 600; }"
         "QPushButton#test-login:hover { background: @hover; }"
         "QPushButton#test-login:disabled { color: @disabledText; }"
+        "QPushButton#test-login:focus { border: 2px solid @focus; }"
         "#login-site { color: @fieldLabel; font-size: 12px; }"
         "#login-scroll, #login-centre { background: transparent; }")));
 
@@ -527,14 +537,16 @@ void LoginScreen::refresh() {
     m_password->setEchoMode(m_state.passwordHidden ? QLineEdit::Password : QLineEdit::Normal);
     m_eye->setIcon(lineIcon(m_state.passwordHidden ? LineIcon::Eye : LineIcon::EyeOff,
                             transportTheme().fieldLabel));
-    m_eye->setToolTip(
-        texts[m_state.passwordHidden ? LoginTexts::ShowPassword : LoginTexts::HidePassword]);
+    nameFieldAction(
+        m_eye, texts[m_state.passwordHidden ? LoginTexts::ShowPassword : LoginTexts::HidePassword]);
+    nameIconButton(m_settings, ClientTexts(m_args.language)[QStringLiteral("settings")]);
 
     const QString error = errorText();
     m_error->setText(error);
     m_error->setVisible(!error.isEmpty());
 
     m_go->setText(m_state.busy ? QString() : texts[LoginTexts::SignIn]);
+    m_go->setAccessibleName(texts[LoginTexts::SignIn]);  // also while the spinner turns
     m_spinner->setVisible(m_state.busy);
     m_go->setEnabled(!m_state.busy);
     m_biometric->setText(texts[LoginTexts::BiometricSignIn]);

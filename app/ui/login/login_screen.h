@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QAction;
 class QPushButton;
+class QToolButton;
 
 namespace carvela {
 
@@ -81,6 +82,7 @@ private:
     bool m_focused = false;
 
     TitleBar* m_titleBar;
+    QToolButton* m_settings = nullptr;
     QLabel* m_logo;
     QLabel* m_title;
     QLabel* m_subtitle;

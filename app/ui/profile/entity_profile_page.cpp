@@ -119,6 +119,7 @@ EntityProfilePage::EntityProfilePage(Session session, QWidget* parent)
     m_reviewTitle->setStyleSheet(
         QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(colour(theme.primary)));
     m_reviewTable->setObjectName(QStringLiteral("profile-changes"));
+    m_reviewTable->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
     m_reviewTable->setModel(m_changes);
     m_reviewTable->setTextElideMode(Qt::ElideMiddle);
     m_reviewTable->setWordWrap(true);
@@ -162,6 +163,7 @@ EntityProfilePage::EntityProfilePage(Session session, QWidget* parent)
     centreLayout->setContentsMargins(0, 0, 0, 0);
     centreLayout->addWidget(column);
     auto* scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
     scroll->setObjectName(QStringLiteral("profile-scroll"));
     scroll->setWidget(centre);
     scroll->setWidgetResizable(true);
@@ -469,6 +471,7 @@ void EntityProfilePage::retranslate() {
     titleBar()->setTitle(texts[QStringLiteral("title")]);
     titleBar()->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("retry")]);
     m_explain->setText(texts[QStringLiteral("explain")]);
+    m_reviewTable->setAccessibleName(texts[QStringLiteral("review")]);
     m_demo->setText(texts[QStringLiteral("demo")]);
     for (const Caption& c : std::as_const(m_captions)) {
         if (c.label) {

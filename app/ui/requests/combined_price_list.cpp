@@ -1,4 +1,5 @@
 #include "ui/requests/combined_price_list.h"
+#include "ui/kit/accessible.h"
 #include "ui/kit/plain_label.h"
 
 #include "core/backoffice/session_view.h"
@@ -88,7 +89,7 @@ CombinedPriceList::CombinedPriceList(Session session,
     m_cargo = choiceBox(m_main, "prices-cargo");
     m_search = new QLineEdit(m_main);
     m_search->setObjectName(QStringLiteral("prices-search"));
-    m_search->addAction(lineIcon(LineIcon::Magnifier), QLineEdit::LeadingPosition);
+    addFieldIcon(m_search, lineIcon(LineIcon::Magnifier));
     QAction* refresh =
         m_search->addAction(lineIcon(LineIcon::Refresh), QLineEdit::TrailingPosition);
     refresh->setObjectName(QStringLiteral("prices-refresh"));
@@ -102,6 +103,7 @@ CombinedPriceList::CombinedPriceList(Session session,
         caption = new PlainLabel(box);
         caption->setProperty("role", QStringLiteral("fieldLabel"));
         control->setParent(box);
+        caption->setBuddy(control);
         boxColumn->addWidget(caption);
         boxColumn->addWidget(control);
         m_filterBoxes.append(box);
@@ -168,6 +170,7 @@ CombinedPriceList::CombinedPriceList(Session session,
     m_noResults->setAlignment(Qt::AlignCenter);
     m_table = new QTableView(m_results);
     m_table->setObjectName(QStringLiteral("prices-table"));
+    m_table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
     m_table->setModel(m_model);
     m_table->setItemDelegate(new PriceCellDelegate(m_table));
     m_table->setAlternatingRowColors(true);
@@ -292,8 +295,10 @@ void CombinedPriceList::retranslate() {
     m_empty->setText(texts[QStringLiteral("empty")]);
     m_noResults->setText(texts[QStringLiteral("noResults")]);
     m_search->setPlaceholderText(texts[QStringLiteral("search")]);
-    m_search->findChild<QAction*>(QStringLiteral("prices-refresh"))
-        ->setToolTip(texts[QStringLiteral("refresh")]);
+    nameFieldAction(m_search->findChild<QAction*>(QStringLiteral("prices-refresh")),
+                    texts[QStringLiteral("refresh")]);
+    m_table->setAccessibleName(texts[QStringLiteral("combinedPrices")]);
+    m_cards->setAccessibleName(texts[QStringLiteral("combinedPrices")]);
     m_clear->setText(texts[QStringLiteral("clear")]);
     retranslateExportButton(m_export, language());
     m_originCaption->setText(texts[QStringLiteral("origin")]);
@@ -311,6 +316,10 @@ void CombinedPriceList::retranslate() {
         fillChoices();
     }
     render();
+}
+
+QWidget* CombinedPriceList::searchField() const {
+    return m_search;
 }
 
 bool CombinedPriceList::canExport() const {

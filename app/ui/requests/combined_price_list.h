@@ -50,6 +50,7 @@ public:
     bool filtersInOneRow() const { return m_oneRow; }
 
     // The prices the filters show, in their order, without the choose column.
+    QWidget* searchField() const override;
     bool canExport() const override;
     void exportRows() override;
 

@@ -19,6 +19,14 @@ void ConfirmedHistoryPage::setSession(const Session& session) {
     m_page->setSession(session);
 }
 
+QWidget* ConfirmedHistoryPage::searchField() const {
+    return m_page->searchField();
+}
+
+void ConfirmedHistoryPage::reloadPage() {
+    m_page->reloadPage();
+}
+
 bool ConfirmedHistoryPage::canExport() const {
     return m_page->canExport();
 }

@@ -15,6 +15,8 @@ public:
                          RequestSeams seams = RequestSeams::standard(), QWidget* parent = nullptr);
 
     void setSession(const Session& session) override;
+    QWidget* searchField() const override;
+    void reloadPage() override;
     bool canExport() const override;
     void exportRows() override;
     CustomerRequestsPage* page() const { return m_page; }

@@ -47,6 +47,7 @@ CustomerRequestForm::CustomerRequestForm(Session session, RequestFormInputs inpu
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_scroll = new QScrollArea(this);
+    m_scroll->setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->viewport()->installEventFilter(this);
@@ -190,6 +191,7 @@ CustomerRequestForm::Field CustomerRequestForm::field(QWidget* parent, const cha
     f.caption->setProperty("role", QStringLiteral("fieldLabel"));
     f.input = new QLineEdit(f.box);
     f.input->setObjectName(QString::fromLatin1(key));
+    f.caption->setBuddy(f.input);  // the caption names the field for screen readers
     f.input->setMaxLength(maxLength);
     if (numeric) {
         f.input->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

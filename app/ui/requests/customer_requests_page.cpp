@@ -1,4 +1,5 @@
 #include "ui/requests/customer_requests_page.h"
+#include "ui/kit/accessible.h"
 #include "ui/kit/plain_label.h"
 
 #include "core/backoffice/client_service.h"
@@ -56,6 +57,7 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
         caption->setProperty("role", QStringLiteral("fieldLabel"));
         edit = new QLineEdit(filters);
         edit->setObjectName(QString::fromLatin1(name));
+        caption->setBuddy(edit);
         edit->setClearButtonEnabled(true);
         auto* box = new QVBoxLayout;
         box->setSpacing(2);
@@ -77,7 +79,7 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
         row = 1;
     }
     field(m_searchCaption, m_search, "requests-search", row, 0, 2);
-    m_search->addAction(lineIcon(LineIcon::Magnifier), QLineEdit::LeadingPosition);
+    addFieldIcon(m_search, lineIcon(LineIcon::Magnifier));
     const auto applySearch = [this] {
         m_filter.query = appliedQuery(m_search->text());
         refilter();
@@ -119,6 +121,7 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     m_empty->setAlignment(Qt::AlignCenter);
     m_table = new QTableView(m_list);
     m_table->setObjectName(QStringLiteral("requests-table"));
+    m_table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
     m_table->setModel(m_model);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -268,8 +271,19 @@ void CustomerRequestsPage::retranslate() {
     m_clear->setText(request[QStringLiteral("clear")]);
     m_apply->setText(request[QStringLiteral("search")]);
     m_empty->setText(client[QStringLiteral("empty")]);
+    for (QLineEdit* edit : {m_os, m_guide, m_search}) {
+        if (edit) {
+            nameClearButton(edit, request[QStringLiteral("clear")]);
+        }
+    }
+    m_table->setAccessibleName(titleBar()->title());
+    m_cards->setAccessibleName(titleBar()->title());
     m_model->setLanguage(language());
     render();
+}
+
+QWidget* CustomerRequestsPage::searchField() const {
+    return m_search;
 }
 
 void CustomerRequestsPage::continueDraft(const Row& row) {

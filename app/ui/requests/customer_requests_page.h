@@ -52,6 +52,7 @@ public:
     QString lastMessage() const;
 
     // The requests the filters show, in their order, without the actions.
+    QWidget* searchField() const override;
     bool canExport() const override;
     void exportRows() override;
 

@@ -24,6 +24,7 @@ DraftView::DraftView(const Session& session, const Row& draft, RequestSeams seam
     auto* title = new TitleBar(close, this);
     title->setTitle(ClientTexts(sessionLanguage(session))[QStringLiteral("continue")] +
                     QStringLiteral(" #") + draft.value(QStringLiteral("Pedido")));
+    title->setTooltips(RequestTexts(sessionLanguage(session))[QStringLiteral("back")], QString());
     column->addWidget(title);
     m_form = new CustomerRequestForm(session, RequestFormInputs::fromDraft(draft), close,
                                      std::move(seams), this);

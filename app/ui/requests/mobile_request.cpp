@@ -27,6 +27,18 @@ bool MobileRequest::handleBack() {
     return true;
 }
 
+QWidget* MobileRequest::searchField() const {
+    const auto* list = findChild<CombinedPriceList*>();
+    return list && list->isVisible() ? list->searchField() : nullptr;
+}
+
+void MobileRequest::reloadPage() {
+    // The price list reads again; a form being filled keeps what was typed.
+    if (auto* list = findChild<CombinedPriceList*>(); list && list->isVisible()) {
+        list->reload();
+    }
+}
+
 bool MobileRequest::canExport() const {
     const auto* list = findChild<CombinedPriceList*>();
     return list && list->canExport();

@@ -17,6 +17,8 @@ public:
     void setSession(const Session& session) override;
     bool handleBack() override;
     // The price list's export, while the list is shown.
+    QWidget* searchField() const override;
+    void reloadPage() override;
     bool canExport() const override;
     void exportRows() override;
     MobileRequestBody* body() const { return m_body; }

@@ -1,4 +1,5 @@
 #include "ui/requests/mobile_request_body.h"
+#include "ui/kit/accessible.h"
 
 #include "core/backoffice/session_view.h"
 #include "core/i18n/request_texts.h"
@@ -47,7 +48,7 @@ void MobileRequestBody::back() {
 void MobileRequestBody::retranslate() {
     const RequestTexts texts(sessionLanguage(m_body->session()));
     if (m_title->backButton()) {
-        m_title->backButton()->setToolTip(texts[QStringLiteral("back")]);
+        nameIconButton(m_title->backButton(), texts[QStringLiteral("back")]);
     }
     m_title->setTitle(
         texts[m_body->selection() ? QStringLiteral("title") : QStringLiteral("combinedPrices")]);

@@ -23,7 +23,9 @@ RequestActionsBar::RequestActionsBar(const Row& row, bool drafts, const QString&
         b->setObjectName(QString::fromLatin1(name));
         b->setProperty("request", number);
         b->setIcon(lineIcon(icon));
+        // The request's number tells the rows' buttons apart for a screen reader.
         b->setToolTip(texts[QString::fromLatin1(tip)]);
+        b->setAccessibleName(texts[QString::fromLatin1(tip)] + QLatin1Char(' ') + number);
         b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, this, [handler] {
             if (handler) {

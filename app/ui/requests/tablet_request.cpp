@@ -1,4 +1,5 @@
 #include "ui/requests/tablet_request.h"
+#include "ui/kit/accessible.h"
 
 #include "ui/kit/plain_label.h"
 #include "ui/requests/combined_price_list.h"
@@ -57,9 +58,21 @@ bool TabletRequest::handleBack() {
 
 void TabletRequest::retranslate() {
     const RequestTexts texts(sessionLanguage(m_body->session()));
-    m_back->setToolTip(texts[QStringLiteral("back")]);
+    nameIconButton(m_back, texts[QStringLiteral("back")]);
     m_title->setText(texts[m_body->selection() ? QStringLiteral("newTransport")
                                                : QStringLiteral("combinedPrices")]);
+}
+
+QWidget* TabletRequest::searchField() const {
+    const auto* list = findChild<CombinedPriceList*>();
+    return list && list->isVisible() ? list->searchField() : nullptr;
+}
+
+void TabletRequest::reloadPage() {
+    // The price list reads again; a form being filled keeps what was typed.
+    if (auto* list = findChild<CombinedPriceList*>(); list && list->isVisible()) {
+        list->reload();
+    }
 }
 
 bool TabletRequest::canExport() const {

@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace carvela {
@@ -137,6 +136,7 @@ QWidget* switchRow(QWidget* parent, LineIcon icon, QWidget* toggle, QLabel*& tit
     texts->addWidget(subtitle);
     layout->addLayout(texts, 1);
     toggle->setParent(row);
+    title->setBuddy(toggle);  // the title names the switch for screen readers
     layout->addWidget(toggle, 0, Qt::AlignVCenter);
     return row;
 }
@@ -165,7 +165,8 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     m_save->setStyleSheet(themed(QStringLiteral(
         "QPushButton { border: none; color: @secondary; font-weight: 700; font-size: 14px;"
         " padding: 0 14px; min-height: 36px; }"
-        "QPushButton:hover { background: @hover; }")));
+        "QPushButton:hover { background: @hover; }"
+        "QPushButton:focus { border: 2px solid @focus; padding: 0 12px; }")));
     m_titleBar->addAction(m_save);
     connect(m_save, &QPushButton::clicked, this, [this] {
         [](QPointer<SettingsPage> self) -> QCoro::Task<void> {
@@ -220,8 +221,10 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
         m_profile->setCursor(Qt::PointingHandCursor);
         m_profile->setFlat(true);
         m_profile->setMinimumHeight(48);
-        m_profile->setStyleSheet(QStringLiteral(
-            "QPushButton { border: none; text-align: left; background: transparent; }"));
+        m_profile->setStyleSheet(
+            themed(QStringLiteral("QPushButton { border: none; text-align: left; background: "
+                                  "transparent; }"
+                                  "QPushButton:focus { border: 2px solid @focus; }")));
         auto* row = new QHBoxLayout(m_profile);
         row->setContentsMargins(0, 6, 0, 6);
         row->setSpacing(14);
@@ -245,6 +248,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
         list->addWidget(profileCard);
         list->addSpacing(6);
     }
+    m_heading->setBuddy(m_language);
     list->addWidget(m_heading);
     list->addWidget(m_language);
 
@@ -292,6 +296,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     centreLayout->setContentsMargins(0, 0, 0, 0);
     centreLayout->addWidget(content);
     auto* scroll = new QScrollArea(this);
+    scroll->setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
     scroll->setObjectName(QStringLiteral("settings-scroll"));
     scroll->setWidget(centre);
     scroll->setWidgetResizable(true);
@@ -306,8 +311,16 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     layout->addWidget(m_titleBar);
     layout->addWidget(scroll, 1);
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { close(); });
+    // Tab follows the screen from the top; the record's button is made
+    // last but shown first.
+    QWidget* previous = m_save;
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             m_profile, m_language, m_biometric, m_automatic, m_updates, m_notifyInterval}) {
+        if (next) {
+            QWidget::setTabOrder(previous, next);
+            previous = next;
+        }
+    }
 
     start();
 }
@@ -459,7 +472,13 @@ void SettingsPage::refresh() {
     if (m_profileLabel) {
         m_profileLabel->setText(
             EntityProfileTexts(languageCode(language))[QStringLiteral("title")]);
+        m_profile->setAccessibleName(m_profileLabel->text());
     }
+    m_titleBar->setTooltips(RequestTexts(language)[QStringLiteral("back")], QString());
+    m_biometric->setAccessibleDescription(m_labels[1]->text());
+    m_automatic->setAccessibleDescription(m_labels[3]->text());
+    m_updates->setAccessibleDescription(m_labels[5]->text());
+
     m_language->setCurrentIndex(m_language->findData(language));
     m_biometric->setChecked(m_state.biometric);
     m_automatic->setChecked(m_state.biometricAutomatic);
@@ -468,6 +487,7 @@ void SettingsPage::refresh() {
     const NotifyTexts notifyTexts(language);
     m_notifyTitle->setText(notifyTexts[NotifyTexts::Notifications]);
     m_notifySubtitle->setText(notifyTexts[NotifyTexts::NotificationsSubtitle]);
+    m_notifyInterval->setAccessibleDescription(m_notifySubtitle->text());
     for (int i = 0; i < m_notifyInterval->count(); ++i) {
         const int minutes = m_notifyInterval->itemData(i).toInt();
         m_notifyInterval->setItemText(i, minutes == notify_interval::off

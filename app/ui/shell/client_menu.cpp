@@ -127,6 +127,16 @@ ClientMenu::ClientMenu(bool dark, QString language, Section highlighted,
     refresh();
 }
 
+QList<Section> ClientMenu::shownSections() const {
+    QList<Section> sections;
+    for (const auto& [entry, row] : m_rows) {
+        if (entry.kind == MenuEntry::Kind::Opens && !row->isHidden()) {
+            sections.append(entry.section);
+        }
+    }
+    return sections;
+}
+
 void ClientMenu::setLanguage(const QString& language) {
     m_language = language;
     refresh();

@@ -37,6 +37,9 @@ public:
     void setLanguage(const QString& language);
     void setHighlighted(Section section);
     Section highlighted() const { return m_highlighted; }
+    // The sections of the entries shown, in display order (Alt+1 … Alt+9
+    // follow it).
+    QList<Section> shownSections() const;
     // The label of an entry in a language ("help" is the guide's title).
     static QString label(const QString& key, const QString& language);
 

@@ -6,18 +6,19 @@
 #include "core/i18n/help_texts.h"
 #include "core/i18n/request_texts.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/key_commands.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/title_bar.h"
 #include "ui/shell/client_menu.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 
 namespace carvela {
 
@@ -65,6 +66,7 @@ HelpPage::HelpPage(QString language, QWidget* parent)
     : QWidget(parent),
       m_language(std::move(language)),
       m_titleBar(new TitleBar([this] { close(); }, this)),
+      m_keyboard(new QPushButton(m_titleBar)),
       m_progress(new QWidget(this)),
       m_bar(new QProgressBar(m_progress)),
       m_progressText(new PlainLabel(m_progress)),
@@ -77,6 +79,13 @@ HelpPage::HelpPage(QString language, QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(themed(QStringLiteral("#help { background: @page; }")));
     localize(RequestTexts(m_language), this);
+
+    m_keyboard->setObjectName(QStringLiteral("help-keyboard"));
+    m_keyboard->setCheckable(true);
+    m_keyboard->setProperty("role", QStringLiteral("text"));
+    m_keyboard->setCursor(Qt::PointingHandCursor);
+    connect(m_keyboard, &QPushButton::clicked, this, [this](bool on) { showKeyboard(on); });
+    m_titleBar->addAction(m_keyboard);
 
     m_progress->setObjectName(QStringLiteral("help-progress"));
     auto* progressLayout = new QHBoxLayout(m_progress);
@@ -143,10 +152,9 @@ HelpPage::HelpPage(QString language, QWidget* parent)
     layout->addWidget(m_titleBar);
     layout->addLayout(centre, 1);
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { close(); });
-
     m_titleBar->setTitle(texts.title());
+    m_titleBar->setTooltips(RequestTexts(m_language)[QStringLiteral("back")], QString());
+    m_keyboard->setText(texts.keyboard());
     m_previous->setText(texts.previous());
     refresh();
 }
@@ -161,6 +169,12 @@ QString HelpPage::stepCaption(int step) const {
 
 void HelpPage::setStep(int step) {
     m_state.step = qBound(0, step, HelpTexts::stepCount - 1);
+    m_state.keyboard = false;
+    refresh();
+}
+
+void HelpPage::showKeyboard(bool on) {
+    m_state.keyboard = on;
     refresh();
 }
 
@@ -191,8 +205,11 @@ void HelpPage::refresh() {
     m_bar->setValue(step + 1);
     m_progressText->setText(QStringLiteral("%1 / %2").arg(step + 1).arg(HelpTexts::stepCount));
     m_selector->setCurrentIndex(step);
-    m_previousSpace->setVisible(step == 0);
-    m_previous->setVisible(step > 0);
+    m_previousSpace->setVisible(step == 0 || m_state.keyboard);
+    m_previous->setVisible(step > 0 && !m_state.keyboard);
+    m_next->setVisible(!m_state.keyboard);
+    m_progress->setVisible(!m_state.keyboard);
+    m_keyboard->setChecked(m_state.keyboard);
     m_next->setText(step == HelpTexts::stepCount - 1 ? texts.finish() : texts.next());
 
     // Each step starts at the top: its content is made afresh.
@@ -205,6 +222,12 @@ void HelpPage::refresh() {
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 4, 0, 4);
     layout->setSpacing(10);
+    if (m_state.keyboard) {
+        layout->addWidget(keyboardCard(texts, content));
+        layout->addStretch(1);
+        showContent(content, QStringLiteral("help-keys"));
+        return;
+    }
     for (const QString& key : helpSteps().value(step)) {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
@@ -229,9 +252,49 @@ void HelpPage::refresh() {
     layout->addSpacing(4);
     layout->addWidget(card);
     layout->addStretch(1);
+    showContent(content, QStringLiteral("help-step-%1").arg(step));
+}
 
+QWidget* HelpPage::keyboardCard(const HelpTexts& texts, QWidget* parent) const {
+    // The keys as the desktop writes them (the toolkit translates their
+    // names); what they do from the guide's table.
+    auto* card = new QWidget(parent);
+    card->setObjectName(QStringLiteral("help-keys-card"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(themed(QStringLiteral(
+        "#help-keys-card { background: white; border: 1px solid @divider; border-radius: 12px; }"
+        "#help-keys-card QLabel { color: @text; font-size: 14px; }"
+        "#help-keys-card QLabel[role=\"keys\"] { color: @primary; font-weight: 700; }")));
+    auto* grid = new QGridLayout(card);
+    grid->setContentsMargins(18, 18, 18, 18);
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(10);
+    auto* heading = new PlainLabel(texts.keyboard(), card);
+    heading->setObjectName(QStringLiteral("help-keys-heading"));
+    heading->setStyleSheet(
+        themed(QStringLiteral("color: @primary; font-size: 18px; font-weight: 700;")));
+    grid->addWidget(heading, 0, 0, 1, 2);
+    int row = 1;
+    for (const KeyCommand command : keyCommands()) {
+        auto* keys = new PlainLabel(commandKeyText(command), card);
+        keys->setObjectName(QStringLiteral("help-key-") + commandTextKey(command));
+        keys->setProperty("role", QStringLiteral("keys"));
+        auto* what = new PlainLabel(texts.command(commandTextKey(command)), card);
+        what->setWordWrap(true);
+        grid->addWidget(keys, row, 0, Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(what, row, 1, Qt::AlignTop);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    return card;
+}
+
+void HelpPage::showContent(QWidget* content, const QString& name) {
     m_stepArea = new QScrollArea(this);
-    m_stepArea->setObjectName(QStringLiteral("help-step-%1").arg(step));
+    m_stepArea->setObjectName(name);
+    // A Tab stop, so that the arrows scroll a long text; named by what it shows.
+    m_stepArea->setAccessibleName(m_state.keyboard ? HelpTexts(m_language).keyboard()
+                                                   : stepCaption(m_state.step));
     m_stepArea->setWidget(content);
     m_stepArea->setWidgetResizable(true);
     m_stepArea->setFrameShape(QFrame::NoFrame);

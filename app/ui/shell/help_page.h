@@ -12,13 +12,15 @@ class QVBoxLayout;
 
 namespace carvela {
 
+class HelpTexts;
 class TitleBar;
 
 // The menu keys each step of the guide explains.
 const QList<QStringList>& helpSteps();
 
 struct HelpState {
-    int step = 0;  // 0 to 4
+    int step = 0;           // 0 to 4
+    bool keyboard = false;  // the keyboard shortcuts shown instead of the step
 };
 
 // The five-step guide to the program, pushed over the Shell.
@@ -31,6 +33,8 @@ public:
     void setStep(int step);
     void next();  // the last step's button closes the guide
     void previous();
+    // Shows the keyboard shortcuts, or the step again.
+    void showKeyboard(bool on);
     // The selector's caption of a step: "3. A / B / C".
     QString stepCaption(int step) const;
 
@@ -40,10 +44,13 @@ signals:
 private:
     void refresh();
     void close();
+    QWidget* keyboardCard(const HelpTexts& texts, QWidget* parent) const;
+    void showContent(QWidget* content, const QString& name);
 
     QString m_language;
     HelpState m_state;
     TitleBar* m_titleBar;
+    QPushButton* m_keyboard;
     QWidget* m_progress;
     QProgressBar* m_bar;
     QLabel* m_progressText;

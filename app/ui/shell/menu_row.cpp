@@ -1,6 +1,7 @@
 #include "ui/shell/menu_row.h"
 #include "ui/kit/theme.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace carvela {
@@ -27,6 +28,16 @@ void MenuRow::setHighlighted(bool on) {
 
 QSize MenuRow::sizeHint() const {
     return {200, m_dark ? 42 : 50};
+}
+
+void MenuRow::keyPressEvent(QKeyEvent* event) {
+    // An entry is a link in a list: Enter opens it as Space does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void MenuRow::enterEvent(QEnterEvent* event) {
@@ -58,6 +69,9 @@ void MenuRow::paintEvent(QPaintEvent*) {
         p.setPen(Qt::NoPen);
         p.setBrush(m_dark ? QColor(255, 255, 255, 28) : transportTheme().hover);
         p.drawRoundedRect(area, 8, 8);
+    }
+    if (hasFocus()) {
+        paintFocusRing(p, area, 8, m_dark);
     }
 
     const int iconSize = 20;

@@ -28,6 +28,7 @@ constexpr NavEntry navEntries[] = {
 
 NavItem::NavItem(LineIcon icon, QWidget* parent) : QAbstractButton(parent), m_icon(icon) {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -44,6 +45,9 @@ void NavItem::paintEvent(QPaintEvent*) {
         p.setPen(Qt::NoPen);
         p.setBrush(transportTheme().tint);
         p.drawRoundedRect(QRectF(width() / 2.0 - 26, 5, 52, 28), 14, 14);
+    }
+    if (hasFocus()) {
+        paintFocusRing(p, QRectF(rect()).adjusted(2, 2, -2, -2), 8);
     }
     lineIcon(m_icon, colour).paint(&p, QRect(width() / 2 - 11, 8, 22, 22));
     QFont font = p.font();

@@ -42,6 +42,25 @@ SectionPage* named(SectionPage* page, Section section) {
     return page;
 }
 
+// The pages' own seams, with the export's file chooser the Shell was given.
+TransportHistorySeams historySeams(const PageContext& context) {
+    TransportHistorySeams seams = TransportHistorySeams::standard();
+    seams.exports = context.exports;
+    return seams;
+}
+
+FinanceSeams financeSeams(const PageContext& context) {
+    FinanceSeams seams = FinanceSeams::standard();
+    seams.exports = context.exports;
+    return seams;
+}
+
+RequestSeams requestSeams(const PageContext& context) {
+    RequestSeams seams = RequestSeams::standard();
+    seams.exports = context.exports;
+    return seams;
+}
+
 }  // namespace
 
 SectionPage* createSectionPage(Section section, const PageContext& context, bool wide) {
@@ -55,24 +74,34 @@ SectionPage* createSectionPage(Section section, const PageContext& context, bool
         case Section::Home:
             return named(new SummaryPage(context), section);
         case Section::Agenda:
-            return named(new TransportHistoryPage(context, true, QString()), section);
+            return named(new TransportHistoryPage(context, true, QString(), historySeams(context)),
+                         section);
         case Section::Statement:
-            return named(new FinancePage(context, false), section);
+            return named(new FinancePage(context, false, financeSeams(context)), section);
         case Section::Debt:
-            return named(new FinancePage(context, true), section);
+            return named(new FinancePage(context, true, financeSeams(context)), section);
         case Section::Assistant:
             return named(new TesselPage(context), section);
         case Section::Request:
             if (wide) {
-                return named(new TabletRequest(context.session, context.back), section);
+                return named(
+                    new TabletRequest(context.session, context.back, requestSeams(context)),
+                    section);
             }
-            return named(new MobileRequest(context.session, context.back), section);
+            return named(new MobileRequest(context.session, context.back, requestSeams(context)),
+                         section);
         case Section::Drafts:
-            return named(new CustomerRequestsPage(context.session, context.back, true), section);
+            return named(new CustomerRequestsPage(context.session, context.back, true,
+                                                  requestSeams(context)),
+                         section);
         case Section::Confirmed:
-            return named(new ConfirmedHistoryPage(context.session, context.back), section);
+            return named(
+                new ConfirmedHistoryPage(context.session, context.back, requestSeams(context)),
+                section);
         case Section::History:
-            return named(new TransportHistoryPage(context, false, QStringLiteral("F")), section);
+            return named(new TransportHistoryPage(context, false, QStringLiteral("F"),
+                                                  historySeams(context)),
+                         section);
         case Section::Unused:
         case Section::Settings:
         case Section::Help:

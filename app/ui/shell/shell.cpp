@@ -4,6 +4,7 @@
 #include "core/i18n/languages.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/title_bar.h"
 #include "ui/notify/notify_centre.h"
 #include "ui/settings/app_footer.h"
 #include "ui/settings/settings_page.h"
@@ -17,8 +18,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace carvela {
@@ -30,6 +33,7 @@ class MobileMenuPage : public QScrollArea {
 public:
     explicit MobileMenuPage(MobileMenu* menu) {
         setObjectName(sectionKey(Section::Menu));
+        setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
         setWidget(menu);
         setWidgetResizable(true);
         setFrameShape(QFrame::NoFrame);
@@ -67,6 +71,7 @@ Shell::Shell(ShellArgs args, QWidget* parent) : ShellBase(parent), m_args(std::m
     layout->addWidget(m_nav);
 
     qApp->installEventFilter(this);
+    bindKeys();
     refresh();
 
     if (m_args.watch) {
@@ -174,6 +179,108 @@ bool Shell::handleBack() {
     return true;
 }
 
+bool Shell::goBack() {
+    if (handleBack()) {
+        return true;
+    }
+    // Wide: the page's own back arrow, which leads to the summary; on the
+    // summary there is nothing further back.
+    const bool summary = m_state.section == Section::Menu || m_state.section == Section::Home;
+    return m_state.wide && !summary && m_page && TitleBar::pressBack(m_page);
+}
+
+QList<Section> Shell::numberedSections() const {
+    return m_tablet->menu()->shownSections().mid(0, 9);
+}
+
+void Shell::bindKeys() {
+    // Window shortcuts: they act while the Shell is shown (a page pushed over
+    // it hides it), never inside a dialog, which is a window of its own.
+    const auto bind = [this](KeyCommand command) {
+        if (command == KeyCommand::Back || command == KeyCommand::Move ||
+            command == KeyCommand::Activate) {
+            return;  // the navigator's and the toolkit's
+        }
+        if (command == KeyCommand::Sections) {
+            for (int n = 1; n <= 9; ++n) {
+                auto* shortcut = new QShortcut(sectionShortcut(n), this);
+                connect(shortcut, &QShortcut::activated, this,
+                        [this, n] { runCommand(KeyCommand::Sections, n); });
+            }
+            return;
+        }
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(commandKeys(command));
+        connect(shortcut, &QShortcut::activated, this, [this, command] { runCommand(command); });
+    };
+    for (const KeyCommand command : keyCommands()) {
+        bind(command);
+    }
+}
+
+bool Shell::runCommand(KeyCommand command, int number) {
+    auto* page = qobject_cast<SectionPage*>(m_page.data());
+    switch (command) {
+        case KeyCommand::Search: {
+            QWidget* field = page ? page->searchField() : nullptr;
+            if (!field || !field->isVisible() || !field->isEnabled()) {
+                return false;
+            }
+            field->setFocus(Qt::ShortcutFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+                edit->selectAll();
+            }
+            return true;
+        }
+        case KeyCommand::Reload:
+            if (!page) {
+                return false;
+            }
+            page->reloadPage();
+            return true;
+        case KeyCommand::Sections: {
+            const QList<Section> sections = numberedSections();
+            if (number < 1 || number > sections.size()) {
+                return false;
+            }
+            open(sections.at(number - 1));
+            return true;
+        }
+        case KeyCommand::Settings:
+            open(Section::Settings);
+            return true;
+        case KeyCommand::Help:
+            open(Section::Help);
+            return true;
+        case KeyCommand::Export:
+            if (!page || !page->canExport()) {
+                return false;
+            }
+            page->exportRows();
+            return true;
+        case KeyCommand::Back:
+            return goBack();
+        case KeyCommand::Move:
+        case KeyCommand::Activate:
+            break;
+    }
+    return false;
+}
+
+void Shell::showEvent(QShowEvent* event) {
+    ShellBase::showEvent(event);
+    if (!m_focused) {
+        // Signed in: the keyboard starts at the first control, the side
+        // menu's first entry (or the compact page's first control).
+        m_focused = true;
+        QWidget* focused = QApplication::focusWidget();
+        const QList<QWidget*> order = tabOrder();
+        if ((!focused || !isAncestorOf(focused)) && !order.isEmpty()) {
+            order.first()->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
 void Shell::resizeEvent(QResizeEvent* event) {
     ShellBase::resizeEvent(event);
     const bool wide = width() >= wideFrom;
@@ -195,6 +302,51 @@ bool Shell::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return ShellBase::eventFilter(watched, event);
+}
+
+QList<QWidget*> Shell::tabOrder() const {
+    // The window's chain puts a widget where it was made: a page made after
+    // the footer, or content a page makes when its read arrives, would come
+    // after the footer. Reading order is by area: the side menu, the page,
+    // the footer, the bottom bar; inside an area, the chain's order.
+    QList<QWidget*> areas[4];
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        const bool stop = (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
+                          w->isEnabled() && isAncestorOf(w);
+        if (!stop) {
+            continue;
+        }
+        const int area = m_tablet->menu()->isAncestorOf(w) ? 0
+                         : m_footer->isAncestorOf(w)       ? 2
+                         : m_nav->isAncestorOf(w)          ? 3
+                                                           : 1;
+        areas[area].append(w);
+    }
+    return areas[0] + areas[1] + areas[2] + areas[3];
+}
+
+bool Shell::focusNextPrevChild(bool next) {
+    const QList<QWidget*> order = tabOrder();
+    const qsizetype at = order.indexOf(QApplication::focusWidget());
+    if (at < 0) {
+        return ShellBase::focusNextPrevChild(next);
+    }
+    const qsizetype to = (at + (next ? 1 : order.size() - 1)) % order.size();
+    order.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void Shell::focusFirstControl(QWidget* page) {
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w)) {
+            break;
+        }
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    page->setFocus(Qt::OtherFocusReason);
 }
 
 QString Shell::pageKey() const {
@@ -238,6 +390,7 @@ void Shell::refresh() {
         } else {
             PageContext context;
             context.session = session;
+            context.exports = m_args.exports;
             context.back = [self = QPointer<Shell>(this)] {
                 if (self) {
                     self->open(Section::Menu);
@@ -255,10 +408,15 @@ void Shell::refresh() {
         }
         m_pageKey = key;
         m_pageSession = session;
+        const bool hadKeyboard = old && old->isAncestorOf(QApplication::focusWidget());
         m_tablet->setPage(m_page);
         if (old) {
             old->hide();
             old->deleteLater();
+        }
+        if (hadKeyboard) {
+            // The keyboard stays in the page area: the new page's first control.
+            focusFirstControl(m_page);
         }
     } else if (m_mobileMenu && m_page && key == QLatin1String("menu")) {
         m_mobileMenu->setLanguage(code);

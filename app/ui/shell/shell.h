@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/backoffice/session.h"
+#include "ui/kit/key_commands.h"
+#include "ui/kit/navigator.h"
 #include "ui/kit/screens.h"
 #include "ui/kit/section.h"
 
@@ -28,7 +30,7 @@ struct ShellState {
 
 // The signed-in frame: the page of the current section with the side menu
 // (wide) or the bottom bar and the full menu (compact), and the footer.
-class Shell : public ShellBase {
+class Shell : public ShellBase, public BackKeyTarget {
     Q_OBJECT
 public:
     static constexpr int wideFrom = 900;
@@ -49,6 +51,14 @@ public:
     // steps of its own goes back one step, else (compact layout, any section
     // but the menu) the menu is shown.
     bool handleBack();
+    // Escape: the platform's back request, and in the wide layout the page's
+    // own back arrow.
+    bool goBack() override;
+    // Runs a keyboard command on the page shown; false when it does nothing
+    // there (no search field, nothing to export, no such section).
+    bool runCommand(KeyCommand command, int number = 0);
+    // The sections Alt+1 … Alt+9 open: the menu's entries in its order.
+    QList<Section> numberedSections() const;
 
     const ShellState& state() const { return m_state; }
     // The Session as the pages see it, with the language override applied.
@@ -65,10 +75,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();
+    void bindKeys();
+    // The widgets Tab visits, in reading order.
+    QList<QWidget*> tabOrder() const;
+    static void focusFirstControl(QWidget* page);
     QString pageKey() const;
 
     ShellArgs m_args;
@@ -82,6 +98,7 @@ private:
     std::optional<Section> m_pageSection;
     Session m_pageSession;  // the Session the current page was last given
     NotifyCentre* m_notify = nullptr;
+    bool m_focused = false;
 };
 
 }  // namespace carvela

@@ -17,6 +17,7 @@ TabletShell::TabletShell(QString language, Section section, std::function<void(S
       m_row(new QHBoxLayout(this)) {
     setObjectName(QStringLiteral("tablet-shell"));
     m_menuArea->setObjectName(QStringLiteral("side-menu"));
+    m_menuArea->setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
     m_menuArea->setWidget(m_menu);
     m_menuArea->setWidgetResizable(true);
     m_menuArea->setFrameShape(QFrame::NoFrame);

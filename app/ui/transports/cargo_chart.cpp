@@ -1,12 +1,14 @@
 #include "ui/transports/cargo_chart.h"
 #include "ui/kit/plain_label.h"
 
+#include "core/i18n/access_texts.h"
 #include "core/i18n/app_formats.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStringList>
 #include <cmath>
 
 namespace carvela {
@@ -96,6 +98,15 @@ CargoChartData cargoChartData(const QList<Row>& rows, bool weight, const QString
     return data;
 }
 
+QString chartDescription(const CargoChartData& data, const QString& language) {
+    QStringList parts;
+    for (const CargoLegendLine& line : data.legend) {
+        parts.append(line.caption + QStringLiteral(": ") + line.amount);
+    }
+    return parts.join(QStringLiteral("; ")) + QStringLiteral(". ") +
+           AccessTexts(language)[QStringLiteral("total")] + QStringLiteral(": ") + data.totalText;
+}
+
 CargoChart::CargoChart(QString language, QString title, QString emptyText, bool weight,
                        QList<Row> rows, QWidget* parent)
     : QWidget(parent), m_data(cargoChartData(rows, weight, language)) {
@@ -112,17 +123,25 @@ CargoChart::CargoChart(QString language, QString title, QString emptyText, bool 
     bold.setBold(true);
     heading->setFont(bold);
     column->addWidget(heading);
+    // A screen reader hears the title and, as the description, what the
+    // ring and the legend show.
+    setAccessibleName(title);
     if (!(m_data.total > 0)) {
+        setAccessibleDescription(emptyText);
         auto* empty = new PlainLabel(emptyText, this);
         empty->setObjectName(QStringLiteral("chart-empty"));
         column->addWidget(empty);
         return;
     }
+    const QString description = chartDescription(m_data, language);
+    setAccessibleDescription(description);
     m_body = new QBoxLayout(QBoxLayout::TopToBottom);
     m_body->setSpacing(24);
     auto* ring = new PieRing(this);
     ring->setObjectName(QStringLiteral("chart-ring"));
     ring->setPainter(PiePainter(m_data.values, m_data.totalText));
+    ring->setAccessibleName(title);
+    ring->setAccessibleDescription(description);
     m_body->addWidget(ring, 0, Qt::AlignHCenter | Qt::AlignTop);
     m_body->addWidget(new CargoLegend(m_data.legend, this), 1, Qt::AlignTop);
     column->addLayout(m_body);

@@ -35,6 +35,10 @@ double sliceValue(const std::optional<QString>& text);
 // Values with 0 decimals, or 3 for the weight chart, in the language's locale.
 CargoChartData cargoChartData(const QList<Row>& rows, bool weight, const QString& language);
 
+// What a chart shows, read out: each legend line ("caption: amount · share")
+// and the total.
+QString chartDescription(const CargoChartData& data, const QString& language);
+
 // A card with a chart's title and either its ring and legend or the empty text.
 class CargoChart : public QWidget {
     Q_OBJECT

@@ -31,7 +31,8 @@ public:
         setCursor(Qt::PointingHandCursor);
         setStyleSheet(themed(QStringLiteral(
             "QPushButton { background: white; border: 1px solid @fieldBorder; border-radius: 8px;"
-            " text-align: left; } QPushButton:hover { background: @subtle; }")));
+            " text-align: left; } QPushButton:hover { background: @subtle; }"
+            "QPushButton:focus { border: 2px solid @focus; }")));
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(16, 14, 16, 14);
         column->setSpacing(4);
@@ -53,6 +54,8 @@ public:
         }
         column->addWidget(figure);
         column->addWidget(caption);
+        // The labels inside are not the button's text: say both as its name.
+        setAccessibleName(tile.caption + QStringLiteral(": ") + tile.value);
         setMinimumHeight(96);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
     }
@@ -75,6 +78,7 @@ SummaryPage::SummaryPage(const PageContext& context, SummarySeams seams, QWidget
       m_seams(std::move(seams)) {
     setObjectName(QStringLiteral("summary-page"));
     m_scroll = new QScrollArea;
+    m_scroll->setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,5 +1,7 @@
 #include "ui/transports/transport_detail_page.h"
 #include "core/backoffice/session_view.h"
+#include "core/i18n/access_texts.h"
+#include "ui/kit/accessible.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
@@ -103,6 +105,7 @@ TransportDetailPage::TransportDetailPage(Session session, QString transport,
     setObjectName(QStringLiteral("transport-detail"));
     setAttribute(Qt::WA_StyledBackground);
     m_scroll = new QScrollArea;
+    m_scroll->setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     setContent(m_scroll);
@@ -135,6 +138,15 @@ void TransportDetailPage::reload() {
             m_loaded = std::move(loaded);
             build();
         });
+}
+
+bool TransportDetailPage::handleBack() {
+    // Escape closes the attachment sheet before it leaves the page.
+    if (m_sheet && m_sheet->isVisible()) {
+        m_sheet->hide();
+        return true;
+    }
+    return false;
 }
 
 void TransportDetailPage::retranslate() {
@@ -375,6 +387,7 @@ void TransportDetailPage::showFiles() {
         auto* close = new QPushButton(lineIcon(LineIcon::Close), QString(), m_sheet);
         close->setObjectName(QStringLiteral("attachment-sheet-close"));
         close->setFlat(true);
+        nameIconButton(close, AccessTexts(language())[QStringLiteral("close")]);
         connect(close, &QPushButton::clicked, m_sheet, &QWidget::hide);
         header->addWidget(title, 1);
         header->addWidget(close);
@@ -395,13 +408,18 @@ void TransportDetailPage::showFiles() {
         m_sheetList->setItemDelegate(new AttachmentDelegate(m_sheetList));
         m_sheetList->setFrameShape(QFrame::NoFrame);
         m_sheetList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        connect(m_sheetList, &QListView::clicked, this,
-                [this](const QModelIndex& index) { open(index.data(kUrlRole).toString()); });
+        m_sheetList->setAccessibleName(client[QStringLiteral("attachments")]);
+        const auto openFile = [this](const QModelIndex& index) {
+            open(index.data(kUrlRole).toString());
+        };
+        connect(m_sheetList, &QListView::clicked, this, openFile);
+        connect(m_sheetList, &QListView::activated, this, openFile);  // Enter
         column->addWidget(m_sheetList, 1);
     }
     arrangePlaces();
     m_sheet->show();
     m_sheet->raise();
+    m_sheetList->setFocus(Qt::OtherFocusReason);
 }
 
 QCoro::Task<void> TransportDetailPage::open(std::optional<QString> file) {

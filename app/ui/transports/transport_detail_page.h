@@ -54,6 +54,7 @@ public:
     ~TransportDetailPage() override;
 
     void reload() override;
+    bool handleBack() override;
     // Shows the attachment sheet.
     void showFiles();
     // Opens an attachment's address, or the invoice when `file` is empty; one

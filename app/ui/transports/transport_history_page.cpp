@@ -1,4 +1,6 @@
 #include "ui/transports/transport_history_page.h"
+#include "core/i18n/access_texts.h"
+#include "ui/kit/accessible.h"
 #include "ui/kit/column_widths.h"
 #include "ui/kit/export_rows.h"
 #include "ui/kit/localize.h"
@@ -100,6 +102,7 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     m_empty->setAlignment(Qt::AlignCenter);
     m_table = new QTableView(m_list);
     m_table->setObjectName(QStringLiteral("history-table"));
+    m_table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
     m_table->setModel(m_model);
     m_table->setItemDelegate(new TransportCellDelegate(m_table));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -155,6 +158,9 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     } else {
         buildFilterPanel();
     }
+    // The list was made before the controls above it: Tab reaches it last.
+    QWidget::setTabOrder(agenda ? static_cast<QWidget*>(m_agendaAll) : m_apply, m_table);
+    QWidget::setTabOrder(m_table, m_cards);
     retranslate();
     reload();
 }
@@ -183,6 +189,7 @@ void TransportHistoryPage::buildFilterPanel() {
         label = caption(m_filterPanel);
         edit = new QLineEdit(m_filterPanel);
         edit->setObjectName(key);
+        label->setBuddy(edit);
         edit->setClearButtonEnabled(true);
         auto* box = new QVBoxLayout;
         box->setSpacing(2);
@@ -196,13 +203,14 @@ void TransportHistoryPage::buildFilterPanel() {
     m_statusCaption = caption(m_filterPanel);
     m_status = new QComboBox(m_filterPanel);
     m_status->setObjectName(QStringLiteral("history-status"));
+    m_statusCaption->setBuddy(m_status);
     auto* statusBox = new QVBoxLayout;
     statusBox->setSpacing(2);
     statusBox->addWidget(m_statusCaption);
     statusBox->addWidget(m_status);
     grid->addLayout(statusBox, 2, 0);
     field(m_searchCaption, m_search, QStringLiteral("history-search"), 2, 1);
-    m_search->addAction(lineIcon(LineIcon::Magnifier), QLineEdit::LeadingPosition);
+    addFieldIcon(m_search, lineIcon(LineIcon::Magnifier));
 
     m_clear = new QPushButton(m_filterPanel);
     m_clear->setObjectName(QStringLiteral("history-clear"));
@@ -401,9 +409,15 @@ void TransportHistoryPage::retranslate() {
         m_searchCaption->setText(request[QStringLiteral("search")]);
         m_clear->setText(request[QStringLiteral("clear")]);
         m_apply->setText(request[QStringLiteral("search")]);
+        for (QLineEdit* edit : {m_order, m_guide, m_search}) {
+            nameClearButton(edit, request[QStringLiteral("clear")]);
+        }
         // Status captions come from the labels, which follow the language.
         refilter();
     }
+    // The list is named by the page's title.
+    m_table->setAccessibleName(titleBar()->title());
+    m_cards->setAccessibleName(titleBar()->title());
     if (m_calendarExport) {
         const QString caption = CalendarTexts(language())[QStringLiteral("calendar")];
         m_calendarExport->setToolTip(caption);
@@ -412,6 +426,8 @@ void TransportHistoryPage::retranslate() {
     if (m_agendaAll) {
         m_agendaAll->setText(request[QStringLiteral("all")]);
         localize(request, m_calendar);
+        nameCalendar(m_calendar, language());
+        nameIconButton(m_calendarButton, AccessTexts(language())[QStringLiteral("pickDate")]);
     }
     render();
 }
@@ -490,6 +506,10 @@ void TransportHistoryPage::refilter(const TransportFilter* previous) {
     m_state.refilter(StatusTexts(language()), request[QStringLiteral("all")], previous);
     m_model->setRows(m_state.rows, m_state.shown);
     render();
+}
+
+QWidget* TransportHistoryPage::searchField() const {
+    return m_search;  // the history's free text; the agenda has none
 }
 
 bool TransportHistoryPage::canExport() const {

@@ -73,6 +73,7 @@ public:
     bool showsTable() const;
 
     // The rows the filters show, in their order, with the table's columns.
+    QWidget* searchField() const override;
     bool canExport() const override;
     void exportRows() override;
     AgendaLayout agendaLayout() const { return m_agendaLayout; }

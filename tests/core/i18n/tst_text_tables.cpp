@@ -1,3 +1,4 @@
+#include "core/i18n/access_texts.h"
 #include "core/i18n/client_settings_texts.h"
 #include "core/i18n/client_texts.h"
 #include "core/i18n/help_texts.h"
@@ -23,6 +24,8 @@ private slots:
         QTest::newRow("ClientSettingsTexts") << &ClientSettingsTexts::data();
         QTest::newRow("HelpTexts main") << &HelpTexts::mainData();
         QTest::newRow("HelpTexts notes") << &HelpTexts::notesData();
+        QTest::newRow("HelpTexts keys") << &HelpTexts::keysData();
+        QTest::newRow("AccessTexts") << &AccessTexts::data();
         QTest::newRow("NotifyTexts") << &NotifyTexts::data();
     }
 

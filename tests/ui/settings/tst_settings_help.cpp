@@ -1,5 +1,7 @@
+#include "core/i18n/help_texts.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "ui/kit/key_commands.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/toggle_switch.h"
 #include "ui/settings/settings_page.h"
@@ -199,6 +201,63 @@ private slots:
         QCOMPARE(next->text(), QStringLiteral("Concluir"));
         QTest::mouseClick(next, Qt::LeftButton);
         QCOMPARE(navigator.depth(), 1);
+    }
+
+    // The keyboard section: every command with its keys as the toolkit writes
+    // them in the language, and what it does in the guide's language.
+    void helpListsTheKeys_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("searchKeys");
+        QTest::addColumn<QString>("activateKeys");
+        QTest::newRow("pt-PT") << "pt-PT"
+                               << "Procurar na página"
+                               << "Ctrl+F"
+                               << "Espaço, Enter";
+        QTest::newRow("en-GB") << "en-GB"
+                               << "Search the page"
+                               << "Ctrl+F"
+                               << "Space, Return";
+        QTest::newRow("de-DE") << "de-DE"
+                               << "Auf der Seite suchen"
+                               << "Strg+F"
+                               << "Leertaste, Return";
+        QTest::newRow("sv-SE") << "sv-SE"
+                               << "Sök på sidan"
+                               << "Ctrl+F"
+                               << "Blanksteg, Retur";
+    }
+    void helpListsTheKeys() {
+        QFETCH(QString, language);
+        QFETCH(QString, search);
+        QFETCH(QString, searchKeys);
+        QFETCH(QString, activateKeys);
+        Navigator navigator;
+        navigator.setRoot(new QWidget);
+        auto* help = new HelpPage(language);
+        navigator.push(help);
+        navigator.show();
+        auto* keys = help->findChild<QPushButton*>("help-keyboard");
+        QCOMPARE(keys->text(), HelpTexts(language).keyboard());
+        keys->click();
+        QVERIFY(help->state().keyboard);
+        QTRY_VERIFY(help->findChild<QWidget*>("help-keys"));
+        QVERIFY(!help->findChild<QPushButton*>("help-next")->isVisible());
+        for (const KeyCommand command : keyCommands()) {
+            QVERIFY(help->findChild<QLabel*>("help-key-" + commandTextKey(command)));
+        }
+        QCOMPARE(help->findChild<QLabel*>("help-key-search")->text(), searchKeys);
+        QCOMPARE(help->findChild<QLabel*>("help-key-activate")->text(), activateKeys);
+        QVERIFY(help->findChild<QLabel*>("help-key-sections")->text().contains(QChar(0x2026)));
+        bool described = false;
+        for (QLabel* label : help->findChildren<QLabel*>()) {
+            described = described || label->text() == search;
+        }
+        QVERIFY(described);
+        // Choosing a step in the selector goes back to the steps.
+        combo(help, "help-section")->activated(2);
+        QVERIFY(!help->state().keyboard);
+        QTRY_VERIFY(help->findChild<QWidget*>("help-step-2"));
     }
 
     void helpLanguages_data() {

@@ -11,8 +11,12 @@
 #include "ui/shell/shell.h"
 #include "ui/shell/tablet_shell.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace carvela;
 using namespace carvela::test;
@@ -46,8 +50,9 @@ private:
         m_navigator->setRoot(m_shell);
         m_navigator->resize(width, 700);
         m_navigator->show();
-        if (!QTest::qWaitForWindowExposed(m_navigator.get())) {
-            qWarning("the window was not exposed");
+        m_navigator->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_navigator.get())) {
+            qWarning("the window was not activated");
         }
         return m_shell;
     }
@@ -117,10 +122,87 @@ private slots:
         QCOMPARE(shell->state().section, Section::Menu);
     }
 
-    void wideDoesNotInterceptBack() {
+    void wideLeavesThePlatformBackAndEscapePressesTheArrow() {
         Shell* shell = make(1000);
         shell->open(Section::Drafts);
+        // The mouse's back button is the platform's request, not taken here.
+        QTest::mousePress(shell->currentPage(), Qt::BackButton);
+        QCOMPARE(shell->state().section, Section::Drafts);
+        // Escape is the keyboard's way to the page's back arrow: the summary.
         QTest::keyClick(shell->currentPage(), Qt::Key_Escape);
+        QCOMPARE(shell->state().section, Section::Menu);
+        QCOMPARE(shell->pageSection(), Section::Home);
+        // On the summary there is no way further back.
+        QVERIFY(!shell->goBack());
+    }
+
+    void altNumbersFollowTheMenu() {
+        Shell* shell = make(1000);
+        const QList<Section> menuOrder = {Section::Home,      Section::Agenda,    Section::Request,
+                                          Section::Drafts,    Section::Confirmed, Section::History,
+                                          Section::Assistant, Section::Statement, Section::Debt};
+        QCOMPARE(shell->numberedSections(), menuOrder);
+        for (int n = 1; n <= 9; ++n) {
+            QTest::keyClick(m_navigator.get(), Qt::Key(Qt::Key_0 + n), Qt::AltModifier);
+            QCOMPARE(shell->state().section, menuOrder.at(n - 1));
+        }
+        // An entry the menu does not show drops out of the numbering.
+        shell->tabletShell()->findChild<MenuRow*>("menu-statement")->hide();
+        QTest::keyClick(m_navigator.get(), Qt::Key_1, Qt::AltModifier);
+        QTest::keyClick(m_navigator.get(), Qt::Key_8, Qt::AltModifier);
+        QCOMPARE(shell->state().section, Section::Debt);
+        QTest::keyClick(m_navigator.get(), Qt::Key_1, Qt::AltModifier);
+        QTest::keyClick(m_navigator.get(), Qt::Key_9, Qt::AltModifier);
+        QCOMPARE(shell->state().section, Section::Home);
+    }
+
+    void keysOpenSettingsAndHelpAndEscapeClosesThem() {
+        Shell* shell = make(1000);
+        shell->open(Section::History);
+        QTest::keyClick(m_navigator.get(), Qt::Key_Comma, Qt::ControlModifier);
+        QVERIFY(qobject_cast<SettingsPage*>(m_navigator->top()));
+        QTest::keyClick(m_navigator->top(), Qt::Key_Escape);
+        QTRY_COMPARE(m_navigator->depth(), 1);
+        QTest::keyClick(m_navigator.get(), Qt::Key_F1);
+        QVERIFY(qobject_cast<HelpPage*>(m_navigator->top()));
+        QTest::keyClick(m_navigator->top(), Qt::Key_Escape);
+        QTRY_COMPARE(m_navigator->depth(), 1);
+        QCOMPARE(shell->state().section, Section::History);
+        // The read failed: nothing to export, so Ctrl+E does nothing.
+        QTRY_VERIFY(!shell->runCommand(KeyCommand::Export));
+    }
+
+    // The control with the keyboard looks different: painted entries draw the
+    // ring themselves, styled buttons take it from their sheet.
+    void theKeyboardsPlaceIsVisible() {
+        Shell* shell = make(1000);
+        auto* agenda = shell->tabletShell()->findChild<MenuRow*>("menu-agenda");
+        auto* drafts = shell->tabletShell()->findChild<MenuRow*>("menu-drafts");
+        drafts->setFocus(Qt::TabFocusReason);
+        const QImage plain = agenda->grab().toImage();
+        agenda->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(agenda->hasFocus());
+        QVERIFY(agenda->grab().toImage() != plain);
+
+        shell->open(Section::Settings);
+        auto* save = m_navigator->top()->findChild<QPushButton*>("settings-save");
+        auto* back = m_navigator->top()->findChild<QToolButton*>("back");
+        back->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = save->grab().toImage();
+        save->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(save->hasFocus());
+        QVERIFY(save->grab().toImage() != unfocused);
+    }
+
+    void escapeInADialogStaysInTheDialog() {
+        Shell* shell = make(600);
+        shell->open(Section::Drafts);
+        QDialog dialog(shell->currentPage());
+        dialog.open();
+        dialog.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
         QCOMPARE(shell->state().section, Section::Drafts);
     }
 

@@ -168,4 +168,35 @@
         <translation>&amp;Laghdaigh</translation>
     </message>
 </context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Iomlaoid</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Éalú</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Táb</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spás</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Aisfhilleadh</translation>
+    </message>
+</context>
 </TS>
