@@ -8,79 +8,19 @@
 #include "ui/kit/export_rows.h"
 #include "ui/transports/transport_table_model.h"
 
+#include "heap_counter.h"
+
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <atomic>
 #include <cstdio>
-#include <new>
 #include <numeric>
 
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void __libc_free(void*);
-}
-
-namespace {
-std::atomic<long long> g_live{0};
-std::atomic<long long> g_peak{0};
-
-void added(void* p) {
-    if (p) {
-        const long long now = g_live += static_cast<long long>(malloc_usable_size(p));
-        long long peak = g_peak.load();
-        while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
-        }
-    }
-}
-void removed(void* p) {
-    if (p) {
-        g_live -= static_cast<long long>(malloc_usable_size(p));
-    }
-}
-}  // namespace
-
-extern "C" {
-void* malloc(size_t size) {
-    void* p = __libc_malloc(size);
-    added(p);
-    return p;
-}
-void* calloc(size_t count, size_t size) {
-    void* p = __libc_calloc(count, size);
-    added(p);
-    return p;
-}
-void* realloc(void* old, size_t size) {
-    removed(old);
-    void* p = __libc_realloc(old, size);
-    added(p ? p : (size ? old : nullptr));
-    return p;
-}
-void free(void* p) {
-    removed(p);
-    __libc_free(p);
-}
-}
-
-void* operator new(size_t size) {
-    void* p = malloc(size);
-    if (!p) {
-        throw std::bad_alloc();
-    }
-    return p;
-}
-void operator delete(void* p) noexcept {
-    free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    free(p);
-}
+using carvela::bench::heapLive;
+using carvela::bench::heapPeak;
+using carvela::bench::startHeapPeak;
 
 namespace {
 
@@ -171,19 +111,19 @@ BENCHMARK(BM_SnapshotOfShownTransports)->Unit(benchmark::kMillisecond)->MinTime(
 // The peak heap of one export above what was live before it.
 long long peakOf(ExportFormat format, const QString& name) {
     const QString path = folder().filePath(name);
-    const long long before = g_live.load();
-    g_peak = before;
+    const long long before = heapLive();
+    startHeapPeak();
     writeExportFile(table(), path, format, QLatin1Char(','));
-    return g_peak.load() - before;
+    return heapPeak() - before;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const long long beforeRows = g_live.load();
+    const long long beforeRows = heapLive();
     table();
-    const long long rowsBytes = g_live.load() - beforeRows;
+    const long long rowsBytes = heapLive() - beforeRows;
     folder();
     const long long csvPeak = peakOf(ExportFormat::Csv, QStringLiteral("peak.csv"));
     const long long xlsxPeak = peakOf(ExportFormat::Xlsx, QStringLiteral("peak.xlsx"));

@@ -7,79 +7,19 @@
 #include "core/backoffice/soap_client.h"
 #include "core/backoffice/xml_document.h"
 
+#include "heap_counter.h"
+
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <QXmlStreamReader>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
 
-// ---- Heap accounting: every malloc family call of the process goes through here.
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void __libc_free(void*);
-}
-
-namespace {
-std::atomic<long long> g_live{0};
-std::atomic<long long> g_peak{0};
-
-void added(void* p) {
-    if (p) {
-        const long long now = g_live += static_cast<long long>(malloc_usable_size(p));
-        long long peak = g_peak.load();
-        while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
-        }
-    }
-}
-void removed(void* p) {
-    if (p) {
-        g_live -= static_cast<long long>(malloc_usable_size(p));
-    }
-}
-}  // namespace
-
-extern "C" {
-void* malloc(size_t size) {
-    void* p = __libc_malloc(size);
-    added(p);
-    return p;
-}
-void* calloc(size_t count, size_t size) {
-    void* p = __libc_calloc(count, size);
-    added(p);
-    return p;
-}
-void* realloc(void* old, size_t size) {
-    removed(old);
-    void* p = __libc_realloc(old, size);
-    added(p ? p : (size ? old : nullptr));
-    return p;
-}
-void free(void* p) {
-    removed(p);
-    __libc_free(p);
-}
-}
-
-void* operator new(size_t size) {
-    void* p = malloc(size);
-    if (!p) {
-        throw std::bad_alloc();
-    }
-    return p;
-}
-void operator delete(void* p) noexcept {
-    free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    free(p);
-}
+using carvela::bench::heapLive;
+using carvela::bench::heapPeak;
+using carvela::bench::startHeapPeak;
 
 namespace {
 
@@ -209,14 +149,14 @@ int main(int argc, char** argv) {
 
     // Peak heap of one reading, above what was live before it; and what the
     // rows alone keep once the document is gone.
-    const long long before = g_live.load();
-    g_peak = before;
+    const long long before = heapLive();
+    startHeapPeak();
     long long kept = 0;
     {
         const QList<carvela::Row> rows = bytesToRows(bytes);
-        kept = g_live.load() - before;
+        kept = heapLive() - before;
     }
-    const long long peak = g_peak.load() - before;
+    const long long peak = heapPeak() - before;
     const long long hwm = vmHighWaterKb();
 
     RatioReporter reporter;
