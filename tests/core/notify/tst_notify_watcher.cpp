@@ -333,16 +333,22 @@ private slots:
         QCOMPARE(notify_interval::stored(), notify_interval::standard);
     }
 
+    static QCoro::Task<QList<Row>> heldTransports(Gate* gate, bool* answered) {
+        co_await qCoro(gate, &Gate::opened);
+        *answered = true;
+        co_return QList<Row>{transport("1", "F", "x")};
+    }
+
     // A look still running when its watcher goes changes nothing.
     void aLateAnswerChangesNothing() {
         auto script = std::make_shared<Script>();
         WatchSources sources = scripted(script);
         Gate gate;
         bool answered = false;
-        sources.transports = [&gate, &answered](Session, QDate, QDate) -> QCoro::Task<QList<Row>> {
-            co_await qCoro(&gate, &Gate::opened);
-            answered = true;
-            co_return QList<Row>{transport("1", "F", "x")};
+        // The coroutine gets what it needs as parameters, kept in its frame:
+        // the lambda, and its captures, go with the watcher.
+        sources.transports = [&gate, &answered](Session, QDate, QDate) {
+            return heldTransports(&gate, &answered);
         };
         auto* watcher = new NotifyWatcher(session(), sources, std::make_unique<ManualTimer>());
         auto running = watcher->look();
