@@ -51,7 +51,7 @@ for target in "${targets[@]}"; do
   crashes=$(( $(find "$artifacts" -type f | wc -l) - before ))
   if [ "$rc" -ne 0 ]; then
     status=1
-    grep -E '^(==[0-9]+==ERROR|SUMMARY|property broken|.*runtime error)' "$log" | head -5 || true
+    grep -E '^(==[0-9]+== ?ERROR|SUMMARY|property broken|terminate called|ASSERT|.*runtime error)' "$log" | head -5 || true
     echo "   report: $log; input: $(ls -t "$artifacts" | head -1)"
   fi
   rows+=("$(printf '%-16s %12s %8s %8s' "$target" "${executions:-?}" "$crashes" "$rc")")

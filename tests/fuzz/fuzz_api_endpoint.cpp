@@ -31,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // What is stored and read again is the same address.
     const QUrl again = QUrl(url.toString(QUrl::FullyEncoded), QUrl::StrictMode);
     check(again == url, "the address survives its own text");
-    check(ApiEndpoint::parse(url.toString(), https) == url, "normalising twice changes nothing");
+    // What the settings store keeps is the encoded form; it must load again.
+    check(ApiEndpoint::parse(url.toString(QUrl::FullyEncoded), https) == url,
+          "normalising twice changes nothing");
     return 0;
 }

@@ -80,7 +80,8 @@ QCoro::Task<void> Config::save(Config config) {
     SettingsStore& store = Platform::settings();
     co_await store.setValue(QLatin1String(keys::description), config.description);
     co_await store.setValue(QLatin1String(keys::server), config.server);
-    co_await store.setValue(QLatin1String(keys::api), endpoint.toString());
+    // Encoded, so that "api" is read back by the strict parse in load.
+    co_await store.setValue(QLatin1String(keys::api), endpoint.toString(QUrl::FullyEncoded));
     co_await store.setValue(QLatin1String(keys::https), config.https);
     co_await store.setValue(QLatin1String(keys::language), config.language);
     co_await store.setValue(QLatin1String(keys::biometric), config.biometric);

@@ -113,6 +113,26 @@ private slots:
                  QStringLiteral("http://host.example/api/service.asmx"));
     }
 
+    void whatSaveStoresLoadsAgain_data() {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("endpoint");
+        QTest::newRow("escaped space") << "http://host.example/my%20api/"
+                                       << "http://host.example/my api/service.asmx";
+        QTest::newRow("escaped slash") << "host.example/a%2Fb"
+                                       << "https://host.example/a%2Fb/service.asmx";
+        QTest::newRow("non-ASCII path") << "host.example/Zürich"
+                                        << "https://host.example/Zürich/service.asmx";
+    }
+    void whatSaveStoresLoadsAgain() {
+        QFETCH(QString, server);
+        QFETCH(QString, endpoint);
+        await(Config::save(Config{.server = server}));
+        QCOMPARE(ApiEndpoint::current().text(), endpoint);
+        ApiEndpoint::current().set(QUrl(QStringLiteral("https://elsewhere.example/service.asmx")));
+        await(Config::load());
+        QCOMPARE(ApiEndpoint::current().text(), endpoint);
+    }
+
     void passwordIsDeletedOnlyWhenTheEndpointChanges_data() {
         QTest::addColumn<QString>("server");
         QTest::addColumn<bool>("kept");
