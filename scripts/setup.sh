@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config git
+  build-essential cmake ninja-build ccache pkg-config git lld
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libqt6svg6 qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus
   libicu-dev libgmp-dev libbenchmark-dev libgl-dev libxcb1-dev
