@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets up this machine, builds, and runs every test: first the development
+# Sets up this machine, builds, and runs every test: first the plain debug
 # build, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Both are built for this command alone (presets check and check-asan): libraries
+# in batches, little debug information, the stand-in back office built once.
 #   scripts/test.sh            both builds
-#   CARVELA_TEST_BUILDS=dev scripts/test.sh   one build only
+#   CARVELA_TEST_BUILDS=check scripts/test.sh   one build only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,8 +12,14 @@ scripts/setup.sh
 
 jobs=$(nproc)
 status=0
-for preset in ${CARVELA_TEST_BUILDS:-dev asan}; do
+for preset in ${CARVELA_TEST_BUILDS:-check check-asan}; do
   echo "== $preset: configure and build"
+  if [ "$preset" = check-asan ]; then
+    # Its integration tests run against the check build's stand-in: up to date
+    # even when the check build itself is not asked for.
+    cmake --preset check >/dev/null
+    cmake --build --preset check -j "$jobs" --target carvela-backoffice
+  fi
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset: test"
