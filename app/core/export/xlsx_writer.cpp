@@ -4,6 +4,7 @@
 
 #include <locale.h>
 #include <QDir>
+#include <QLibrary>
 #include <charconv>
 #include <clocale>
 #include <memory>
@@ -11,6 +12,69 @@
 namespace carvela {
 
 namespace {
+
+// libxlsxwriter, and the crypto library it brings, are loaded on the first
+// workbook rather than with the app: linked, they cost every start about an
+// eighth of a bare window's start-up for a feature used now and then.
+struct XlsxLibrary {
+    decltype(&::workbook_new_opt) workbookNewOpt = nullptr;
+    decltype(&::workbook_add_worksheet) workbookAddWorksheet = nullptr;
+    decltype(&::workbook_add_format) workbookAddFormat = nullptr;
+    decltype(&::workbook_close) workbookClose = nullptr;
+    decltype(&::lxw_workbook_free) workbookFree = nullptr;
+    decltype(&::lxw_strerror) errorText = nullptr;
+    decltype(&::format_set_bold) formatSetBold = nullptr;
+    decltype(&::format_set_text_wrap) formatSetTextWrap = nullptr;
+    decltype(&::format_set_align) formatSetAlign = nullptr;
+    decltype(&::format_set_num_format) formatSetNumFormat = nullptr;
+    decltype(&::worksheet_set_column) worksheetSetColumn = nullptr;
+    decltype(&::worksheet_freeze_panes) worksheetFreezePanes = nullptr;
+    decltype(&::worksheet_write_string) worksheetWriteString = nullptr;
+    decltype(&::worksheet_write_number) worksheetWriteNumber = nullptr;
+    decltype(&::worksheet_write_datetime) worksheetWriteDatetime = nullptr;
+};
+
+template <typename Function>
+bool resolve(QLibrary& library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(library.resolve(name));
+    return function != nullptr;
+}
+
+// The library's functions, loaded once for the process; throws ExportFailure
+// when it is missing or lacks one of them.
+const XlsxLibrary& xlsx() {
+    static const auto loaded = []() -> std::pair<XlsxLibrary, QString> {
+        QLibrary library(QStringLiteral("xlsxwriter"), 4);
+        if (!library.load()) {
+            return {{}, library.errorString()};
+        }
+        XlsxLibrary x;
+        const bool complete =
+            resolve(library, "workbook_new_opt", x.workbookNewOpt) &&
+            resolve(library, "workbook_add_worksheet", x.workbookAddWorksheet) &&
+            resolve(library, "workbook_add_format", x.workbookAddFormat) &&
+            resolve(library, "workbook_close", x.workbookClose) &&
+            resolve(library, "lxw_workbook_free", x.workbookFree) &&
+            resolve(library, "lxw_strerror", x.errorText) &&
+            resolve(library, "format_set_bold", x.formatSetBold) &&
+            resolve(library, "format_set_text_wrap", x.formatSetTextWrap) &&
+            resolve(library, "format_set_align", x.formatSetAlign) &&
+            resolve(library, "format_set_num_format", x.formatSetNumFormat) &&
+            resolve(library, "worksheet_set_column", x.worksheetSetColumn) &&
+            resolve(library, "worksheet_freeze_panes", x.worksheetFreezePanes) &&
+            resolve(library, "worksheet_write_string", x.worksheetWriteString) &&
+            resolve(library, "worksheet_write_number", x.worksheetWriteNumber) &&
+            resolve(library, "worksheet_write_datetime", x.worksheetWriteDatetime);
+        if (!complete) {
+            return {{}, library.errorString()};
+        }
+        return {x, QString()};  // the library stays loaded: QLibrary unloads only on request
+    }();
+    if (!loaded.second.isEmpty()) {
+        throw ExportFailure(QStringLiteral("The XLSX library cannot be loaded: ") + loaded.second);
+    }
+    return loaded.first;
+}
 
 constexpr int kMaxCellText = 32767;  // the format's limit for one cell
 constexpr double kMinWidth = 6;
@@ -54,7 +118,7 @@ struct WorkbookFree {
                 sheet->optimize_tmpfile = nullptr;
             }
         }
-        lxw_workbook_free(workbook);
+        xlsx().workbookFree(workbook);
     }
 };
 
@@ -105,7 +169,7 @@ qsizetype shownWidth(const ExportCell& cell, const ExportColumn& column) {
 
 void check(lxw_error error) {
     if (error != LXW_NO_ERROR) {
-        throw ExportFailure(QString::fromUtf8(lxw_strerror(error)));
+        throw ExportFailure(QString::fromUtf8(xlsx().errorText(error)));
     }
 }
 
@@ -139,6 +203,7 @@ QString xlsxSheetName(const QString& title) {
 }
 
 void writeXlsx(const TableSnapshot& table, const QString& path, const ExportControl& control) {
+    const XlsxLibrary& x = xlsx();
     const CNumericLocale numericLocale;
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
@@ -146,28 +211,28 @@ void writeXlsx(const TableSnapshot& table, const QString& path, const ExportCont
     options.tmpdir = const_cast<char*>(tmpdir.constData());
     const QByteArray file = QDir::toNativeSeparators(path).toLocal8Bit();
     std::unique_ptr<lxw_workbook, WorkbookFree> workbook(
-        workbook_new_opt(file.constData(), &options));
+        x.workbookNewOpt(file.constData(), &options));
     if (!workbook) {
         throw ExportFailure(QStringLiteral("Cannot create the workbook"));
     }
     const QByteArray sheetName = xlsxSheetName(table.title).toUtf8();
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), sheetName.constData());
+    lxw_worksheet* sheet = x.workbookAddWorksheet(workbook.get(), sheetName.constData());
     if (!sheet) {
         throw ExportFailure(QStringLiteral("Cannot add the sheet"));
     }
 
-    lxw_format* header = workbook_add_format(workbook.get());
-    format_set_bold(header);
-    format_set_text_wrap(header);
-    lxw_format* wrapped = workbook_add_format(workbook.get());
-    format_set_text_wrap(wrapped);
-    format_set_align(wrapped, LXW_ALIGN_VERTICAL_TOP);
-    lxw_format* date = workbook_add_format(workbook.get());
-    format_set_num_format(date, "yyyy-mm-dd");
-    lxw_format* dateTime = workbook_add_format(workbook.get());
-    format_set_num_format(dateTime, "yyyy-mm-dd hh:mm");
-    lxw_format* integer = workbook_add_format(workbook.get());
-    format_set_num_format(integer, "0");
+    lxw_format* header = x.workbookAddFormat(workbook.get());
+    x.formatSetBold(header);
+    x.formatSetTextWrap(header);
+    lxw_format* wrapped = x.workbookAddFormat(workbook.get());
+    x.formatSetTextWrap(wrapped);
+    x.formatSetAlign(wrapped, LXW_ALIGN_VERTICAL_TOP);
+    lxw_format* date = x.workbookAddFormat(workbook.get());
+    x.formatSetNumFormat(date, "yyyy-mm-dd");
+    lxw_format* dateTime = x.workbookAddFormat(workbook.get());
+    x.formatSetNumFormat(dateTime, "yyyy-mm-dd hh:mm");
+    lxw_format* integer = x.workbookAddFormat(workbook.get());
+    x.formatSetNumFormat(integer, "0");
 
     const qsizetype columns = table.columns.size();
     QList<lxw_format*> formats(columns, nullptr);
@@ -181,11 +246,11 @@ void writeXlsx(const TableSnapshot& table, const QString& path, const ExportCont
                 formats[c] = integer;
                 break;
             case ColumnKind::Decimal: {
-                formats[c] = workbook_add_format(workbook.get());
+                formats[c] = x.workbookAddFormat(workbook.get());
                 const QByteArray pattern = column.decimals > 0
                                                ? "0." + QByteArray(qMin(column.decimals, 30), '0')
                                                : QByteArray("0");
-                format_set_num_format(formats[c], pattern.constData());
+                x.formatSetNumFormat(formats[c], pattern.constData());
                 break;
             }
             case ColumnKind::Date:
@@ -209,13 +274,13 @@ void writeXlsx(const TableSnapshot& table, const QString& path, const ExportCont
     }
     for (qsizetype c = 0; c < columns; ++c) {
         const double width = std::clamp(double(widths[c]) + 2, kMinWidth, kMaxWidth);
-        check(worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), width,
+        check(x.worksheetSetColumn(sheet, lxw_col_t(c), lxw_col_t(c), width,
                                    multiline[c] ? wrapped : nullptr));
     }
-    worksheet_freeze_panes(sheet, 1, 0);
+    x.worksheetFreezePanes(sheet, 1, 0);
 
     for (qsizetype c = 0; c < columns; ++c) {
-        check(worksheet_write_string(sheet, 0, lxw_col_t(c),
+        check(x.worksheetWriteString(sheet, 0, lxw_col_t(c),
                                      cellUtf8(table.columns.at(c).title).constData(), header));
     }
     for (qsizetype r = 0; r < qsizetype(table.rows.size()); ++r) {
@@ -228,11 +293,11 @@ void writeXlsx(const TableSnapshot& table, const QString& path, const ExportCont
             const ExportCell& cell = row.at(size_t(c));
             if (const auto* text = std::get_if<QString>(&cell)) {
                 if (!text->isEmpty()) {
-                    check(worksheet_write_string(sheet, line, col, cellUtf8(*text).constData(),
+                    check(x.worksheetWriteString(sheet, line, col, cellUtf8(*text).constData(),
                                                  multiline[c] ? wrapped : nullptr));
                 }
             } else if (const auto* number = std::get_if<qint64>(&cell)) {
-                check(worksheet_write_number(sheet, line, col, double(*number), formats[c]));
+                check(x.worksheetWriteNumber(sheet, line, col, double(*number), formats[c]));
             } else if (const auto* decimal = std::get_if<ExportDecimal>(&cell)) {
                 // A number cell holds a binary double in every spreadsheet; the
                 // exact decimal text is read once, correctly rounded.
@@ -240,21 +305,21 @@ void writeXlsx(const TableSnapshot& table, const QString& path, const ExportCont
                     decimalText(decimal->unscaled, column.decimals).toLatin1();
                 double value = 0;
                 std::from_chars(digits.constData(), digits.constData() + digits.size(), value);
-                check(worksheet_write_number(sheet, line, col, value, formats[c]));
+                check(x.worksheetWriteNumber(sheet, line, col, value, formats[c]));
             } else if (const auto* day = std::get_if<QDate>(&cell)) {
                 if (day->isValid()) {
                     lxw_datetime value = dateTimeOf(*day);
-                    check(worksheet_write_datetime(sheet, line, col, &value, date));
+                    check(x.worksheetWriteDatetime(sheet, line, col, &value, date));
                 }
             } else if (const auto* moment = std::get_if<QDateTime>(&cell)) {
                 if (moment->isValid()) {
                     lxw_datetime value = dateTimeOf(moment->date(), moment->time());
-                    check(worksheet_write_datetime(sheet, line, col, &value, dateTime));
+                    check(x.worksheetWriteDatetime(sheet, line, col, &value, dateTime));
                 }
             }
         }
     }
-    const lxw_error closed = workbook_close(workbook.release());
+    const lxw_error closed = x.workbookClose(workbook.release());
     check(closed);
     control.step(qsizetype(table.rows.size()));
 }
