@@ -34,42 +34,50 @@ struct XlsxLibrary {
     decltype(&::worksheet_write_datetime) worksheetWriteDatetime = nullptr;
 };
 
+// Resolves `name` into `function`; a name it lacks goes to `missing`.
 template <typename Function>
-bool resolve(QLibrary& library, const char* name, Function& function) {
+void resolve(QLibrary& library, const char* name, Function& function, QStringList& missing) {
     function = reinterpret_cast<Function>(library.resolve(name));
-    return function != nullptr;
+    if (!function) {
+        missing.append(QString::fromLatin1(name));
+    }
+}
+
+// The functions of the library `name` (so.`version`), or why it cannot serve.
+std::pair<XlsxLibrary, QString> loadXlsxLibrary(const QString& name, int version) {
+    QLibrary library(name, version);
+    if (!library.load()) {
+        return {{}, library.errorString()};
+    }
+    XlsxLibrary x;
+    QStringList missing;
+    resolve(library, "workbook_new_opt", x.workbookNewOpt, missing);
+    resolve(library, "workbook_add_worksheet", x.workbookAddWorksheet, missing);
+    resolve(library, "workbook_add_format", x.workbookAddFormat, missing);
+    resolve(library, "workbook_close", x.workbookClose, missing);
+    resolve(library, "lxw_workbook_free", x.workbookFree, missing);
+    resolve(library, "lxw_strerror", x.errorText, missing);
+    resolve(library, "format_set_bold", x.formatSetBold, missing);
+    resolve(library, "format_set_text_wrap", x.formatSetTextWrap, missing);
+    resolve(library, "format_set_align", x.formatSetAlign, missing);
+    resolve(library, "format_set_num_format", x.formatSetNumFormat, missing);
+    resolve(library, "worksheet_set_column", x.worksheetSetColumn, missing);
+    resolve(library, "worksheet_freeze_panes", x.worksheetFreezePanes, missing);
+    resolve(library, "worksheet_write_string", x.worksheetWriteString, missing);
+    resolve(library, "worksheet_write_number", x.worksheetWriteNumber, missing);
+    resolve(library, "worksheet_write_datetime", x.worksheetWriteDatetime, missing);
+    if (!missing.isEmpty()) {
+        return {
+            {},
+            library.fileName() + QStringLiteral(" lacks ") + missing.join(QStringLiteral(", "))};
+    }
+    return {x, QString()};  // the library stays loaded: QLibrary unloads only on request
 }
 
 // The library's functions, loaded once for the process; throws ExportFailure
 // when it is missing or lacks one of them.
 const XlsxLibrary& xlsx() {
-    static const auto loaded = []() -> std::pair<XlsxLibrary, QString> {
-        QLibrary library(QStringLiteral("xlsxwriter"), 4);
-        if (!library.load()) {
-            return {{}, library.errorString()};
-        }
-        XlsxLibrary x;
-        const bool complete =
-            resolve(library, "workbook_new_opt", x.workbookNewOpt) &&
-            resolve(library, "workbook_add_worksheet", x.workbookAddWorksheet) &&
-            resolve(library, "workbook_add_format", x.workbookAddFormat) &&
-            resolve(library, "workbook_close", x.workbookClose) &&
-            resolve(library, "lxw_workbook_free", x.workbookFree) &&
-            resolve(library, "lxw_strerror", x.errorText) &&
-            resolve(library, "format_set_bold", x.formatSetBold) &&
-            resolve(library, "format_set_text_wrap", x.formatSetTextWrap) &&
-            resolve(library, "format_set_align", x.formatSetAlign) &&
-            resolve(library, "format_set_num_format", x.formatSetNumFormat) &&
-            resolve(library, "worksheet_set_column", x.worksheetSetColumn) &&
-            resolve(library, "worksheet_freeze_panes", x.worksheetFreezePanes) &&
-            resolve(library, "worksheet_write_string", x.worksheetWriteString) &&
-            resolve(library, "worksheet_write_number", x.worksheetWriteNumber) &&
-            resolve(library, "worksheet_write_datetime", x.worksheetWriteDatetime);
-        if (!complete) {
-            return {{}, library.errorString()};
-        }
-        return {x, QString()};  // the library stays loaded: QLibrary unloads only on request
-    }();
+    static const auto loaded = loadXlsxLibrary(QStringLiteral("xlsxwriter"), 4);
     if (!loaded.second.isEmpty()) {
         throw ExportFailure(QStringLiteral("The XLSX library cannot be loaded: ") + loaded.second);
     }
@@ -187,6 +195,10 @@ lxw_datetime dateTimeOf(const QDate& date, const QTime& time = {}) {
 }
 
 }  // namespace
+
+QString xlsxLibraryProblem(const QString& name, int version) {
+    return loadXlsxLibrary(name, version).second;
+}
 
 QString xlsxSheetName(const QString& title) {
     QString name = title;

@@ -12,6 +12,10 @@ namespace carvela {
 // at `path` may be incomplete and is the caller's to remove.
 void writeXlsx(const TableSnapshot& table, const QString& path, const ExportControl& control = {});
 
+// Why the library `name` (so.`version`) cannot serve as the workbook writer,
+// which is loaded on the first workbook; empty when it can.
+QString xlsxLibraryProblem(const QString& name, int version);
+
 // The sheet name a title gives: at most 31 characters, none of []:*?/\.
 QString xlsxSheetName(const QString& title);
 

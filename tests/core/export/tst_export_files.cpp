@@ -159,6 +159,30 @@ private slots:
 
     // The workbook library prints numbers with the C library: under a process
     // locale with a decimal comma the sheet must still hold "-1234.56".
+    // The workbook library is loaded on first use: one that is missing or not
+    // the writer says so, rather than crashing on a function it lacks.
+    void xlsxLibraryIsCheckedWhenLoaded_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("the writer") << QStringLiteral("xlsxwriter") << 4 << QString();
+        QTest::newRow("missing") << QStringLiteral("carvela-no-such-writer") << 1
+                                 << QStringLiteral("carvela-no-such-writer");
+        QTest::newRow("another library")
+            << QStringLiteral("z") << 1 << QStringLiteral("workbook_new_opt");
+    }
+    void xlsxLibraryIsCheckedWhenLoaded() {
+        QFETCH(QString, name);
+        QFETCH(int, version);
+        QFETCH(QString, problem);
+        const QString found = xlsxLibraryProblem(name, version);
+        if (problem.isEmpty()) {
+            QVERIFY2(found.isEmpty(), qPrintable(found));
+        } else {
+            QVERIFY2(found.contains(problem), qPrintable(found));
+        }
+    }
+
     void xlsxNumbersIgnoreTheProcessLocale() {
         QTemporaryDir locales;
         QProcess make;
