@@ -12,8 +12,10 @@ scripts/setup.sh
 
 jobs=$(nproc)
 status=0
+# Each step's heading says how long the command has run, for CI's log.
+step() { echo "== $* (at ${SECONDS} s)"; }
 for preset in ${CARVELA_TEST_BUILDS:-check check-asan}; do
-  echo "== $preset: configure and build"
+  step "$preset: configure and build"
   if [ "$preset" = check-asan ]; then
     # Its integration tests run against the check build's stand-in: up to date
     # even when the check build itself is not asked for.
@@ -22,14 +24,15 @@ for preset in ${CARVELA_TEST_BUILDS:-check check-asan}; do
   fi
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
-  echo "== $preset: test"
+  step "$preset: test"
   ctest --preset "$preset" -j "$jobs" || status=1
 done
-echo "== format and layers"
+step "format and layers"
 scripts/check-format.sh || status=1
 python3 scripts/check_layers.py || status=1
-echo "== fuzz targets: build and run each briefly"
+step "fuzz targets: build and run each briefly"
 scripts/fuzz-smoke.sh || status=1
-echo "== Windows host: compile check with mingw-w64"
+step "Windows host: compile check with mingw-w64"
 scripts/check-windows.sh || status=1
+step "done"
 exit $status

@@ -3,12 +3,15 @@
 #include "core/settings/config.h"
 #include "entry/engine.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/root/app.h"
 
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+
+namespace tst_engine {
 
 using namespace carvela;
 
@@ -39,5 +42,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEngine)
+CARVELA_TEST_MAIN(TestEngine)
+}  // namespace tst_engine
 #include "tst_engine.moc"

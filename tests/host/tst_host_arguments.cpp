@@ -1,7 +1,10 @@
 #include "command_line.h"
+#include "support/test_main.h"
 #include "utils.h"
 
 #include <QTest>
+
+namespace tst_host_arguments {
 
 using namespace carvela::host;
 
@@ -55,5 +58,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHostArguments)
+CARVELA_TEST_GUILESS_MAIN(TestHostArguments)
+}  // namespace tst_host_arguments
 #include "tst_host_arguments.moc"

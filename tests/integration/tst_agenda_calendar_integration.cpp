@@ -4,6 +4,7 @@
 #include "core/transports/agenda_calendar.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/transports/transport_history_page.h"
 #include "ui/transports/transport_table_model.h"
 
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+namespace tst_agenda_calendar_integration {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -114,5 +117,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAgendaCalendarIntegration)
+CARVELA_TEST_MAIN(TestAgendaCalendarIntegration)
+}  // namespace tst_agenda_calendar_integration
 #include "tst_agenda_calendar_integration.moc"

@@ -8,6 +8,7 @@
 #include "core/backoffice/transport_service.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/assistant/tessel_page.h"
 
 #include <QElapsedTimer>
@@ -21,6 +22,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+
+namespace tst_assistant_integration {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -300,5 +303,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAssistantIntegration)
+CARVELA_TEST_MAIN(TestAssistantIntegration)
+}  // namespace tst_assistant_integration
 #include "tst_assistant_integration.moc"

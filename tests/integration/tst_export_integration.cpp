@@ -4,6 +4,7 @@
 #include "support/async.h"
 #include "support/export_check.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/finance/finance_page.h"
 #include "ui/finance/finance_table_model.h"
 #include "ui/kit/export_dialog.h"
@@ -14,6 +15,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_export_integration {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -127,5 +130,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExportIntegration)
+CARVELA_TEST_MAIN(TestExportIntegration)
+}  // namespace tst_export_integration
 #include "tst_export_integration.moc"

@@ -5,6 +5,7 @@
 #include "core/finance/current_account_rows.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/finance/finance_page.h"
 #include "ui/finance/finance_table_model.h"
 
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+namespace tst_finance_integration {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -169,5 +172,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFinanceIntegration)
+CARVELA_TEST_MAIN(TestFinanceIntegration)
+}  // namespace tst_finance_integration
 #include "tst_finance_integration.moc"

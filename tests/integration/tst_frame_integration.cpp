@@ -3,12 +3,15 @@
 #include "core/settings/api_endpoint.h"
 #include "core/settings/test_mode.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/root/app.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_frame_integration {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -84,5 +87,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrameIntegration)
+CARVELA_TEST_MAIN(TestFrameIntegration)
+}  // namespace tst_frame_integration
 #include "tst_frame_integration.moc"

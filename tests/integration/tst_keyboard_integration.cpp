@@ -2,6 +2,7 @@
 
 #include "core/settings/api_endpoint.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/kit/export_dialog.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/reading_page.h"
@@ -21,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_keyboard_integration {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -207,5 +210,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKeyboardIntegration)
+CARVELA_TEST_MAIN(TestKeyboardIntegration)
+}  // namespace tst_keyboard_integration
 #include "tst_keyboard_integration.moc"

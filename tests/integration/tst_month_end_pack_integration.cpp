@@ -5,6 +5,7 @@
 #include "core/finance/finance_page_state.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/finance/finance_page.h"
 #include "ui/finance/finance_table_model.h"
 #include "ui/kit/transient_message.h"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+namespace tst_month_end_pack_integration {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -223,5 +226,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMonthEndPackIntegration)
+CARVELA_TEST_MAIN(TestMonthEndPackIntegration)
+}  // namespace tst_month_end_pack_integration
 #include "tst_month_end_pack_integration.moc"

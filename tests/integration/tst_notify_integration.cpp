@@ -7,6 +7,7 @@
 #include "core/platform/platform.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/kit/navigator.h"
 #include "ui/notify/notify_centre.h"
 #include "ui/settings/settings_page.h"
@@ -15,6 +16,8 @@
 
 #include <QDate>
 #include <QTest>
+
+namespace tst_notify_integration {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -196,5 +199,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNotifyIntegration)
+CARVELA_TEST_MAIN(TestNotifyIntegration)
+}  // namespace tst_notify_integration
 #include "tst_notify_integration.moc"

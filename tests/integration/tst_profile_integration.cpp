@@ -6,6 +6,7 @@
 #include "core/settings/api_endpoint.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/kit/navigator.h"
 #include "ui/profile/entity_profile_page.h"
 #include "ui/profile/profile_changes_model.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+namespace tst_profile_integration {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -206,5 +209,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProfileIntegration)
+CARVELA_TEST_MAIN(TestProfileIntegration)
+}  // namespace tst_profile_integration
 #include "tst_profile_integration.moc"

@@ -4,6 +4,7 @@
 #include "core/platform/task.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/kit/navigator.h"
 #include "ui/requests/combined_price_list.h"
 #include "ui/requests/confirmed_history_page.h"
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+
+namespace tst_requests_integration {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -239,5 +242,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRequestsIntegration)
+CARVELA_TEST_MAIN(TestRequestsIntegration)
+}  // namespace tst_requests_integration
 #include "tst_requests_integration.moc"

@@ -9,9 +9,12 @@
 #include "core/settings/test_mode.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 
 #include <QDate>
 #include <QTest>
+
+namespace tst_service_integration {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -199,5 +202,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestServiceIntegration)
+CARVELA_TEST_GUILESS_MAIN(TestServiceIntegration)
+}  // namespace tst_service_integration
 #include "tst_service_integration.moc"

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPair>
@@ -175,3 +176,6 @@ private:
 };
 
 }  // namespace carvela::test
+
+// Scripted answers are data of data-driven tests.
+Q_DECLARE_METATYPE(carvela::test::ScriptedAnswer)

@@ -8,11 +8,14 @@
 #include "core/assistant/tessel_table_model.h"
 #include "core/assistant/tessel_texts.h"
 #include "core/i18n/languages.h"
+#include "support/test_main.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
+
+namespace tst_tessel_rules {
 
 using namespace carvela;
 
@@ -470,5 +473,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTesselRules)
+CARVELA_TEST_GUILESS_MAIN(TestTesselRules)
+}  // namespace tst_tessel_rules
 #include "tst_tessel_rules.moc"

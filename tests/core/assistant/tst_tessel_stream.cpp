@@ -5,9 +5,14 @@
 #include "core/backoffice/http_stream.h"
 #include "support/async.h"
 #include "support/loopback_server.h"
+#include "support/test_main.h"
 
 #include <QJsonDocument>
 #include <QTest>
+
+Q_DECLARE_METATYPE(QList<carvela::test::ScriptedAnswer::Piece>)
+
+namespace tst_tessel_stream {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -404,8 +409,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(ScriptedAnswer)
-Q_DECLARE_METATYPE(QList<Piece>)
-
-QTEST_GUILESS_MAIN(TestTesselStream)
+CARVELA_TEST_GUILESS_MAIN(TestTesselStream)
+}  // namespace tst_tessel_stream
 #include "tst_tessel_stream.moc"

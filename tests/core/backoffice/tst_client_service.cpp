@@ -8,10 +8,13 @@
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
+#include "support/test_main.h"
 
 #include <QTest>
 #include <functional>
 #include <memory>
+
+namespace tst_client_service {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -60,7 +63,9 @@ Action ignoring(std::function<QCoro::Task<T>(const ClientService&)> action) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Action)
+}  // namespace tst_client_service
+Q_DECLARE_METATYPE(tst_client_service::Action)
+namespace tst_client_service {
 
 class TestClientService : public QObject {
     Q_OBJECT
@@ -366,5 +371,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestClientService)
+CARVELA_TEST_GUILESS_MAIN(TestClientService)
+}  // namespace tst_client_service
 #include "tst_client_service.moc"

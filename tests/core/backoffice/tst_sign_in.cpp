@@ -7,9 +7,12 @@
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
+#include "support/test_main.h"
 
 #include <QTest>
 #include <memory>
+
+namespace tst_sign_in {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -28,7 +31,9 @@ struct Answer {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Answer)
+}  // namespace tst_sign_in
+Q_DECLARE_METATYPE(tst_sign_in::Answer)
+namespace tst_sign_in {
 
 namespace {
 
@@ -216,5 +221,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSignIn)
+CARVELA_TEST_GUILESS_MAIN(TestSignIn)
+}  // namespace tst_sign_in
 #include "tst_sign_in.moc"

@@ -5,16 +5,17 @@
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
+#include "support/test_main.h"
 
 #include <QNetworkReply>
 #include <QTest>
 #include <memory>
 
+namespace tst_soap_client {
+
 using namespace carvela;
 using namespace carvela::test;
 using namespace std::chrono_literals;
-
-Q_DECLARE_METATYPE(carvela::test::ScriptedAnswer)
 
 namespace {
 
@@ -431,5 +432,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSoapClient)
+CARVELA_TEST_GUILESS_MAIN(TestSoapClient)
+}  // namespace tst_soap_client
 #include "tst_soap_client.moc"

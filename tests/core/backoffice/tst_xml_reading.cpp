@@ -1,11 +1,14 @@
 #include "core/backoffice/soap_client.h"
 #include "core/backoffice/xml_document.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
-using namespace carvela;
-
 Q_DECLARE_METATYPE(QList<carvela::Row>)
+
+namespace tst_xml_reading {
+
+using namespace carvela;
 
 namespace {
 
@@ -301,5 +304,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestXmlReading)
+CARVELA_TEST_GUILESS_MAIN(TestXmlReading)
+}  // namespace tst_xml_reading
 #include "tst_xml_reading.moc"

@@ -3,6 +3,7 @@
 #include "core/export/export_job.h"
 #include "core/export/xlsx_writer.h"
 #include "support/csv_reader.h"
+#include "support/test_main.h"
 #include "support/xlsx_reader.h"
 
 #include <QBuffer>
@@ -14,6 +15,8 @@
 #include <charconv>
 #include <clocale>
 #include <cstdio>
+
+namespace tst_export_files {
 
 using namespace carvela;
 using carvela::test::XlsxCell;
@@ -322,5 +325,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExportFiles)
+CARVELA_TEST_GUILESS_MAIN(TestExportFiles)
+}  // namespace tst_export_files
 #include "tst_export_files.moc"

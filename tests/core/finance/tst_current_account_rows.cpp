@@ -1,8 +1,11 @@
 #include "core/finance/current_account_rows.h"
 #include "core/platform/failure.h"
+#include "support/test_main.h"
 
 #include <QRandomGenerator>
 #include <QTest>
+
+namespace tst_current_account_rows {
 
 using namespace carvela;
 
@@ -238,5 +241,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCurrentAccountRows)
+CARVELA_TEST_GUILESS_MAIN(TestCurrentAccountRows)
+}  // namespace tst_current_account_rows
 #include "tst_current_account_rows.moc"

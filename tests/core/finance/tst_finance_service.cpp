@@ -4,9 +4,12 @@
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
+#include "support/test_main.h"
 
 #include <QTest>
 #include <QUrlQuery>
+
+namespace tst_finance_service {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -178,5 +181,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFinanceService)
+CARVELA_TEST_GUILESS_MAIN(TestFinanceService)
+}  // namespace tst_finance_service
 #include "tst_finance_service.moc"

@@ -1,8 +1,11 @@
 #include "core/finance/finance_page_state.h"
 #include "core/finance/finance_texts.h"
 #include "core/i18n/languages.h"
+#include "support/test_main.h"
 
 #include <QTest>
+
+namespace tst_finance_texts {
 
 using namespace carvela;
 
@@ -159,5 +162,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFinanceTexts)
+CARVELA_TEST_GUILESS_MAIN(TestFinanceTexts)
+}  // namespace tst_finance_texts
 #include "tst_finance_texts.moc"

@@ -4,9 +4,12 @@
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
+#include "support/test_main.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_month_end_pack {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -227,5 +230,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMonthEndPack)
+CARVELA_TEST_GUILESS_MAIN(TestMonthEndPack)
+}  // namespace tst_month_end_pack
 #include "tst_month_end_pack.moc"

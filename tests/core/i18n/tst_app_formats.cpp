@@ -1,10 +1,13 @@
 #include "core/i18n/app_formats.h"
+#include "support/test_main.h"
 #include "ui/kit/country_label.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTest>
+
+namespace tst_app_formats {
 
 using namespace carvela;
 
@@ -174,5 +177,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppFormats)
+CARVELA_TEST_MAIN(TestAppFormats)
+}  // namespace tst_app_formats
 #include "tst_app_formats.moc"

@@ -2,11 +2,14 @@
 #include "core/i18n/request_texts.h"
 #include "core/i18n/text_table.h"
 #include "core/i18n/toolkit_translations.h"
+#include "support/test_main.h"
 #include "ui/kit/localize.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+
+namespace tst_languages {
 
 using namespace carvela;
 
@@ -178,5 +181,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLanguages)
+CARVELA_TEST_MAIN(TestLanguages)
+}  // namespace tst_languages
 #include "tst_languages.moc"

@@ -1,7 +1,10 @@
 #include "core/i18n/app_formats.h"
 #include "core/i18n/money.h"
+#include "support/test_main.h"
 
 #include <QTest>
+
+namespace tst_money {
 
 using namespace carvela;
 
@@ -155,5 +158,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMoney)
+CARVELA_TEST_GUILESS_MAIN(TestMoney)
+}  // namespace tst_money
 #include "tst_money.moc"

@@ -6,12 +6,15 @@
 #include "core/i18n/login_texts.h"
 #include "core/i18n/request_texts.h"
 #include "core/notify/notify_texts.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
-using namespace carvela;
+Q_DECLARE_METATYPE(const carvela::TextTableData*)
 
-Q_DECLARE_METATYPE(const TextTableData*)
+namespace tst_text_tables {
+
+using namespace carvela;
 
 class TestTextTables : public QObject {
     Q_OBJECT
@@ -153,5 +156,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextTables)
+CARVELA_TEST_GUILESS_MAIN(TestTextTables)
+}  // namespace tst_text_tables
 #include "tst_text_tables.moc"

@@ -5,10 +5,13 @@
 #include "core/platform/platform.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 
 #include <QCoro/QCoroSignal>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_notify_watcher {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -360,5 +363,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNotifyWatcher)
+CARVELA_TEST_GUILESS_MAIN(TestNotifyWatcher)
+}  // namespace tst_notify_watcher
 #include "tst_notify_watcher.moc"

@@ -3,10 +3,13 @@
 #include "core/platform/tls.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_platform {
 
 using namespace carvela;
 
@@ -92,5 +95,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlatform)
+CARVELA_TEST_GUILESS_MAIN(TestPlatform)
+}  // namespace tst_platform
 #include "tst_platform.moc"

@@ -4,8 +4,11 @@
 #include "core/profile/entity_profile.h"
 #include "core/profile/entity_profile_service.h"
 #include "core/profile/entity_profile_texts.h"
+#include "support/test_main.h"
 
 #include <QTest>
+
+namespace tst_entity_profile {
 
 using namespace carvela;
 
@@ -286,5 +289,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEntityProfile)
+CARVELA_TEST_GUILESS_MAIN(TestEntityProfile)
+}  // namespace tst_entity_profile
 #include "tst_entity_profile.moc"

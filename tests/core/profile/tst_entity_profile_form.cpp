@@ -1,6 +1,9 @@
 #include "core/profile/entity_profile_form.h"
+#include "support/test_main.h"
 
 #include <QTest>
+
+namespace tst_entity_profile_form {
 
 using namespace carvela;
 
@@ -206,5 +209,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEntityProfileForm)
+CARVELA_TEST_GUILESS_MAIN(TestEntityProfileForm)
+}  // namespace tst_entity_profile_form
 #include "tst_entity_profile_form.moc"

@@ -4,9 +4,12 @@
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
+#include "support/test_main.h"
 
 #include <QTest>
 #include <memory>
+
+namespace tst_entity_profile_service {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -45,8 +48,6 @@ QString failureOf(QCoro::Task<T> task) {
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(carvela::test::ScriptedAnswer)
 
 class TestEntityProfileService : public QObject {
     Q_OBJECT
@@ -139,5 +140,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEntityProfileService)
+CARVELA_TEST_GUILESS_MAIN(TestEntityProfileService)
+}  // namespace tst_entity_profile_service
 #include "tst_entity_profile_service.moc"

@@ -1,10 +1,13 @@
 #include "core/requests/price_filter.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
-using namespace carvela;
-
 Q_DECLARE_METATYPE(carvela::PriceFilter)
+
+namespace tst_price_filter {
+
+using namespace carvela;
 
 namespace {
 
@@ -85,5 +88,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPriceFilter)
+CARVELA_TEST_GUILESS_MAIN(TestPriceFilter)
+}  // namespace tst_price_filter
 #include "tst_price_filter.moc"

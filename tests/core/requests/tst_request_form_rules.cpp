@@ -3,8 +3,11 @@
 #include "core/requests/request_dates.h"
 #include "core/requests/request_form_state.h"
 #include "support/async.h"
+#include "support/test_main.h"
 
 #include <QTest>
+
+namespace tst_request_form_rules {
 
 using namespace carvela;
 
@@ -284,5 +287,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRequestFormRules)
+CARVELA_TEST_GUILESS_MAIN(TestRequestFormRules)
+}  // namespace tst_request_form_rules
 #include "tst_request_form_rules.moc"

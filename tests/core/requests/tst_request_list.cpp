@@ -1,10 +1,13 @@
 #include "core/requests/request_list.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
-using namespace carvela;
-
 Q_DECLARE_METATYPE(carvela::Row)
+
+namespace tst_request_list {
+
+using namespace carvela;
 
 namespace {
 
@@ -79,5 +82,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRequestList)
+CARVELA_TEST_GUILESS_MAIN(TestRequestList)
+}  // namespace tst_request_list
 #include "tst_request_list.moc"

@@ -1,8 +1,11 @@
 #include "core/platform/failure.h"
 #include "core/settings/api_endpoint.h"
+#include "support/test_main.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_api_endpoint {
 
 using namespace carvela;
 
@@ -68,5 +71,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestApiEndpoint)
+CARVELA_TEST_GUILESS_MAIN(TestApiEndpoint)
+}  // namespace tst_api_endpoint
 #include "tst_api_endpoint.moc"

@@ -4,9 +4,12 @@
 #include "core/settings/test_mode.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_config {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -161,5 +164,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestConfig)
+CARVELA_TEST_GUILESS_MAIN(TestConfig)
+}  // namespace tst_config
 #include "tst_config.moc"

@@ -1,9 +1,12 @@
 #include "core/transports/agenda_calendar.h"
+#include "support/test_main.h"
 
 #include <libical/ical.h>
 #include <QStringDecoder>
 #include <QTest>
 #include <memory>
+
+namespace tst_agenda_calendar {
 
 using namespace carvela;
 
@@ -265,5 +268,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAgendaCalendar)
+CARVELA_TEST_GUILESS_MAIN(TestAgendaCalendar)
+}  // namespace tst_agenda_calendar
 #include "tst_agenda_calendar.moc"

@@ -1,6 +1,9 @@
 #include "core/transports/status_texts.h"
+#include "support/test_main.h"
 
 #include <QTest>
+
+namespace tst_status_texts {
 
 using namespace carvela;
 
@@ -89,5 +92,6 @@ void TestStatusTexts::everyTranslatedLabelIsRecognisedInItsOwnLanguage() {
     QCOMPARE(distinct.size(), 80);
 }
 
-QTEST_GUILESS_MAIN(TestStatusTexts)
+CARVELA_TEST_GUILESS_MAIN(TestStatusTexts)
+}  // namespace tst_status_texts
 #include "tst_status_texts.moc"

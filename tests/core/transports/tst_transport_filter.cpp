@@ -1,7 +1,10 @@
 #include "core/transports/transport_filter.h"
 #include "core/transports/transport_search.h"
+#include "support/test_main.h"
 
 #include <QTest>
+
+namespace tst_transport_filter {
 
 using namespace carvela;
 
@@ -175,5 +178,6 @@ void TestTransportFilter::periods() {
     QCOMPARE(monthPeriod(today), (Period{QDate(today.year(), today.month(), 1), monthEnd}));
 }
 
-QTEST_GUILESS_MAIN(TestTransportFilter)
+CARVELA_TEST_GUILESS_MAIN(TestTransportFilter)
+}  // namespace tst_transport_filter
 #include "tst_transport_filter.moc"

@@ -2,6 +2,7 @@
 #include "core/assistant/tessel_service.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
+#include "support/test_main.h"
 #include "ui/assistant/tessel_page.h"
 #include "ui/kit/title_bar.h"
 
@@ -17,6 +18,8 @@
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
+
+namespace tst_tessel_page {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -356,5 +359,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTesselPage)
+CARVELA_TEST_MAIN(TestTesselPage)
+}  // namespace tst_tessel_page
 #include "tst_tessel_page.moc"

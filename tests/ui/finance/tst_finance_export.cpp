@@ -1,4 +1,5 @@
 #include "support/export_check.h"
+#include "support/test_main.h"
 #include "ui/finance/finance_page.h"
 #include "ui/finance/finance_table_model.h"
 
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+namespace tst_finance_export {
 
 using namespace carvela;
 
@@ -137,5 +140,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFinanceExport)
+CARVELA_TEST_MAIN(TestFinanceExport)
+}  // namespace tst_finance_export
 #include "tst_finance_export.moc"

@@ -1,5 +1,6 @@
 #include "core/platform/failure.h"
 #include "support/async.h"
+#include "support/test_main.h"
 #include "ui/finance/finance_cell_delegate.h"
 #include "ui/finance/finance_page.h"
 #include "ui/finance/finance_table_model.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+namespace tst_finance_page {
 
 using namespace carvela;
 using carvela::test::Held;
@@ -452,5 +455,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFinancePage)
+CARVELA_TEST_MAIN(TestFinancePage)
+}  // namespace tst_finance_page
 #include "tst_finance_page.moc"

@@ -1,7 +1,10 @@
+#include "support/test_main.h"
 #include "ui/kit/column_widths.h"
 
 #include <QTest>
 #include <numeric>
+
+namespace tst_column_widths {
 
 using namespace carvela;
 
@@ -27,5 +30,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestColumnWidths)
+CARVELA_TEST_GUILESS_MAIN(TestColumnWidths)
+}  // namespace tst_column_widths
 #include "tst_column_widths.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "ui/kit/desktop_notifier.h"
 
 #include <QDBusConnection>
@@ -6,6 +7,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+
+namespace tst_desktop_notifier {
 
 using namespace carvela;
 
@@ -147,5 +150,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDesktopNotifier)
+CARVELA_TEST_MAIN(TestDesktopNotifier)
+}  // namespace tst_desktop_notifier
 #include "tst_desktop_notifier.moc"

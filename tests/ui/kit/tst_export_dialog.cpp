@@ -2,6 +2,7 @@
 #include "core/i18n/export_texts.h"
 #include "core/i18n/languages.h"
 #include "support/export_check.h"
+#include "support/test_main.h"
 #include "ui/kit/export_dialog.h"
 
 #include <QComboBox>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+namespace tst_export_dialog {
 
 using namespace carvela;
 
@@ -203,5 +206,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExportDialog)
+CARVELA_TEST_MAIN(TestExportDialog)
+}  // namespace tst_export_dialog
 #include "tst_export_dialog.moc"

@@ -5,6 +5,7 @@
 #include "core/settings/test_mode.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/login/login_screen.h"
 
 #include <QCoro/QCoroTimer>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_login_screen {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -379,5 +382,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLoginScreen)
+CARVELA_TEST_MAIN(TestLoginScreen)
+}  // namespace tst_login_screen
 #include "tst_login_screen.moc"

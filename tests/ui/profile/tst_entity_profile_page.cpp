@@ -1,6 +1,7 @@
 #include "core/platform/failure.h"
 #include "core/profile/entity_profile_service.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
@@ -20,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+namespace tst_entity_profile_page {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -386,5 +389,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEntityProfilePage)
+CARVELA_TEST_MAIN(TestEntityProfilePage)
+}  // namespace tst_entity_profile_page
 #include "tst_entity_profile_page.moc"

@@ -1,6 +1,7 @@
 #include "request_fakes.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/requests/combined_price_list.h"
 #include "ui/requests/combined_price_model.h"
 
@@ -12,6 +13,8 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
+
+namespace tst_price_list {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -150,5 +153,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPriceList)
+CARVELA_TEST_MAIN(TestPriceList)
+}  // namespace tst_price_list
 #include "tst_price_list.moc"

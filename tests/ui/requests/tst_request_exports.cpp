@@ -1,6 +1,7 @@
 #include "request_fakes.h"
 #include "support/export_check.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/kit/export_rows.h"
 #include "ui/requests/combined_price_list.h"
 #include "ui/requests/combined_price_model.h"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+namespace tst_request_exports {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -195,5 +198,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRequestExports)
+CARVELA_TEST_MAIN(TestRequestExports)
+}  // namespace tst_request_exports
 #include "tst_request_exports.moc"

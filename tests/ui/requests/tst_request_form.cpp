@@ -1,6 +1,7 @@
 #include "request_fakes.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/requests/customer_request_form.h"
 #include "ui/requests/request_dialogs.h"
 
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_request_form {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -262,5 +265,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRequestForm)
+CARVELA_TEST_MAIN(TestRequestForm)
+}  // namespace tst_request_form
 #include "tst_request_form.moc"

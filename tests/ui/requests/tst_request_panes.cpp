@@ -1,6 +1,7 @@
 #include "request_fakes.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/kit/title_bar.h"
 #include "ui/requests/combined_price_list.h"
 #include "ui/requests/customer_request_form.h"
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_request_panes {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -96,5 +99,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRequestPanes)
+CARVELA_TEST_MAIN(TestRequestPanes)
+}  // namespace tst_request_panes
 #include "tst_request_panes.moc"

@@ -1,6 +1,7 @@
 #include "request_fakes.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/requests/customer_request_form.h"
 #include "ui/requests/customer_requests_page.h"
 #include "ui/requests/draft_view.h"
@@ -13,6 +14,8 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+
+namespace tst_requests_page {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -200,5 +203,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRequestsPage)
+CARVELA_TEST_MAIN(TestRequestsPage)
+}  // namespace tst_requests_page
 #include "tst_requests_page.moc"

@@ -3,10 +3,13 @@
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/stand_in_screens.h"
+#include "support/test_main.h"
 #include "ui/kit/navigator.h"
 #include "ui/root/app.h"
 
 #include <QTest>
+
+namespace tst_app {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -200,5 +203,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestApp)
+CARVELA_TEST_MAIN(TestApp)
+}  // namespace tst_app
 #include "tst_app.moc"

@@ -1,6 +1,7 @@
 #include "core/i18n/help_texts.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/kit/key_commands.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/toggle_switch.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_settings_help {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -279,5 +282,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSettingsHelp)
+CARVELA_TEST_MAIN(TestSettingsHelp)
+}  // namespace tst_settings_help
 #include "tst_settings_help.moc"

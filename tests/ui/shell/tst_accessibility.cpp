@@ -6,6 +6,7 @@
 #include "core/settings/test_mode.h"
 #include "support/a11y_walk.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/kit/export_dialog.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/reading_page.h"
@@ -26,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+
+namespace tst_accessibility {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -344,5 +347,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAccessibility)
+CARVELA_TEST_MAIN(TestAccessibility)
+}  // namespace tst_accessibility
 #include "tst_accessibility.moc"

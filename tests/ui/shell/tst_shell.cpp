@@ -1,5 +1,6 @@
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/kit/navigator.h"
 #include "ui/root/app.h"
 #include "ui/settings/app_footer.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+namespace tst_shell {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -320,5 +323,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShell)
+CARVELA_TEST_MAIN(TestShell)
+}  // namespace tst_shell
 #include "tst_shell.moc"

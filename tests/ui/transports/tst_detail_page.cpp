@@ -2,6 +2,7 @@
 #include "held.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
 #include "ui/transports/transport_detail_page.h"
@@ -10,6 +11,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_detail_page {
 
 using namespace carvela;
 using carvela::test::FakePlatform;
@@ -306,5 +309,6 @@ void TestDetailPage::answersAreShownAsPlainText() {
     QVERIFY(shown >= 5);
 }
 
-QTEST_MAIN(TestDetailPage)
+CARVELA_TEST_MAIN(TestDetailPage)
+}  // namespace tst_detail_page
 #include "tst_detail_page.moc"

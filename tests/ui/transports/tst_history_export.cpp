@@ -1,4 +1,5 @@
 #include "support/export_check.h"
+#include "support/test_main.h"
 #include "ui/kit/export_dialog.h"
 #include "ui/transports/transport_history_page.h"
 #include "ui/transports/transport_table_model.h"
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+namespace tst_history_export {
 
 using namespace carvela;
 
@@ -142,5 +145,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHistoryExport)
+CARVELA_TEST_MAIN(TestHistoryExport)
+}  // namespace tst_history_export
 #include "tst_history_export.moc"

@@ -1,6 +1,7 @@
 #include "core/i18n/client_texts.h"
 #include "core/transports/agenda_calendar.h"
 #include "held.h"
+#include "support/test_main.h"
 #include "ui/kit/transient_message.h"
 #include "ui/transports/transport_history_page.h"
 #include "ui/transports/transport_table_model.h"
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+namespace tst_history_page {
 
 using namespace carvela;
 using carvela::test::Held;
@@ -512,5 +515,6 @@ void TestHistoryPage::dateDialogOffersTheRangeInTheLanguage() {
     QVERIFY(!chosen);
 }
 
-QTEST_MAIN(TestHistoryPage)
+CARVELA_TEST_MAIN(TestHistoryPage)
+}  // namespace tst_history_page
 #include "tst_history_page.moc"

@@ -1,6 +1,7 @@
 #include "core/i18n/app_formats.h"
 #include "core/i18n/client_texts.h"
 #include "held.h"
+#include "support/test_main.h"
 #include "ui/transports/cargo_chart.h"
 #include "ui/transports/summary_page.h"
 #include "ui/transports/summary_tiles.h"
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <numbers>
+
+namespace tst_summary_page {
 
 using namespace carvela;
 using carvela::test::Held;
@@ -268,5 +271,6 @@ void TestSummaryPage::sessionValuesAreShownAsPlainText() {
     QCOMPARE(name->textFormat(), Qt::PlainText);
 }
 
-QTEST_MAIN(TestSummaryPage)
+CARVELA_TEST_MAIN(TestSummaryPage)
+}  // namespace tst_summary_page
 #include "tst_summary_page.moc"

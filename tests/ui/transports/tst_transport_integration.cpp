@@ -3,6 +3,7 @@
 #include "core/backoffice/transport_service.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/test_main.h"
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
 #include "ui/transports/cargo_chart.h"
@@ -15,6 +16,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_transport_integration {
 
 using namespace carvela;
 using namespace carvela::test;
@@ -107,5 +110,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTransportIntegration)
+CARVELA_TEST_MAIN(TestTransportIntegration)
+}  // namespace tst_transport_integration
 #include "tst_transport_integration.moc"
