@@ -22,7 +22,13 @@ step() { echo "== $* (at ${SECONDS} s)"; }
 logs=$(mktemp -d)
 tests_pid=""
 testing=""
-trap '[ -z "$tests_pid" ] || kill "$tests_pid" 2>/dev/null || true; rm -rf "$logs"' EXIT
+# On a failed build, the tests still running stop with the command.
+stop_tests() {
+  [ -n "$tests_pid" ] || return 0
+  pkill -P "$tests_pid" 2>/dev/null || true
+  kill "$tests_pid" 2>/dev/null || true
+}
+trap 'stop_tests; rm -rf "$logs"' EXIT
 start_tests() {
   testing=$1
   step "$1: test, in the background"
