@@ -21,7 +21,8 @@ std::map<std::string, TestRun>& registry() {
 TestRegistration::TestRegistration(const char* sourceFile, TestRun run) {
     std::string name = sourceFile;
     name.erase(0, name.find_last_of("/\\") + 1);  // npos + 1 is 0: no folder
-    name.erase(name.find('.'));
+    if (const auto dot = name.find('.'); dot != std::string::npos)
+        name.erase(dot);
     const auto [it, added] = registry().emplace(name, run);
     if (!added) {
         std::fprintf(stderr, "two tests are named %s\n", it->first.c_str());
