@@ -160,8 +160,6 @@ private slots:
         QCOMPARE(sheet.at(1, 4).format, QStringLiteral("yyyy-mm-dd hh:mm"));
     }
 
-    // The workbook library prints numbers with the C library: under a process
-    // locale with a decimal comma the sheet must still hold "-1234.56".
     // The workbook library is loaded on first use: one that is missing or not
     // the writer says so, rather than crashing on a function it lacks.
     void xlsxLibraryIsCheckedWhenLoaded_data() {
@@ -186,6 +184,8 @@ private slots:
         }
     }
 
+    // The workbook library prints numbers with the C library: under a process
+    // locale with a decimal comma the sheet must still hold "-1234.56".
     void xlsxNumbersIgnoreTheProcessLocale() {
         QTemporaryDir locales;
         QProcess make;
