@@ -1,5 +1,6 @@
 #include "entry/engine.h"
 
+#include "core/platform/first_frame.h"
 #include "entry/main.h"
 #include "ui/kit/desktop_clipboard.h"
 #include "ui/kit/desktop_notifier.h"
@@ -9,12 +10,38 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <chrono>
 #include <iostream>
 
 namespace carvela {
 
+namespace {
+
+constexpr std::chrono::milliseconds kFirstFrameLatest{2000};
+
+// Tells the app that the window has drawn its first frame: on the turn after
+// the view's first paint, when that frame has gone to the screen.
+class FirstPaintWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &FirstFrame::drawn);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 Engine::~Engine() {
     delete m_view.data();
+    // A screen still waiting for the first frame is gone: its wait ends here.
+    FirstFrame::drawn();
     // The notifier holds a bus connection: it goes with the engine, not at exit.
     Platform::setNotifier(nullptr);
 }
@@ -51,6 +78,10 @@ void Engine::run() {
     m_natives.clipboard = std::make_unique<DesktopClipboard>();
     m_natives.notifier = std::make_unique<DesktopNotifier>();
     registerDesktopFacilities(std::move(m_natives));
+    FirstFrame::expect();
+    m_view->installEventFilter(new FirstPaintWatch(m_view));
+    // A window that is never drawn (started minimised, say) waits no longer than this.
+    QTimer::singleShot(kFirstFrameLatest, qApp, &FirstFrame::drawn);
     m_app = carvela::main(m_view);
     forceRedraw();
 }

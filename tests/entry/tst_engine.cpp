@@ -1,4 +1,5 @@
 #include "carvela/build_settings.h"
+#include "core/platform/first_frame.h"
 #include "core/platform/platform.h"
 #include "core/settings/config.h"
 #include "entry/engine.h"
@@ -39,6 +40,28 @@ private slots:
         QTRY_COMPARE(user->text(), QStringLiteral("ana@cliente.example"));
         api->destroyEngine(engine);
         QSettings(QStringLiteral("Carvela"), QString::fromUtf8(build::storeName)).clear();
+    }
+
+    void theFingerprintServiceWaitsForTheFirstPaint() {
+        Platform::reset();
+        const carvela::EngineApi* api = carvela_engine_api();
+        const EngineProject project{};
+        Engine* engine = api->createEngine(&project);
+        QWidget* view = api->createView(engine, 480, 760);
+        auto* biometrics = new test::ScriptedBiometrics;
+        api->registerPlugin(engine, kSecretStorePlugin, new test::MemorySecretStore);
+        api->registerPlugin(engine, kBiometricPlugin, biometrics);
+        api->registerPlugin(engine, kUrlLauncherPlugin, new test::RecordingUrlLauncher);
+        // Built but not drawn: the view is not shown yet.
+        QTRY_VERIFY(view->findChild<QLineEdit*>("login-user"));
+        QTest::qWait(50);
+        QVERIFY(FirstFrame::pending());
+        QCOMPARE(biometrics->checks, 0);
+        view->show();
+        // Sooner than the engine's latest wait for a frame (2 s from the start).
+        QTRY_VERIFY_WITH_TIMEOUT(biometrics->checks == 1, 1500);
+        QVERIFY(!FirstFrame::pending());
+        api->destroyEngine(engine);
     }
 };
 

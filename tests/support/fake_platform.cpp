@@ -1,6 +1,7 @@
 #include "support/fake_platform.h"
 
 #include "core/platform/failure.h"
+#include "core/platform/first_frame.h"
 #include "core/platform/platform.h"
 #include "core/settings/api_endpoint.h"
 #include "core/settings/test_mode.h"
@@ -71,6 +72,7 @@ QCoro::Task<void> MemorySecretStore::remove(QString key) {
 }
 
 QCoro::Task<bool> ScriptedBiometrics::isSupported() {
+    ++checks;
     co_return supported;
 }
 
@@ -111,6 +113,7 @@ FakePlatform FakePlatform::install() {
 }
 
 void resetProcessState() {
+    FirstFrame::drawn();
     setTestMode(false);
     ApiEndpoint::current().set(ApiEndpoint::defaultEndpoint());
 }

@@ -50,6 +50,7 @@ public:
 
     bool supported = true;
     bool answer = true;
+    int checks = 0;  // isSupported calls
     int prompts = 0;
     int delayMs = 0;  // > 0: the answer comes that much later, like a finger
 };

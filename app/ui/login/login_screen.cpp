@@ -12,6 +12,7 @@
 #include "core/i18n/languages.h"
 #include "core/i18n/login_texts.h"
 #include "core/i18n/request_texts.h"
+#include "core/platform/first_frame.h"
 #include "core/platform/platform.h"
 #include "core/settings/api_endpoint.h"
 #include "core/settings/config.h"
@@ -343,8 +344,18 @@ QCoro::Task<void> LoginScreen::loadLogin() {
         co_return;
     }
 
+    m_state.version = version;
     bool available = false;
     if (config.biometric) {
+        // The fingerprint service (on the system bus) and the secret store
+        // answer once the window is up: its first frame does not wait for them.
+        if (FirstFrame::pending()) {
+            refresh();
+            co_await FirstFrame::wait();
+            if (!self) {
+                co_return;
+            }
+        }
         try {
             if (co_await Platform::biometrics().isSupported()) {
                 available = (co_await storedPassword()).has_value();
@@ -358,7 +369,6 @@ QCoro::Task<void> LoginScreen::loadLogin() {
         co_return;
     }
     m_state.biometricAvailable = available;
-    m_state.version = version;
     m_loaded = true;
     refresh();
     emit loadFinished();

@@ -1,5 +1,6 @@
 #include "core/i18n/login_texts.h"
 #include "core/platform/failure.h"
+#include "core/platform/first_frame.h"
 #include "core/settings/api_endpoint.h"
 #include "core/settings/config.h"
 #include "core/settings/test_mode.h"
@@ -257,6 +258,34 @@ private slots:
         waitLoaded(*screen);
         QCOMPARE(!button(*screen, "login-biometric")->isHidden(), shown);
         QCOMPARE(m_fake.biometrics->prompts, 0);
+    }
+
+    void biometricsWaitForTheFirstFrame() {
+        // Until the window has drawn the screen, neither the fingerprint
+        // service nor the secret store is asked; what was read is shown.
+        m_fake.settings->values.insert("biometricAutomatic", true);
+        storePassword("secret");
+        FirstFrame::expect();
+        auto screen = make();
+        QTest::qWait(20);
+        QCOMPARE(m_fake.biometrics->checks, 0);
+        QVERIFY(m_fake.secrets->log.filter("read:").isEmpty());
+        QVERIFY(!screen->loaded());
+        QVERIFY(button(*screen, "login-biometric")->isHidden());
+        QVERIFY(screen->findChild<QLabel*>("login-site")->text().contains("1.0.29"));
+
+        FirstFrame::drawn();
+        waitLoaded(*screen);
+        QCOMPARE(m_fake.biometrics->checks, 1);
+        QVERIFY(!button(*screen, "login-biometric")->isHidden());
+        QTRY_COMPARE(m_fake.biometrics->prompts, 1);
+
+        // A screen closed before the first frame asks nothing afterwards.
+        FirstFrame::expect();
+        make().reset();
+        FirstFrame::drawn();
+        QTest::qWait(20);
+        QCOMPARE(m_fake.biometrics->checks, 1);
     }
 
     void automaticBiometricPromptSignsIn() {
