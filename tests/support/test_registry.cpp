@@ -21,8 +21,9 @@ std::map<std::string, TestRun>& registry() {
 TestRegistration::TestRegistration(const char* sourceFile, TestRun run) {
     std::string name = sourceFile;
     name.erase(0, name.find_last_of("/\\") + 1);  // npos + 1 is 0: no folder
-    if (const auto dot = name.find('.'); dot != std::string::npos)
+    if (const auto dot = name.find('.'); dot != std::string::npos) {
         name.erase(dot);
+    }
     const auto [it, added] = registry().emplace(name, run);
     if (!added) {
         std::fprintf(stderr, "two tests are named %s\n", it->first.c_str());
@@ -41,10 +42,13 @@ int runRegisteredTest(int argc, char** argv) {
             return it->second(argc - 1, rest.data());
         }
     }
-    if (tests.size() == 1)
+    if (tests.size() == 1) {
         return tests.begin()->second(argc, argv);
+    }
     std::fprintf(stderr, "usage: %s TEST [QTest options]\ntests:\n", argc > 0 ? argv[0] : "tests");
-    for (const auto& [name, run] : tests) std::fprintf(stderr, "  %s\n", name.c_str());
+    for (const auto& [name, run] : tests) {
+        std::fprintf(stderr, "  %s\n", name.c_str());
+    }
     return 2;
 }
 
