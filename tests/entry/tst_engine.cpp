@@ -63,6 +63,25 @@ private slots:
         QVERIFY(!FirstFrame::pending());
         api->destroyEngine(engine);
     }
+
+    void anEngineGoneBeforeItsFirstFrameEndsTheWait() {
+        Platform::reset();
+        const carvela::EngineApi* api = carvela_engine_api();
+        const EngineProject project{};
+        Engine* engine = api->createEngine(&project);
+        QWidget* view = api->createView(engine, 480, 760);
+        auto* biometrics = new test::ScriptedBiometrics;
+        api->registerPlugin(engine, kSecretStorePlugin, new test::MemorySecretStore);
+        api->registerPlugin(engine, kBiometricPlugin, biometrics);
+        api->registerPlugin(engine, kUrlLauncherPlugin, new test::RecordingUrlLauncher);
+        QTRY_VERIFY(view->findChild<QLineEdit*>("login-user"));
+        QVERIFY(FirstFrame::pending());
+        // The screen waiting at the gate goes with the engine and asks nothing.
+        api->destroyEngine(engine);
+        QVERIFY(!FirstFrame::pending());
+        QTest::qWait(20);
+        QCOMPARE(biometrics->checks, 0);
+    }
 };
 
 CARVELA_TEST_MAIN(TestEngine)
