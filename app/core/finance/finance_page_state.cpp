@@ -62,6 +62,26 @@ FinancePageState FinancePageState::initial(const QDate& today, bool debt) {
     return state;
 }
 
+void FinancePageState::takeAddresses(QList<Row> offered) {
+    addresses = std::move(offered);
+    addressesFailed = false;
+    if (address == QLatin1String("%")) {
+        return;
+    }
+    for (const Row& row : std::as_const(addresses)) {
+        if (row.value(finance_field::addressCode) == address) {
+            return;
+        }
+    }
+    address = QStringLiteral("%");
+    addressDropped = true;
+}
+
+void FinancePageState::chooseAddress(const QString& code) {
+    address = code.isEmpty() ? QStringLiteral("%") : code;
+    addressDropped = false;
+}
+
 std::optional<std::pair<QDate, QDate>> FinancePageState::checkedRange() {
     const auto from = financeDate(start);
     const auto to = financeDate(end);

@@ -42,9 +42,17 @@ struct FinancePageState {
     std::optional<QString> printing;        // Documento of the copy being fetched
     bool loading = false;
     bool addressesFailed = false;
-    quint64 generation = 0;  // list requests started
+    bool addressDropped = false;  // the chosen address was no longer offered
+    quint64 generation = 0;       // list requests started
 
     static FinancePageState initial(const QDate& today, bool debt);
+
+    // Takes the entries of the address selector. A chosen code that is no
+    // longer among them falls back to all addresses, so that what is sent is
+    // what the selector shows; addressDropped then says so.
+    void takeAddresses(QList<Row> offered);
+    // The user chose an address ("%" for all, also when the choice is empty).
+    void chooseAddress(const QString& code);
 
     // The range to request, or empty after setting the error "dates" when a
     // date does not read or the start lies after the end.

@@ -1,4 +1,7 @@
 #include "core/finance/current_account_rows.h"
+#include "core/finance/finance_texts.h"
+#include "core/finance/period_totals.h"
+#include "core/i18n/app_formats.h"
 #include "core/platform/failure.h"
 #include "support/test_main.h"
 
@@ -66,6 +69,38 @@ QString written(qint64 value, int style) {
     }
 }
 
+// The 20,000-row statement: amounts of every size, in every way the back
+// office writes them, with the sums and running balance worked out apart.
+struct TwentyThousand {
+    QList<Row> rows;
+    QStringList balanceTexts;  // the running balance of each row
+    mpz_class debits = 0;
+    mpz_class credits = 0;
+    mpz_class balance = 0;
+};
+
+TwentyThousand twentyThousandRows() {
+    QRandomGenerator random(20240531);
+    TwentyThousand fixture;
+    for (int i = 0; i < 20000; ++i) {
+        const qint64 debit = qint64(random.bounded(2000000000)) * (random.bounded(3) == 0 ? 37 : 1);
+        const qint64 credit = random.bounded(10) == 0 ? -qint64(random.bounded(100))
+                                                      : qint64(random.bounded(900000000));
+        const bool blank = random.bounded(7) == 0;
+        fixture.rows << statementRow(blank ? QString() : written(debit, i % 4),
+                                     written(credit, (i + 1) % 4), QString::number(i + 1));
+        fixture.debits += mpz_class(std::to_string(blank ? 0 : debit));
+        fixture.credits += mpz_class(std::to_string(credit));
+        fixture.balance = fixture.debits - fixture.credits;
+        // The expected text from the exact integer, written independently.
+        const std::string digits = mpz_class(abs(fixture.balance)).get_str();
+        std::string padded = std::string(digits.size() < 5 ? 5 - digits.size() : 0, '0') + digits;
+        padded.insert(padded.size() - 4, ".");
+        fixture.balanceTexts << QString::fromStdString((fixture.balance < 0 ? "-" : "") + padded);
+    }
+    return fixture;
+}
+
 }  // namespace
 
 class TestCurrentAccountRows : public QObject {
@@ -116,35 +151,97 @@ private slots:
     }
 
     void runningBalanceOverTwentyThousandRowsIsExact() {
-        QRandomGenerator random(20240531);
-        QList<Row> received;
-        mpz_class expected = 0;
-        QStringList expectedTexts;
-        for (int i = 0; i < 20000; ++i) {
-            const qint64 debit =
-                qint64(random.bounded(2000000000)) * (random.bounded(3) == 0 ? 37 : 1);
-            const qint64 credit = random.bounded(10) == 0 ? -qint64(random.bounded(100))
-                                                          : qint64(random.bounded(900000000));
-            const bool blank = random.bounded(7) == 0;
-            received << statementRow(blank ? QString() : written(debit, i % 4),
-                                     written(credit, (i + 1) % 4), QString::number(i + 1));
-            expected += mpz_class(std::to_string(blank ? 0 : debit));
-            expected -= mpz_class(std::to_string(credit));
-            // The expected text from the exact integer, written independently.
-            const std::string digits = mpz_class(abs(expected)).get_str();
-            std::string padded =
-                std::string(digits.size() < 5 ? 5 - digits.size() : 0, '0') + digits;
-            padded.insert(padded.size() - 4, ".");
-            expectedTexts << QString::fromStdString((expected < 0 ? "-" : "") + padded);
-        }
+        const TwentyThousand fixture = twentyThousandRows();
+        QList<Row> received = fixture.rows;
+        mpz_class expected = fixture.balance;
         // Values beyond 64 bits and the documented odd forms, at the end.
         received << statementRow("1234567890123456789012345678901234567890", "1234.5");
         expected += mpz_class("12345678901234567890123456789012345678900000");
         expected -= 12345000;
         const QList<Row> rows = currentAccountRows(received);
         QCOMPARE(rows.size(), received.size());
-        QCOMPARE(subtotals(rows).mid(0, 20000), expectedTexts);
+        QCOMPARE(subtotals(rows).mid(0, 20000), fixture.balanceTexts);
         QCOMPARE(financialMoney(rows.last().value("Subtotal")), expected);
+    }
+
+    // The period's totals agree with its rows to the cent: the opening line,
+    // the sums of the debits and credits, and the closing balance that the
+    // last row shows.
+    void periodTotalsOverTwentyThousandRowsAreExact() {
+        const TwentyThousand fixture = twentyThousandRows();
+        Row opening = statementRow("", "1.234,5678", "-1");
+        opening.set("Sistema", "1");
+        Row closing = statementRow("0.0000", "0.0000", "0");
+        closing.set("Sistema", "true");
+        const QList<Row> rows =
+            currentAccountRows(QList<Row>{opening} + fixture.rows + QList<Row>{closing});
+        const PeriodTotals totals = statementTotals(rows);
+        QCOMPARE(totals.opening, mpz_class(-12345678));
+        QCOMPARE(totals.debits, fixture.debits);
+        QCOMPARE(totals.credits, fixture.credits);
+        QCOMPARE(totals.closing, mpz_class(-12345678) + fixture.balance);
+        QCOMPARE(totals.closing, financialMoney(rows.last().value("Subtotal")));
+
+        // Shown in cents as the table rounds its cells: the closing figure is
+        // the last row's balance cell.
+        for (const char* language : {"PT", "en-GB", "de-DE", "FI"}) {
+            const auto texts = periodTotalsTexts(totals, language);
+            QCOMPARE(texts.size(), 4);
+            QCOMPARE(texts[0].first, FinanceTexts::balance(language, false));
+            QCOMPARE(texts[3].first, FinanceTexts::balance(language, true));
+            QCOMPARE(texts[3].second, financialAmount(rows.last().value("Subtotal"), language));
+            QCOMPARE(texts[1].second,
+                     AppFormats(language).cents(roundedCents(fixture.debits), fixture.debits < 0));
+        }
+        const auto pt = periodTotalsTexts(totals, "PT");
+        QCOMPARE(pt[0].second, AppFormats("PT").cents(123457, true));  // -1234.5678, to the cent
+        QCOMPARE(pt[1].first, QStringLiteral("Total a débito"));
+        QCOMPARE(pt[2].first, QStringLiteral("Total a crédito"));
+    }
+
+    void periodTotalsTakeTheLeadingBalanceLinesAsTheOpening_data() {
+        // Each row as "debit credit Documento Sistema"; "_" for an empty field.
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("totals");  // opening, debits, credits, closing
+        QTest::newRow("opening, movements, closing")
+            << QStringList{"50 _ -1 1", "100 _ 12 0", "_ 30 13 0", "0 0 0 true"}
+            << QStringList{"500000", "1000000", "300000", "1200000"};
+        QTest::newRow("no opening line") << QStringList{"100 _ 12 0", "_ 30 13 0"}
+                                         << QStringList{"0", "1000000", "300000", "700000"};
+        QTest::newRow("an opening in credit") << QStringList{"_ 20 -1 1", "5 _ 12 0"}
+                                              << QStringList{"-200000", "50000", "0", "-150000"};
+        // "True" is no balance line: its amount is a movement.
+        QTest::newRow("capital True is a movement")
+            << QStringList{"7 _ -1 True", "1 _ 12 0"} << QStringList{"0", "80000", "0", "80000"};
+        // A balance line after the first movement counts as the movements do,
+        // so the closing balance stays the last running balance.
+        QTest::newRow("a later balance line with an amount")
+            << QStringList{"1 _ 12 0", "2 _ 0 1"} << QStringList{"0", "30000", "0", "30000"};
+        QTest::newRow("only balance lines")
+            << QStringList{"3 _ -1 1", "0 0 0 true"} << QStringList{"30000", "0", "0", "30000"};
+        QTest::newRow("empty") << QStringList{} << QStringList{"0", "0", "0", "0"};
+    }
+    void periodTotalsTakeTheLeadingBalanceLinesAsTheOpening() {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, totals);
+        QList<Row> received;
+        for (const QString& spec : rows) {
+            QStringList fields = spec.split(' ');
+            fields.replaceInStrings("_", "");
+            Row row = statementRow(fields[0], fields[1], fields[2]);
+            row.set("Sistema", fields[3]);
+            received << row;
+        }
+        const QList<Row> shown = currentAccountRows(received);
+        const PeriodTotals got = statementTotals(shown);
+        QCOMPARE((QStringList{QString::fromStdString(got.opening.get_str()),
+                              QString::fromStdString(got.debits.get_str()),
+                              QString::fromStdString(got.credits.get_str()),
+                              QString::fromStdString(got.closing.get_str())}),
+                 totals);
+        if (!shown.isEmpty()) {
+            QCOMPARE(got.closing, financialMoney(shown.last().value("Subtotal")));
+        }
     }
 
     void unreadableAmountsFailTheWholeList_data() {

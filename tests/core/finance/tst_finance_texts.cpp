@@ -14,7 +14,7 @@ class TestFinanceTexts : public QObject {
 private slots:
     void everyLanguageHasEveryKey() {
         const TextTableData& table = FinanceTexts::data();
-        QCOMPARE(table.keys.size(), 23);
+        QCOMPARE(table.keys.size(), 32);
         QCOMPARE(table.texts.size(), interfaceLanguages().size());
         for (const Language& language : interfaceLanguages()) {
             QVERIFY2(table.texts.contains(language.code), qPrintable(language.code));
@@ -27,6 +27,11 @@ private slots:
             // Each language has its own words, not a copy of another's list.
             if (language.code != QLatin1String("PT")) {
                 QVERIFY2(list != table.texts[QStringLiteral("PT")], qPrintable(language.code));
+            }
+            // The order texts name the sorted column.
+            for (const char* key : {"sortedUp", "sortedDown"}) {
+                QVERIFY2(FinanceTexts(language.code)[key].contains("{column}"),
+                         qPrintable(language.code + QLatin1Char(' ') + key));
             }
             QVERIFY(!FinanceTexts::balance(language.code, false).isEmpty());
             QVERIFY(!FinanceTexts::balance(language.code, true).isEmpty());
@@ -152,6 +157,34 @@ private slots:
         state.end = end;
         QCOMPARE(state.checkedRange().has_value(), accepted);
         QCOMPARE(state.error.has_value(), !accepted);
+    }
+
+    // What is sent is what the selector shows: a chosen code the new list
+    // lacks falls back to all addresses, and the page is told.
+    void aChosenAddressNoLongerOfferedFallsBackToAll() {
+        const QList<Row> both{{{"Codigo_Morada", "001"}, {"Morada", "Sede"}},
+                              {{"Codigo_Morada", "002"}, {"Morada", "Armazém"}}};
+        FinancePageState state;
+        state.takeAddresses(both);
+        QCOMPARE(state.address, QStringLiteral("%"));
+        QVERIFY(!state.addressDropped);
+        state.chooseAddress("002");
+        state.addressesFailed = true;
+        state.takeAddresses(both);  // still offered: kept
+        QCOMPARE(state.address, QStringLiteral("002"));
+        QVERIFY(!state.addressDropped);
+        QVERIFY(!state.addressesFailed);
+        state.takeAddresses({both.first()});
+        QCOMPARE(state.address, QStringLiteral("%"));
+        QVERIFY(state.addressDropped);
+        QCOMPARE(state.addresses.size(), 1);
+        state.chooseAddress("");  // an empty choice is all addresses; the note goes
+        QCOMPARE(state.address, QStringLiteral("%"));
+        QVERIFY(!state.addressDropped);
+        state.chooseAddress("001");
+        state.takeAddresses({});
+        QCOMPARE(state.address, QStringLiteral("%"));
+        QVERIFY(state.addressDropped);
     }
 
     void dateCellsDropTheTimePart() {
