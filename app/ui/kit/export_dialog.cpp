@@ -83,7 +83,12 @@ ExportDialog::ExportDialog(ExportRequest request, ExportSeams seams, QWidget* pa
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(m_start, QDialogButtonBox::AcceptRole);
     buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
+    m_note = new PlainLabel(this);
+    m_note->setObjectName(QStringLiteral("export-note"));
+    m_note->setWordWrap(true);
+    m_note->hide();
     auto* column = new QVBoxLayout(this);
+    column->addWidget(m_note);
     column->addLayout(form);
     column->addWidget(m_progress);
     column->addWidget(m_status);
@@ -119,6 +124,15 @@ bool ExportDialog::running() const {
 
 QString ExportDialog::status() const {
     return m_status->text();
+}
+
+void ExportDialog::setNote(const QString& note) {
+    m_note->setText(note);
+    m_note->setVisible(!note.isEmpty());
+}
+
+QString ExportDialog::note() const {
+    return m_note->text();
 }
 
 void ExportDialog::formatChanged() {

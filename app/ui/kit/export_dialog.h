@@ -49,6 +49,9 @@ public:
     bool running() const;
     // The last outcome shown ("" before any).
     QString status() const;
+    // A line above the file where the page has more to say (its rows' order).
+    void setNote(const QString& note);
+    QString note() const;
 
     // The decimal mark of a language's number format.
     static QChar decimalMark(const QString& language);
@@ -77,6 +80,7 @@ private:
     QLineEdit* m_file;
     QPushButton* m_choose;
     QProgressBar* m_progress;
+    QLabel* m_note;
     QLabel* m_status;
     QPushButton* m_start;
     QPushButton* m_cancel;
