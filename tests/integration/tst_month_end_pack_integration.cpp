@@ -3,6 +3,7 @@
 #include "core/backoffice/transport_service.h"
 #include "core/finance/current_account_rows.h"
 #include "core/finance/finance_page_state.h"
+#include "core/finance/period_totals.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
@@ -153,6 +154,16 @@ private slots:
             from = at + cell.size();
         }
         QVERIFY(text.contains(withoutSpaces(model.cellText(model.rowCount() - 1, balance))));
+        // The header says the rows' order and what the period adds up to; the
+        // closing balance is the screen's last running balance.
+        QVERIFY(text.contains(withoutSpaces("Ordem das linhas: original (a do saldo)")));
+        const PeriodTotals totals = statementTotals(model.rows());
+        QCOMPARE(totals.closing, financialMoney(model.rows().last().value("Subtotal")));
+        QVERIFY(totals.debits > 0 && totals.credits > 0);
+        for (const auto& [caption, amount] : periodTotalsTexts(totals, "PT")) {
+            QVERIFY2(text.contains(withoutSpaces(caption + ": " + amount)),
+                     qPrintable(caption + ": " + amount));
+        }
 
         // Every printable document of the range: its copy, or its failure in the index.
         QFile indexFile(pack.filePath("index.txt"));

@@ -9,6 +9,7 @@
 #include "core/finance/finance_texts.h"
 #include "core/finance/month_end_pack.h"
 #include "core/finance/pack_texts.h"
+#include "core/finance/period_totals.h"
 #include "core/i18n/languages.h"
 #include "core/platform/platform.h"
 #include "core/platform/task.h"
@@ -231,8 +232,8 @@ void FinancePage::buildFilters(QWidget* parent) {
     addressBox->addWidget(m_address);
     grid->addLayout(addressBox, 1, 0);
     connect(m_address, &QComboBox::activated, this, [this](int index) {
-        const QString code = m_address->itemData(index).toString();
-        m_state.address = code.isEmpty() ? QStringLiteral("%") : code;
+        m_state.chooseAddress(m_address->itemData(index).toString());
+        render();
     });
     m_search = new QPushButton(card);
     m_search->setObjectName(QStringLiteral("finance-search"));
@@ -245,6 +246,13 @@ void FinancePage::buildFilters(QWidget* parent) {
     m_addressRetry->setFlat(true);
     connect(m_addressRetry, &QPushButton::clicked, this, [this] { loadAddresses(); });
     grid->addWidget(m_addressRetry, 2, 0, 1, 2, Qt::AlignLeft);
+    m_addressNote = new PlainLabel(card);
+    m_addressNote->setObjectName(QStringLiteral("finance-address-note"));
+    m_addressNote->setWordWrap(true);
+    m_addressNote->setStyleSheet(
+        QStringLiteral("color: %1; background: %2; border-radius: 4px; padding: 6px 8px;")
+            .arg(transportTheme().text.name(), transportTheme().notice.name()));
+    grid->addWidget(m_addressNote, 3, 0, 1, 3);
     grid->setColumnStretch(2, 1);
     static_cast<QVBoxLayout*>(parent->layout())->addWidget(card);
 }
@@ -291,6 +299,14 @@ void FinancePage::buildResult(QWidget* parent) {
     m_caption->setObjectName(QStringLiteral("finance-caption"));
     m_caption->setContentsMargins(16, 0, 16, 0);
     listLayout->addWidget(m_caption);
+    if (!m_debt) {
+        // What the loaded period adds up to, above its rows.
+        m_totals = new PlainLabel(m_list);
+        m_totals->setObjectName(QStringLiteral("finance-totals"));
+        m_totals->setContentsMargins(16, 0, 16, 0);
+        m_totals->setWordWrap(true);
+        listLayout->addWidget(m_totals);
+    }
     auto* grid = new QHBoxLayout;
     grid->setSpacing(0);
     listLayout->addLayout(grid, 1);
@@ -302,11 +318,21 @@ void FinancePage::buildResult(QWidget* parent) {
     // The keyboard scrolls the rows; the print column's buttons are reached by Tab.
     m_table->setFocusPolicy(Qt::StrongFocus);
     m_table->setItemDelegate(new FinanceCellDelegate(m_table));
-    m_table->setSortingEnabled(true);
+    // A heading sorts ascending, then descending, then back to the answer's
+    // order; the rows keep the answer's order until a heading is clicked.
+    m_table->horizontalHeader()->setSectionsClickable(true);
     m_table->horizontalHeader()->setSortIndicatorShown(false);
-    m_sorted->sort(-1);  // the answer's order until a heading is clicked
-    connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this] { m_table->horizontalHeader()->setSortIndicatorShown(true); });
+    m_sorted->unsort();
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, m_sorted,
+            &FinanceSortModel::cycle);
+    connect(m_sorted, &FinanceSortModel::orderChanged, this, [this] {
+        QHeaderView* header = m_table->horizontalHeader();
+        header->setSortIndicatorShown(m_sorted->sorted());
+        if (m_sorted->sorted()) {
+            header->setSortIndicator(m_sorted->sortColumn(), m_sorted->sortOrder());
+        }
+        arrangeWidths();  // the running column's heading has a second line while sorted
+    });
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->setColumnHidden(m_model->printColumn(), true);
@@ -393,6 +419,7 @@ void FinancePage::retranslate() {
                                 texts[QStringLiteral("retry")]);
         m_retry->setText(texts[QStringLiteral("retry")]);
         m_empty->setText(texts[QStringLiteral("empty")]);
+        showTotals();
         m_shownAddresses.clear();  // the "all" entry follows the language
         render();
     }
@@ -420,19 +447,67 @@ void FinancePage::load() {
     }
     ++m_state.generation;
     m_state.error.reset();
+    m_state.addressDropped = false;  // the search the note asked for
+    m_sorted->unsort();              // a new search shows the answer's order
+    // The address as the selector shows it now, for what is made of these rows.
+    std::optional<QString> addressLabel;
+    if (m_state.address != QLatin1String("%")) {
+        addressLabel = m_state.address;
+        for (const Row& row : std::as_const(m_state.addresses)) {
+            if (row.value(finance_field::addressCode) == m_state.address) {
+                addressLabel = row.value(finance_field::address);
+            }
+        }
+    }
     auto read = m_seams.read;
     ReadingPage::load<QList<Row>>(
         [read, session = session(), address = m_state.address, debt = m_debt, start = m_state.start,
          end = m_state.end] { return read(session, address, debt, start, end); },
-        [this, start = m_state.start, end = m_state.end,
-         address = m_state.address](QList<Row> rows) {
+        [this, start = m_state.start, end = m_state.end, addressLabel](QList<Row> rows) {
             m_readStart = start;
             m_readEnd = end;
-            m_readAddress = address;
+            m_readAddressLabel = addressLabel;
             m_state.rows = std::move(rows);
             m_state.error.reset();
             m_model->setRows(m_state.rows);
+            m_periodTotals.reset();
+            if (!m_debt) {
+                try {
+                    m_periodTotals = statementTotals(m_state.rows);
+                } catch (const MoneyFormatFailure& failure) {
+                    qCWarning(lcFinancePage).noquote()
+                        << objectName() << "no period totals:" << failure.message();
+                }
+            }
+            showTotals();
         });
+}
+
+void FinancePage::showTotals() {
+    if (!m_totals) {
+        return;
+    }
+    QStringList parts;
+    if (m_periodTotals) {
+        for (const auto& [caption, amount] : periodTotalsTexts(*m_periodTotals, language())) {
+            parts << caption + QStringLiteral(": ") + amount;
+        }
+    }
+    m_totals->setText(parts.join(QStringLiteral(" · ")));
+    m_totals->setVisible(!parts.isEmpty());
+}
+
+QString FinancePage::rowOrder() const {
+    const FinanceTexts texts(language());
+    if (!m_sorted->sorted()) {
+        return texts[QStringLiteral("originalRows")];
+    }
+    const QString column =
+        m_model->headerData(m_sorted->sortColumn(), Qt::Horizontal, Qt::DisplayRole).toString();
+    QString order =
+        texts[m_sorted->sortOrder() == Qt::AscendingOrder ? QStringLiteral("sortedUp")
+                                                          : QStringLiteral("sortedDown")];
+    return order.replace(QStringLiteral("{column}"), column);
 }
 
 QCoro::Task<void> FinancePage::writeMonthEndPack() {
@@ -446,16 +521,16 @@ QCoro::Task<void> FinancePage::writeMonthEndPack() {
     input.start = m_readStart;
     input.end = m_readEnd;
     input.rows = m_state.rows;
-    input.address = texts[QStringLiteral("all")];
-    for (const Row& row : m_state.addresses) {
-        if (m_readAddress != QLatin1String("%") &&
-            row.value(finance_field::addressCode) == m_readAddress) {
-            input.address = row.value(finance_field::address);
-        }
-    }
+    input.address = m_readAddressLabel.value_or(texts[QStringLiteral("all")]);
     input.statement = statementContent(
         *m_model, texts[identityKey()],
         QStringLiteral("EUR · ") + texts.recordCount(m_debt, documentCount(m_state.rows)));
+    // The pack is always in the answer's order, the order of its balance.
+    input.statement.header.append(
+        {texts[QStringLiteral("rowOrder")], texts[QStringLiteral("originalRows")]});
+    if (m_periodTotals) {
+        input.statement.header.append(periodTotalsTexts(*m_periodTotals, language()));
+    }
     MonthEndPackSeams seams{m_seams.chooseFolder, m_seams.print, m_seams.fetchCopy, {}};
 
     m_packing = true;
@@ -490,6 +565,8 @@ void FinancePage::readStateChanged() {
         m_state.rows.clear();
         m_state.error = QStringLiteral("error");
         m_model->setRows({});
+        m_periodTotals.reset();
+        showTotals();
     }
     body()->showContent();
     render();
@@ -516,8 +593,7 @@ QCoro::Task<void> FinancePage::fetchAddresses() {
         co_return;  // gone, or the addresses of another language
     }
     if (rows) {
-        m_state.addresses = std::move(*rows);
-        m_state.addressesFailed = false;
+        m_state.takeAddresses(std::move(*rows));
     } else {
         qCWarning(lcFinancePage).noquote()
             << objectName() << "could not read the addresses:" << failure;
@@ -626,10 +702,26 @@ void FinancePage::exportRows() {
         fields.append(field);
     }
     const QString title = titleBar()->title();
-    ExportRequest request{snapshotOf(*m_sorted, title, fields), title,
-                          financeDate(m_state.start).value_or(QDate()),
-                          financeDate(m_state.end).value_or(QDate()), language()};
-    openExportDialog(this, std::move(request), m_seams.exports);
+    auto table = snapshotOf(*m_sorted, title, fields);
+    const int running = m_sorted->runningColumn();
+    if (running >= 0) {
+        // One line: the running total's heading says whether it follows the rows.
+        QString heading = m_model->headerData(running, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (m_sorted->sorted()) {
+            heading += QStringLiteral(" (") +
+                       FinanceTexts(language())[QStringLiteral("inOriginalOrder")] +
+                       QLatin1Char(')');
+        }
+        table->columns[running].title = heading;
+    }
+    // The file is named after the period the rows were read for, not one
+    // typed since and not searched.
+    ExportRequest request{std::move(table), title, financeDate(m_readStart).value_or(QDate()),
+                          financeDate(m_readEnd).value_or(QDate()), language()};
+    if (ExportDialog* dialog = openExportDialog(this, std::move(request), m_seams.exports)) {
+        dialog->setNote(FinanceTexts(language())[QStringLiteral("rowOrder")] +
+                        QStringLiteral(": ") + rowOrder());
+    }
 }
 
 void FinancePage::render() {
@@ -671,6 +763,8 @@ void FinancePage::render() {
     m_address->setEnabled(!loading);
     m_search->setEnabled(!loading);
     m_addressRetry->setVisible(m_state.addressesFailed);
+    m_addressNote->setText(texts[QStringLiteral("addressDropped")]);
+    m_addressNote->setVisible(m_state.addressDropped);
 
     if (loading) {
         m_faces->setCurrentWidget(m_progress);
@@ -693,14 +787,21 @@ void FinancePage::arrangeWidths() {
         return;
     }
     const QList<FinanceColumn>& columns = financeColumns(m_debt);
+    // A column is never narrower than its heading (the running total's has a
+    // second line while the rows are sorted); the description takes the rest.
+    const QHeaderView* header = m_table->horizontalHeader();
+    QList<int> widths;
     int sum = 0;
-    for (const FinanceColumn& column : columns) {
-        sum += column.width;
+    for (int c = 0; c < columns.size(); ++c) {
+        const bool description = columns[c].field == finance_field::description;
+        widths.append(description ? columns[c].width
+                                  : qMax(columns[c].width, header->sectionSizeHint(c)));
+        sum += widths.last();
     }
     const int extra = qMax(0, m_result->width() - kPrintColumnWidth - 64 - sum);
     for (int c = 0; c < columns.size(); ++c) {
         const bool description = columns[c].field == finance_field::description;
-        m_table->setColumnWidth(c, columns[c].width + (description ? extra : 0));
+        m_table->setColumnWidth(c, widths[c] + (description ? extra : 0));
     }
 }
 

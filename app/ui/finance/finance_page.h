@@ -2,6 +2,7 @@
 
 #include "core/backoffice/row.h"
 #include "core/finance/finance_page_state.h"
+#include "core/finance/period_totals.h"
 #include "ui/kit/export_dialog.h"
 #include "ui/kit/file_choosers.h"
 #include "ui/kit/reading_page.h"
@@ -110,14 +111,20 @@ private:
     void render();
     void arrangeWidths();
     void syncPrintButtons();
+    // The statement's period totals above the table, in the page's language.
+    void showTotals();
+    // The order of the rows shown, as the export states it.
+    QString rowOrder() const;
 
     bool m_debt;
     bool m_allowed;
     FinanceSeams m_seams;
     FinancePageState m_state;
     QList<Row> m_shownAddresses;
-    // The range and address the rows shown were read for.
-    QString m_readStart, m_readEnd, m_readAddress;
+    // The range and address the rows shown were read for (no address: all).
+    QString m_readStart, m_readEnd;
+    std::optional<QString> m_readAddressLabel;
+    std::optional<PeriodTotals> m_periodTotals;
     bool m_packing = false;
     QToolButton* m_pack = nullptr;
 
@@ -131,6 +138,7 @@ private:
     QComboBox* m_address = nullptr;
     QPushButton* m_search = nullptr;
     QPushButton* m_addressRetry = nullptr;
+    QLabel* m_addressNote = nullptr;
     // The result card.
     QFrame* m_result = nullptr;
     QStackedWidget* m_faces = nullptr;
@@ -141,6 +149,7 @@ private:
     QLabel* m_empty = nullptr;
     QWidget* m_list = nullptr;
     QLabel* m_caption = nullptr;
+    QLabel* m_totals = nullptr;
     QTableView* m_table = nullptr;
     QTableView* m_printView = nullptr;
     QWidget* m_printSpacer = nullptr;

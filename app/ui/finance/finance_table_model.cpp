@@ -139,6 +139,55 @@ QString plainToolTip(const QString& text) {
            QStringLiteral("</p>");
 }
 
+void FinanceSortModel::cycle(int column) {
+    if (sortColumn() != column) {
+        sort(column, Qt::AscendingOrder);
+    } else if (sortOrder() == Qt::AscendingOrder) {
+        sort(column, Qt::DescendingOrder);
+    } else {
+        unsort();
+    }
+}
+
+int FinanceSortModel::runningColumn() const {
+    const auto* model = qobject_cast<const FinanceTableModel*>(sourceModel());
+    if (!model) {
+        return -1;
+    }
+    for (int c = 0; c < model->printColumn(); ++c) {
+        if (model->column(c).field == finance_field::subtotal) {
+            return c;
+        }
+    }
+    return -1;
+}
+
+void FinanceSortModel::sort(int column, Qt::SortOrder order) {
+    QSortFilterProxyModel::sort(column, order);
+    const int running = runningColumn();
+    if (running >= 0) {
+        emit headerDataChanged(Qt::Horizontal, running, running);
+    }
+    emit orderChanged();
+}
+
+QVariant FinanceSortModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    const QVariant caption = QSortFilterProxyModel::headerData(section, orientation, role);
+    if (orientation != Qt::Horizontal || !sorted() || section != runningColumn()) {
+        return caption;
+    }
+    const auto* model = static_cast<const FinanceTableModel*>(sourceModel());
+    const FinanceTexts texts(model->language());
+    if (role == Qt::DisplayRole) {
+        // A second line under the caption: the total runs in the answer's order.
+        return caption.toString() + QLatin1Char('\n') + texts[QStringLiteral("inOriginalOrder")];
+    }
+    if (role == Qt::ToolTipRole) {
+        return texts[QStringLiteral("sortedTip")];
+    }
+    return caption;
+}
+
 bool FinanceSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
     const auto* model = qobject_cast<const FinanceTableModel*>(sourceModel());
     if (!model || left.column() >= model->printColumn()) {

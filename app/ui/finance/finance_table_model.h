@@ -26,6 +26,7 @@ public:
     void setLanguage(const QString& language);
 
     bool debt() const { return m_debt; }
+    const QString& language() const { return m_language; }
     const QList<Row>& rows() const { return m_rows; }
     const Row& rowAt(int row) const { return m_rows.at(row); }
     int printColumn() const { return int(m_columns.size()); }
@@ -55,11 +56,27 @@ private:
 QString plainToolTip(const QString& text);
 
 // Sorts the table by a column on request; the running totals stay those of
-// the answer's order, whatever order the rows are shown in.
+// the answer's order, whatever order the rows are shown in, and while the
+// rows are in another order the running column's heading says so.
 class FinanceSortModel : public QSortFilterProxyModel {
     Q_OBJECT
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    // A click on a heading: ascending, then descending, then the answer's order.
+    void cycle(int column);
+    // The answer's order again.
+    void unsort() { sort(-1); }
+    bool sorted() const { return sortColumn() >= 0; }
+    // The column of the running total.
+    int runningColumn() const;
+
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    // The rows were put in another order, or back in the answer's.
+    void orderChanged();
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;

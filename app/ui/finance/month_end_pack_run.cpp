@@ -66,11 +66,14 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
     header.statementFile = QStringLiteral("statement_%1_%2.pdf").arg(input.start, input.end);
 
     StatementPdf statement = input.statement;
-    statement.header = {{texts[QStringLiteral("company")], header.company},
-                        {texts[QStringLiteral("period")], header.period},
-                        {finance[QStringLiteral("address")], header.address},
-                        {texts[QStringLiteral("generated")],
-                         generated.toString(QStringLiteral("yyyy-MM-dd HH:mm"))}};
+    // The pack's own lines first, then what the page put there (order, totals).
+    statement.header =
+        QList<QPair<QString, QString>>{{texts[QStringLiteral("company")], header.company},
+                                       {texts[QStringLiteral("period")], header.period},
+                                       {finance[QStringLiteral("address")], header.address},
+                                       {texts[QStringLiteral("generated")],
+                                        generated.toString(QStringLiteral("yyyy-MM-dd HH:mm"))}} +
+        input.statement.header;
     QString failure;
     if (!writeStatementPdf(QDir(folder).filePath(header.statementFile), statement, &failure)) {
         qCWarning(lcFinancePack).noquote() << "statement PDF not written:" << failure;

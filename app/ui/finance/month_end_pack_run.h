@@ -35,7 +35,7 @@ struct MonthEndPackInput {
     QString end;
     QString address;  // the address shown for them, or the "all" caption
     QList<Row> rows;
-    StatementPdf statement;  // the PDF's content, header still to fill
+    StatementPdf statement;  // the PDF's content; its header lines follow the pack's own
 };
 
 // The statement PDF's content from the table as the screen shows it.

@@ -4,6 +4,7 @@
 #include "ui/finance/finance_table_model.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -98,7 +99,17 @@ private slots:
         const auto screen = test::shownRows(*table->model(), {printColumn});
         auto written = test::readExport(world.chosen, mark == ',' ? ';' : ',');
         QCOMPARE(written.size(), screen.size());
-        QCOMPARE(written.front(), screen.front());
+        // The headings as shown, the running balance's second line in brackets.
+        QStringList headings = screen.front();
+        const QStringList balance = headings[4].split('\n');
+        QCOMPARE(balance.size(), 2);
+        headings[4] = balance[0] + " (" + balance[1] + ")";
+        QCOMPARE(written.front(), headings);
+        QCOMPARE(dialog->note(),
+                 lingua == "PT" ? QStringLiteral("Ordem das linhas: por Débito, decrescente (o "
+                                                 "saldo segue a ordem original)")
+                                : QStringLiteral("Row order: by Debit, descending (the "
+                                                 "balance follows the original order)"));
         QCOMPARE(screen.size(), 5);
         for (int r = 1; r < screen.size(); ++r) {
             for (int c = 0; c < screen.at(r).size(); ++c) {
@@ -121,6 +132,43 @@ private slots:
                                           : QStringLiteral("1234.56"));
         QVERIFY(std::any_of(written.begin() + 1, written.end(),
                             [](const QStringList& row) { return row.value(4).startsWith('-'); }));
+    }
+
+    // The file is named after the period the rows were read for, not one
+    // typed since; in the answer's order the export says so.
+    void theProposedNameIsThePeriodLoaded() {
+        World world;
+        FinanceSeams seams = world.seams();
+        seams.pickDate = [](QWidget*, QDate, QString) {
+            return ready(std::optional<QDate>(QDate(2024, 1, 1)));
+        };
+        FinancePage page(
+            {Session({{"Sessao", "k"}, {"Level", "7"}, {"Lingua", "PT"}}), [] {}, [](Section) {}},
+            false, seams);
+        QTRY_VERIFY(!page.state().loading);
+        page.resize(900, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* start = page.findChild<QLineEdit*>("finance-start");
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTRY_COMPARE(start->text(), QStringLiteral("2024-01-01"));  // typed, not searched
+
+        page.exportRows();
+        auto* dialog = page.findChild<ExportDialog*>();
+        QVERIFY(dialog);
+        QVERIFY2(dialog->path().endsWith("_2024-02-29_2024-05-31.xlsx"),
+                 qPrintable(dialog->path()));
+        QCOMPARE(dialog->note(), QStringLiteral("Ordem das linhas: original (a do saldo)"));
+        dialog->close();
+        QTRY_VERIFY(!page.findChild<ExportDialog*>());
+
+        page.findChild<QPushButton*>("finance-search")->click();
+        QTRY_VERIFY(!page.state().loading);
+        page.exportRows();
+        dialog = page.findChild<ExportDialog*>();
+        QVERIFY(dialog);
+        QVERIFY2(dialog->path().endsWith("_2024-01-01_2024-05-31.xlsx"),
+                 qPrintable(dialog->path()));
     }
 
     void theExportActionFollowsTheRows() {

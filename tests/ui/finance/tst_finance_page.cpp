@@ -124,6 +124,21 @@ QWidget* face(const FinancePage& page) {
     return page.findChild<QStackedWidget*>("finance-result")->currentWidget();
 }
 
+// The rows' documents in the order the table shows them.
+QStringList shownDocuments(const QTableView& table) {
+    QStringList documents;
+    for (int r = 0; r < table.model()->rowCount(); ++r) {
+        documents << table.model()->index(r, 0).data(FinanceTableModel::DocumentRole).toString();
+    }
+    return documents;
+}
+
+void clickHeading(QTableView& table, int column) {
+    QHeaderView* header = table.horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 20, header->height() / 2));
+}
+
 }  // namespace
 
 class TestFinancePage : public QObject {
@@ -280,6 +295,130 @@ private slots:
         QCOMPARE(world.reads.size(), 1);  // choosing does not load
         page.findChild<QPushButton*>("finance-search")->click();
         QCOMPARE(world.reads.last().address, QStringLiteral("002"));
+    }
+
+    // What is sent is what the selector shows. A chosen address that a new
+    // list no longer offers falls back to all addresses, and the page says
+    // so; what was made of the rows still names the address they were read for.
+    void aChosenAddressNoLongerOfferedFallsBackToAllAndSaysSo() {
+        World world;
+        QTemporaryDir parent;
+        FinanceSeams seams = world.seams();
+        seams.chooseFolder = [&parent](QWidget*, QString) -> QCoro::Task<std::optional<QString>> {
+            const std::optional<QString> chosen = parent.path();
+            co_return chosen;
+        };
+        seams.fetchCopy = [](QUrl) { return ready(QByteArray("%PDF-1.4 copy")); };
+        FinancePage page(context(session()), false, seams);
+        auto* selector = page.findChild<QComboBox*>("finance-address");
+        auto* note = page.findChild<QLabel*>("finance-address-note");
+        QVERIFY(note);
+        QTRY_COMPARE(selector->count(), 3);
+        QVERIFY(!note->isVisibleTo(&page));
+        selector->setCurrentIndex(2);
+        emit selector->activated(2);
+        page.findChild<QPushButton*>("finance-search")->click();
+        QCOMPARE(world.reads.last().address, QStringLiteral("002"));
+        QTRY_VERIFY(!page.state().loading);
+
+        world.addresses.removeLast();  // "002" is no longer offered
+        page.setSession(session("7", "en-GB"));
+        QTRY_COMPARE(selector->count(), 2);
+        QCOMPARE(selector->currentText(), QStringLiteral("All"));
+        QCOMPARE(page.state().address, QStringLiteral("%"));
+        QVERIFY(note->isVisibleTo(&page));
+        QCOMPARE(note->text(), QStringLiteral("The chosen address is no longer listed, so all "
+                                              "addresses are now chosen. Press Search to update "
+                                              "the list."));
+
+        // The rows shown were read for the warehouse; the pack says so.
+        QTRY_VERIFY(!page.state().loading);
+        page.findChild<QToolButton*>("finance-pack")->click();
+        const QString folder = parent.filePath("month-end_2024-02-29_2024-05-31");
+        QTRY_VERIFY(QFile::exists(folder + "/index.txt"));
+        QFile index(folder + "/index.txt");
+        QVERIFY(index.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(index.readAll());
+        QVERIFY2(text.contains(QStringLiteral("Address: Armazém\n")), qPrintable(text));
+
+        page.findChild<QPushButton*>("finance-search")->click();
+        QCOMPARE(world.reads.last().address, QStringLiteral("%"));
+        QVERIFY(!note->isVisibleTo(&page));  // the search it asked for
+    }
+
+    // A heading sorts ascending, then descending, then back to the answer's
+    // order; a new search also brings the answer's order back. While sorted,
+    // the running balance's heading says that it follows the answer's order.
+    void sortingCanAlwaysBeUndone() {
+        World world;
+        world.rows = {row("1", "30", ""), row("2", "10", ""), row("3", "20", "")};
+        FinancePage page(context(session()), false, world.seams());
+        page.resize(1100, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_VERIFY(!page.state().loading);
+        auto* table = page.findChild<QTableView*>("finance-table");
+        QHeaderView* header = table->horizontalHeader();
+        const QStringList answer{"1", "2", "3"};
+        QCOMPARE(shownDocuments(*table), answer);
+        QVERIFY(!header->isSortIndicatorShown());
+        QCOMPARE(table->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Saldo"));
+
+        clickHeading(*table, 2);  // debit
+        QCOMPARE(shownDocuments(*table), (QStringList{"2", "3", "1"}));
+        QVERIFY(header->isSortIndicatorShown());
+        QCOMPARE(header->sortIndicatorSection(), 2);
+        QCOMPARE(table->model()->headerData(4, Qt::Horizontal).toString(),
+                 QStringLiteral("Saldo\npela ordem original"));
+        QVERIFY(table->model()
+                    ->headerData(4, Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .startsWith("Com as linhas ordenadas, o saldo continua"));
+        // The heading's second line fits its column (bold, 4 px padding each side).
+        QFont bold = header->font();
+        bold.setBold(true);
+        QTRY_VERIFY(QFontMetrics(bold).horizontalAdvance("pela ordem original") + 8 <=
+                    table->columnWidth(4));
+        clickHeading(*table, 2);
+        QCOMPARE(shownDocuments(*table), (QStringList{"1", "3", "2"}));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        clickHeading(*table, 2);  // the third click: the answer's order
+        QCOMPARE(shownDocuments(*table), answer);
+        QVERIFY(!header->isSortIndicatorShown());
+        QCOMPARE(table->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Saldo"));
+
+        clickHeading(*table, 2);
+        clickHeading(*table, 1);  // another heading starts ascending
+        QCOMPARE(header->sortIndicatorSection(), 1);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        world.rows = {row("3", "20", ""), row("1", "30", ""), row("2", "10", "")};
+        page.findChild<QPushButton*>("finance-search")->click();
+        QTRY_VERIFY(!page.state().loading);
+        QCOMPARE(shownDocuments(*table), (QStringList{"3", "1", "2"}));  // as answered
+        QVERIFY(!header->isSortIndicatorShown());
+        QCOMPARE(table->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Saldo"));
+    }
+
+    // Beyond the list: what the loaded period adds up to, above its rows.
+    void theStatementShowsItsPeriodTotals() {
+        World world;
+        FinancePage page(context(session()), false, world.seams());
+        QTRY_VERIFY(!page.state().loading);
+        auto* totals = page.findChild<QLabel*>("finance-totals");
+        QVERIFY(totals && totals->isVisibleTo(&page));
+        QCOMPARE(totals->text(), QStringLiteral("Saldo anterior: 10,00 · Total a débito: 100,50 · "
+                                                "Total a crédito: 30,00 · Saldo posterior: 80,50"));
+        world.held.emplace();
+        Held<QList<Row>> english = *world.held;
+        page.setSession(session("7", "en-GB"));
+        QCOMPARE(totals->text().left(24), QStringLiteral("Previous balance: 10.00 "));
+        english.resolve({row("5", "1,004", "0,5")});
+        QTRY_COMPARE(totals->text(), QStringLiteral("Previous balance: 0.00 · Total debits: 1.00 · "
+                                                    "Total credits: 0.50 · Closing balance: 0.50"));
+
+        FinancePage debt(context(session()), true, world.seams());
+        QTRY_VERIFY(!debt.state().loading);
+        QVERIFY(!debt.findChild<QLabel*>("finance-totals"));
     }
 
     void failedListShowsTheErrorAndRetry() {
