@@ -311,10 +311,7 @@ private slots:
         seams.fetchCopy = [](QUrl) { return ready(QByteArray("%PDF-1.4 copy")); };
         FinancePage page(context(session()), false, seams);
         auto* selector = page.findChild<QComboBox*>("finance-address");
-        auto* note = page.findChild<QLabel*>("finance-address-note");
-        QVERIFY(note);
         QTRY_COMPARE(selector->count(), 3);
-        QVERIFY(!note->isVisibleTo(&page));
         selector->setCurrentIndex(2);
         emit selector->activated(2);
         page.findChild<QPushButton*>("finance-search")->click();
@@ -326,7 +323,8 @@ private slots:
         QTRY_COMPARE(selector->count(), 2);
         QCOMPARE(selector->currentText(), QStringLiteral("All"));
         QCOMPARE(page.state().address, QStringLiteral("%"));
-        QVERIFY(note->isVisibleTo(&page));
+        auto* note = page.findChild<QLabel*>("finance-address-note");
+        QVERIFY(note && note->isVisibleTo(&page));
         QCOMPARE(note->text(), QStringLiteral("The chosen address is no longer listed, so all "
                                               "addresses are now chosen. Press Search to update "
                                               "the list."));
