@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <filesystem>
 
 namespace carvela {
 
@@ -64,15 +65,24 @@ QString availableExportPath(const QString& folder, const QString& name) {
     return candidate;
 }
 
-void writeExportFile(const TableSnapshot& table, const QString& path, ExportFormat format,
-                     QChar decimalMark, const ExportControl& control) {
+namespace {
+
+// A failure that says which file it is about.
+ExportFailure fileFailure(const QString& path, const QString& reason) {
+    return ExportFailure(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), reason));
+}
+
+void writeTable(const TableSnapshot& table, const QString& path, ExportFormat format,
+                QChar decimalMark, const ExportControl& control) {
     if (format == ExportFormat::Csv) {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
             throw ExportFailure(file.errorString());
         }
         writeCsv(table, file, decimalMark, control);  // a throw discards the file
-        if (!file.commit()) {
+        // The last bytes wait in the buffer, and a commit that fails to write
+        // them still puts the file in place: write them first.
+        if (!file.flush() || !file.commit()) {
             throw ExportFailure(file.errorString());
         }
         return;
@@ -87,15 +97,35 @@ void writeExportFile(const TableSnapshot& table, const QString& path, ExportForm
     }
     part.close();
     writeXlsx(table, part.fileName(), control);
-    if (QFile::exists(path) && !QFile::remove(path)) {
-        throw ExportFailure(QStringLiteral("Cannot replace %1").arg(path));
-    }
     // A temporary file is private to its owner; the export reads like any other file.
     part.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (!part.rename(path)) {
-        throw ExportFailure(part.errorString());
+    // One step that replaces a file there: the old one stays until the new one is whole.
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(part.fileName()).toStdString(),
+                            QFile::encodeName(path).toStdString(), error);
+    if (error) {
+        throw ExportFailure(QString::fromLocal8Bit(error.message()));
     }
     part.setAutoRemove(false);
+}
+
+}  // namespace
+
+void writeExportFile(const TableSnapshot& table, const QString& path, ExportFormat format,
+                     QChar decimalMark, const ExportControl& control) {
+    try {
+        writeTable(table, path, format, decimalMark, control);
+    } catch (const ExportFailure& failure) {
+        throw fileFailure(path, failure.message());
+    }
+}
+
+void writeWholeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
+        throw fileFailure(path, file.errorString());
+    }
 }
 
 }  // namespace carvela

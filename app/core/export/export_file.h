@@ -26,9 +26,14 @@ QString availableExportPath(const QString& folder, const QString& name);
 
 // Writes the file through a temporary file in the same folder and puts it in
 // place only when complete: a failure or a cancel leaves no part of it and
-// keeps a file that was there. Throws ExportFailure or ExportCancelled.
+// keeps a file that was there. Throws ExportFailure, whose message begins
+// with the file's name, or ExportCancelled.
 // `decimalMark` is the locale's (CSV only).
 void writeExportFile(const TableSnapshot& table, const QString& path, ExportFormat format,
                      QChar decimalMark, const ExportControl& control = {});
+
+// Writes bytes the same way, whole or not at all (a calendar, a pack's
+// files). Throws ExportFailure, whose message begins with the file's name.
+void writeWholeFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace carvela

@@ -1,12 +1,13 @@
 #include "core/finance/month_end_pack.h"
 
+#include "core/export/export_file.h"
 #include "core/finance/current_account_rows.h"
 #include "core/finance/finance_page_state.h"
 #include "core/platform/failure.h"
+#include "core/platform/safe_file_name.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 
 namespace carvela {
@@ -63,7 +64,7 @@ QList<PackDocument> packDocuments(const QList<Row>& rows) {
 }
 
 QString copyFileName(const QString& number) {
-    return QStringLiteral("document_") + number + QStringLiteral(".pdf");
+    return safeFileName(QStringLiteral("document_") + number, QStringLiteral(".pdf"));
 }
 
 QCoro::Task<QList<PackCopy>> fetchPackCopies(QList<PackDocument> documents, QString folder,
@@ -99,11 +100,7 @@ QCoro::Task<QList<PackCopy>> fetchPackCopies(QList<PackDocument> documents, QStr
             auto fetching = fetchers.fetch(address);
             const QByteArray pdf = co_await std::move(fetching);
             const QString name = copyFileName(document.number);
-            QSaveFile file(dir.filePath(name));
-            if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() ||
-                !file.commit()) {
-                throw StateFailure(file.errorString());
-            }
+            writeWholeFile(dir.filePath(name), pdf);
             copy.outcome = PackCopy::Outcome::Saved;
             copy.file = name;
         } catch (const std::exception& e) {
@@ -121,7 +118,8 @@ QCoro::Task<QList<PackCopy>> fetchPackCopies(QList<PackDocument> documents, QStr
     co_return copies;
 }
 
-QString makePackFolder(const QString& parent, const QString& name) {
+QString makePackFolder(const QString& parent, const QString& outsideName) {
+    const QString name = safeFileName(outsideName);
     QDir dir(parent);
     if (!dir.exists()) {
         return {};

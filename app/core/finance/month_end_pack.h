@@ -39,7 +39,8 @@ struct PackDocument {
 // The real documents (Documento above 0) of the rows, without repeats.
 QList<PackDocument> packDocuments(const QList<Row>& rows);
 
-// The file of a document's copy: "document_<number>.pdf".
+// The file of a document's copy: "document_<number>.pdf", made safe as a
+// file name whatever the number holds.
 QString copyFileName(const QString& number);
 
 struct PackCopy {
@@ -70,9 +71,9 @@ QCoro::Task<QList<PackCopy>> fetchPackCopies(QList<PackDocument> documents, QStr
                                              std::shared_ptr<PackCancel> cancel,
                                              std::function<void(int done, int total)> progress);
 
-// A new folder for a pack inside `parent`: "<name>", else "<name>-2", "-3"...
-// Empty when none could be made.
-QString makePackFolder(const QString& parent, const QString& name);
+// A new folder for a pack inside `parent`: "<name>" (made safe as a file
+// name), else "<name>-2", "-3"... Empty when none could be made.
+QString makePackFolder(const QString& parent, const QString& outsideName);
 
 // The header of the index and of the statement PDF.
 struct PackHeader {

@@ -1,5 +1,7 @@
 #include "core/requests/price_filter.h"
 
+#include "core/i18n/search_fold.h"
+
 #include <algorithm>
 
 namespace carvela {
@@ -28,15 +30,14 @@ PriceList::PriceList(QList<CombinedPrice> prices) : m_prices(std::move(prices)) 
     m_haystacks.reserve(m_prices.size());
     const QChar blank(QLatin1Char(' '));
     for (const CombinedPrice& p : m_prices) {
-        m_haystacks.append((p.Combinado + blank + p.Cidade_Origem + blank + p.Nome_Origem + blank +
-                            p.Cidade_Destino + blank + p.Nome_Destino + blank +
-                            p.Tipo_Carga_Descricao)
-                               .toLower());
+        m_haystacks.append(foldForSearch(p.Combinado + blank + p.Cidade_Origem + blank +
+                                         p.Nome_Origem + blank + p.Cidade_Destino + blank +
+                                         p.Nome_Destino + blank + p.Tipo_Carga_Descricao));
     }
 }
 
 QString priceNeedle(const QString& search) {
-    return search.toLower().trimmed();
+    return foldForSearch(search.trimmed());
 }
 
 QList<int> PriceList::filter(const PriceFilter& filter, const QList<int>* within) const {

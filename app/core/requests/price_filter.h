@@ -24,7 +24,7 @@ struct PriceFilter {
 
 enum class PriceField { Origin, Destination, Cargo };
 
-// One load of agreed prices with the lower-cased text the free search looks
+// One load of agreed prices with the folded text (foldForSearch) the free search looks
 // in, made once per load rather than once per keystroke.
 class PriceList {
 public:
@@ -48,7 +48,7 @@ private:
     QStringList m_haystacks;
 };
 
-// The search text as it is compared: lower-cased, then trimmed.
+// The search text as it is compared: trimmed, then folded (foldForSearch).
 QString priceNeedle(const QString& search);
 
 // True when every price that passes `narrower` also passes `wider`.

@@ -2,11 +2,12 @@
 
 #include "core/backoffice/client_service.h"
 #include "core/backoffice/transport_identifiers.h"
+#include "core/i18n/search_fold.h"
 
 namespace carvela {
 
 QString appliedQuery(const QString& typed) {
-    return typed.trimmed().toLower();
+    return foldForSearch(typed.trimmed());
 }
 
 bool requestSelected(const Row& row, const RequestListFilter& filter) {
@@ -24,7 +25,7 @@ bool requestSelected(const Row& row, const RequestListFilter& filter) {
         for (const auto& entry : row.entries()) {
             values.append(entry.second);
         }
-        if (!values.join(QLatin1Char(' ')).toLower().contains(filter.query)) {
+        if (!foldForSearch(values.join(QLatin1Char(' '))).contains(filter.query)) {
             return false;
         }
     }

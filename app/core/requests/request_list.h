@@ -11,13 +11,13 @@ namespace carvela {
 // Which requests a list shows; the texts as the inputs hold them.
 struct RequestListFilter {
     bool drafts = true;
-    QString query{};        // applied search: trimmed, lower-cased
+    QString query{};        // applied search: trimmed, folded for search
     QString orderNumber{};  // confirmed list only, matched against Agenda
     QString guide{};        // confirmed list only
     bool operator==(const RequestListFilter&) const = default;
 };
 
-// The search query as it is applied: trimmed and lower-cased.
+// The search query as it is applied: trimmed and folded (foldForSearch).
 QString appliedQuery(const QString& typed);
 
 // The drafts list keeps drafts; the confirmed list keeps rows marked by the

@@ -14,6 +14,8 @@ public:
     QString operator[](const QString& key) const { return m_table.text(key); }
     // The "saved" text with the file's name in place of "{file}".
     QString saved(const QString& fileName) const;
+    // The "failed" text with what went wrong (the file's name and the reason).
+    QString failed(const QString& reason) const;
 
     static const TextTableData& data();
 

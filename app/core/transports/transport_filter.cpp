@@ -2,6 +2,7 @@
 
 #include "core/backoffice/client_service.h"
 
+#include "core/i18n/search_fold.h"
 #include "core/transports/transport_search.h"
 
 #include <QHash>
@@ -26,7 +27,7 @@ QByteArray searchText(const Row& row) {
     }
     // Kept as UTF-8, half the size of a text; a UTF-8 needle is found in it
     // exactly where the text would be found in the text.
-    QByteArray bytes = std::move(joined).toLower().toUtf8();
+    QByteArray bytes = foldForSearch(joined).toUtf8();
     bytes.squeeze();
     return bytes;
 }
@@ -63,7 +64,7 @@ TransportRows::TransportRows(QList<Row> rows) {
 }
 
 bool TransportRows::passes(qsizetype index, const TransportFilter& filter) const {
-    return passes(index, filter, filter.search.toUtf8());
+    return passes(index, filter, foldForSearch(filter.search).toUtf8());
 }
 
 bool TransportRows::passes(qsizetype index, const TransportFilter& filter,
@@ -83,7 +84,7 @@ bool TransportRows::passes(qsizetype index, const TransportFilter& filter,
 }
 
 QList<int> TransportRows::filter(const TransportFilter& filter, const QList<int>* within) const {
-    const QByteArray needle = filter.search.toUtf8();
+    const QByteArray needle = foldForSearch(filter.search).toUtf8();
     QList<int> shown;
     if (within) {
         shown.reserve(within->size());
@@ -138,7 +139,7 @@ bool filterNarrows(const TransportFilter& wider, const TransportFilter& narrower
         return core;
     };
     return wider.status == narrower.status && wider.selectedDay == narrower.selectedDay &&
-           narrower.search.contains(wider.search) &&
+           foldForSearch(narrower.search).contains(foldForSearch(wider.search)) &&
            narrower.guide.trimmed().toLower().contains(wider.guide.trimmed().toLower()) &&
            orderCore(narrower.orderNumber).contains(orderCore(wider.orderNumber));
 }

@@ -14,7 +14,7 @@ namespace carvela {
 // The filters of the transport list; the texts are already in the form they
 // are compared in (see TransportHistoryPage).
 struct TransportFilter {
-    QString search{};       // trimmed, lower-cased
+    QString search{};       // trimmed; compared folded (foldForSearch)
     QString orderNumber{};  // trimmed
     QString guide{};        // trimmed
     QString status{};       // a raw `Estado`, empty for all
@@ -23,7 +23,7 @@ struct TransportFilter {
     bool operator==(const TransportFilter&) const = default;
 };
 
-// The rows of one read, with the lower-cased text the free search looks in.
+// The rows of one read, with the folded text (foldForSearch) the free search looks in.
 // The search text is made once per read, not once per keystroke.
 class TransportRows {
 public:
@@ -47,7 +47,7 @@ private:
     bool passes(qsizetype index, const TransportFilter& filter, const QByteArray& needle) const;
 
     QList<Row> m_rows;
-    QList<QByteArray> m_haystacks;  // the values joined by blanks, lower-cased, UTF-8
+    QList<QByteArray> m_haystacks;  // the values joined by blanks, folded, UTF-8
 };
 
 // True when every row that passes `narrower` also passes `wider`: the same

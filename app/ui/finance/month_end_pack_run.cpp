@@ -1,16 +1,17 @@
 #include "ui/finance/month_end_pack_run.h"
 
 #include "core/backoffice/session_view.h"
+#include "core/export/export_file.h"
 #include "core/finance/current_account_rows.h"
 #include "core/finance/finance_texts.h"
 #include "core/finance/month_end_pack.h"
 #include "core/finance/pack_texts.h"
+#include "core/platform/safe_file_name.h"
 #include "ui/finance/finance_table_model.h"
 
 #include <QDir>
 #include <QPointer>
 #include <QProgressDialog>
-#include <QSaveFile>
 
 namespace carvela {
 
@@ -44,6 +45,10 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
     const QString language = sessionLanguage(input.session);
     const PackTexts texts(language);
     const FinanceTexts finance(language);
+    // What could not be written, and why, after the pack's own words.
+    const auto failedWith = [&texts](const QString& reason) {
+        return texts[QStringLiteral("failed")] + QLatin1Char(' ') + reason;
+    };
 
     auto choosing = seams.chooseFolder(over, texts[QStringLiteral("choose")]);
     const std::optional<QString> parent = co_await std::move(choosing);
@@ -63,7 +68,8 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
     header.period = input.start + QStringLiteral(" — ") + input.end;
     header.address = input.address;
     header.generated = generated;
-    header.statementFile = QStringLiteral("statement_%1_%2.pdf").arg(input.start, input.end);
+    header.statementFile = safeFileName(
+        QStringLiteral("statement_%1_%2").arg(input.start, input.end), QStringLiteral(".pdf"));
 
     StatementPdf statement = input.statement;
     // The pack's own lines first, then what the page put there (order, totals).
@@ -77,7 +83,7 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
     QString failure;
     if (!writeStatementPdf(QDir(folder).filePath(header.statementFile), statement, &failure)) {
         qCWarning(lcFinancePack).noquote() << "statement PDF not written:" << failure;
-        co_return texts[QStringLiteral("failed")];
+        co_return failedWith(failure);
     }
 
     // The copies, with a dialog that counts them and can stop them.
@@ -116,12 +122,13 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
     const QList<PackCopy> copies = co_await std::move(fetching);
     delete progress.data();
 
-    QSaveFile index(QDir(folder).filePath(QStringLiteral("index.txt")));
-    const QByteArray text =
-        packIndex(header, copies, texts, finance[QStringLiteral("address")]).toUtf8();
-    if (!index.open(QIODevice::WriteOnly) || index.write(text) != text.size() || !index.commit()) {
-        qCWarning(lcFinancePack).noquote() << "index not written:" << index.errorString();
-        co_return texts[QStringLiteral("failed")];
+    try {
+        writeWholeFile(
+            QDir(folder).filePath(QStringLiteral("index.txt")),
+            packIndex(header, copies, texts, finance[QStringLiteral("address")]).toUtf8());
+    } catch (const ExportFailure& failure) {
+        qCWarning(lcFinancePack).noquote() << "index not written:" << failure.message();
+        co_return failedWith(failure.message());
     }
     if (!page) {
         co_return QString();

@@ -1,5 +1,6 @@
 #include "ui/finance/statement_pdf.h"
 
+#include "core/export/export_file.h"
 #include "core/finance/month_end_pack.h"
 #include "ui/kit/theme.h"
 
@@ -9,7 +10,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace carvela {
 
@@ -146,11 +146,11 @@ bool writeStatementPdf(const QString& path, const StatementPdf& content, QString
                              pageLabel(int(index) + 1, int(pages.size())));
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.data().size() ||
-        !file.commit()) {
+    try {
+        writeWholeFile(path, buffer.data());
+    } catch (const ExportFailure& failure) {
         if (error) {
-            *error = file.errorString();
+            *error = failure.message();
         }
         return false;
     }

@@ -9,7 +9,9 @@
 
 #include "core/backoffice/client_service.h"
 #include "core/backoffice/session_view.h"
+#include "core/export/export_file.h"
 #include "core/i18n/client_texts.h"
+#include "core/platform/safe_file_name.h"
 #include "core/platform/task.h"
 #include "core/transports/agenda_calendar.h"
 #include "core/transports/calendar_texts.h"
@@ -35,7 +37,6 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTableView>
@@ -454,12 +455,12 @@ QCoro::Task<void> TransportHistoryPage::saveCalendar() {
         rows.append(m_state.rows->at(position));
     }
     const CalendarTexts texts(language());
-    const QString name =
+    const QString name = safeFileName(
         QStringLiteral("agenda_") +
-        (m_state.filter.selectedDay
-             ? isoDate(*m_state.filter.selectedDay)
-             : isoDate(m_state.period.start) + QLatin1Char('_') + isoDate(m_state.period.end)) +
-        QStringLiteral(".ics");
+            (m_state.filter.selectedDay
+                 ? isoDate(*m_state.filter.selectedDay)
+                 : isoDate(m_state.period.start) + QLatin1Char('_') + isoDate(m_state.period.end)),
+        QStringLiteral(".ics"));
     const AgendaCalendar calendar = agendaCalendar(
         rows, {SessionView::of(session()).company, language(), QDateTime::currentDateTimeUtc()});
 
@@ -470,12 +471,12 @@ QCoro::Task<void> TransportHistoryPage::saveCalendar() {
     if (!self || !path) {
         co_return;
     }
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(calendar.text) != calendar.text.size() ||
-        !file.commit()) {
+    try {
+        writeWholeFile(*path, calendar.text);
+    } catch (const ExportFailure& failure) {
         qCWarning(lcAgendaCalendar).noquote()
-            << "could not write" << *path << ":" << file.errorString();
-        m_message->show(texts[QStringLiteral("failed")]);
+            << "could not write" << *path << ":" << failure.message();
+        m_message->show(texts.failed(failure.message()));
         co_return;
     }
     if (calendar.skipped > 0) {

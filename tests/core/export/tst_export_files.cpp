@@ -3,6 +3,7 @@
 #include "core/export/export_job.h"
 #include "core/export/xlsx_writer.h"
 #include "support/csv_reader.h"
+#include "support/small_folder.h"
 #include "support/test_main.h"
 #include "support/xlsx_reader.h"
 
@@ -106,6 +107,44 @@ private slots:
             {"-12", "0", money("10000000.00"), "", ""},
         };
         QCOMPARE(records, expected);
+    }
+
+    // Cells that only a correct writer gets right: a text holding nothing
+    // special but the separator, and decimals whose trailing zeros are part
+    // of their scale (two places for money, four for a rate).
+    void separatorsAndScalesHold_data() {
+        QTest::addColumn<QChar>("mark");
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("decimal comma") << QChar(',') << QChar(';');
+        QTest::newRow("decimal point") << QChar('.') << QChar(',');
+    }
+    void separatorsAndScalesHold() {
+        QFETCH(QChar, mark);
+        QFETCH(QChar, separator);
+        TableSnapshot table;
+        table.columns = {{QStringLiteral("Rota"), ColumnKind::Text},
+                         {QStringLiteral("Valor"), ColumnKind::Decimal, 2},
+                         {QStringLiteral("Taxa"), ColumnKind::Decimal, 4}};
+        const QString route = QStringLiteral("Porto") + separator + QStringLiteral(" Lisboa");
+        table.rows.push_back({route, cents(50), ExportDecimal{mpz_class(5000)}});
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        writeCsv(table, buffer, mark);
+        const auto records =
+            carvela::test::parseCsv(QString::fromUtf8(buffer.data().mid(3)), separator);
+        QCOMPARE(records.value(1), (QStringList{route, QStringLiteral("0") + mark + "50",
+                                                QStringLiteral("0") + mark + "5000"}));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("scales.xlsx"));
+        writeXlsx(table, path);
+        const XlsxSheet sheet = XlsxSheet::read(path);
+        QCOMPARE(sheet.at(1, 0).value, route);
+        for (const auto& [column, format] : {std::pair{1, "0.00"}, std::pair{2, "0.0000"}}) {
+            QCOMPARE(sheet.at(1, column).type, XlsxCell::Type::Number);
+            QCOMPARE(exactDouble(sheet.at(1, column).value), 0.5);
+            QCOMPARE(sheet.at(1, column).format, QString::fromLatin1(format));
+        }
     }
 
     void xlsxHoldsTypedCells() {
@@ -295,6 +334,64 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("kept")});
         QVERIFY(QFileInfo(kept).size() > 1000);
+    }
+
+    // The user's own disk: full before the first write, full only when the
+    // last bytes go out at the commit, or mounted read-only. Each export fails
+    // naming its file, leaves nothing under the final name and no part beside
+    // it, and keeps the file that was there.
+    void diskFaultsFailCleanly_data() {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("fault");
+        for (const char* fault : {"full at the first write", "full at the commit", "read-only"}) {
+            for (const char* writer : {"csv", "xlsx", "whole file"}) {
+                QTest::addRow("%s, %s", writer, fault) << QString(writer) << QString(fault);
+            }
+        }
+    }
+    void diskFaultsFailCleanly() {
+        QFETCH(QString, writer);
+        QFETCH(QString, fault);
+        test::SmallFolder folder(256 * 1024);
+        if (!folder.ready()) {
+            QSKIP(qPrintable(folder.why()));
+        }
+        {
+            QFile old(folder.filePath(QStringLiteral("kept.out")));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("before");
+        }
+        TableSnapshot table = sample();
+        if (fault == "full at the first write") {
+            for (int i = 0; i < 3000; ++i) {
+                table.rows.push_back(table.rows.front());
+            }
+            folder.fill();
+        } else if (fault == "full at the commit") {
+            folder.fill();  // a small table waits in the write buffer until the commit
+        } else {
+            QVERIFY(folder.makeReadOnly());
+        }
+        const QStringList before =
+            QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& name : {QStringLiteral("fresh.out"), QStringLiteral("kept.out")}) {
+            try {
+                if (writer == "whole file") {
+                    QByteArray bytes(fault == "full at the commit" ? 100 : 300 * 1024, 'x');
+                    writeWholeFile(folder.filePath(name), bytes);
+                } else {
+                    writeExportFile(table, folder.filePath(name),
+                                    writer == "csv" ? ExportFormat::Csv : ExportFormat::Xlsx, ',');
+                }
+                QFAIL(qPrintable(name + " claimed to be written"));
+            } catch (const ExportFailure& failure) {
+                QVERIFY2(failure.message().contains(name), qPrintable(failure.message()));
+            }
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), before);
+        QFile old(folder.filePath(QStringLiteral("kept.out")));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("before"));
     }
 
     void jobReportsProgressAndEnds() {

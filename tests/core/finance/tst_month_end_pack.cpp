@@ -6,6 +6,8 @@
 #include "support/loopback_server.h"
 #include "support/test_main.h"
 
+#include <QDir>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -171,6 +173,35 @@ private slots:
         // ...unless that leaves it less than its share.
         QCOMPARE(pageWidths({112, 250, 112}, {400, 900, 400}, 1000),
                  scaledWidths({112, 250, 112}, 1000));
+    }
+
+    // A number is digits once read from the rows; the copy's file stays in the
+    // pack's folder whatever a number holds.
+    void copiesStayInThePackFolder() {
+        QTemporaryDir parent;
+        const QString folder = makePackFolder(parent.path(), "../month-end");
+        QCOMPARE(QFileInfo(folder).absolutePath(), QFileInfo(parent.path()).absoluteFilePath());
+        QList<PackDocument> documents;
+        for (const char* number : {"../../escaped", "/tmp/x", "..", "a\\b", "CON"}) {
+            PackDocument document;
+            document.row = movement("1", "A");
+            document.number = number;
+            document.printable = true;
+            documents.append(document);
+        }
+        PackFetchers fetchers{addressOf,
+                              [](QUrl) -> QCoro::Task<QByteArray> { co_return "%PDF-1.7"; }};
+        const QList<PackCopy> copies =
+            await(fetchPackCopies(documents, folder, fetchers, std::make_shared<PackCancel>(), {}));
+        QSet<QString> files;
+        for (const PackCopy& copy : copies) {
+            QCOMPARE(copy.outcome, PackCopy::Outcome::Saved);
+            files.insert(copy.file);
+        }
+        QCOMPARE(files.size(), documents.size());
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), documents.size());
+        QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(folder).fileName()});
     }
 
     void packFoldersAreNewEveryTime() {

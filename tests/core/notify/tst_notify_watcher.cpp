@@ -361,6 +361,68 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(m_fake.notifier->shown.isEmpty());
     }
+
+    // A look that began for the previous customer ends after another signed
+    // in: it takes no baseline and shows nothing, so the next customer's first
+    // look records only, and their own changes are told.
+    void aLookFromThePreviousSignInChangesNothing() {
+        auto script = std::make_shared<Script>();
+        script->transports = {transport("1", "P", "x")};
+        WatchSources sources = scripted(script);
+        Gate gate;
+        bool answered = false;
+        bool hold = false;
+        auto plain = sources.transports;
+        sources.transports = [&, plain](Session who, QDate start, QDate end) {
+            return hold ? heldTransports(&gate, &answered) : plain(who, start, end);
+        };
+        NotifyWatcher watcher(session("S-1"), sources, std::make_unique<ManualTimer>());
+        await(watcher.look());
+        QVERIFY(watcher.primed());
+
+        hold = true;
+        auto running = watcher.look();
+        watcher.setSession(session("S-9"));
+        emit gate.opened();  // the previous customer's transport "1", now finished
+        QTRY_VERIFY(answered);
+        QCoreApplication::processEvents();
+        QVERIFY(!watcher.primed());
+        QVERIFY(m_fake.notifier->shown.isEmpty());
+
+        hold = false;
+        script->transports = {transport("2", "P", "x")};
+        await(watcher.look());
+        QVERIFY(watcher.primed());
+        QVERIFY(m_fake.notifier->shown.isEmpty());
+        script->transports = {transport("2", "C", "x")};
+        await(watcher.look());
+        QCOMPARE(titles(m_fake.notifier->shown), QStringList{"Transporte #2: PT:C"});
+    }
+
+    // Notices are cut to a line or two: at their limit exactly, the last
+    // character the ellipsis; a text at the limit stays whole.
+    void longNoticesEndAtTheirLimits() {
+        const auto noticeFor = [](const QString& status, const QString& city) {
+            Row row = transport("4120", "C", "x");
+            row.set("Cidade_Origem", city);
+            WatchEvent event;
+            event.kind = WatchEvent::Kind::TransportStatus;
+            event.id = "4120";
+            event.row = row;
+            return watchNotice(event, "GB", [&status](const Row&) { return status; });
+        };
+        const WatchNotice cut = noticeFor(QString(300, 's'), QString(900, 'c'));
+        QCOMPARE(cut.title.size(), 120);
+        QVERIFY(cut.title.endsWith(QChar(0x2026)));
+        QVERIFY(cut.title.startsWith("Transport #4120: sss"));
+        QCOMPARE(cut.body.size(), 400);
+        QVERIFY(cut.body.endsWith(QString(QChar('c')) + QChar(0x2026)));
+
+        const QString prefix = "Transport #4120: ";
+        const WatchNotice whole = noticeFor(QString(120 - prefix.size(), 's'), "Lisboa");
+        QCOMPARE(whole.title.size(), 120);
+        QVERIFY(whole.title.endsWith('s'));
+    }
 };
 
 CARVELA_TEST_GUILESS_MAIN(TestNotifyWatcher)

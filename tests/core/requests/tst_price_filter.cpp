@@ -34,6 +34,9 @@ private slots:
         QTest::newRow("nothing") << PriceFilter{} << QList<int>{0, 1, 2, 3};
         QTest::newRow("blanks only") << PriceFilter{"   "} << QList<int>{0, 1, 2, 3};
         QTest::newRow("name, any case") << PriceFilter{" ARMAZÉM "} << QList<int>{0};
+        QTest::newRow("accents ignored") << PriceFilter{"armazem sul"} << QList<int>{0};
+        QTest::newRow("accents typed") << PriceFilter{"Évo"} << QList<int>{2};
+        QTest::newRow("accents ignored, no case") << PriceFilter{"EVORA"} << QList<int>{2};
         QTest::newRow("number") << PriceFilter{"304"} << QList<int>{1};
         QTest::newRow("price is not searched") << PriceFilter{"700"} << QList<int>{};
         QTest::newRow("country is not searched") << PriceFilter{"pt"} << QList<int>{};

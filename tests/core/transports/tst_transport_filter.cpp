@@ -105,6 +105,7 @@ void TestTransportFilter::filterAppliesEveryCondition_data() {
     QTest::newRow("search lower-cased row")
         << TransportFilter{.search = "lisboa"} << QList<int>{0, 1, 2, 3};
     QTest::newRow("search across fields") << TransportFilter{.search = "f xab"} << QList<int>{2};
+    QTest::newRow("accents and case ignored") << TransportFilter{.search = "KOLN"} << QList<int>{3};
     QTest::newRow("status exact") << TransportFilter{.status = "F"} << QList<int>{0, 2};
     QTest::newRow("status case") << TransportFilter{.status = "f"} << QList<int>{};
     QTest::newRow("day") << TransportFilter{.selectedDay = QDate(2024, 5, 14)} << QList<int>{0, 2};
@@ -116,9 +117,10 @@ void TestTransportFilter::filterAppliesEveryCondition_data() {
 void TestTransportFilter::filterAppliesEveryCondition() {
     QFETCH(TransportFilter, filter);
     QFETCH(QList<int>, shown);
-    const TransportRows rows(
-        {transport("1770", "F", "2024-05-14"), transport("4120", "P", "2024-05-20"),
-         transport("1771", "F", "2024-05-14", "XAB-1"), transport("9", "C", "2024-06-01")});
+    const TransportRows rows({transport("1770", "F", "2024-05-14"),
+                              transport("4120", "P", "2024-05-20"),
+                              transport("1771", "F", "2024-05-14", "XAB-1"),
+                              transport("9", "C", "2024-06-01", "", "Entregue em Köln")});
     QCOMPARE(rows.filter(filter), shown);
 }
 

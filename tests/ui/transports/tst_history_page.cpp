@@ -354,7 +354,9 @@ void TestHistoryPage::agendaSavesTheShownTransportsAsACalendar() {
     QVERIFY(!QFile::exists(folder.filePath("mine.ics")));
     answer = folder.filePath("missing/folder/mine.ics");
     action->click();
-    QTRY_COMPARE(page.findChild<TransientMessage*>()->text(), "The calendar could not be saved.");
+    // The message names the file and why.
+    QTRY_VERIFY(page.findChild<TransientMessage*>()->text().startsWith(
+        "The calendar could not be saved: mine.ics: "));
 
     // Nothing shown, nothing to export.
     world.rows.clear();
