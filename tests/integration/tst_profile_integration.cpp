@@ -140,6 +140,16 @@ private slots:
         QVERIFY(page->state().profile->pending);
         QVERIFY(page->findChild<QLabel*>("profile-pending")->isVisible());
         QVERIFY(page->input("a:A-100:Localidade")->isReadOnly());
+        // The record as the back office holds it, the proposal beside it.
+        const auto proposalShown = [](EntityProfilePage* shown) {
+            QCOMPARE(shown->input("a:A-100:Localidade")->text(), QStringLiteral("Lisboa"));
+            auto* pending = shown->findChild<QTableView*>("profile-pending-changes");
+            QVERIFY(pending && pending->isVisible());
+            QCOMPARE(pending->model()->rowCount(), 3);
+            QCOMPARE(pending->model()->index(1, ProfileChangesModel::Proposed).data().toString(),
+                     kLocality);
+        };
+        proposalShown(page);
 
         // The stand-in holds the proposal, every letter as typed.
         QJsonObject state = held();
@@ -158,6 +168,11 @@ private slots:
         page->confirm();
         QTest::qWait(200);
         QCOMPARE(held().value("saves").toInt(), 1);
+        close(app);
+        // Opened again while the carrier decides: the same.
+        page = openRecord(app);
+        QVERIFY(page && page->state().profile->pending);
+        proposalShown(page);
         close(app);
 
         // The carrier approves; the record reads back exactly what was typed.

@@ -73,9 +73,11 @@ TesselAnswer TesselAnswer::fromJson(const QJsonObject& line) {
                 continue;
             }
             taken.insert(url);
-            const QJsonValue label = document.value(key::label);
+            // A label that is absent, null or blank would leave a button
+            // without a caption.
+            const QString label = jsonText(document.value(key::label));
             answer.documents.append(
-                {label.isUndefined() ? defaultDocumentLabel() : jsonText(label), url});
+                {label.trimmed().isEmpty() ? defaultDocumentLabel() : label, url});
         }
     }
     const QString extra = jsonText(line.value(key::documentUrl)).trimmed();

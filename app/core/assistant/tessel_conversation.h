@@ -16,6 +16,7 @@ struct TesselEntry {
     std::optional<TesselAnswer> answer;
     bool pending = true;
     bool failed = false;
+    bool stopped = false;       // the user ended the answer while it streamed
     bool rating = false;        // a rating of this answer is being sent
     std::optional<bool> liked;  // the rating last stored
 };

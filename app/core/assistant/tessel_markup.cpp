@@ -63,4 +63,27 @@ TesselAnswerLayout layout(const QString& text) {
     return result;
 }
 
+QString copyText(const QString& text) {
+    const TesselAnswerLayout shown = layout(text);
+    QStringList parts;
+    if (!shown.before.isEmpty()) {
+        parts << shown.before;
+    }
+    if (shown.hasTable()) {
+        QStringList lines;
+        for (const QStringList& row : shown.rows) {
+            QStringList cells;
+            for (const QString& cell : row) {
+                cells << cell.simplified();  // its own tabs and breaks would split the row
+            }
+            lines << cells.join(QLatin1Char('\t'));
+        }
+        parts << lines.join(QLatin1Char('\n'));
+    }
+    if (!shown.after.isEmpty()) {
+        parts << shown.after;
+    }
+    return parts.join(QStringLiteral("\n\n"));
+}
+
 }  // namespace carvela::tessel_markup

@@ -28,6 +28,11 @@ QString plain(const QString& text);
 // whole text as plain text.
 TesselAnswerLayout layout(const QString& text);
 
+// The answer as the clipboard takes it: the plain text as shown, its table
+// as tab-separated lines (a cell's white space runs become one space),
+// the parts apart by a blank line. Never markup.
+QString copyText(const QString& text);
+
 }  // namespace tessel_markup
 
 }  // namespace carvela

@@ -233,12 +233,26 @@ void TesselService::close() {
 }
 
 QCoro::Task<TesselAnswer> TesselService::ask(QString model, QString question, Session session,
-                                             Progress progress) {
+                                             Progress progress,
+                                             std::shared_ptr<Cancellation> stop) {
     // Its failures end the operation before anything is sent.
     const QByteArray body = encode(questionBody(session, question, model));
+    // This question's own cancellation: closing the service or the caller's
+    // stop ends it; stopping it ends no other request.
+    const auto cancellation = std::make_shared<Cancellation>();
+    for (const std::shared_ptr<Cancellation>& source : {m_cancellation, stop}) {
+        if (!source) {
+            continue;
+        }
+        if (source->isCancelled()) {
+            cancellation->cancel();
+        }
+        QObject::connect(source.get(), &Cancellation::cancelled, cancellation.get(),
+                         &Cancellation::cancel);
+    }
     std::exception_ptr failure;
     try {
-        auto reading = streamAnswer(m_client, m_limits, m_cancellation, body, std::move(progress));
+        auto reading = streamAnswer(m_client, m_limits, cancellation, body, std::move(progress));
         co_return co_await std::move(reading);
     } catch (...) {
         failure = std::current_exception();  // mapped below, outside the handler

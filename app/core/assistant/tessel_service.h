@@ -68,9 +68,10 @@ public:
 
     // Sends the question and reads the answer stream; progress texts go to
     // the callback as they arrive. Fails with TesselException (see the
-    // messages below) or CancelledFailure after close().
+    // messages below), or CancelledFailure after close() or once stop is
+    // cancelled (which ends this question's stream alone).
     QCoro::Task<TesselAnswer> ask(QString model, QString question, Session session,
-                                  Progress progress = {});
+                                  Progress progress = {}, std::shared_ptr<Cancellation> stop = {});
     // Sends a rating of an answer.
     QCoro::Task<void> feedback(TesselAnswer answer, QString comment, bool like, QString question,
                                Session session);

@@ -19,6 +19,28 @@ QString numberExtension(const QString& id, const QString& type) {
 
 namespace {
 
+template <typename Item>
+QStringList profileItemKeys(const QList<Item>& items) {
+    QSet<QString> ids;
+    for (const Item& item : items) {
+        ids.insert(item.id);
+    }
+    QSet<QString> taken;
+    QStringList keys;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QString key = items[i].id;
+        if (key.isEmpty() || taken.contains(key)) {
+            key = QStringLiteral("#%1").arg(i + 1);
+            while (ids.contains(key) || taken.contains(key)) {
+                key.prepend(QLatin1Char('#'));
+            }
+        }
+        taken.insert(key);
+        keys.append(key);
+    }
+    return keys;
+}
+
 QString numberLabel(const EntityContactNumber& number) {
     if (number.isEmail()) {
         return QStringLiteral("email");
@@ -38,14 +60,25 @@ QString textOf(const ProfileInputTexts& texts, const ProfileInput& input) {
 
 }  // namespace
 
+QStringList addressKeys(const EntityProfile& profile) {
+    return profileItemKeys(profile.addresses);
+}
+
+QStringList contactKeys(const EntityProfile& profile) {
+    return profileItemKeys(profile.contacts);
+}
+
 QList<ProfileCard> profileCards(const EntityProfile& profile) {
     QList<ProfileCard> cards;
-    for (const auto& address : profile.addresses) {
+    const QStringList addressKey = addressKeys(profile);
+    const QStringList contactKey = contactKeys(profile);
+    for (qsizetype i = 0; i < profile.addresses.size(); ++i) {
+        const EntityAddress& address = profile.addresses[i];
         ProfileCard card{ProfileCard::Kind::Address, address.id, address.editable, {}};
         for (const auto& field : addressFields) {
             const QString element = QString::fromUtf16(field.element);
             ProfileInput input;
-            input.key = profile_key::address(address.id, element);
+            input.key = profile_key::address(addressKey[i], element);
             input.initial = address.value(element);
             input.labelKey = element;
             input.maxLength = field.maxLength;
@@ -55,10 +88,12 @@ QList<ProfileCard> profileCards(const EntityProfile& profile) {
         }
         cards.append(card);
     }
-    for (const auto& contact : profile.contacts) {
+    for (qsizetype i = 0; i < profile.contacts.size(); ++i) {
+        const EntityContact& contact = profile.contacts[i];
+        const QString& key = contactKey[i];
         ProfileCard card{ProfileCard::Kind::Contact, contact.id, contact.editable, {}};
         ProfileInput name;
-        name.key = profile_key::contactName(contact.id);
+        name.key = profile_key::contactName(key);
         name.initial = contact.name;
         name.labelKey = QStringLiteral("name");
         name.maxLength = contactFieldMaxLength;
@@ -67,7 +102,7 @@ QList<ProfileCard> profileCards(const EntityProfile& profile) {
         card.inputs.append(name);
         for (const auto& number : contact.numbers) {
             ProfileInput value;
-            value.key = profile_key::numberValue(contact.id, number.type);
+            value.key = profile_key::numberValue(key, number.type);
             value.initial = number.value;
             value.labelKey = numberLabel(number);
             value.maxLength = contactFieldMaxLength;
@@ -75,13 +110,15 @@ QList<ProfileCard> profileCards(const EntityProfile& profile) {
             value.keyboard = number.isEmail() ? InputKeyboard::Email : InputKeyboard::Phone;
             card.inputs.append(value);
             ProfileInput extension;
-            extension.key = profile_key::numberExtension(contact.id, number.type);
+            extension.key = profile_key::numberExtension(key, number.type);
             extension.initial = number.extension;
             extension.labelKey = QStringLiteral("extension");
             extension.maxLength = contactFieldMaxLength;
             extension.itemEditable = contact.editable;
             extension.keyboard = InputKeyboard::Phone;
-            extension.shown = !number.isEmail();
+            // One the back office holds is shown, so that what goes back with
+            // a changed address is in sight and can be corrected.
+            extension.shown = !number.isEmail() || !number.extension.isEmpty();
             card.inputs.append(extension);
         }
         cards.append(card);
@@ -116,6 +153,9 @@ QSet<QString> invalidInputs(const EntityProfile& profile, const ProfileInputText
             continue;
         }
         for (const auto& input : card.inputs) {
+            if (!input.shown) {
+                continue;  // what the user cannot see never blocks a send
+            }
             const QString text = textOf(texts, input);
             if ((input.required && text.trimmed().isEmpty()) ||
                 characterCount(text.trimmed()) > input.maxLength) {
@@ -130,8 +170,11 @@ ProfileElement buildProposal(const EntityProfile& profile, const ProfileInputTex
     const auto current = [&](const QString& key, const QString& loaded) {
         return texts.value(key, loaded).trimmed();
     };
+    const QStringList addressKey = addressKeys(profile);
+    const QStringList contactKey = contactKeys(profile);
     QList<ProfileElement> addresses;
-    for (const auto& address : profile.addresses) {
+    for (qsizetype i = 0; i < profile.addresses.size(); ++i) {
+        const EntityAddress& address = profile.addresses[i];
         if (!address.editable) {
             continue;
         }
@@ -141,7 +184,7 @@ ProfileElement buildProposal(const EntityProfile& profile, const ProfileInputTex
         for (const auto& field : addressFields) {
             const QString element = QString::fromUtf16(field.element);
             const QString loaded = address.value(element);
-            const QString text = current(profile_key::address(address.id, element), loaded);
+            const QString text = current(profile_key::address(addressKey[i], element), loaded);
             any = any || changed(loaded, text);
             children.append(profileElement(element, text));
         }
@@ -150,16 +193,17 @@ ProfileElement buildProposal(const EntityProfile& profile, const ProfileInputTex
         }
     }
     QList<ProfileElement> contacts;
-    for (const auto& contact : profile.contacts) {
+    for (qsizetype i = 0; i < profile.contacts.size(); ++i) {
+        const EntityContact& contact = profile.contacts[i];
+        const QString& key = contactKey[i];
         if (!contact.editable) {
             continue;
         }
         QList<ProfileElement> numbers;
         for (const auto& number : contact.numbers) {
-            const QString value =
-                current(profile_key::numberValue(contact.id, number.type), number.value);
+            const QString value = current(profile_key::numberValue(key, number.type), number.value);
             const QString extension =
-                current(profile_key::numberExtension(contact.id, number.type), number.extension);
+                current(profile_key::numberExtension(key, number.type), number.extension);
             if (changed(number.value, value) || changed(number.extension, extension)) {
                 numbers.append(ProfileElement::parent(
                     QStringLiteral("Number"),
@@ -169,7 +213,7 @@ ProfileElement buildProposal(const EntityProfile& profile, const ProfileInputTex
                      profileElement(QStringLiteral("Extension"), extension)}));
             }
         }
-        const QString name = current(profile_key::contactName(contact.id), contact.name);
+        const QString name = current(profile_key::contactName(key), contact.name);
         if (numbers.isEmpty() && !changed(contact.name, name)) {
             continue;
         }
@@ -239,6 +283,9 @@ void EntityProfileFormState::loadStarted() {
 void EntityProfileFormState::loadSucceeded(EntityProfile loaded) {
     profile = std::move(loaded);
     locked = false;
+    if (!profile->pending) {
+        proposed.clear();  // approved or rejected meanwhile
+    }
 }
 
 void EntityProfileFormState::loadFailed() {
@@ -266,11 +313,50 @@ void EntityProfileFormState::sendStarted() {
     message.reset();
 }
 
-void EntityProfileFormState::sendSucceeded() {
-    if (profile) {
-        profile->pending = true;
+void EntityProfileFormState::sendSucceeded(const ProfileInputTexts& texts) {
+    if (!profile) {
+        return;
     }
+    proposed.clear();
+    const ProfileInputTexts edits = profileEdits(*profile, texts);
+    for (auto it = edits.cbegin(); it != edits.cend(); ++it) {
+        proposed.insert(it.key(), it.value().trimmed());
+    }
+    profile->pending = true;
 }
+
+QList<ProfileChange> EntityProfileFormState::pendingChanges() const {
+    if (!profile || !profile->pending) {
+        return {};
+    }
+    return profileChanges(*profile, proposed);
+}
+
+namespace sent_proposals {
+
+namespace {
+QHash<QString, ProfileInputTexts>& store() {
+    static QHash<QString, ProfileInputTexts> proposals;
+    return proposals;
+}
+QString storeKey(const QString& sessionKey, const QString& company) {
+    return sessionKey + QLatin1Char('\n') + company;
+}
+}  // namespace
+
+void remember(const QString& sessionKey, const QString& company, ProfileInputTexts proposed) {
+    store().insert(storeKey(sessionKey, company), std::move(proposed));
+}
+
+ProfileInputTexts recall(const QString& sessionKey, const QString& company) {
+    return store().value(storeKey(sessionKey, company));
+}
+
+void forget(const QString& sessionKey, const QString& company) {
+    store().remove(storeKey(sessionKey, company));
+}
+
+}  // namespace sent_proposals
 
 bool EntityProfileFormState::sendFailed(const std::optional<QString>& code) {
     const QString key = code.value_or(QString::fromLatin1(profile_code::saveError));

@@ -23,7 +23,9 @@ struct ProfileInput {
     int maxLength = 0;
     bool itemEditable = false;  // its address or contact is marked editable
     bool required = false;
-    bool shown = true;  // the extension of an e-mail number has no input on screen
+    // An e-mail number's extension has no input on screen unless the record
+    // holds one; an input not shown is never validated and keeps its text.
+    bool shown = true;
     InputKeyboard keyboard = InputKeyboard::Text;
 };
 
@@ -43,6 +45,13 @@ QString numberValue(const QString& id, const QString& type);
 QString numberExtension(const QString& id, const QString& type);
 }  // namespace profile_key
 
+// What the input keys of each address and contact use for its Id: the Id
+// itself, or for an item without one (or with an Id already taken) a mark
+// of its place that no Id of the record has, so that every item keeps
+// inputs of its own.
+QStringList addressKeys(const EntityProfile& profile);
+QStringList contactKeys(const EntityProfile& profile);
+
 // The cards of a record: addresses first, then contacts with their numbers.
 QList<ProfileCard> profileCards(const EntityProfile& profile);
 
@@ -52,8 +61,9 @@ ProfileInputTexts initialTexts(const EntityProfile& profile);
 // Characters as the user counts them (an emoji is one).
 qsizetype characterCount(const QString& text);
 
-// The keys of the inputs that fail validation: of an editable item only, a
-// required input empty after trimming, or any text over its maximum.
+// The keys of the inputs that fail validation: of an editable item only and
+// shown on screen, a required input empty after trimming, or any text over
+// its maximum.
 QSet<QString> invalidInputs(const EntityProfile& profile, const ProfileInputTexts& texts);
 
 // The proposal: Profile with the changed editable addresses (all six fields)
@@ -86,11 +96,15 @@ struct EntityProfileFormState {
     std::optional<QString> message;  // a key of EntityProfileTexts
     bool busy = false;
     bool locked = false;  // no sending until the next successful load
+    // The proposal awaiting approval, as the trimmed texts of the inputs it
+    // changed; the record itself shows what the back office holds.
+    ProfileInputTexts proposed;
 
     // A proposal may be started now.
     bool editable() const;
 
     void loadStarted();
+    // A record without a pending proposal drops the one remembered.
     void loadSucceeded(EntityProfile loaded);
     void loadFailed();  // a profile shown before stays shown
 
@@ -99,11 +113,23 @@ struct EntityProfileFormState {
     // busy, locked), invalid inputs, or nothing to send (message noChanges).
     SendCheck checkSend(const ProfileInputTexts& texts);
     void sendStarted();
-    void sendSucceeded();  // the record shows the proposal as pending
+    // The record stays as it was read, marked pending, with the proposal beside it.
+    void sendSucceeded(const ProfileInputTexts& texts);
+    // The pending proposal's changes against the record shown (current → proposed).
+    QList<ProfileChange> pendingChanges() const;
     // The failure's code (saveError for a failure of any other kind); true
     // when the record must be read again at once (code pending).
     bool sendFailed(const std::optional<QString>& code);
     void finished() { busy = false; }
 };
+
+// Proposals sent during this run, by sign-in and company: the back office
+// says only that a proposal awaits approval, not what it holds, so a page
+// opened again shows it from here. Memory only, like the Session.
+namespace sent_proposals {
+void remember(const QString& sessionKey, const QString& company, ProfileInputTexts proposed);
+ProfileInputTexts recall(const QString& sessionKey, const QString& company);
+void forget(const QString& sessionKey, const QString& company);
+}  // namespace sent_proposals
 
 }  // namespace carvela

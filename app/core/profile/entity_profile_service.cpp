@@ -167,8 +167,8 @@ EntityProfile EntityProfileService::readProfile(const XmlDocument& answer) {
     profile.pending = profileFlag(profileValue(inner, root, u"Pending"));
     bool addressesSeen = false;
     bool contactsSeen = false;
-    // The page keys its inputs by Id: a later item with an Id already read
-    // would share the inputs of the first and be proposed twice. The first stays.
+    // A later item with an Id already read is the same item sent twice: the
+    // first stays. Items without an Id are all kept (the page keys them by place).
     QSet<QString> addressIds;
     QSet<QString> contactIds;
     for (const auto child : inner.childElements(root)) {
@@ -180,7 +180,7 @@ EntityProfile EntityProfileService::readProfile(const XmlDocument& answer) {
                     continue;
                 }
                 EntityAddress read = readAddress(inner, address);
-                if (addressIds.contains(read.id)) {
+                if (!read.id.isEmpty() && addressIds.contains(read.id)) {
                     qCWarning(lcProfile) << "a second address with one Id is left out";
                     continue;
                 }
@@ -194,7 +194,7 @@ EntityProfile EntityProfileService::readProfile(const XmlDocument& answer) {
                     continue;
                 }
                 EntityContact read = readContact(inner, contact);
-                if (contactIds.contains(read.id)) {
+                if (!read.id.isEmpty() && contactIds.contains(read.id)) {
                     qCWarning(lcProfile) << "a second contact with one Id is left out";
                     continue;
                 }

@@ -9,7 +9,9 @@ const TextTableData& EntityProfileTexts::data() {
          "Numero", "Morada2", "Localidade", "Codigo_Postal", "Descricao_Postal", "phone", "mobile",
          "email", "extension", "demo", "noChanges",
          // The review step before sending.
-         "review", "field", "current", "proposed", "edit"},
+         "review", "field", "current", "proposed", "edit",
+         // The title bar's arrows.
+         "back", "refresh"},
         {
             {"PT",
              {"Pedir alteração dos meus dados",
@@ -43,7 +45,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Campo",
               "Atual",
               "Proposto",
-              "Voltar a editar"}},
+              "Voltar a editar",
+              "Voltar às definições",
+              "Atualizar os dados"}},
             {"ES",
              {"Pedir cambios en mis datos",
               "El envío crea una solicitud para aprobación. No cambia la ficha ni los datos de "
@@ -78,7 +82,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Campo",
               "Actual",
               "Propuesto",
-              "Volver a editar"}},
+              "Volver a editar",
+              "Volver a los ajustes",
+              "Actualizar los datos"}},
             {"GL",
              {"Pedir cambios nos meus datos",
               "O envío crea unha solicitude para aprobación. Non cambia a ficha nin os datos de "
@@ -112,7 +118,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Campo",
               "Actual",
               "Proposto",
-              "Volver editar"}},
+              "Volver editar",
+              "Volver aos axustes",
+              "Actualizar os datos"}},
             {"CA",
              {"Demanar canvis de les meves dades",
               "L’enviament crea una sol·licitud per aprovar. No canvia la fitxa ni les dades "
@@ -147,7 +155,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Camp",
               "Actual",
               "Proposat",
-              "Torna a editar"}},
+              "Torna a editar",
+              "Torna als paràmetres",
+              "Actualitza les dades"}},
             {"EU",
              {"Nire datuen aldaketa eskatu",
               "Bidaltzeak onartzeko eskaera bat sortzen du. Ez ditu fitxa ez sarbide-datuak "
@@ -181,7 +191,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Eremua",
               "Oraingoa",
               "Proposatua",
-              "Itzuli editatzera"}},
+              "Itzuli editatzera",
+              "Itzuli ezarpenetara",
+              "Eguneratu datuak"}},
             {"GB",
              {"Request changes to my details",
               "Sending creates a request for approval. It changes neither the record nor your "
@@ -215,7 +227,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Field",
               "Current",
               "Proposed",
-              "Back to editing"}},
+              "Back to editing",
+              "Back to settings",
+              "Refresh the details"}},
             {"FR",
              {"Demander la modification de mes données",
               "L’envoi crée une demande soumise à approbation. Il ne modifie ni la fiche ni les "
@@ -249,7 +263,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Champ",
               "Actuel",
               "Proposé",
-              "Revenir à la saisie"}},
+              "Revenir à la saisie",
+              "Retour aux paramètres",
+              "Actualiser les données"}},
             {"DE",
              {"Änderung meiner Daten beantragen",
               "Das Senden erstellt einen Antrag zur Genehmigung. Es ändert weder den Stammsatz "
@@ -285,7 +301,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Feld",
               "Aktuell",
               "Vorgeschlagen",
-              "Zurück zur Bearbeitung"}},
+              "Zurück zur Bearbeitung",
+              "Zurück zu den Einstellungen",
+              "Daten aktualisieren"}},
             {"IT",
              {"Richiedi la modifica dei miei dati",
               "L’invio crea una richiesta da approvare. Non modifica la scheda né i dati di "
@@ -319,7 +337,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Campo",
               "Attuale",
               "Proposto",
-              "Torna alla modifica"}},
+              "Torna alla modifica",
+              "Torna alle impostazioni",
+              "Aggiorna i dati"}},
             {"NL",
              {"Wijziging van mijn gegevens aanvragen",
               "Verzenden maakt een aanvraag ter goedkeuring. De fiche en de inloggegevens "
@@ -354,7 +374,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Veld",
               "Huidig",
               "Voorgesteld",
-              "Terug naar bewerken"}},
+              "Terug naar bewerken",
+              "Terug naar instellingen",
+              "Gegevens vernieuwen"}},
             {"GA",
              {"Iarr athrú ar mo shonraí",
               "Cruthaíonn an seoladh iarratas le ceadú. Ní athraíonn sé an taifead ná na sonraí "
@@ -389,7 +411,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Réimse",
               "Reatha",
               "Molta",
-              "Ar ais chuig an eagarthóireacht"}},
+              "Ar ais chuig an eagarthóireacht",
+              "Ar ais chuig na socruithe",
+              "Athnuaigh na sonraí"}},
             {"SV",
              {"Begär ändring av mina uppgifter",
               "Att skicka skapar en begäran som ska godkännas. Den ändrar varken registret eller "
@@ -424,7 +448,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Fält",
               "Nuvarande",
               "Föreslaget",
-              "Tillbaka till redigering"}},
+              "Tillbaka till redigering",
+              "Tillbaka till inställningar",
+              "Uppdatera uppgifterna"}},
             {"DA",
              {"Anmod om ændring af mine oplysninger",
               "Afsendelse opretter en anmodning til godkendelse. Den ændrer hverken stamdata "
@@ -458,7 +484,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Felt",
               "Nuværende",
               "Foreslået",
-              "Tilbage til redigering"}},
+              "Tilbage til redigering",
+              "Tilbage til indstillinger",
+              "Opdater oplysningerne"}},
             {"FI",
              {"Pyydä tietojeni muutosta",
               "Lähettäminen luo hyväksyttävän pyynnön. Se ei muuta perustietoja eikä "
@@ -492,7 +520,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Kenttä",
               "Nykyinen",
               "Ehdotettu",
-              "Takaisin muokkaukseen"}},
+              "Takaisin muokkaukseen",
+              "Takaisin asetuksiin",
+              "Päivitä tiedot"}},
             {"NB",
              {"Be om endring av mine opplysninger",
               "Sending oppretter en forespørsel til godkjenning. Den endrer verken registeret "
@@ -526,7 +556,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Felt",
               "Nåværende",
               "Foreslått",
-              "Tilbake til redigering"}},
+              "Tilbake til redigering",
+              "Tilbake til innstillinger",
+              "Oppdater opplysningene"}},
         }};
     return table;
 }

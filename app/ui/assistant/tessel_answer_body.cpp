@@ -6,6 +6,7 @@
 #include "ui/kit/theme.h"
 
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -21,6 +22,49 @@ PlainLabel* selectableText(const QString& text, const QString& name, QWidget* pa
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return label;
 }
+
+// The answer's table, as tall as its rows at the font it is drawn with, and
+// taller by a scroll bar only while it is wider than the bubble.
+class AnswerTable : public QTableView {
+public:
+    using QTableView::QTableView;
+
+    QSize sizeHint() const override {
+        const int frame = 2 * frameWidth();
+        int height = verticalHeader()->length() + frame;
+        if (needsScrollBar(width())) {
+            height += horizontalScrollBar()->sizeHint().height();
+        }
+        return {horizontalHeader()->length() + frame, height};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+    void fitToContents() {
+        resizeColumnsToContents();
+        resizeRowsToContents();
+        updateGeometry();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QTableView::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            fitToContents();
+        }
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        const bool before = needsScrollBar(event->oldSize().width());
+        QTableView::resizeEvent(event);
+        if (needsScrollBar(width()) != before) {
+            updateGeometry();
+        }
+    }
+
+private:
+    bool needsScrollBar(int width) const {
+        return horizontalHeader()->length() > width - 2 * frameWidth();
+    }
+};
 
 }  // namespace
 
@@ -40,7 +84,8 @@ TesselAnswerBody::TesselAnswerBody(const QString& text, QWidget* parent) : QWidg
     if (!layout.hasTable()) {
         return;
     }
-    m_table = new QTableView(this);
+    auto* table = new AnswerTable(this);
+    m_table = table;
     m_table->setObjectName(QStringLiteral("answer-table"));
     m_table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
     // Named by its heading row, which says what its columns hold.
@@ -59,16 +104,23 @@ TesselAnswerBody::TesselAnswerBody(const QString& text, QWidget* parent) : QWidg
         QStringLiteral("QTableView { background: %1; gridline-color: %2; border: 1px solid %2; }"
                        " QTableView::item { padding: 4px 8px; }")
             .arg(transportTheme().surface.name(), transportTheme().fieldBorder.name()));
-    m_table->resizeColumnsToContents();
-    m_table->resizeRowsToContents();
     // As tall as its rows: only the bubble's width makes it scroll (sideways).
-    const int height = m_table->verticalHeader()->length() + 2 * m_table->frameWidth() +
-                       m_table->horizontalScrollBar()->sizeHint().height();
-    m_table->setFixedHeight(height);
+    table->fitToContents();
     m_table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     column->addWidget(m_table);
     if (!layout.after.isEmpty()) {
         column->addWidget(selectableText(layout.after, QStringLiteral("answer-after"), this));
+    }
+}
+
+void TesselAnswerBody::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        // Under style sheets a font does not pass from a widget to its
+        // children by itself: the texts and the table follow the answer's.
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            child->setFont(font());
+        }
     }
 }
 

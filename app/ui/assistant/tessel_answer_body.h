@@ -19,6 +19,9 @@ public:
 
     QTableView* table() const { return m_table; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QTableView* m_table = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/assistant/tessel_page.h"
 
+#include "core/assistant/tessel_markup.h"
 #include "core/backoffice/http_stream.h"
 #include "core/backoffice/session_view.h"
 #include "core/i18n/request_texts.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -158,6 +160,7 @@ struct TesselPage::EntryView {
     QWidget* pendingRow = nullptr;
     PlainLabel* progress = nullptr;
     QLabel* error = nullptr;
+    QLabel* stopped = nullptr;
     QVBoxLayout* answerColumn = nullptr;
     QWidget* answer = nullptr;  // built once the answer is there
     QList<QPair<QPushButton*, TesselDocument>> documents;
@@ -180,6 +183,7 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
       m_welcome(new PlainLabel(this)),
       m_input(new QuestionField([this] { send(); }, this)),
       m_send(new QToolButton(this)),
+      m_stop(new QToolButton(this)),
       m_notice(new TransientMessage(this)) {
     setObjectName(QStringLiteral("tessel-page"));
     const Theme& theme = transportTheme();
@@ -239,6 +243,14 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
     connect(m_send, &QToolButton::clicked, this, &TesselPage::send);
     m_tooltips.append({m_send, QStringLiteral("send")});
     inputRow->addWidget(m_send, 0, Qt::AlignBottom);
+    m_stop->setObjectName(QStringLiteral("tessel-stop"));
+    m_stop->setIcon(chatIcon(ChatIcon::Stop, theme.primary));
+    m_stop->setIconSize(QSize(24, 24));
+    m_stop->setAutoRaise(true);
+    m_stop->hide();
+    connect(m_stop, &QToolButton::clicked, this, &TesselPage::stop);
+    m_tooltips.append({m_stop, QStringLiteral("stop")});
+    inputRow->addWidget(m_stop, 0, Qt::AlignBottom);
     column->addLayout(inputRow);
 
     retranslate();
@@ -338,6 +350,7 @@ void TesselPage::sync() {
     const TesselTexts t = texts();
     const bool busy = m_state.busy;
     m_send->setEnabled(!busy);
+    m_stop->setVisible(m_asking != 0);
     m_model->setEnabled(!busy);
     m_clear->setEnabled(!busy);
     m_tooltips.removeIf([](const auto& entry) { return entry.first.isNull(); });
@@ -418,6 +431,12 @@ void TesselPage::sync() {
             view->error->setStyleSheet(
                 QStringLiteral("color: %1;").arg(transportTheme().error.name()));
             view->answerColumn->addWidget(view->error);
+            view->stopped = new PlainLabel(assistantContent);
+            view->stopped->setObjectName(QStringLiteral("tessel-stopped"));
+            view->stopped->setWordWrap(true);
+            view->stopped->setStyleSheet(
+                QStringLiteral("color: %1;").arg(transportTheme().fieldLabel.name()));
+            view->answerColumn->addWidget(view->stopped);
             view->assistantRow = bubble(kTessel, assistantContent, false);
             view->assistantRow->setObjectName(QStringLiteral("tessel-assistant-%1").arg(id));
 
@@ -440,6 +459,8 @@ void TesselPage::syncEntry(EntryView& view, const TesselEntry& entry) {
     }
     view.error->setVisible(!entry.pending && entry.failed);
     view.error->setText(t("error"));
+    view.stopped->setVisible(entry.stopped);
+    view.stopped->setText(t("stopped"));
     if (entry.answer && !view.answer) {
         buildAnswer(view, entry);
     }
@@ -475,6 +496,9 @@ void TesselPage::buildAnswer(EntryView& view, const TesselEntry& entry) {
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(QStringLiteral("text-align: left;"));
+        // The address it opens, before it is opened (the tool tip as text, never markup).
+        button->setToolTip(Qt::convertFromPlainText(document.url, Qt::WhiteSpaceNormal));
+        button->setAccessibleDescription(document.url);
         connect(button, &QPushButton::clicked, this, [this, document] { openDocument(document); });
         column->addWidget(button, 0, Qt::AlignLeft);
         view.documents.append({button, document});
@@ -483,7 +507,7 @@ void TesselPage::buildAnswer(EntryView& view, const TesselEntry& entry) {
     const QString text = answer.text;
     QToolButton* copy = action(
         int(ChatIcon::Copy), QStringLiteral("copy"),
-        [text] { Platform::clipboard().setText(text); }, box);
+        [text] { Platform::clipboard().setText(tessel_markup::copyText(text)); }, box);
     copy->setObjectName(QStringLiteral("tessel-copy-answer"));
     actions->addWidget(copy);
     view.like = action(
@@ -513,12 +537,33 @@ void TesselPage::send() {
     if (m_state.busy || question.isEmpty()) {
         return;
     }
-    m_input->clearFocus();
+    // The field keeps the keyboard for the next question.
     const quint64 id = m_state.ask(question).id;
+    m_asking = id;
+    m_stopAsking = std::make_shared<Cancellation>();
     m_input->clear();
     sync();
     bottom();
     startTask(this, askTask(id, question), lcAssistantPage());
+}
+
+void TesselPage::stop() {
+    if (m_asking == 0) {
+        return;
+    }
+    const quint64 id = std::exchange(m_asking, 0);
+    // The stream ends on a later turn; its task then finds it is no longer asked for.
+    std::exchange(m_stopAsking, {})->cancel();
+    if (TesselEntry* entry = m_state.find(id)) {
+        entry->pending = false;
+        entry->stopped = true;
+    }
+    const bool hadKeyboard = m_stop->hasFocus();
+    m_state.busy = false;
+    sync();
+    if (hadKeyboard) {
+        m_input->setFocus();
+    }
 }
 
 QCoro::Task<void> TesselPage::askTask(quint64 id, QString question) {
@@ -528,8 +573,8 @@ QCoro::Task<void> TesselPage::askTask(quint64 id, QString question) {
         // Tasks are made first and awaited apart: GCC 12 may destroy the
         // temporaries of a co_await expression twice.
         TesselService::Progress progress = [self, id](const QString& text) {
-            if (!self) {
-                return;
+            if (!self || self->m_asking != id) {
+                return;  // gone, or stopped
             }
             if (TesselEntry* entry = self->m_state.find(id)) {
                 entry->progress = text;
@@ -541,18 +586,21 @@ QCoro::Task<void> TesselPage::askTask(quint64 id, QString question) {
                 self->bottom();
             }
         };
-        auto asking = service().ask(m_state.model, question, m_session, std::move(progress));
+        auto asking =
+            service().ask(m_state.model, question, m_session, std::move(progress), m_stopAsking);
         answer = co_await std::move(asking);
     } catch (const CancelledFailure&) {
-        co_return;  // the page went away
+        co_return;  // the page went away, or the answer was stopped
     } catch (const std::exception& e) {
         if (self) {
             qCWarning(lcAssistantPage).noquote() << "question failed:" << e.what();
         }
     }
-    if (!self) {
-        co_return;
+    if (!self || m_asking != id) {
+        co_return;  // stopped meanwhile: the entry and the page moved on
     }
+    m_asking = 0;
+    m_stopAsking.reset();
     if (TesselEntry* entry = m_state.find(id)) {
         if (answer) {
             entry->answer = std::move(answer);
@@ -669,12 +717,17 @@ void TesselPage::openDocument(const TesselDocument& document) {
 
 QCoro::Task<void> TesselPage::openTask(TesselDocument document) {
     const QUrl url(document.url, QUrl::StrictMode);
-    // Only secure addresses with a host open; anything else is ignored.
-    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-        qCInfo(lcAssistantPage) << "document address ignored";
+    QPointer<TesselPage> self(this);
+    // Web addresses with a host open in the browser; anything else cannot be
+    // opened from here, and the user is told so.
+    const bool web =
+        url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
+    if (!url.isValid() || !web || url.host().isEmpty()) {
+        qCWarning(lcAssistantPage) << "a document address that cannot be opened:"
+                                   << (url.isValid() ? url.scheme() : QStringLiteral("invalid"));
+        notice(texts()("error"));
         co_return;
     }
-    QPointer<TesselPage> self(this);
     bool opened = false;
     try {
         auto opening = Platform::urlLauncher().open(url);

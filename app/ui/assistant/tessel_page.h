@@ -22,6 +22,7 @@ class QVBoxLayout;
 
 namespace carvela {
 
+class Cancellation;
 class TitleBar;
 class TransientMessage;
 
@@ -54,6 +55,9 @@ public:
     void setSession(const Session& session) override;
 
     void send();
+    // Ends the answer that streams: its request is cancelled, its bubble
+    // says so and the page takes a new question at once.
+    void stop();
     void clear();
     void rate(quint64 entry, bool helpful);
     void openDocument(const TesselDocument& document);
@@ -99,10 +103,13 @@ private:
     QLabel* m_welcome;
     QPlainTextEdit* m_input;
     QToolButton* m_send;
+    QToolButton* m_stop;
     TransientMessage* m_notice;
     std::vector<std::unique_ptr<EntryView>> m_views;
     QList<QPair<QPointer<QToolButton>, QString>> m_tooltips;  // buttons and their caption keys
     bool m_bottomScheduled = false;
+    quint64 m_asking = 0;  // the entry whose answer streams, 0 for none
+    std::shared_ptr<Cancellation> m_stopAsking;
 };
 
 }  // namespace carvela

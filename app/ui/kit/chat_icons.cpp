@@ -76,6 +76,10 @@ void draw(QPainter& p, ChatIcon icon) {
             p.drawLine(QPointF(10, 10), QPointF(10, 16.5));
             p.drawLine(QPointF(14, 10), QPointF(14, 16.5));
             break;
+        case ChatIcon::Stop:
+            p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
+            p.drawRoundedRect(QRectF(9, 9, 6, 6), 1, 1);
+            break;
     }
 }
 

@@ -14,6 +14,7 @@ enum class ChatIcon {
     ThumbDown,
     Send,
     Clear,
+    Stop,
 };
 
 QIcon chatIcon(ChatIcon icon, const QColor& colour = transportTheme().primary);

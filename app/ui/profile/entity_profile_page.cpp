@@ -1,7 +1,6 @@
 #include "ui/profile/entity_profile_page.h"
 
 #include "core/backoffice/session_view.h"
-#include "core/i18n/request_texts.h"
 #include "core/platform/task.h"
 #include "core/profile/entity_profile_texts.h"
 #include "ui/kit/navigator.h"
@@ -50,6 +49,25 @@ QString colour(const QColor& c) {
     return c.name();
 }
 
+// A list of changes, current and proposed side by side, as tall as its rows.
+void setUpChangesTable(QTableView* table, ProfileChangesModel* model) {
+    table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
+    table->setModel(model);
+    table->setTextElideMode(Qt::ElideMiddle);
+    table->setWordWrap(true);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setMinimumSectionSize(34);
+    table->setShowGrid(false);
+    table->setAlternatingRowColors(true);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 }  // namespace
 
 EntityProfilePage::EntityProfilePage(Session session, QWidget* parent)
@@ -72,6 +90,7 @@ EntityProfilePage::EntityProfilePage(Session session, QWidget* parent)
       m_reviewNote(new PlainLabel),
       m_reviewTable(new QTableView),
       m_changes(new ProfileChangesModel(this)),
+      m_pendingChanges(new ProfileChangesModel(this)),
       m_confirm(new QPushButton),
       m_edit(new QPushButton),
       m_confirmSpinner(new Spinner(transportTheme().secondary)),
@@ -119,21 +138,7 @@ EntityProfilePage::EntityProfilePage(Session session, QWidget* parent)
     m_reviewTitle->setStyleSheet(
         QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(colour(theme.primary)));
     m_reviewTable->setObjectName(QStringLiteral("profile-changes"));
-    m_reviewTable->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
-    m_reviewTable->setModel(m_changes);
-    m_reviewTable->setTextElideMode(Qt::ElideMiddle);
-    m_reviewTable->setWordWrap(true);
-    m_reviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_reviewTable->setSelectionMode(QAbstractItemView::NoSelection);
-    m_reviewTable->verticalHeader()->hide();
-    m_reviewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_reviewTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_reviewTable->verticalHeader()->setMinimumSectionSize(34);
-    m_reviewTable->setShowGrid(false);
-    m_reviewTable->setAlternatingRowColors(true);
-    m_reviewTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    m_reviewTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_reviewTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setUpChangesTable(m_reviewTable, m_changes);
     m_reviewNote->setObjectName(QStringLiteral("profile-review-note"));
     m_reviewNote->setWordWrap(true);
     m_reviewNote->setStyleSheet(QStringLiteral("color: %1;").arg(colour(theme.fieldLabel)));
@@ -211,15 +216,21 @@ void EntityProfilePage::reload() {
     refresh();
     service();
     const std::shared_ptr<EntityProfileService> running = m_service;
-    load<EntityProfile>([running] { return running->load(); },
-                        [this](EntityProfile profile) {
-                            const ProfileInputTexts edits =
-                                m_state.profile ? profileEdits(*m_state.profile, texts())
-                                                : ProfileInputTexts();
-                            m_state.loadSucceeded(std::move(profile));
-                            buildForm();
-                            restoreEdits(edits);
-                        });
+    load<EntityProfile>(
+        [running] { return running->load(); },
+        [this](EntityProfile profile) {
+            const ProfileInputTexts edits =
+                m_state.profile ? profileEdits(*m_state.profile, texts()) : ProfileInputTexts();
+            m_state.loadSucceeded(std::move(profile));
+            const SessionView who = SessionView::of(session());
+            if (!m_state.profile->pending) {
+                sent_proposals::forget(who.sessionKey, who.company);
+            } else if (m_state.proposed.isEmpty()) {
+                m_state.proposed = sent_proposals::recall(who.sessionKey, who.company);
+            }
+            buildForm();
+            restoreEdits(edits);
+        });
 }
 
 void EntityProfilePage::readStateChanged() {
@@ -295,10 +306,11 @@ void EntityProfilePage::confirm() {
     ProfileElement proposal = buildProposal(*m_state.profile, current);
     m_state.sendStarted();
     refresh();
-    startTask(this, sendProposal(std::move(proposal)), lcProfilePage());
+    startTask(this, sendProposal(std::move(proposal), current), lcProfilePage());
 }
 
-QCoro::Task<void> EntityProfilePage::sendProposal(ProfileElement proposal) {
+QCoro::Task<void> EntityProfilePage::sendProposal(ProfileElement proposal,
+                                                  ProfileInputTexts texts) {
     QPointer<EntityProfilePage> self(this);
     const std::shared_ptr<EntityProfileService> running = m_service;
     bool sent = false;
@@ -318,7 +330,11 @@ QCoro::Task<void> EntityProfilePage::sendProposal(ProfileElement proposal) {
     bool readAgain = false;
     m_reviewing = false;
     if (sent) {
-        m_state.sendSucceeded();
+        // The record as the back office holds it, the proposal beside it.
+        m_state.sendSucceeded(texts);
+        const SessionView who = SessionView::of(session());
+        sent_proposals::remember(who.sessionKey, who.company, m_state.proposed);
+        buildForm();
         m_toast->show(EntityProfileTexts(language())[QStringLiteral("sent")]);
     } else {
         readAgain = m_state.sendFailed(code);
@@ -417,6 +433,7 @@ void EntityProfilePage::buildForm() {
     m_invalid.clear();
     m_captions.removeIf([](const Caption& c) { return c.label.isNull(); });
     m_send = nullptr;
+    m_pendingTable = nullptr;
     const EntityProfile& profile = *m_state.profile;
     const Theme& theme = transportTheme();
 
@@ -430,6 +447,11 @@ void EntityProfilePage::buildForm() {
     m_pending->setStyleSheet(
         QStringLiteral("color: %1; font-weight: 600;").arg(colour(theme.seed)));
     m_recordLayout->addWidget(m_pending);
+    m_pendingChanges->setChanges(m_state.pendingChanges());
+    m_pendingTable = new QTableView(m_record);
+    m_pendingTable->setObjectName(QStringLiteral("profile-pending-changes"));
+    setUpChangesTable(m_pendingTable, m_pendingChanges);
+    m_recordLayout->addWidget(m_pendingTable);
     m_readOnly = caption(QStringLiteral("readOnly"), m_record, "profile-read-only");
     m_recordLayout->addWidget(m_readOnly);
     if (profile.addresses.isEmpty() && profile.contacts.isEmpty()) {
@@ -467,11 +489,13 @@ void EntityProfilePage::restoreEdits(const ProfileInputTexts& edits) {
 
 void EntityProfilePage::retranslate() {
     const EntityProfileTexts texts(language());
-    const RequestTexts request(language());
     titleBar()->setTitle(texts[QStringLiteral("title")]);
-    titleBar()->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("retry")]);
+    titleBar()->setTooltips(texts[QStringLiteral("back")], texts[QStringLiteral("refresh")]);
     m_explain->setText(texts[QStringLiteral("explain")]);
     m_reviewTable->setAccessibleName(texts[QStringLiteral("review")]);
+    if (m_pendingTable) {
+        m_pendingTable->setAccessibleName(texts[QStringLiteral("pending")]);
+    }
     m_demo->setText(texts[QStringLiteral("demo")]);
     for (const Caption& c : std::as_const(m_captions)) {
         if (c.label) {
@@ -486,6 +510,7 @@ void EntityProfilePage::retranslate() {
     m_confirm->setText(texts[QStringLiteral("send")]);
     m_edit->setText(texts[QStringLiteral("edit")]);
     m_changes->setLanguage(language());
+    m_pendingChanges->setLanguage(language());
     refresh();
 }
 
@@ -506,6 +531,8 @@ void EntityProfilePage::refresh() {
     if (profile) {
         if (m_pending)
             m_pending->setVisible(profile->pending);
+        if (m_pendingTable)
+            m_pendingTable->setVisible(m_pendingChanges->rowCount() > 0);
         if (m_readOnly)
             m_readOnly->setVisible(!profile->editable);
         if (m_send) {

@@ -59,7 +59,7 @@ private:
     };
 
     EntityProfileService& service();
-    QCoro::Task<void> sendProposal(ProfileElement proposal);
+    QCoro::Task<void> sendProposal(ProfileElement proposal, ProfileInputTexts texts);
     void buildForm();
     void restoreEdits(const ProfileInputTexts& edits);
     void refresh();
@@ -86,6 +86,8 @@ private:
     QLabel* m_reviewNote;
     QTableView* m_reviewTable;
     ProfileChangesModel* m_changes;
+    ProfileChangesModel* m_pendingChanges;  // the proposal awaiting approval
+    QTableView* m_pendingTable = nullptr;
     QPushButton* m_confirm;
     QPushButton* m_edit;
     Spinner* m_confirmSpinner;

@@ -2,6 +2,8 @@
 
 #include "core/profile/entity_profile_texts.h"
 
+#include <QTextDocument>
+
 namespace carvela {
 
 ProfileChangesModel::ProfileChangesModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -32,6 +34,12 @@ QVariant ProfileChangesModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
         (role != Qt::DisplayRole && role != Qt::ToolTipRole)) {
         return {};
+    }
+    if (role == Qt::ToolTipRole) {
+        // A tool tip that looks like markup is drawn as markup: the texts come
+        // from the record and the user, so they go as escaped plain text.
+        const QString text = data(index, Qt::DisplayRole).toString();
+        return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
     }
     const ProfileChange& change = m_changes[index.row()];
     switch (index.column()) {

@@ -8,7 +8,7 @@ namespace carvela {
 
 // The review step's list: one row per changed field, with the field, its
 // current text and the proposed one side by side. Texts are shown as plain
-// text by the view; the model holds them as they came.
+// text by the view and in tool tips; the model holds them as they came.
 class ProfileChangesModel : public QAbstractTableModel {
     Q_OBJECT
 public:

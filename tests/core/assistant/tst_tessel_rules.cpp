@@ -259,6 +259,14 @@ private slots:
             << ""
             << "<none>"
             << "<none>" << QStringList{"6|5"};
+        QTest::newRow("labels null, empty or blank")
+            << QByteArray(
+                   "{\"attachments\":[{\"url\":\"https://f/a\",\"label\":null},"
+                   "{\"url\":\"https://f/b\",\"label\":\"\"},{\"url\":\"https://f/"
+                   "c\",\"label\":\"  \"}]}")
+            << ""
+            << "<none>"
+            << "<none>" << QStringList{d + "|https://f/a", d + "|https://f/b", d + "|https://f/c"};
         QTest::newRow("attachments not a list")
             << QByteArray("{\"attachments\":{\"url\":\"https://f/a.pdf\"}}") << ""
             << "<none>"
@@ -439,6 +447,24 @@ private slots:
         QCOMPARE(layout.after, after);
     }
 
+    void copiedTextIsPlain_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("markup") << "<p>Saldo &amp; <b>prazo</b></p>"
+                                << "Saldo & prazo";
+        QTest::newRow("a table alone, its cells' own breaks and tabs as spaces")
+            << "<table><tr><th>A</th><th>B</th></tr><tr><td>1\t2</td><td>x\n y</td></tr></table>"
+            << "A\tB\n1 2\tx y";
+        QTest::newRow("text around a table")
+            << "Antes<table><tr><td>1</td></tr></table><p>Depois</p>"
+            << "Antes\n\n1\n\nDepois";
+    }
+    void copiedTextIsPlain() {
+        QFETCH(QString, answer);
+        QFETCH(QString, copied);
+        QCOMPARE(tessel_markup::copyText(answer), copied);
+    }
+
     void tableModel() {
         TesselTableModel model({{"A", "B"}, {"1", "<b>2</b>"}});
         QAbstractItemModelTester tester(&model,
@@ -456,10 +482,10 @@ private slots:
 
     void captionsInEveryLanguage() {
         const TextTableData& table = TesselTexts::data();
-        QCOMPARE(table.keys.size(), 20);
+        QCOMPARE(table.keys.size(), 22);
         for (const Language& language : interfaceLanguages()) {
             QVERIFY2(table.texts.contains(language.code), qPrintable(language.code));
-            QCOMPARE(table.texts[language.code].size(), 20);
+            QCOMPARE(table.texts[language.code].size(), 22);
             QVERIFY(TesselTexts::transportTexts().contains(language.code));
         }
         QCOMPARE(TesselTexts("PT")("error"),

@@ -212,6 +212,25 @@ private slots:
         QCOMPARE(p.contacts[0].numbers[1].type, QStringLiteral("Movel"));
     }
 
+    void itemsWithoutAnIdAreAllKept() {
+        const QString record = QStringLiteral(
+            "<E><RequestOnly>1</RequestOnly><Addresses>"
+            "<Address><Morada1>no Id</Morada1></Address>"
+            "<Address><Id></Id><Morada1>empty Id</Morada1></Address>"
+            "<Address><Id>A-1</Id><Morada1>first</Morada1></Address>"
+            "<Address><Id>A-1</Id><Morada1>repeated</Morada1></Address>"
+            "</Addresses><Contacts>"
+            "<Contact><Name>one</Name></Contact><Contact><Name>two</Name></Contact>"
+            "</Contacts></E>");
+        const EntityProfile p = EntityProfileService::readProfile(parsed(readAnswer(record)));
+        QCOMPARE(p.addresses.size(), 3);
+        QCOMPARE(p.addresses[0].value(u"Morada1"), QStringLiteral("no Id"));
+        QCOMPARE(p.addresses[1].value(u"Morada1"), QStringLiteral("empty Id"));
+        QCOMPARE(p.addresses[2].value(u"Morada1"), QStringLiteral("first"));
+        QCOMPARE(p.contacts.size(), 2);
+        QCOMPARE(p.contacts[1].name, QStringLiteral("two"));
+    }
+
     void nestedDocumentFlags_data() {
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("canEdit");

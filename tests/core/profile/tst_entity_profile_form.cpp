@@ -189,11 +189,88 @@ private slots:
 
         state.loadSucceeded(record());
         state.sendStarted();
-        state.sendSucceeded();
+        state.sendSucceeded(texts);
         state.finished();
         QVERIFY(state.profile->pending);
         QVERIFY(!state.editable());
         QCOMPARE(state.checkSend(texts), EntityProfileFormState::SendCheck::Blocked);
+    }
+
+    void aSentProposalStandsBesideTheRecord() {
+        EntityProfileFormState state;
+        state.loadSucceeded(record());
+        ProfileInputTexts texts = initialTexts(record());
+        texts[QStringLiteral("a:A1:Localidade")] = QStringLiteral(" Porto ");
+        state.sendStarted();
+        state.sendSucceeded(texts);
+        state.finished();
+        // The record keeps what the back office holds; the proposal is apart.
+        QCOMPARE(state.profile->addresses[0].value(u"Localidade"), QStringLiteral("Lisboa"));
+        QCOMPARE(state.proposed,
+                 (ProfileInputTexts{{QStringLiteral("a:A1:Localidade"), QStringLiteral("Porto")}}));
+        const QList<ProfileChange> changes = state.pendingChanges();
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes[0].current, QStringLiteral("Lisboa"));
+        QCOMPARE(changes[0].proposed, QStringLiteral("Porto"));
+
+        // Read again while pending, it stays; once decided, it goes.
+        EntityProfile pending = record();
+        pending.pending = true;
+        state.loadSucceeded(pending);
+        QCOMPARE(state.pendingChanges().size(), 1);
+        state.loadSucceeded(record());
+        QVERIFY(state.proposed.isEmpty());
+        QVERIFY(state.pendingChanges().isEmpty());
+    }
+
+    void sentProposalsAreKeptBySignInAndCompany() {
+        const ProfileInputTexts proposal{{QStringLiteral("c:C1:name"), QStringLiteral("Ana Sá")}};
+        sent_proposals::remember(QStringLiteral("S-1"), QStringLiteral("ATL01"), proposal);
+        QCOMPARE(sent_proposals::recall(QStringLiteral("S-1"), QStringLiteral("ATL01")), proposal);
+        QVERIFY(sent_proposals::recall(QStringLiteral("S-2"), QStringLiteral("ATL01")).isEmpty());
+        QVERIFY(sent_proposals::recall(QStringLiteral("S-1"), QStringLiteral("ITS02")).isEmpty());
+        sent_proposals::forget(QStringLiteral("S-1"), QStringLiteral("ATL01"));
+        QVERIFY(sent_proposals::recall(QStringLiteral("S-1"), QStringLiteral("ATL01")).isEmpty());
+    }
+
+    void itemsWithoutAnIdKeepInputsOfTheirOwn() {
+        EntityProfile p = record();
+        p.addresses = {address(QString(), true, {"Rua X", "1", "", "Porto", "4000", "Porto"}),
+                       address(QString(), true, {"Rua Y", "2", "", "Braga", "4700", "Braga"}),
+                       address(QStringLiteral("#2"), true, {"Rua Z"})};  // an Id like a place mark
+        p.contacts[1].id.clear();
+        const QStringList keys = addressKeys(p);
+        QCOMPARE(keys.size(), 3);
+        QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 3);
+        QCOMPARE(keys[2], QStringLiteral("#2"));
+        QCOMPARE(contactKeys(p)[0], QStringLiteral("C1"));
+        QVERIFY(!contactKeys(p)[1].isEmpty());
+        QCOMPARE(initialTexts(p).size(), 3 * 6 + 7 + 3);
+
+        ProfileInputTexts texts = initialTexts(p);
+        texts[profile_key::address(keys[1], QStringLiteral("Localidade"))] =
+            QStringLiteral("Viana");
+        const QList<ProfileChange> changes = profileChanges(p, texts);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes[0].item, QStringLiteral("Rua Y"));
+        QVERIFY(buildProposal(p, texts).toXml().contains(
+            QStringLiteral("<Address><Id></Id><Version>v</Version><Morada1>Rua Y</Morada1>")));
+    }
+
+    void aHiddenInputNeverBlocksASend() {
+        EntityProfile p = record();
+        // An e-mail whose extension the back office holds, longer than the form takes.
+        p.contacts[0].numbers[2].extension = QString(60, QLatin1Char('9'));
+        const auto cards = profileCards(p);
+        QVERIFY(cards[2].inputs[6].shown);  // held text is shown, so it can be corrected
+        QVERIFY(
+            invalidInputs(p, initialTexts(p)).contains(QStringLiteral("n:C1:E_Mail:extension")));
+
+        p.contacts[0].numbers[2].extension.clear();
+        ProfileInputTexts texts = initialTexts(p);
+        // Whatever an input not on screen holds, it is not validated.
+        texts[QStringLiteral("n:C1:E_Mail:extension")] = QString(60, QLatin1Char('9'));
+        QVERIFY(invalidInputs(p, texts).isEmpty());
     }
 
     void allItemsReadOnlyGivesNoChanges() {

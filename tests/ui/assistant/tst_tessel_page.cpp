@@ -8,14 +8,17 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <QThread>
 #include <QToolButton>
 
@@ -226,21 +229,118 @@ private slots:
         }
         QCOMPARE(labels,
                  (QStringList{"<i>CMR</i> && guia", "Abrir documento", "Inseguro", "Local"}));
-        for (QPushButton* button : buttons) {
+        // Each button says which address it opens, as text.
+        const QStringList urls{"https://files.example/1.pdf", "https://files.example/2.pdf",
+                               "http://files.example/3.pdf", "file:///etc/passwd"};
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i]->accessibleDescription(), urls[i]);
+            QTextDocument tip;
+            tip.setHtml(buttons[i]->toolTip());
+            QCOMPARE(tip.toPlainText(), urls[i]);
+        }
+        // An address the browser is not for is not opened, and the user is told.
+        QTest::mouseClick(buttons[3], Qt::LeftButton);
+        QTRY_COMPARE(m_page->noticeText(),
+                     QStringLiteral("Não foi possível concluir a operação. Tente novamente."));
+        QVERIFY(m_platform.launcher->opened.isEmpty());
+        m_page->notice(QString());
+        // Web addresses, https and http, open through the launcher.
+        for (QPushButton* button : buttons.first(3)) {
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        // Only the https addresses open.
-        QTRY_COMPARE(m_platform.launcher->opened,
-                     (QList<QUrl>{QUrl("https://files.example/1.pdf"),
-                                  QUrl("https://files.example/2.pdf")}));
+        QTRY_COMPARE(
+            m_platform.launcher->opened,
+            (QList<QUrl>{QUrl("https://files.example/1.pdf"), QUrl("https://files.example/2.pdf"),
+                         QUrl("http://files.example/3.pdf")}));
         QCOMPARE(m_page->noticeText(), QString());
         m_platform.launcher->answer = false;
         QTest::mouseClick(buttons.first(), Qt::LeftButton);
         QTRY_COMPARE(m_page->noticeText(),
                      QStringLiteral("Não foi possível concluir a operação. Tente novamente."));
+        // Copy takes the text as shown: the table as tab-separated lines, no markup.
+        QTest::mouseClick(bubble->findChild<QToolButton*>("tessel-copy-answer"), Qt::LeftButton);
+        QCOMPARE(m_platform.clipboard->texts.last(),
+                 QStringLiteral("Antes\n\nNº\tCarga\n#1\t<b>Paletes</b>\n#2\t\n\nDepois"));
         // The default label follows the language.
         m_page->setSession(session("GB"));
         QCOMPARE(buttons[1]->text(), QStringLiteral("Open document"));
+    }
+
+    void theAnswersTableFitsItsRowsAndTheFont() {
+        m_answers["curta"] = reply({{"resposta",
+                                     "<table><tr><td>A</td><td>1</td></tr>"
+                                     "<tr><td>B</td><td>2</td></tr></table>"}});
+        m_answers["larga"] =
+            reply({{"resposta", "<table><tr><td>" + QString(300, QChar('x')) + "</td><td>" +
+                                    QString(300, QChar('y')) + "</td></tr></table>"}});
+        open();
+        ask("curta");
+        QTRY_VERIFY(idle());
+        auto* table = assistantBubble(1)->findChild<QTableView*>("answer-table");
+        const auto rowsHeight = [table] {
+            return table->verticalHeader()->length() + 2 * table->frameWidth();
+        };
+        // As tall as its rows: no strip kept for a scroll bar it does not show.
+        QTRY_COMPARE(table->height(), rowsHeight());
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+        const int before = table->height();
+
+        // A larger font reaches the answer: its rows grow, and the table with them.
+        auto* body = assistantBubble(1)->findChild<QWidget*>("tessel-answer");
+        QFont larger = body->font();
+        larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+        body->setFont(larger);
+        QTRY_VERIFY(table->height() > before);
+        QTRY_COMPARE(table->height(), rowsHeight());
+        QVERIFY(table->verticalHeader()->length() >= 2 * QFontMetrics(larger).height());
+
+        // Wider than the bubble: it scrolls sideways, and only then makes room for the bar.
+        ask("larga");
+        QTRY_VERIFY(idle());
+        auto* wide = assistantBubble(2)->findChild<QTableView*>("answer-table");
+        QTRY_VERIFY(wide->horizontalScrollBar()->isVisible());
+        QTRY_COMPARE(wide->viewport()->height(), wide->verticalHeader()->length());
+    }
+
+    void stoppingAnAnswerWhileItStreams() {
+        m_answers["devagar"] =
+            ScriptedAnswer::stream({{0, line({{"fim", 0}, {"resposta", "A analisar…"}})},
+                                    {20000, line({{"resposta", "tarde demais"}})}});
+        open();
+        auto* stop = child<QToolButton>("tessel-stop");
+        QVERIFY(!stop->isVisible());
+        ask("devagar");
+        QTRY_COMPARE(progressOf(1), QStringLiteral("A analisar…"));
+        QVERIFY(stop->isVisible());
+        QVERIFY(!child<QToolButton>("tessel-send")->isEnabled());
+        QTest::mouseClick(stop, Qt::LeftButton);
+        // Usable at once: the bubble says what happened and a new question goes.
+        QVERIFY(idle());
+        QVERIFY(!stop->isVisible());
+        auto* stopped = assistantBubble(1)->findChild<QLabel*>("tessel-stopped");
+        QVERIFY(stopped->isVisibleTo(m_page.get()));
+        QCOMPARE(stopped->text(), QStringLiteral("Resposta interrompida."));
+        QCOMPARE(progressOf(1), QString());
+        QVERIFY(!assistantBubble(1)->findChild<QLabel*>("tessel-error")->isVisibleTo(m_page.get()));
+        QVERIFY(child<QToolButton>("tessel-send")->isEnabled());
+        QVERIFY(child<QWidget>("tessel-edit")->isEnabled());
+        // The stream itself was cancelled.
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->liveStreams() == 0, 10000);
+        ask("Olá");
+        QTRY_COMPARE(answerOf(2), QStringLiteral("Resposta a Olá"));
+        QVERIFY(!m_page->conversation().entries.first().answer);
+        QVERIFY(stopped->isVisibleTo(m_page.get()));
+    }
+
+    void theQuestionFieldKeepsTheKeyboard() {
+        open();
+        m_page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        input()->setFocus();
+        ask("Olá");
+        QVERIFY(input()->hasFocus());
+        QTRY_VERIFY(idle());
+        QVERIFY(input()->hasFocus());
     }
 
     void aFailedQuestionCanBeEditedAndCopied() {

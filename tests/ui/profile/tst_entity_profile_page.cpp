@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -216,6 +217,102 @@ private slots:
         page->send();
         page->confirm();
         QCOMPARE(m_service->proposals.size(), 1);
+    }
+
+    void aSentProposalStandsBesideTheRecordAsItIs() {
+        auto page = open(kSession);
+        type(*page, "a:A1:Localidade", QStringLiteral("Porto"));
+        click(page.get(), "profile-send");
+        click(page.get(), "profile-confirm");
+        QTRY_VERIFY(!page->state().busy);
+        QCOMPARE(m_service->proposals.size(), 1);
+
+        // Shown now, and on a page opened again while the carrier decides.
+        m_setup = [](FakeService& service) {
+            service.onLoad = [] {
+                EntityProfile p = record();
+                p.pending = true;
+                return p;
+            };
+        };
+        auto again = open(kSession);
+        for (EntityProfilePage* shown : {page.get(), again.get()}) {
+            QVERIFY(child<QWidget>(shown, QStringLiteral("profile-pending"))->isVisible());
+            QCOMPARE(shown->value("a:A1:Localidade"), QStringLiteral("Lisboa"));
+            QVERIFY(shown->input("a:A1:Localidade")->isReadOnly());
+            auto* table = child<QTableView>(shown, QStringLiteral("profile-pending-changes"));
+            QVERIFY(table && table->isVisible());
+            QCOMPARE(table->model()->rowCount(), 1);
+            QCOMPARE(table->model()->index(0, ProfileChangesModel::Current).data().toString(),
+                     QStringLiteral("Lisboa"));
+            QCOMPARE(table->model()->index(0, ProfileChangesModel::Proposed).data().toString(),
+                     QStringLiteral("Porto"));
+        }
+        again.reset();
+
+        // Once the carrier has decided, the record read again has no proposal beside it.
+        m_setup = {};
+        auto decided = open(kSession);
+        QVERIFY(!child<QWidget>(decided.get(), QStringLiteral("profile-pending"))->isVisible());
+        QVERIFY(
+            !child<QWidget>(decided.get(), QStringLiteral("profile-pending-changes"))->isVisible());
+    }
+
+    void titleBarAndReviewSpeakTheRecordsOwnWords() {
+        m_setup = [](FakeService& service) {
+            service.onLoad = [] {
+                EntityProfile p = record();
+                p.addresses[0].values[0].second = QStringLiteral("<b>Rua</b> A");
+                return p;
+            };
+        };
+        auto page = open(kSession);
+        auto* bar = page->findChild<TitleBar*>();
+        QCOMPARE(bar->backButton()->toolTip(), QStringLiteral("Voltar às definições"));
+        QCOMPARE(bar->refreshButton()->toolTip(), QStringLiteral("Atualizar os dados"));
+        page->setSession(kSession.with(QStringLiteral("Lingua"), QStringLiteral("GB")));
+        QCOMPARE(bar->backButton()->toolTip(), QStringLiteral("Back to settings"));
+        QTRY_VERIFY(!page->state().busy);  // read again in the other language
+
+        type(*page, "a:A1:Morada1", QStringLiteral("<i>Nova</i> & <img src=/dev/zero>"));
+        click(page.get(), "profile-send");
+        const QAbstractItemModel* model =
+            child<QTableView>(page.get(), QStringLiteral("profile-changes"))->model();
+        // A tool tip is drawn as markup when it looks like it: it must come out as the text.
+        const auto shownTip = [&](int column) {
+            QTextDocument tip;
+            tip.setHtml(model->index(0, column).data(Qt::ToolTipRole).toString());
+            return tip.toPlainText();
+        };
+        QCOMPARE(shownTip(ProfileChangesModel::Current), QStringLiteral("<b>Rua</b> A"));
+        QCOMPARE(shownTip(ProfileChangesModel::Proposed),
+                 QStringLiteral("<i>Nova</i> & <img src=/dev/zero>"));
+        QVERIFY(shownTip(ProfileChangesModel::Field).endsWith(QStringLiteral("<b>Rua</b> A")));
+    }
+
+    void itemsWithoutAnIdAreAllShownAndEditedApart() {
+        m_setup = [](FakeService& service) {
+            service.onLoad = [] {
+                EntityProfile p = record();
+                p.addresses[0].id.clear();
+                p.addresses[1].id.clear();
+                p.addresses[1].editable = true;
+                p.addresses[1].values[0].second = QStringLiteral("Rua B");
+                return p;
+            };
+        };
+        auto page = open(kSession);
+        const auto cards = page->findChildren<QWidget*>(QStringLiteral("profile-card"));
+        QCOMPARE(cards.size(), 3);
+        QCOMPARE(page->findChildren<QLineEdit*>().size(), 6 + 6 + 5);
+        const QStringList keys = addressKeys(*page->state().profile);
+        type(*page, profile_key::address(keys[1], QStringLiteral("Numero")), QStringLiteral("9"));
+        QCOMPARE(page->value(profile_key::address(keys[0], QStringLiteral("Numero"))),
+                 QStringLiteral("1"));
+        click(page.get(), "profile-send");
+        auto* model = child<QTableView>(page.get(), QStringLiteral("profile-changes"))->model();
+        QCOMPARE(model->rowCount(), 1);
+        QVERIFY(model->index(0, ProfileChangesModel::Field).data().toString().endsWith("Rua B"));
     }
 
     void failuresKeepEveryEdit_data() {
