@@ -428,7 +428,10 @@ void Shell::refresh() {
         m_pageSession = session;
         m_tablet->setPage(m_page);
         if (old) {
+            // Out of the window's tree at once: a page being dropped holds
+            // nothing a later question about unsent input should count.
             old->hide();
+            old->setParent(nullptr);
             old->deleteLater();
         }
         if (hadKeyboard && focused && m_page->isAncestorOf(focused)) {

@@ -219,7 +219,7 @@ private slots:
         QTest::keyClick(model, Qt::Key_Down);  // the medium model
         auto* question = shell->currentPage()->findChild<QPlainTextEdit*>("tessel-question");
         question->setFocus();
-        QTest::keyClicks(question, "Onde está o frete?");
+        QTest::keyClicks(question, "Where is freight 12?");
         QTest::keyClick(question, Qt::Key_Escape);  // the field's own
         QVERIFY(asked.isEmpty());
         QTest::keyClick(question, Qt::Key_1, Qt::AltModifier);
@@ -233,7 +233,7 @@ private slots:
                             [](Unsent what) { return what == Unsent::Typed; }));
         QCOMPARE(shell->state().section, Section::Assistant);
         QCOMPARE(m_logouts, 0);
-        QCOMPARE(question->toPlainText(), QStringLiteral("Onde está o frete?"));
+        QCOMPARE(question->toPlainText(), QStringLiteral("Where is freight 12?"));
 
         discard = true;
         QTest::keyClick(question, Qt::Key_2, Qt::AltModifier);
