@@ -47,6 +47,7 @@ QCoro::Task<bool> askToLeave(QWidget* over, Unsent what, QString language) {
                                 dialog);
     text->setObjectName(QStringLiteral("leave-text"));
     text->setWordWrap(true);
+    text->setMinimumWidth(380);  // a few lines, not a narrow column
     auto* discard = new QPushButton(texts[QStringLiteral("discard")], dialog);
     discard->setObjectName(QStringLiteral("leave-discard"));
     discard->setProperty("role", QStringLiteral("text"));
