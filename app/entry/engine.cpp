@@ -107,7 +107,13 @@ void Engine::frameDone() {
     }
 }
 
-bool Engine::handleTopLevelEvent(QEvent*) {
+bool Engine::handleTopLevelEvent(QEvent* event) {
+    // Closing the window asks first when a page holds something unsent; the
+    // app closes the window itself once the user chose to discard it.
+    if (event->type() == QEvent::Close && m_app && !m_app->mayClose()) {
+        event->ignore();
+        return true;
+    }
     return false;
 }
 

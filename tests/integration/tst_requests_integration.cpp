@@ -19,6 +19,7 @@
 #include "ui/root/app.h"
 #include "ui/shell/mobile_nav.h"
 #include "ui/shell/shell.h"
+#include "ui/shell/tablet_shell.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 
 namespace tst_requests_integration {
 
@@ -186,11 +188,107 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(body->priceList()->readState(), ReadState::Done, 30000);
         body->priceList()->choose(0);
         QVERIFY(body->selection());
-        QTest::keyClick(body->form()->findChild<QLineEdit*>("request-guide"), Qt::Key_Escape);
+        auto* guide = body->form()->findChild<QLineEdit*>("request-guide");
+        guide->setFocus();
+        QTest::keyClick(guide, Qt::Key_Escape);
+        QVERIFY(body->selection());  // Escape in a field is the field's own
+        auto* draft = body->form()->findChild<QPushButton*>("request-draft");
+        draft->setFocus();
+        QTest::keyClick(draft, Qt::Key_Escape);
         QVERIFY(!body->selection());  // back to the list, still in the section
         QCOMPARE(shell->currentPage(), pane);
+        body->priceList()->setFocus();
         QTest::keyClick(body->priceList(), Qt::Key_Escape);
         QTRY_COMPARE(shell->state().section, Section::Menu);
+    }
+
+    // What was typed is never dropped without asking, and crossing the wide
+    // layout's width keeps the form, what was typed, a save in flight and
+    // its answer; a continued draft asks before it closes, as does the window.
+    void typedInputSurvivesTheWidthAndIsNeverDroppedWithoutAsking() {
+        QVERIFY(m_server->resetData());
+        App app;
+        QList<Unsent> asked;
+        bool discard = false;
+        app.navigator()->setLeaveQuestion(
+            [&asked, &discard](QWidget*, Unsent what, QString) -> QCoro::Task<bool> {
+                asked << what;
+                co_return discard;
+            });
+        app.resize(1280, 800);
+        app.show();
+        app.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app));
+        signIn(app);
+        Shell* shell = shellOf(app);
+        shell->open(Section::Request);
+        auto* wide = qobject_cast<TabletRequest*>(shell->currentPage());
+        QVERIFY(wide);
+        RequestPaneBody* body = wide->body();
+        QTRY_COMPARE_WITH_TIMEOUT(body->priceList()->readState(), ReadState::Done, 30000);
+        body->priceList()->choose(0);
+        QPointer<CustomerRequestForm> form = body->form();
+        auto* guide = form->findChild<QLineEdit*>("request-guide");
+        guide->setFocus();
+        QTest::keyClicks(guide, "GT-1");
+        QTest::keyClick(guide, Qt::Key_Escape);  // the field's own
+        QTest::keyClick(guide, Qt::Key_1, Qt::AltModifier);
+        QTest::mouseClick(shell->tabletShell()->findChild<QWidget*>("menu-drafts"), Qt::LeftButton);
+        QTRY_COMPARE(asked, (QList<Unsent>{Unsent::Typed, Unsent::Typed}));
+        QCOMPARE(shell->state().section, Section::Request);
+        QCOMPARE(body->form(), form);
+
+        // A save in flight while the window narrows: its answer shows in the same form.
+        QVERIFY(m_server->fault(
+            R"({"action":"Trans.CustomerRequest.Save","kind":"slow","delayMs":1500})"));
+        form->findChild<QLineEdit*>("request-quantity")->setText("3");
+        form->findChild<QPushButton*>("request-draft")->click();
+        QVERIFY(form->state().saving);
+        app.resize(700, 900);
+        QTRY_VERIFY(qobject_cast<MobileRequest*>(shell->currentPage()));
+        auto* compact = qobject_cast<MobileRequest*>(shell->currentPage());
+        QCOMPARE(compact->body()->body(), body);
+        QCOMPARE(body->form(), form.data());
+        QCOMPARE(guide->text(), QStringLiteral("GT-1"));
+        compact->setFocus();
+        QTest::keyClick(compact, Qt::Key_Escape);
+        QTRY_COMPARE(asked.size(), 3);
+        QCOMPARE(asked.last(), Unsent::Awaiting);
+        static const QRegularExpression saved(QStringLiteral("^Rascunho #([0-9]+) guardado\\.$"));
+        QTRY_VERIFY_WITH_TIMEOUT(saved.match(messageOf(form)).hasMatch(), 30000);
+        QCOMPARE(m_server->received("Trans.CustomerRequest.Save"), 1);
+        QVERIFY(m_server->resetFaults());
+        app.resize(1280, 800);
+        QTRY_VERIFY(qobject_cast<TabletRequest*>(shell->currentPage()));
+        QVERIFY(saved.match(messageOf(form)).hasMatch());
+        // Saved: nothing is left unsent, so the way out asks no more.
+        QTest::mouseClick(shell->tabletShell()->findChild<QWidget*>("menu-drafts"), Qt::LeftButton);
+        QCOMPARE(shell->state().section, Section::Drafts);
+        QCOMPARE(asked.size(), 3);
+
+        // A continued draft: its back arrow, Escape and the window's close ask.
+        auto* drafts = qobject_cast<CustomerRequestsPage*>(shell->currentPage());
+        QTRY_COMPARE_WITH_TIMEOUT(drafts->readState(), ReadState::Done, 30000);
+        QVERIFY(drafts->model()->rowCount() > 0);
+        drafts->continueDraft(drafts->model()->rowAt(0));
+        auto* view = qobject_cast<DraftView*>(app.navigator()->top());
+        QVERIFY(view);
+        auto* phone = view->form()->findChild<QLineEdit*>("request-destination-phone");
+        phone->setFocus();
+        QTest::keyClicks(phone, "9");
+        QTest::keyClick(phone, Qt::Key_Escape);
+        view->findChild<QToolButton*>("back")->click();
+        QVERIFY(!app.close());
+        QTRY_COMPARE(asked.size(), 5);
+        QCOMPARE(app.navigator()->top(), view);
+        QVERIFY(app.isVisible());
+        discard = true;
+        auto* confirm = view->findChild<QPushButton*>("request-confirm");
+        confirm->setFocus();
+        QTest::keyClick(confirm, Qt::Key_Escape);
+        QTRY_COMPARE(app.navigator()->depth(), 1);
+        QCOMPARE(asked.size(), 6);
+        QCOMPARE(m_server->received("Trans.Client.Update"), 0);
     }
 
     void aFaultOnSaveIsReportedAndTheRequestWentOutOnce_data() {

@@ -174,6 +174,9 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
       m_session(context.session),
       m_back(context.back),
       m_seams(std::move(seams)),
+      m_kept(context.keep ? context.keep->get<TesselConversation>(QStringLiteral("assistant"))
+                          : std::make_shared<TesselConversation>()),
+      m_state(*m_kept),
       m_titleBar(new TitleBar(context.back, this)),
       m_clear(new QToolButton(this)),
       m_modelLabel(new PlainLabel(this)),
@@ -203,6 +206,7 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
     m_model->setObjectName(QStringLiteral("tessel-model"));
     m_model->addItem(QString(), QStringLiteral("rapido"));
     m_model->addItem(QString(), QStringLiteral("medio"));
+    m_model->setCurrentIndex(std::max(0, m_model->findData(m_state.model)));
     connect(m_model, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_state.model = m_model->itemData(index).toString(); });
     m_modelLabel->setBuddy(m_model);
@@ -254,6 +258,9 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
     column->addLayout(inputRow);
 
     retranslate();
+    if (!m_state.entries.isEmpty()) {
+        bottom();  // back on the page: the newest exchange in view
+    }
 }
 
 TesselPage::~TesselPage() {
@@ -262,6 +269,25 @@ TesselPage::~TesselPage() {
     if (m_service) {
         m_service->close();
     }
+    // The kept conversation outlives the page: what was on its way ends here,
+    // and a question without its answer can be sent again.
+    for (TesselEntry& entry : m_state.entries) {
+        if (entry.pending) {
+            entry.pending = false;
+            entry.failed = true;
+        }
+        entry.rating = false;
+    }
+    m_state.busy = false;
+}
+
+Unsent TesselPage::unsentInput() const {
+    const bool rating = std::any_of(m_state.entries.cbegin(), m_state.entries.cend(),
+                                    [](const TesselEntry& entry) { return entry.rating; });
+    if (m_state.busy || rating) {
+        return Unsent::Awaiting;
+    }
+    return m_input->toPlainText().trimmed().isEmpty() ? Unsent::None : Unsent::Typed;
 }
 
 void TesselPage::setSession(const Session& session) {

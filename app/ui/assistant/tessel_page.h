@@ -4,6 +4,7 @@
 #include "core/assistant/tessel_service.h"
 #include "core/assistant/tessel_texts.h"
 #include "ui/kit/section_page.h"
+#include "ui/kit/unsent_input.h"
 
 #include <QCoro/QCoroTask>
 #include <QLoggingCategory>
@@ -44,8 +45,10 @@ struct TesselSeams {
 // The conversation with the assistant: a welcome, this visit's exchanges as
 // bubbles, the model choice, live progress while an answer is prepared,
 // answers with their table and documents, copy and re-edit, ratings and the
-// clearing of the history. Leaving the page cancels the question in flight.
-class TesselPage : public SectionPage {
+// clearing of the history. The conversation is kept for the signed-in session
+// (the context's keep); leaving the page cancels the question in flight, which
+// then shows as failed, to be sent again.
+class TesselPage : public SectionPage, public UnsentInput {
     Q_OBJECT
 public:
     TesselPage(const PageContext& context, TesselSeams seams = TesselSeams::standard(),
@@ -65,6 +68,9 @@ public:
     void bottom();
 
     const TesselConversation& conversation() const { return m_state; }
+    // Typed while the question field holds text; awaiting while a question,
+    // a clearing or a rating is on its way.
+    Unsent unsentInput() const override;
     QString noticeText() const;
 
 private:
@@ -91,7 +97,8 @@ private:
     std::function<void()> m_back;
     TesselSeams m_seams;
     std::unique_ptr<TesselService> m_service;
-    TesselConversation m_state;
+    std::shared_ptr<TesselConversation> m_kept;
+    TesselConversation& m_state;  // the kept conversation
 
     TitleBar* m_titleBar;
     QToolButton* m_clear;

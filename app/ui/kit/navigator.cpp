@@ -1,21 +1,100 @@
 #include "ui/kit/navigator.h"
 
+#include "core/platform/task.h"
 #include "ui/kit/section_page.h"
 #include "ui/kit/title_bar.h"
 
-#include <QShortcut>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QStackedLayout>
+#include <QTextEdit>
 
 namespace carvela {
+
+namespace {
+
+// Set while a leave the user confirmed runs: the steps it takes (a page's
+// back arrow that opens another section, say) leave what was discarded.
+bool g_discarding = false;
+
+// A field whose Escape is its own: typing is never a way out of the page.
+bool isTextField(const QWidget* widget) {
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        return combo->isEditable();
+    }
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+           qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+}  // namespace
 
 Navigator::Navigator(QWidget* parent) : QWidget(parent), m_stack(new QStackedLayout(this)) {
     setObjectName(QStringLiteral("navigator"));
     m_stack->setContentsMargins(0, 0, 0, 0);
-    // One Escape for every page of the window; a dialog is a window of its
-    // own and keeps its Escape.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setObjectName(QStringLiteral("back-key"));
-    connect(escape, &QShortcut::activated, this, [this] { goBack(); });
+}
+
+void Navigator::keyPressEvent(QKeyEvent* event) {
+    // One Escape for every page of the window, and the last to see it: the
+    // focused control and an open popup had it first (a dialog is a window
+    // of its own and keeps its Escape); in a text field it stays there.
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (QApplication::activePopupWidget() || isTextField(QApplication::focusWidget())) {
+        return;
+    }
+    goBack();
+}
+
+void Navigator::leave(QWidget* scope, std::function<void()> proceed) {
+    const Unsent what = g_discarding ? Unsent::None : unsentInput(scope);
+    if (what == Unsent::None) {
+        proceed();
+        return;
+    }
+    auto* navigator = qobject_cast<Navigator*>(scope);
+    if (!navigator) {
+        navigator = of(scope);
+    }
+    if (navigator && navigator->m_asking) {
+        return;  // the question is open already
+    }
+    if (navigator) {
+        navigator->m_asking = true;
+    }
+    startTask(navigator ? static_cast<QObject*>(navigator) : scope,
+              askThenLeave(navigator, scope, what, std::move(proceed)));
+}
+
+QCoro::Task<void> Navigator::askThenLeave(QPointer<Navigator> self, QPointer<QWidget> scope,
+                                          Unsent what, std::function<void()> proceed) {
+    // A page shown on its own (no navigator) asks in Portuguese, the fallback.
+    const LeaveQuestion question = self ? self->m_question : LeaveQuestion(askToLeave);
+    const QString language = self ? self->m_language : QStringLiteral("PT");
+    bool discard = false;
+    {
+        const auto answered = qScopeGuard([self] {
+            if (self) {
+                self->m_asking = false;
+            }
+        });
+        auto asking = question(scope, what, language);
+        discard = co_await std::move(asking);
+    }
+    if (!discard || !scope) {
+        co_return;
+    }
+    g_discarding = true;
+    const auto done = qScopeGuard([] { g_discarding = false; });
+    proceed();
 }
 
 bool Navigator::goBack() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ui/kit/unsent_input.h"
+
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QStackedLayout;
 
@@ -37,12 +41,31 @@ public:
     // The navigator that shows this widget, if any.
     static Navigator* of(const QWidget* widget);
 
+    // Runs `proceed` once `scope` may be left: at once when nothing in it is
+    // unsent, otherwise only after the user chose to discard it. The question
+    // is asked through the navigator that shows `scope`, one at a time; what
+    // `proceed` does after a discard is not asked about again.
+    static void leave(QWidget* scope, std::function<void()> proceed);
+    // How that question is asked (tests answer it) and in which language.
+    void setLeaveQuestion(LeaveQuestion question) { m_question = std::move(question); }
+    void setLanguage(const QString& language) { m_language = language; }
+    const QString& language() const { return m_language; }
+
 signals:
     void pagesChanged();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    static QCoro::Task<void> askThenLeave(QPointer<Navigator> self, QPointer<QWidget> scope,
+                                          Unsent what, std::function<void()> proceed);
+
     QStackedLayout* m_stack;
     QWidget* m_root = nullptr;
+    LeaveQuestion m_question = askToLeave;
+    QString m_language = QStringLiteral("PT");
+    bool m_asking = false;
 };
 
 }  // namespace carvela

@@ -3,11 +3,16 @@
 #include "core/backoffice/session.h"
 #include "ui/kit/export_seams.h"
 #include "ui/kit/section.h"
+#include "ui/kit/session_keep.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace carvela {
+
+class SectionPage;
 
 // What the Shell gives every page of a section.
 struct PageContext {
@@ -16,6 +21,11 @@ struct PageContext {
     std::function<void(Section)> open;  // opens any section (the summary's tiles use it)
     // Where a list's export asks for its file (the desktop's dialog).
     ExportSeams exports = ExportSeams::standard();
+    // Kept for the signed-in session, across visits to the page.
+    std::shared_ptr<SessionKeep> keep = std::make_shared<SessionKeep>();
+    // The page of the same section in the other layout, when the window has
+    // just crossed the wide layout's width: the new page takes over its state.
+    QPointer<SectionPage> previous = nullptr;
 };
 
 // A page shown in a section of the Shell.

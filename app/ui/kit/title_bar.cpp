@@ -2,6 +2,7 @@
 
 #include "ui/kit/accessible.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/navigator.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/theme.h"
 
@@ -43,7 +44,10 @@ TitleBar::TitleBar(std::function<void()> back, std::function<void()> refresh, QW
     layout->setSpacing(6);
     if (back) {
         m_back = toolButton(this, "back", lineIcon(LineIcon::Back, theme.primary));
-        connect(m_back, &QToolButton::clicked, this, [back = std::move(back)] { back(); });
+        // Leaving the page asks first when it holds something unsent.
+        connect(m_back, &QToolButton::clicked, this, [this, back = std::move(back)] {
+            Navigator::leave(parentWidget() ? parentWidget() : this, back);
+        });
         layout->addWidget(m_back);
     } else {
         layout->addSpacing(10);

@@ -206,6 +206,19 @@ ProfileInputTexts EntityProfilePage::texts() const {
     return result;
 }
 
+Unsent EntityProfilePage::unsentInput() const {
+    if (!m_state.profile) {
+        return Unsent::None;
+    }
+    if (m_state.busy && !m_loading) {
+        return Unsent::Awaiting;
+    }
+    if (m_state.profile->pending) {
+        return Unsent::None;  // what was typed has been sent
+    }
+    return profileEdits(*m_state.profile, texts()).isEmpty() ? Unsent::None : Unsent::Typed;
+}
+
 void EntityProfilePage::reload() {
     if (m_state.busy) {
         return;  // one load or send at a time

@@ -3,6 +3,7 @@
 #include "core/profile/entity_profile_form.h"
 #include "core/profile/entity_profile_service.h"
 #include "ui/kit/reading_page.h"
+#include "ui/kit/unsent_input.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -26,7 +27,7 @@ class TransientMessage;
 // office marks as editable, reviews the changes side by side and sends them
 // as a proposal for the carrier's approval. Opened as a full-screen view
 // from the Settings screen; the Session's Lingua is the page's language.
-class EntityProfilePage : public ReadingPage {
+class EntityProfilePage : public ReadingPage, public UnsentInput {
     Q_OBJECT
 public:
     explicit EntityProfilePage(Session session, QWidget* parent = nullptr);
@@ -47,6 +48,9 @@ public:
     ProfileInputTexts texts() const;
     bool reviewing() const { return m_reviewing; }
     QLineEdit* input(const QString& key) const { return m_inputs.value(key); }
+    // Typed while an editable field differs from the record as read;
+    // awaiting while a proposal is on its way.
+    Unsent unsentInput() const override;
 
 protected:
     void retranslate() override;

@@ -42,6 +42,7 @@ CustomerRequestForm::CustomerRequestForm(Session session, RequestFormInputs inpu
       m_seams(std::move(seams)) {
     setObjectName(QStringLiteral("request-form"));
     const RequestFormFields initial = RequestFormFields::initial(m_inputs, m_seams.now());
+    m_initial = initial;
     m_loadingDate = initial.loadingDate;
 
     auto* outer = new QVBoxLayout(this);
@@ -300,6 +301,16 @@ RequestFormFields CustomerRequestForm::fields() const {
     f.guide = m_guide.input->text();
     f.loadingDate = m_loadingDate;
     return f;
+}
+
+Unsent CustomerRequestForm::unsentInput() const {
+    if (m_state.saving) {
+        return Unsent::Awaiting;
+    }
+    if (m_state.locked()) {
+        return Unsent::None;  // saved, or locked until the list is checked
+    }
+    return fields() == m_initial ? Unsent::None : Unsent::Typed;
 }
 
 void CustomerRequestForm::render() {

@@ -3,6 +3,7 @@
 #include "core/backoffice/client_service.h"
 #include "core/backoffice/session.h"
 #include "core/requests/request_form_state.h"
+#include "ui/kit/unsent_input.h"
 #include "ui/requests/request_seams.h"
 
 #include <QCoro/QCoroTask>
@@ -27,7 +28,7 @@ class Spinner;
 // in the contacts, quantity, freights, guide and loading date, then saves a
 // draft or confirms. Every save goes out once: a time-out locks the form so
 // that the user checks the request list instead of sending it again.
-class CustomerRequestForm : public QWidget {
+class CustomerRequestForm : public QWidget, public UnsentInput {
     Q_OBJECT
 public:
     // The places sit side by side, and the guide joins the transport row, from this width.
@@ -57,6 +58,9 @@ public:
     // The texts as typed now and the loading date.
     RequestFormFields fields() const;
     bool sideBySide() const { return m_sideBySide; }
+    // Typed while the texts or the date differ from how the form opened and
+    // it can still be saved; awaiting while a save is in flight.
+    Unsent unsentInput() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +85,7 @@ private:
     std::function<void()> m_onDone;
     RequestSeams m_seams;
     RequestFormState m_state;
+    RequestFormFields m_initial;
     FieldErrors m_errors;
     QDate m_loadingDate;
     bool m_sideBySide = true;

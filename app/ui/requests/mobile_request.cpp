@@ -9,9 +9,9 @@
 namespace carvela {
 
 MobileRequest::MobileRequest(const Session& session, std::function<void()> onBack,
-                             RequestSeams seams, QWidget* parent)
+                             RequestSeams seams, QWidget* parent, RequestPaneBody* body)
     : SectionPage(parent),
-      m_body(new MobileRequestBody(session, std::move(onBack), std::move(seams), this)) {
+      m_body(new MobileRequestBody(session, std::move(onBack), std::move(seams), this, body)) {
     setObjectName(QStringLiteral("mobile-request"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

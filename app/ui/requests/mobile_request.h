@@ -6,13 +6,16 @@
 namespace carvela {
 
 class MobileRequestBody;
+class RequestPaneBody;
 
 // The request section of the compact layout; the work is done by its body.
 class MobileRequest : public SectionPage {
     Q_OBJECT
 public:
+    // `body`: as for the body of MobileRequestBody.
     MobileRequest(const Session& session, std::function<void()> onBack,
-                  RequestSeams seams = RequestSeams::standard(), QWidget* parent = nullptr);
+                  RequestSeams seams = RequestSeams::standard(), QWidget* parent = nullptr,
+                  RequestPaneBody* body = nullptr);
 
     void setSession(const Session& session) override;
     bool handleBack() override;

@@ -13,7 +13,7 @@
 namespace carvela {
 
 MobileRequestBody::MobileRequestBody(const Session& session, std::function<void()> onBack,
-                                     RequestSeams seams, QWidget* parent)
+                                     RequestSeams seams, QWidget* parent, RequestPaneBody* body)
     : QWidget(parent) {
     setObjectName(QStringLiteral("mobile-request-body"));
     auto* column = new QVBoxLayout(this);
@@ -30,7 +30,10 @@ MobileRequestBody::MobileRequestBody(const Session& session, std::function<void(
         m_title->backButton()->setObjectName(QStringLiteral("request-pane-back"));
     }
     column->addWidget(m_title);
-    m_body = new RequestPaneBody(session, std::move(onBack), std::move(seams), this);
+    m_body = adoptPaneBody(body, session, this);
+    if (!m_body) {
+        m_body = new RequestPaneBody(session, std::move(onBack), std::move(seams), this);
+    }
     column->addWidget(m_body, 1);
     connect(m_body, &RequestPaneBody::selectionChanged, this, &MobileRequestBody::retranslate);
     retranslate();

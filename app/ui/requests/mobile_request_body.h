@@ -15,8 +15,11 @@ class TitleBar;
 class MobileRequestBody : public QWidget {
     Q_OBJECT
 public:
+    // `body`, when given, is the wide pane's body, taken over with its step,
+    // form and save in flight.
     MobileRequestBody(const Session& session, std::function<void()> onBack,
-                      RequestSeams seams = RequestSeams::standard(), QWidget* parent = nullptr);
+                      RequestSeams seams = RequestSeams::standard(), QWidget* parent = nullptr,
+                      RequestPaneBody* body = nullptr);
 
     void setSession(const Session& session);
     void back();

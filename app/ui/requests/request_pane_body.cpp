@@ -3,6 +3,7 @@
 #include "core/backoffice/session_view.h"
 #include "core/platform/task.h"
 #include "core/requests/price_filter.h"
+#include "ui/kit/navigator.h"
 #include "ui/requests/combined_price_list.h"
 #include "ui/requests/customer_request_form.h"
 
@@ -23,6 +24,18 @@ RequestPaneBody::RequestPaneBody(Session session, std::function<void()> onBack, 
 }
 
 RequestPaneBody::~RequestPaneBody() = default;
+
+RequestPaneBody* adoptPaneBody(RequestPaneBody* body, const Session& session, QWidget* pane) {
+    if (!body) {
+        return nullptr;
+    }
+    body->setParent(pane);
+    body->show();  // a widget given a new parent is hidden until shown
+    if (!(body->session() == session)) {
+        body->setSession(session);
+    }
+    return body;
+}
 
 void RequestPaneBody::showList() {
     if (m_form) {
@@ -82,9 +95,15 @@ void RequestPaneBody::back() {
         }
         return;
     }
-    m_selection.reset();
-    showList();
-    emit selectionChanged();
+    // Back to the list drops the form: asked first when it holds something unsent.
+    Navigator::leave(m_form ? static_cast<QWidget*>(m_form.data()) : this,
+                     [self = QPointer<RequestPaneBody>(this)] {
+                         if (self && self->m_selection) {
+                             self->m_selection.reset();
+                             self->showList();
+                             emit self->selectionChanged();
+                         }
+                     });
 }
 
 void RequestPaneBody::setSession(const Session& session) {

@@ -16,6 +16,12 @@ class QStackedLayout;
 
 namespace carvela {
 
+class RequestPaneBody;
+
+// Moves a pane's body (with its step, form and save in flight) into `pane`,
+// brought up to the Session; null when there is none to move.
+RequestPaneBody* adoptPaneBody(RequestPaneBody* body, const Session& session, QWidget* pane);
+
 // The two steps of requesting a transport: the agreed-price list, then the
 // request form for the chosen price. Shared by the wide and compact panes.
 class RequestPaneBody : public QWidget {

@@ -18,7 +18,7 @@
 namespace carvela {
 
 TabletRequest::TabletRequest(const Session& session, std::function<void()> onBack,
-                             RequestSeams seams, QWidget* parent)
+                             RequestSeams seams, QWidget* parent, RequestPaneBody* body)
     : SectionPage(parent) {
     setObjectName(QStringLiteral("tablet-request"));
     auto* column = new QVBoxLayout(this);
@@ -39,7 +39,10 @@ TabletRequest::TabletRequest(const Session& session, std::function<void()> onBac
     header->addWidget(m_back);
     header->addWidget(m_title, 1);
     column->addLayout(header);
-    m_body = new RequestPaneBody(session, std::move(onBack), std::move(seams), this);
+    m_body = adoptPaneBody(body, session, this);
+    if (!m_body) {
+        m_body = new RequestPaneBody(session, std::move(onBack), std::move(seams), this);
+    }
     column->addWidget(m_body, 1);
     connect(m_back, &QToolButton::clicked, m_body, &RequestPaneBody::back);
     connect(m_body, &RequestPaneBody::selectionChanged, this, &TabletRequest::retranslate);

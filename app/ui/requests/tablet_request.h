@@ -15,8 +15,11 @@ class RequestPaneBody;
 class TabletRequest : public SectionPage {
     Q_OBJECT
 public:
+    // `body`, when given, is the pane of the other layout's body, taken over
+    // with its step, form and save in flight.
     TabletRequest(const Session& session, std::function<void()> onBack,
-                  RequestSeams seams = RequestSeams::standard(), QWidget* parent = nullptr);
+                  RequestSeams seams = RequestSeams::standard(), QWidget* parent = nullptr,
+                  RequestPaneBody* body = nullptr);
 
     void setSession(const Session& session) override;
     bool handleBack() override;

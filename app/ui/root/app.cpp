@@ -10,6 +10,7 @@
 #include "ui/kit/navigator.h"
 #include "ui/kit/test_ribbon.h"
 
+#include <QCloseEvent>
 #include <QDebug>
 #include <QVBoxLayout>
 
@@ -91,6 +92,28 @@ QCoro::Task<void> App::logout() {
     co_await Config::load();
 }
 
+bool App::mayClose() {
+    if (m_closeConfirmed || unsentInput(m_navigator) == Unsent::None) {
+        return true;
+    }
+    Navigator::leave(m_navigator, [self = QPointer<App>(this)] {
+        if (self) {
+            self->m_closeConfirmed = true;
+            self->window()->close();
+        }
+    });
+    return false;
+}
+
+void App::closeEvent(QCloseEvent* event) {
+    // The app's own window (a desktop host asks through mayClose).
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 QString App::loginKey() const {
     return ApiEndpoint::current().text() + QLatin1Char(':') + QString::number(m_state.testCounter);
 }
@@ -129,6 +152,7 @@ void App::rebuildOnce() {
     const RequestTexts texts(interfaceLanguage());
     QLocale::setDefault(texts.locale());
     localize(texts, this);
+    m_navigator->setLanguage(interfaceLanguage());
 
     if (!m_state.session) {
         if (m_shell) {

@@ -45,10 +45,17 @@ public:
     void changeLanguage(const QString& tag);
     void startTest();
     QCoro::Task<void> logout();
+    // Whether the window may close now: true when nothing unsent would be
+    // lost or the user chose to discard it. Otherwise asks, closes the window
+    // itself on discard, and answers false.
+    bool mayClose();
 
 signals:
     // After each rebuild; the host shows the window after the first one.
     void rebuilt();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void initState();
@@ -65,6 +72,7 @@ private:
     QString m_builtLoginKey;
     bool m_rebuilding = false;
     bool m_rebuildAgain = false;
+    bool m_closeConfirmed = false;
     QMetaObject::Connection m_endpointConnection;
 };
 

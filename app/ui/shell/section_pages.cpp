@@ -6,6 +6,7 @@
 #include "ui/requests/confirmed_history_page.h"
 #include "ui/requests/customer_requests_page.h"
 #include "ui/requests/mobile_request.h"
+#include "ui/requests/request_pane_body.h"
 #include "ui/requests/tablet_request.h"
 #include "ui/transports/summary_page.h"
 #include "ui/transports/transport_history_page.h"
@@ -82,14 +83,20 @@ SectionPage* createSectionPage(Section section, const PageContext& context, bool
             return named(new FinancePage(context, true, financeSeams(context)), section);
         case Section::Assistant:
             return named(new TesselPage(context), section);
-        case Section::Request:
+        case Section::Request: {
+            // Across the width the steps, the form and a save in flight go
+            // on in the other layout.
+            RequestPaneBody* body =
+                context.previous ? context.previous->findChild<RequestPaneBody*>() : nullptr;
             if (wide) {
-                return named(
-                    new TabletRequest(context.session, context.back, requestSeams(context)),
-                    section);
+                return named(new TabletRequest(context.session, context.back, requestSeams(context),
+                                               nullptr, body),
+                             section);
             }
-            return named(new MobileRequest(context.session, context.back, requestSeams(context)),
+            return named(new MobileRequest(context.session, context.back, requestSeams(context),
+                                           nullptr, body),
                          section);
+        }
         case Section::Drafts:
             return named(new CustomerRequestsPage(context.session, context.back, true,
                                                   requestSeams(context)),

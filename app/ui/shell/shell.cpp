@@ -53,11 +53,7 @@ Shell::Shell(ShellArgs args, QWidget* parent) : ShellBase(parent), m_args(std::m
     setStyleSheet(themed(QStringLiteral("#shell { background: @page; }")));
 
     auto open = [this](Section section) { this->open(section); };
-    auto logout = [this] {
-        if (m_args.onLogout) {
-            m_args.onLogout();
-        }
-    };
+    auto logout = [this] { this->logout(); };
     const QString code = languageCode();
     m_tablet = new TabletShell(code, Section::Home, open, logout, this);
     m_footer = new AppFooter(code, this);
@@ -153,8 +149,28 @@ void Shell::open(Section section) {
         }
         return;
     }
-    m_state.section = section;
-    refresh();
+    if (m_page && pageKey(section) == m_pageKey) {
+        m_state.section = section;  // the same page: nothing is left
+        refresh();
+        return;
+    }
+    Navigator::leave(m_page ? m_page.data() : static_cast<QWidget*>(this),
+                     [self = QPointer<Shell>(this), section] {
+                         if (self) {
+                             self->m_state.section = section;
+                             self->refresh();
+                         }
+                     });
+}
+
+void Shell::logout() {
+    // Everything the window shows goes: the pages pushed over the Shell too.
+    QWidget* scope = Navigator::of(this);
+    Navigator::leave(scope ? scope : this, [self = QPointer<Shell>(this)] {
+        if (self && self->m_args.onLogout) {
+            self->m_args.onLogout();
+        }
+    });
 }
 
 void Shell::changeLanguage(const QString& tag) {
@@ -291,11 +307,11 @@ void Shell::resizeEvent(QResizeEvent* event) {
 }
 
 bool Shell::eventFilter(QObject* watched, QEvent* event) {
-    const bool key = event->type() == QEvent::KeyPress &&
-                     static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    // The mouse's back button; Escape reaches the navigator, after the
+    // focused control and any popup have had it.
     const bool mouse = event->type() == QEvent::MouseButtonPress &&
                        static_cast<QMouseEvent*>(event)->button() == Qt::BackButton;
-    if ((key || mouse) && !m_state.wide && isVisible()) {
+    if (mouse && !m_state.wide && isVisible()) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && (widget == this || isAncestorOf(widget)) && handleBack()) {
             return true;
@@ -349,8 +365,7 @@ void Shell::focusFirstControl(QWidget* page) {
     page->setFocus(Qt::OtherFocusReason);
 }
 
-QString Shell::pageKey() const {
-    const Section section = m_state.section;
+QString Shell::pageKey(Section section) const {
     const QString number = QString::number(sectionNumber(section));
     if (m_state.wide) {
         if (section == Section::Menu || section == Section::Home) {
@@ -374,23 +389,23 @@ void Shell::refresh() {
     m_tablet->menu()->setHighlighted(m_state.section == Section::Menu ? Section::Home
                                                                       : m_state.section);
 
-    const QString key = pageKey();
+    const QString key = pageKey(m_state.section);
     if (key != m_pageKey || !m_page) {
         QWidget* old = m_page;
+        // The keyboard stays where it was when the page's state moves on
+        // with it, else it goes to the new page's first control.
+        QPointer<QWidget> focused = QApplication::focusWidget();
+        const bool hadKeyboard = old && old->isAncestorOf(focused);
         if (key == QLatin1String("menu")) {
             m_mobileMenu = new MobileMenu(
-                code, [this](Section section) { open(section); },
-                [this] {
-                    if (m_args.onLogout) {
-                        m_args.onLogout();
-                    }
-                });
+                code, [this](Section section) { open(section); }, [this] { logout(); });
             m_page = new MobileMenuPage(m_mobileMenu);
             m_pageSection = Section::Menu;
         } else {
             PageContext context;
             context.session = session;
             context.exports = m_args.exports;
+            context.keep = m_keep;
             context.back = [self = QPointer<Shell>(this)] {
                 if (self) {
                     self->open(Section::Menu);
@@ -403,18 +418,25 @@ void Shell::refresh() {
             };
             const Section section =
                 (wide && m_state.section == Section::Menu) ? Section::Home : m_state.section;
+            if (m_pageSection == section) {
+                context.previous = qobject_cast<SectionPage*>(old);  // only the layout changed
+            }
             m_page = createSectionPage(section, context, wide);
             m_pageSection = section;
         }
         m_pageKey = key;
         m_pageSession = session;
-        const bool hadKeyboard = old && old->isAncestorOf(QApplication::focusWidget());
         m_tablet->setPage(m_page);
         if (old) {
+            // Out of the window's tree at once: a page being dropped holds
+            // nothing a later question about unsent input should count.
             old->hide();
+            old->setParent(nullptr);
             old->deleteLater();
         }
-        if (hadKeyboard) {
+        if (hadKeyboard && focused && m_page->isAncestorOf(focused)) {
+            focused->setFocus(Qt::OtherFocusReason);
+        } else if (hadKeyboard) {
             // The keyboard stays in the page area: the new page's first control.
             focusFirstControl(m_page);
         }

@@ -5,8 +5,10 @@
 #include "ui/kit/navigator.h"
 #include "ui/kit/screens.h"
 #include "ui/kit/section.h"
+#include "ui/kit/session_keep.h"
 
 #include <QPointer>
+#include <memory>
 #include <optional>
 
 class QScrollArea;
@@ -47,6 +49,8 @@ public:
     // Shows what a clicked notice names: a transport's detail over the Shell,
     // a request's list, the documents owed or the agenda.
     void openTarget(const WatchTarget& target);
+    // Signs out, after asking when a page holds something unsent.
+    void logout();
     // The platform's back request; true when the Shell took it: a page with
     // steps of its own goes back one step, else (compact layout, any section
     // but the menu) the menu is shown.
@@ -85,7 +89,7 @@ private:
     // The widgets Tab visits, in reading order.
     QList<QWidget*> tabOrder() const;
     static void focusFirstControl(QWidget* page);
-    QString pageKey() const;
+    QString pageKey(Section section) const;
 
     ShellArgs m_args;
     ShellState m_state;
@@ -99,6 +103,8 @@ private:
     Session m_pageSession;  // the Session the current page was last given
     NotifyCentre* m_notify = nullptr;
     bool m_focused = false;
+    // What the pages keep between visits until sign-out.
+    std::shared_ptr<SessionKeep> m_keep = std::make_shared<SessionKeep>();
 };
 
 }  // namespace carvela

@@ -67,7 +67,9 @@ private:
     FakePlatform m_platform{};
     std::unique_ptr<TesselPage> m_page;
 
-    TesselPage& open(const QString& language = "PT") {
+    TesselPage& open(const QString& language = "PT",
+                     std::shared_ptr<SessionKeep> keep = std::make_shared<SessionKeep>()) {
+        m_page.reset();  // a page before goes first, as when the Shell replaces it
         TesselSeams seams;
         seams.confirmClear = [this](QWidget*, TesselTexts) -> QCoro::Task<bool> {
             co_return m_confirm;
@@ -83,8 +85,9 @@ private:
             limits.feedback = 3s;
             return std::make_unique<TesselService>(std::shared_ptr<HttpClient>(), limits);
         };
-        m_page = std::make_unique<TesselPage>(PageContext{session(language), [] {}, [](Section) {}},
-                                              seams);
+        PageContext context{session(language), [] {}, [](Section) {}};
+        context.keep = std::move(keep);
+        m_page = std::make_unique<TesselPage>(context, seams);
         m_page->resize(900, 700);
         m_page->show();
         return *m_page;
@@ -137,6 +140,39 @@ private slots:
         m_page.reset();
         m_server.reset();
         TesselService::overrideEndpoints({}, {});
+    }
+
+    // The conversation stays for the session (the context's keep) when the
+    // page goes and comes back; a question still on its way counts as
+    // unsent, and once the page has gone it shows as failed, to send again.
+    void theConversationOutlivesThePage() {
+        auto keep = std::make_shared<SessionKeep>();
+        open("PT", keep);
+        ask("Quantos fretes?");
+        QTRY_VERIFY(idle());
+        QCOMPARE(answerOf(1), QStringLiteral("Resposta a Quantos fretes?"));
+        child<QComboBox>("tessel-model")->setCurrentIndex(1);
+        m_answers.insert("Lento?", ScriptedAnswer::stream({{5000, line({{"resposta", "tarde"}})}}));
+        ask("Lento?");
+        QCOMPARE(m_page->unsentInput(), Unsent::Awaiting);
+
+        open("PT", keep);
+        QCOMPARE(answerOf(1), QStringLiteral("Resposta a Quantos fretes?"));
+        QVERIFY(assistantBubble(2)->findChild<QLabel*>("tessel-error")->isVisibleTo(m_page.get()));
+        QVERIFY(idle());
+        QVERIFY(child<QToolButton>("tessel-send")->isEnabled());
+        QCOMPARE(child<QComboBox>("tessel-model")->currentData().toString(),
+                 QStringLiteral("medio"));
+        QCOMPARE(m_page->unsentInput(), Unsent::None);
+        input()->setFocus();
+        QTest::keyClicks(input(), "  ");
+        QCOMPARE(m_page->unsentInput(), Unsent::None);  // blanks are nothing to send
+        QTest::keyClicks(input(), "e agora?");
+        QCOMPARE(m_page->unsentInput(), Unsent::Typed);
+
+        // Another session (another keep) starts with the welcome alone.
+        open("PT");
+        QVERIFY(!assistantBubble(1));
     }
 
     void welcomeAndCaptionsInPlace() {

@@ -458,6 +458,47 @@ private slots:
                  QStringLiteral("Enviar pedido"));
     }
 
+    // Edits not yet proposed are asked about before the page closes (its
+    // back arrow, Escape outside a field); a proposal on its way too; once
+    // sent, the page closes without a question.
+    void editsAreNotDroppedWithoutAsking() {
+        Navigator navigator;
+        navigator.setRoot(new QWidget);
+        QList<Unsent> asked;
+        bool discard = false;
+        navigator.setLeaveQuestion(
+            [&asked, &discard](QWidget*, Unsent what, QString) -> QCoro::Task<bool> {
+                asked << what;
+                co_return discard;
+            });
+        auto* page = new EntityProfilePage(kSession);
+        navigator.push(page);
+        navigator.resize(800, 1400);
+        navigator.show();
+        QTRY_VERIFY(!page->state().busy && page->state().profile);
+        QCOMPARE(page->unsentInput(), Unsent::None);
+        type(*page, "a:A1:Localidade", QStringLiteral("  Lisboa "));  // blanks only
+        QCOMPARE(page->unsentInput(), Unsent::None);
+        type(*page, "a:A1:Localidade", QStringLiteral("Porto"));
+        QTest::keyClick(page->input("a:A1:Localidade"), Qt::Key_Escape);  // the field's own
+        page->findChild<TitleBar*>()->backButton()->click();
+        auto* send = child<QPushButton>(page, QStringLiteral("profile-send"));
+        send->setFocus();
+        QTest::keyClick(send, Qt::Key_Escape);
+        QTRY_COMPARE(asked, (QList<Unsent>{Unsent::Typed, Unsent::Typed}));
+        QCOMPARE(navigator.top(), page);
+        QCOMPARE(page->value("a:A1:Localidade"), QStringLiteral("Porto"));
+
+        click(page, "profile-send");
+        click(page, "profile-confirm");
+        QCOMPARE(page->unsentInput(), Unsent::Awaiting);
+        QTRY_VERIFY(!page->state().busy);
+        QCOMPARE(page->unsentInput(), Unsent::None);
+        page->findChild<TitleBar*>()->backButton()->click();
+        QCOMPARE(navigator.depth(), 1);
+        QCOMPARE(asked.size(), 2);
+    }
+
     void settingsOpensTheRecordInItsLanguage() {
         Navigator navigator;
         navigator.setRoot(new QWidget);

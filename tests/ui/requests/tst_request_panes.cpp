@@ -10,6 +10,8 @@
 #include "ui/requests/request_pane_body.h"
 #include "ui/requests/tablet_request.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +25,15 @@ using namespace carvela::test;
 class TestRequestPanes : public QObject {
     Q_OBJECT
 private:
+    static QDialog* leaveDialog() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("leave-dialog") && w->isVisible()) {
+                return static_cast<QDialog*>(w);
+            }
+        }
+        return nullptr;
+    }
+
     std::shared_ptr<RequestWorld> world() {
         auto w = std::make_shared<RequestWorld>();
         w->prices = {agreedPrice("301", "Paletes"), agreedPrice("304", "Frio")};
@@ -47,11 +58,22 @@ private slots:
         QVERIFY(body->form());
         QCOMPARE(body->form()->combined(), QStringLiteral("304"));
         QCOMPARE(title->text(), QStringLiteral("Novo pedido de transporte"));
-        body->form()->findChild<QLineEdit*>("request-guide")->setText("typed");
+        QTest::keyClicks(body->form()->findChild<QLineEdit*>("request-guide"), "typed");
+
+        // What was typed is not dropped without asking: Escape in the
+        // question stays on the form, discard goes back.
+        QVERIFY(pane.handleBack());
+        QTRY_VERIFY(leaveDialog());
+        QTest::keyClick(leaveDialog(), Qt::Key_Escape);
+        QTRY_VERIFY(!leaveDialog());
+        QVERIFY(body->selection());
+        QCOMPARE(body->form()->findChild<QLineEdit*>("request-guide")->text(), "typed");
+        QVERIFY(pane.handleBack());
+        QTRY_VERIFY(leaveDialog());
+        leaveDialog()->findChild<QPushButton*>("leave-discard")->click();
 
         // Back to a fresh list; the same price again starts a fresh form.
-        QVERIFY(pane.handleBack());
-        QVERIFY(!body->selection());
+        QTRY_VERIFY(!body->selection());
         QCOMPARE(left, 0);
         QTRY_COMPARE(body->priceList()->readState(), ReadState::Done);
         QCOMPARE(w->priceReads, 2);

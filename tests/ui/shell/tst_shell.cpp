@@ -2,6 +2,7 @@
 #include "support/fake_platform.h"
 #include "support/test_main.h"
 #include "ui/kit/navigator.h"
+#include "ui/kit/unsent_input.h"
 #include "ui/root/app.h"
 #include "ui/settings/app_footer.h"
 #include "ui/settings/settings_page.h"
@@ -13,8 +14,10 @@
 #include "ui/shell/tablet_shell.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -195,6 +198,55 @@ private slots:
         save->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(save->hasFocus());
         QVERIFY(save->grab().toImage() != unfocused);
+    }
+
+    // A question being typed is asked about before every way out (Escape, a
+    // section key, the menu, the back arrow, sign-out); staying keeps it.
+    // Coming back finds what the page keeps for the session.
+    void unsentInputIsNeverLeftWithoutAsking() {
+        Shell* shell = make(1000);
+        QList<Unsent> asked;
+        bool discard = false;
+        m_navigator->setLeaveQuestion(
+            [&asked, &discard](QWidget*, Unsent what, QString) -> QCoro::Task<bool> {
+                asked << what;
+                co_return discard;
+            });
+        QTest::keyClick(m_navigator.get(), Qt::Key_7, Qt::AltModifier);
+        QCOMPARE(shell->state().section, Section::Assistant);
+        auto* model = shell->currentPage()->findChild<QComboBox*>("tessel-model");
+        model->setFocus();
+        QTest::keyClick(model, Qt::Key_Down);  // the medium model
+        auto* question = shell->currentPage()->findChild<QPlainTextEdit*>("tessel-question");
+        question->setFocus();
+        QTest::keyClicks(question, "Where is freight 12?");
+        QTest::keyClick(question, Qt::Key_Escape);  // the field's own
+        QVERIFY(asked.isEmpty());
+        QTest::keyClick(question, Qt::Key_1, Qt::AltModifier);
+        QTest::mouseClick(shell->tabletShell()->findChild<MenuRow*>("menu-drafts"), Qt::LeftButton);
+        QTest::mouseClick(shell->tabletShell()->findChild<MenuRow*>("menu-logout"), Qt::LeftButton);
+        shell->currentPage()->findChild<QToolButton*>("back")->click();
+        model->setFocus();
+        QTest::keyClick(model, Qt::Key_Escape);
+        QTRY_COMPARE(asked.size(), 5);
+        QVERIFY(std::all_of(asked.cbegin(), asked.cend(),
+                            [](Unsent what) { return what == Unsent::Typed; }));
+        QCOMPARE(shell->state().section, Section::Assistant);
+        QCOMPARE(m_logouts, 0);
+        QCOMPARE(question->toPlainText(), QStringLiteral("Where is freight 12?"));
+
+        discard = true;
+        QTest::keyClick(question, Qt::Key_2, Qt::AltModifier);
+        QTRY_COMPARE(shell->state().section, Section::Agenda);
+        QTest::keyClick(m_navigator.get(), Qt::Key_7, Qt::AltModifier);
+        model = shell->currentPage()->findChild<QComboBox*>("tessel-model");
+        QCOMPARE(model->currentData().toString(), QStringLiteral("medio"));
+        QCOMPARE(shell->currentPage()->findChild<QPlainTextEdit*>("tessel-question")->toPlainText(),
+                 QString());
+        // Nothing unsent: sign-out asks nothing.
+        QTest::mouseClick(shell->tabletShell()->findChild<MenuRow*>("menu-logout"), Qt::LeftButton);
+        QCOMPARE(m_logouts, 1);
+        QCOMPARE(asked.size(), 6);
     }
 
     void escapeInADialogStaysInTheDialog() {
