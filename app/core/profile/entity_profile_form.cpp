@@ -233,17 +233,21 @@ bool EntityProfileFormState::editable() const {
 
 void EntityProfileFormState::loadStarted() {
     busy = true;
-    message.reset();
+    if (!rereading) {
+        message.reset();
+    }
 }
 
 void EntityProfileFormState::loadSucceeded(EntityProfile loaded) {
     profile = std::move(loaded);
     locked = false;
+    rereading = false;
 }
 
 void EntityProfileFormState::loadFailed() {
     message = QString::fromLatin1(profile_code::loadError);
     locked = true;
+    rereading = false;
 }
 
 EntityProfileFormState::SendCheck EntityProfileFormState::checkSend(
@@ -279,6 +283,12 @@ bool EntityProfileFormState::sendFailed(const std::optional<QString>& code) {
         locked = true;
     }
     return key == QLatin1String(profile_code::pending);
+}
+
+void EntityProfileFormState::sendNotConfirmed() {
+    message = QStringLiteral("notConfirmed");
+    locked = true;
+    rereading = true;
 }
 
 }  // namespace carvela
