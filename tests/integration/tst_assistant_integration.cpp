@@ -208,7 +208,8 @@ private slots:
     // off and the notice says the rating may have been recorded.
     void aRatingWhoseAnswerGoesWrongIsNotSentAgain_data() {
         QTest::addColumn<QString>("kind");
-        for (const char* kind : {"truncated", "lost", "drop", "slow", "refused", "error"}) {
+        for (const char* kind :
+             {"truncated", "lost", "drop", "stall", "slow", "refused", "error", "fault500"}) {
             QTest::newRow(kind) << QString::fromLatin1(kind);
         }
     }
@@ -230,6 +231,9 @@ private slots:
             if (kind == QLatin1String("slow")) {
                 fault.insert("delayMs", 2500);
             }
+            if (kind == QLatin1String("stall")) {
+                fault.insert("delayMs", 200);  // half the answer, then the connection closes
+            }
             QVERIFY(m_server->fault(QJsonDocument(fault).toJson(QJsonDocument::Compact)));
         }
         auto* like = lastBubble()->findChild<QToolButton*>("tessel-like");
@@ -242,7 +246,8 @@ private slots:
         QTest::qWait(kind == QLatin1String("slow") ? 2500 : 300);
 
         const TesselTexts texts(QStringLiteral("PT"));
-        const bool unknown = kind != QLatin1String("refused") && kind != QLatin1String("error");
+        const bool unknown = kind != QLatin1String("refused") && kind != QLatin1String("error") &&
+                             kind != QLatin1String("fault500");
         QCOMPARE(notice, texts(unknown ? QStringLiteral("notConfirmed") : QStringLiteral("error")));
         QCOMPARE(like->isEnabled(), !unknown);
         QCOMPARE(dislike->isEnabled(), !unknown);

@@ -217,7 +217,8 @@ private slots:
     // have arrived and reads the record again, which shows it pending if so.
     void aProposalWhoseAnswerGoesWrongIsNotSentAgain_data() {
         QTest::addColumn<QString>("kind");
-        for (const char* kind : {"truncated", "lost", "drop", "slow", "refused", "error"}) {
+        for (const char* kind :
+             {"truncated", "lost", "drop", "stall", "slow", "refused", "error", "fault500"}) {
             QTest::newRow(kind) << QString::fromLatin1(kind);
         }
     }
@@ -245,6 +246,9 @@ private slots:
             if (kind == QLatin1String("slow")) {
                 fault.insert("delayMs", 2500);
             }
+            if (kind == QLatin1String("stall")) {
+                fault.insert("delayMs", 200);  // half the answer, then the connection closes
+            }
             if (kind == QLatin1String("error")) {
                 fault.insert("text", "4");  // the back office finds a field invalid
             }
@@ -260,7 +264,8 @@ private slots:
         QTest::qWait(kind == QLatin1String("slow") ? 2500 : 300);
 
         const EntityProfileTexts texts(QStringLiteral("PT"));
-        const bool unknown = kind != QLatin1String("refused") && kind != QLatin1String("error");
+        const bool unknown = kind != QLatin1String("refused") && kind != QLatin1String("error") &&
+                             kind != QLatin1String("fault500");
         QCOMPARE(message(&page), unknown                          ? texts["notConfirmed"]
                                  : kind == QLatin1String("error") ? texts["invalid"]
                                                                   : texts["saveError"]);
@@ -277,7 +282,7 @@ private slots:
             if (!pending) {
                 QCOMPARE(page.input("a:A-100:Localidade")->text(), QStringLiteral("Setúbal"));
             }
-        } else if (kind == QLatin1String("refused")) {
+        } else if (kind != QLatin1String("error")) {
             QVERIFY(!page.findChild<QPushButton*>("profile-send")->isEnabled());  // until a refresh
         } else {
             QVERIFY(page.state().editable());  // an invalid proposal may be corrected at once

@@ -203,12 +203,14 @@ private slots:
     // nothing arrived or the back office refused: after a lost, cut or late
     // answer the screen locks and the request list tells what happened.
     static void faultRows(const QString& prefix) {
-        for (const char* kind : {"truncated", "lost", "drop", "slow", "refused", "error"}) {
+        for (const char* kind :
+             {"truncated", "lost", "drop", "stall", "slow", "refused", "error", "fault500"}) {
             QTest::newRow(qPrintable(prefix + QLatin1String(kind))) << QString::fromLatin1(kind);
         }
     }
     static bool outcomeUnknown(const QString& kind) {
-        return kind != QLatin1String("refused") && kind != QLatin1String("error");
+        return kind != QLatin1String("refused") && kind != QLatin1String("error") &&
+               kind != QLatin1String("fault500");
     }
     // The next request of the action misbehaves; "refused" points the
     // endpoint at a closed port. The limit is short: the stand-in's slow
@@ -223,6 +225,9 @@ private slots:
         QJsonObject fault{{"action", action}, {"kind", kind}};
         if (kind == QLatin1String("slow")) {
             fault.insert("delayMs", 2500);
+        }
+        if (kind == QLatin1String("stall")) {
+            fault.insert("delayMs", 200);  // half the answer, then the connection closes
         }
         if (kind == QLatin1String("error")) {
             fault.insert("text", "Pedido recusado");
