@@ -6,6 +6,8 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -55,6 +57,42 @@ TEST_F(FaultTest, EachSoapFaultKindProducesItsFailureOnce) {
         // Only the next answer was affected.
         EXPECT_EQ(value(soap("Trans.Client.History", history(), s), "Error"), "0") << c.kind;
     }
+}
+
+// Lost: the action takes effect, and only then does the connection close.
+TEST_F(FaultTest, ALostAnswerFollowsAnActionThatTookEffect) {
+    std::string s = login();
+    // The requests with neither flag nor transport number: the drafts.
+    auto drafts = [&] {
+        auto text = [](const Row& r, const char* key) {
+            auto found = r.find(key);
+            std::string v = found == r.end() ? std::string() : found->second;
+            v.erase(std::remove_if(v.begin(), v.end(), [](char c) { return c == ' '; }), v.end());
+            std::transform(v.begin(), v.end(), v.begin(),
+                           [](char c) { return char(std::tolower(c)); });
+            return v;
+        };
+        std::vector<std::string> numbers;
+        for (auto& r : rows(soap("Trans.Client.Requests", {{"Language", "PT"}}, s), "Pedido")) {
+            bool flagged = false;
+            for (const char* key : {"Marcado", "Validado", "Rejeitado"}) {
+                flagged = flagged || text(r, key) == "1" || text(r, key) == "true";
+            }
+            const std::string agenda = text(r, "Agenda");
+            if (!flagged && (agenda.empty() || agenda == "0")) {
+                numbers.push_back(r.at("Pedido"));
+            }
+        }
+        return numbers;
+    };
+    const std::vector<std::string> before = drafts();
+    ASSERT_FALSE(before.empty());
+    arm(R"({"action":"Trans.Client.Cancel","kind":"lost"})");
+    Answer lost = soap("Trans.Client.Cancel", {{"Language", "PT"}, {"Pedido", before.front()}}, s);
+    EXPECT_EQ(lost.status, 0);
+    const std::vector<std::string> after = drafts();
+    EXPECT_EQ(after.size() + 1, before.size());
+    EXPECT_EQ(std::find(after.begin(), after.end(), before.front()), after.end());
 }
 
 TEST_F(FaultTest, CountPathSlowAndStallFaults) {

@@ -8,11 +8,14 @@
 #include "core/backoffice/transport_service.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/loopback_server.h"
 #include "support/test_main.h"
 #include "ui/assistant/tessel_page.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -198,6 +201,61 @@ private slots:
 
         QTest::mouseClick(m_page->findChild<QToolButton*>("tessel-clear"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(m_page->conversation().entries.size(), 0, 15000);
+    }
+
+    // A rating whose answer goes wrong: one reaches the stand-in at most;
+    // after a lost, cut or late answer the rating buttons of that answer stay
+    // off and the notice says the rating may have been recorded.
+    void aRatingWhoseAnswerGoesWrongIsNotSentAgain_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind :
+             {"truncated", "lost", "drop", "stall", "slow", "refused", "error", "fault500"}) {
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+        }
+    }
+    void aRatingWhoseAnswerGoesWrongIsNotSentAgain() {
+        QFETCH(QString, kind);
+        TesselLimits limits;
+        limits.feedback = std::chrono::milliseconds(1000);
+        open(limits);
+        ask(QStringLiteral("Quanto devo?"));
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 15000);
+        QVERIFY(last().answer);
+        QVERIFY(m_server->resetFaults());  // the counts from here
+        if (kind == QLatin1String("refused")) {
+            TesselService::overrideEndpoints(
+                m_server->url("/stream"), QUrl(QStringLiteral("https://127.0.0.1:%1/service.asmx")
+                                                   .arg(LoopbackServer::closedPort())));
+        } else {
+            QJsonObject fault{{"action", "IA.PUT_QUESTION"}, {"kind", kind}};
+            if (kind == QLatin1String("slow")) {
+                fault.insert("delayMs", 2500);
+            }
+            if (kind == QLatin1String("stall")) {
+                fault.insert("delayMs", 200);  // half the answer, then the connection closes
+            }
+            QVERIFY(m_server->fault(QJsonDocument(fault).toJson(QJsonDocument::Compact)));
+        }
+        auto* like = lastBubble()->findChild<QToolButton*>("tessel-like");
+        auto* dislike = lastBubble()->findChild<QToolButton*>("tessel-dislike");
+        QTest::mouseClick(like, Qt::LeftButton);
+        QVERIFY(last().rating);
+        QTRY_VERIFY_WITH_TIMEOUT(!last().rating, 15000);
+        const QString notice = m_page->noticeText();
+        TesselService::overrideEndpoints(m_server->url("/stream"), m_server->url("/service.asmx"));
+        QTest::qWait(kind == QLatin1String("slow") ? 2500 : 300);
+
+        const TesselTexts texts(QStringLiteral("PT"));
+        const bool unknown = kind != QLatin1String("refused") && kind != QLatin1String("error") &&
+                             kind != QLatin1String("fault500");
+        QCOMPARE(notice, texts(unknown ? QStringLiteral("notConfirmed") : QStringLiteral("error")));
+        QCOMPARE(like->isEnabled(), !unknown);
+        QCOMPARE(dislike->isEnabled(), !unknown);
+        QTest::mouseClick(like, Qt::LeftButton);  // no second rating while it may be stored
+        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->received("IA.PUT_QUESTION"),
+                                  (kind == QLatin1String("refused") ? 0 : 1) + (unknown ? 0 : 1),
+                                  5000);
     }
 
     void progressIsOnScreenAsItArrives() {

@@ -1,11 +1,14 @@
 #include "backoffice_fixture.h"
 
+#include "core/backoffice/transport_service.h"
 #include "core/backoffice/xml_document.h"
 #include "core/profile/entity_profile_form.h"
 #include "core/profile/entity_profile_service.h"
+#include "core/profile/entity_profile_texts.h"
 #include "core/settings/api_endpoint.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/loopback_server.h"
 #include "support/test_main.h"
 #include "ui/kit/navigator.h"
 #include "ui/profile/entity_profile_page.h"
@@ -22,6 +25,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QUrl>
 
 namespace tst_profile_integration {
 
@@ -221,6 +225,84 @@ private slots:
                  QStringLiteral("Rua Ó Briain, 7"));
         QCOMPARE(EntityProfileService::field(*second, u"Version"), QStringLiteral("5"));
         close(app);
+    }
+
+    // A proposal whose answer goes wrong: one reaches the stand-in at most;
+    // after a lost, cut or late answer the page locks, says the proposal may
+    // have arrived and reads the record again, which shows it pending if so.
+    void aProposalWhoseAnswerGoesWrongIsNotSentAgain_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind :
+             {"truncated", "lost", "drop", "stall", "slow", "refused", "error", "fault500"}) {
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+        }
+    }
+    void aProposalWhoseAnswerGoesWrongIsNotSentAgain() {
+        QFETCH(QString, kind);
+        QVERIFY(m_server->resetData());
+        const Session session =
+            await(TransportService::login(QStringLiteral("ana.silva@cliente.example"),
+                                          QStringLiteral("Carvela#2026")))
+                .with(QStringLiteral("Lingua"), QStringLiteral("PT"));
+        EntityProfilePage page(session);
+        page.resize(1000, 900);
+        page.show();
+        QTRY_VERIFY_WITH_TIMEOUT(page.state().profile && !page.state().busy, 30000);
+        type(&page, "a:A-100:Localidade", QStringLiteral("Setúbal"));
+        click(&page, "profile-send");
+        QVERIFY(page.reviewing());
+
+        HttpClient::setDefaultLimit(std::chrono::milliseconds(1000));
+        if (kind == QLatin1String("refused")) {
+            ApiEndpoint::current().set(QUrl(QStringLiteral("https://127.0.0.1:%1/service.asmx")
+                                                .arg(LoopbackServer::closedPort())));
+        } else {
+            QJsonObject fault{{"action", "Trans.Profile.Save"}, {"kind", kind}};
+            if (kind == QLatin1String("slow")) {
+                fault.insert("delayMs", 2500);
+            }
+            if (kind == QLatin1String("stall")) {
+                fault.insert("delayMs", 200);  // half the answer, then the connection closes
+            }
+            if (kind == QLatin1String("error")) {
+                fault.insert("text", "4");  // the back office finds a field invalid
+            }
+            QVERIFY(m_server->fault(QJsonDocument(fault).toJson(QJsonDocument::Compact)));
+        }
+        const int reads = m_server->received("Trans.Profile.Read");
+        click(&page, "profile-confirm");
+        QVERIFY(page.state().busy);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.state().busy && page.readState() != ReadState::Running,
+                                 30000);
+        HttpClient::setDefaultLimit(std::chrono::seconds(30));
+        ApiEndpoint::current().set(m_server->url("/service.asmx"));
+        QTest::qWait(kind == QLatin1String("slow") ? 2500 : 300);
+
+        const EntityProfileTexts texts(QStringLiteral("PT"));
+        const bool unknown = kind != QLatin1String("refused") && kind != QLatin1String("error") &&
+                             kind != QLatin1String("fault500");
+        QCOMPARE(message(&page), unknown                          ? texts["notConfirmed"]
+                                 : kind == QLatin1String("error") ? texts["invalid"]
+                                                                  : texts["saveError"]);
+        QCOMPARE(m_server->received("Trans.Profile.Save"),
+                 kind == QLatin1String("refused") ? 0 : 1);
+        QVERIFY(held().value("saves").toInt() <= 1);  // never two stored proposals
+        QCOMPARE(m_server->received("Trans.Profile.Read"), reads + (unknown ? 1 : 0));
+        if (unknown) {
+            // The record read again tells: pending when the proposal arrived
+            // before that read, else editable with the edit kept.
+            const bool pending = page.state().profile->pending;
+            QVERIFY(pending || kind != QLatin1String("truncated"));
+            QCOMPARE(page.findChild<QPushButton*>("profile-send")->isVisible(), !pending);
+            if (!pending) {
+                QCOMPARE(page.input("a:A-100:Localidade")->text(), QStringLiteral("Setúbal"));
+            }
+        } else if (kind != QLatin1String("error")) {
+            QVERIFY(!page.findChild<QPushButton*>("profile-send")->isEnabled());  // until a refresh
+        } else {
+            QVERIFY(page.state().editable());  // an invalid proposal may be corrected at once
+        }
+        QVERIFY(m_server->resetFaults());
     }
 };
 

@@ -2,8 +2,10 @@
 #include "core/backoffice/http_request.h"
 #include "core/backoffice/transport_service.h"
 #include "core/platform/task.h"
+#include "core/settings/api_endpoint.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/loopback_server.h"
 #include "support/test_main.h"
 #include "ui/kit/navigator.h"
 #include "ui/requests/combined_price_list.h"
@@ -23,8 +25,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -291,51 +296,152 @@ private slots:
         QCOMPARE(m_server->received("Trans.Client.Update"), 0);
     }
 
-    void aFaultOnSaveIsReportedAndTheRequestWentOutOnce_data() {
-        QTest::addColumn<QByteArray>("fault");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("locked");
-        const QString error = QStringLiteral("Não foi possível guardar o pedido. Tente novamente.");
-        QTest::newRow("dropped after the body")
-            << QByteArray(R"({"action":"Trans.CustomerRequest.Save","kind":"drop"})") << error
-            << false;
-        QTest::newRow("slow past the limit")
-            << QByteArray(R"({"action":"Trans.CustomerRequest.Save","kind":"slow","delayMs":2500})")
-            << QStringLiteral(
-                   "A resposta demorou demasiado. Confirme nos pedidos se foi guardado "
-                   "antes de repetir.")
-            << true;
-        QTest::newRow("500") << QByteArray(
-                                    R"({"action":"Trans.CustomerRequest.Save","kind":"fault500"})")
-                             << error << false;
+    // How a save, an update or a cancel ends when its answer goes wrong. One
+    // request reaches the stand-in at most; a second is offered only when
+    // nothing arrived or the back office refused: after a lost, cut or late
+    // answer the screen locks and the request list tells what happened.
+    static void faultRows(const QString& prefix) {
+        for (const char* kind :
+             {"truncated", "lost", "drop", "stall", "slow", "refused", "error", "fault500"}) {
+            QTest::newRow(qPrintable(prefix + QLatin1String(kind))) << QString::fromLatin1(kind);
+        }
     }
-    void aFaultOnSaveIsReportedAndTheRequestWentOutOnce() {
-        QFETCH(QByteArray, fault);
-        QFETCH(QString, message);
-        QFETCH(bool, locked);
-        QVERIFY(m_server->resetData());
-        const Session session =
-            await(TransportService::login(QStringLiteral("ana.silva@cliente.example"),
-                                          QStringLiteral("Carvela#2026")))
-                .with(QStringLiteral("Lingua"), QStringLiteral("PT"));
-        TabletRequest pane(session, [] {});
-        pane.resize(1100, 800);
-        pane.show();
-        QTRY_COMPARE_WITH_TIMEOUT(pane.body()->priceList()->readState(), ReadState::Done, 30000);
-        pane.body()->priceList()->choose(3);
-        CustomerRequestForm* form = pane.body()->form();
-        fill(form);
-        QVERIFY(m_server->fault(fault));
-        // Short only for the save (the stand-in waits 2.5 s on a slow one).
+    static bool outcomeUnknown(const QString& kind) {
+        return kind != QLatin1String("refused") && kind != QLatin1String("error") &&
+               kind != QLatin1String("fault500");
+    }
+    // The next request of the action misbehaves; "refused" points the
+    // endpoint at a closed port. The limit is short: the stand-in's slow
+    // answer comes after 2.5 s.
+    bool arm(const QString& action, const QString& kind) {
         HttpClient::setDefaultLimit(std::chrono::milliseconds(1000));
-        form->findChild<QPushButton*>("request-draft")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(messageOf(form), message, 30000);
+        if (kind == QLatin1String("refused")) {
+            ApiEndpoint::current().set(QUrl(QStringLiteral("https://127.0.0.1:%1/service.asmx")
+                                                .arg(LoopbackServer::closedPort())));
+            return true;
+        }
+        QJsonObject fault{{"action", action}, {"kind", kind}};
+        if (kind == QLatin1String("slow")) {
+            fault.insert("delayMs", 2500);
+        }
+        if (kind == QLatin1String("stall")) {
+            fault.insert("delayMs", 200);  // half the answer, then the connection closes
+        }
+        if (kind == QLatin1String("error")) {
+            fault.insert("text", "Pedido recusado");
+        }
+        return m_server->fault(QJsonDocument(fault).toJson(QJsonDocument::Compact));
+    }
+    void disarm(const QString& kind) {
         HttpClient::setDefaultLimit(std::chrono::seconds(30));
-        QCOMPARE(form->state().timedOut, locked);
-        QCOMPARE(form->findChild<QPushButton*>("request-draft")->isVisible(), !locked);
-        // Wait past the stand-in's own delay: nothing was sent a second time.
-        QTest::qWait(3000);
-        QCOMPARE(m_server->received("Trans.CustomerRequest.Save"), 1);
+        ApiEndpoint::current().set(m_server->url("/service.asmx"));
+        // Past the stand-in's own delay: nothing is sent a second time meanwhile.
+        QTest::qWait(kind == QLatin1String("slow") ? 2500 : 300);
+    }
+    static Session signedIn() {
+        return await(TransportService::login(QStringLiteral("ana.silva@cliente.example"),
+                                             QStringLiteral("Carvela#2026")))
+            .with(QStringLiteral("Lingua"), QStringLiteral("PT"));
+    }
+
+    void aSaveWhoseAnswerGoesWrongIsNotOfferedAgain_data() {
+        QTest::addColumn<QString>("kind");
+        faultRows(QStringLiteral("new request, "));
+        faultRows(QStringLiteral("continued draft, "));
+    }
+    void aSaveWhoseAnswerGoesWrongIsNotOfferedAgain() {
+        QFETCH(QString, kind);
+        const bool draft = QString::fromLatin1(QTest::currentDataTag()).startsWith("continued");
+        const QString action = draft ? QStringLiteral("Trans.Client.Update")
+                                     : QStringLiteral("Trans.CustomerRequest.Save");
+        QVERIFY(m_server->resetData());
+        const Session session = signedIn();
+        std::unique_ptr<TabletRequest> pane;
+        std::unique_ptr<CustomerRequestsPage> drafts;
+        QPointer<DraftView> view;
+        CustomerRequestForm* form = nullptr;
+        if (draft) {
+            drafts = std::make_unique<CustomerRequestsPage>(
+                session, [] {}, true);
+            drafts->resize(1100, 800);
+            drafts->show();
+            QTRY_COMPARE_WITH_TIMEOUT(drafts->readState(), ReadState::Done, 30000);
+            QVERIFY(drafts->model()->rowCount() > 0);
+            drafts->continueDraft(drafts->model()->rowAt(0));
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* shown = qobject_cast<DraftView*>(w)) {
+                    view = shown;
+                }
+            }
+            QVERIFY(view);
+            form = view->form();
+        } else {
+            pane = std::make_unique<TabletRequest>(session, [] {});
+            pane->resize(1100, 800);
+            pane->show();
+            QTRY_COMPARE_WITH_TIMEOUT(pane->body()->priceList()->readState(), ReadState::Done,
+                                      30000);
+            pane->body()->priceList()->choose(3);
+            form = pane->body()->form();
+        }
+        fill(form);
+        const int reads = m_server->received("Trans.Client.Requests");
+        QVERIFY(arm(action, kind));
+        form->findChild<QPushButton*>("request-draft")->click();
+        QVERIFY(form->state().saving);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->state().saving, 30000);
+        disarm(kind);
+
+        const RequestTexts texts(QStringLiteral("PT"));
+        const bool unknown = outcomeUnknown(kind);
+        QCOMPARE(messageOf(form), kind == QLatin1String("slow") ? texts["timeout"]
+                                  : unknown                     ? texts["notConfirmed"]
+                                                                : texts["error"]);
+        QCOMPARE(form->state().locked(), unknown);
+        QCOMPARE(form->findChild<QPushButton*>("request-draft")->isVisible(), !unknown);
+        QCOMPARE(form->findChild<QPushButton*>("request-back")->isVisible(), unknown);
+        QCOMPARE(m_server->received(action), kind == QLatin1String("refused") ? 0 : 1);
+        if (draft) {
+            // The list beneath reads again at once when the outcome is unknown.
+            QCOMPARE(m_server->received("Trans.Client.Requests"), reads + (unknown ? 1 : 0));
+            QTRY_COMPARE_WITH_TIMEOUT(drafts->readState(), ReadState::Done, 30000);
+            delete view.data();
+        }
+        QVERIFY(m_server->resetFaults());
+    }
+
+    void aCancelWhoseAnswerGoesWrongIsNotOfferedAgain_data() {
+        QTest::addColumn<QString>("kind");
+        faultRows(QString());
+    }
+    void aCancelWhoseAnswerGoesWrongIsNotOfferedAgain() {
+        QFETCH(QString, kind);
+        QVERIFY(m_server->resetData());
+        RequestSeams seams = RequestSeams::standard();
+        seams.ask = [](QWidget*, Question, QString) -> QCoro::Task<bool> { co_return true; };
+        CustomerRequestsPage drafts(
+            signedIn(), [] {}, true, seams);
+        drafts.resize(1100, 800);
+        drafts.show();
+        QTRY_COMPARE_WITH_TIMEOUT(drafts.readState(), ReadState::Done, 30000);
+        QVERIFY(drafts.model()->rowCount() > 0);
+        const Row row = drafts.model()->rowAt(0);
+        const int reads = m_server->received("Trans.Client.Requests");
+        QVERIFY(arm(QStringLiteral("Trans.Client.Cancel"), kind));
+        startTask(&drafts, drafts.cancel(row));
+        QVERIFY(drafts.busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!drafts.busy(), 30000);
+        const QString message = drafts.lastMessage();
+        disarm(kind);
+
+        const RequestTexts texts(QStringLiteral("PT"));
+        const bool unknown = outcomeUnknown(kind);
+        QCOMPARE(message, unknown ? texts["cancelNotConfirmed"] : texts["error"]);
+        QCOMPARE(m_server->received("Trans.Client.Cancel"),
+                 kind == QLatin1String("refused") ? 0 : 1);
+        // Unknown: the list is read again and shows whether the draft went.
+        QCOMPARE(m_server->received("Trans.Client.Requests"), reads + (unknown ? 1 : 0));
+        QTRY_COMPARE_WITH_TIMEOUT(drafts.readState(), ReadState::Done, 30000);
         QVERIFY(m_server->resetFaults());
     }
 };

@@ -16,8 +16,11 @@ struct TesselEntry {
     std::optional<TesselAnswer> answer;
     bool pending = true;
     bool failed = false;
-    bool stopped = false;       // the user ended the answer while it streamed
-    bool rating = false;        // a rating of this answer is being sent
+    bool stopped = false;  // the user ended the answer while it streamed
+    bool rating = false;   // a rating of this answer is being sent
+    // A rating left and its answer was lost or unreadable: it may be stored,
+    // so no further rating of this answer is sent.
+    bool ratingUnconfirmed = false;
     std::optional<bool> liked;  // the rating last stored
 };
 

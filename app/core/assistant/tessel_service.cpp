@@ -203,18 +203,37 @@ QCoro::Task<TesselAnswer> streamAnswer(std::shared_ptr<HttpClient> client,
     co_return std::move(*reader.current);
 }
 
-// The failure mapping of everything after the request body was built.
+// The failure mapping of everything after the request body was built; whether
+// the peer may have acted on the request stays with the failure.
 [[noreturn]] void rethrowMapped(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
-    } catch (const TimeoutFailure&) {
-        throw TesselException(TesselService::timeoutText());
-    } catch (const AnswerTooLargeFailure&) {
-        throw TesselException(TesselService::tooLargeText());
+    } catch (const TimeoutFailure& e) {
+        throw TesselException(TesselService::timeoutText(), e.outcome());
+    } catch (const AnswerTooLargeFailure& e) {
+        throw TesselException(TesselService::tooLargeText(), e.outcome());
     } catch (const ConnectionFailure& e) {
         qCInfo(lcAssistant).noquote() << "connection failed:" << e.message();
-        throw TesselException(TesselService::connectionText());
+        throw TesselException(TesselService::connectionText(), e.outcome());
     }
+}
+
+// The rating's job: its identifier and the parameters, the action first.
+QString ratingJob(const TesselParameters& parameters, const QString& comId) {
+    QString job = QStringLiteral("<xml xmlns=\"\" ComId=\"") + comId + QStringLiteral("\">");
+    for (const auto& [name, value] : parameters) {
+        job += QLatin1Char('<') + name + QLatin1Char('>') + CustomerSoap::escape(value) +
+               QLatin1String("</") + name + QLatin1Char('>');
+    }
+    return job + QStringLiteral("</xml>");
+}
+
+// The rating as the request path posts it: the nil session key, the job on a
+// line of its own, to the feedback endpoint, Content-Type first.
+SoapJob ratingSoapJob(const TesselParameters& parameters, const QString& comId) {
+    return {QStringLiteral("IA.PUT_QUESTION"), QString::fromLatin1(nilGuid),
+            ratingJob(parameters, comId),      EnvelopeLayout::Lines,
+            TesselService::feedbackEndpoint(), true};
 }
 
 }  // namespace
@@ -262,22 +281,18 @@ QCoro::Task<TesselAnswer> TesselService::ask(QString model, QString question, Se
 
 QCoro::Task<void> TesselService::feedback(TesselAnswer answer, QString comment, bool like,
                                           QString question, Session session) {
-    const QByteArray envelope =
-        feedbackEnvelope(feedbackParameters(answer, comment, like, question, session), guid());
-    HttpClient client = *m_client;
-    client.setLimit(m_limits.feedback);
+    const SoapJob job =
+        ratingSoapJob(feedbackParameters(answer, comment, like, question, session), guid());
+    auto client = std::make_shared<HttpClient>(*m_client);
+    client->setLimit(m_limits.feedback);
     const std::shared_ptr<Cancellation> cancellation = m_cancellation;
     if (cancellation->isCancelled()) {
         throw CancelledFailure(QStringLiteral("The service is closed."));
     }
-    const HttpClient::Headers headers = {
-        {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/xml; charset=utf-8")},
-        {QByteArrayLiteral("SOAPAction"), QByteArray(build::serviceNamespace) + "Mob"},
-    };
     HttpAnswer reply;
     std::exception_ptr failure;
     try {
-        auto posting = client.post(feedbackEndpoint(), headers, envelope);
+        auto posting = CustomerSoap(client).post(job);
         reply = co_await std::move(posting);
     } catch (...) {
         failure = std::current_exception();
@@ -288,13 +303,17 @@ QCoro::Task<void> TesselService::feedback(TesselAnswer answer, QString comment, 
     if (cancellation->isCancelled()) {
         throw CancelledFailure(QStringLiteral("The service is closed."));
     }
+    // A status page or an answer that cannot be read does not say whether
+    // the rating was stored; a fault or an Error text says it was not.
     if (reply.status != 200) {
-        throw TesselException(QStringLiteral("HTTP %1").arg(reply.status));
+        qCWarning(lcAssistant) << "the rating was answered with HTTP status" << reply.status;
+        throw TesselException(QStringLiteral("HTTP %1").arg(reply.status),
+                              CustomerSoap::statusOutcome(reply));
     }
     const std::optional<QString> text = strictUtf8(reply.body);
     std::optional<XmlDocument> document = text ? XmlDocument::parse(*text) : std::nullopt;
     if (!document) {
-        throw TesselException(malformedText());
+        throw TesselException(malformedText(), Outcome::Unknown);
     }
     if (const QString fault = CustomerSoap::value(*document, u"faultstring"); !fault.isEmpty()) {
         throw TesselException(fault);
@@ -304,7 +323,7 @@ QCoro::Task<void> TesselService::feedback(TesselAnswer answer, QString comment, 
         // The result holds an XML document as text: its errors are inside it.
         document = XmlDocument::parse(result);
         if (!document) {
-            throw TesselException(malformedText());
+            throw TesselException(malformedText(), Outcome::Unknown);
         }
     }
     for (const auto node : document->elements(u"Error")) {
@@ -423,24 +442,7 @@ TesselParameters TesselService::feedbackParameters(const TesselAnswer& answer,
 
 QByteArray TesselService::feedbackEnvelope(const TesselParameters& parameters,
                                            const QString& comId) {
-    QString job = QStringLiteral("<Session>") + QLatin1String(nilGuid) +
-                  QStringLiteral("</Session><job><xml xmlns=\"\" ComId=\"") + comId +
-                  QStringLiteral("\">");
-    for (const auto& [name, value] : parameters) {
-        job += QLatin1Char('<') + name + QLatin1Char('>') + CustomerSoap::escape(value) +
-               QLatin1String("</") + name + QLatin1Char('>');
-    }
-    job += QStringLiteral("</xml></job>");
-    const QString lines[] = {
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"),
-        QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"),
-        QStringLiteral("<soap:Body><Mob xmlns=\"") + QString::fromUtf8(build::serviceNamespace) +
-            QStringLiteral("\">"),
-        job,
-        QStringLiteral("</Mob></soap:Body></soap:Envelope>"),
-    };
-    QStringList joined(std::begin(lines), std::end(lines));
-    return joined.join(QLatin1Char('\n')).toUtf8();
+    return CustomerSoap::wrap(ratingSoapJob(parameters, comId));
 }
 
 QString TesselService::guid() {

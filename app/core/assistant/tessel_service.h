@@ -72,7 +72,9 @@ public:
     // cancelled (which ends this question's stream alone).
     QCoro::Task<TesselAnswer> ask(QString model, QString question, Session session,
                                   Progress progress = {}, std::shared_ptr<Cancellation> stop = {});
-    // Sends a rating of an answer.
+    // Sends a rating of an answer through the back office's request path.
+    // A lost, late or unreadable answer leaves its outcome unknown
+    // (Failure::outcomeUnknown()): the rating may have been stored.
     QCoro::Task<void> feedback(TesselAnswer answer, QString comment, bool like, QString question,
                                Session session);
     // Ends every request in flight; later calls fail at once.
@@ -115,7 +117,6 @@ public:
 private:
     QCoro::Task<TesselAnswer> readAnswer(QString model, QString question, Session session,
                                          Progress progress);
-    QCoro::Task<void> sendFeedback(QByteArray envelope);
 
     std::shared_ptr<HttpClient> m_client;
     Limits m_limits;

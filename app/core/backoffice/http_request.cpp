@@ -132,6 +132,9 @@ public:
     qint64 size() const override { return m_data.size(); }
     bool reset() override { return m_position == 0; }
     bool atEnd() const override { return m_position >= m_data.size(); }
+    // Qt reads the body only once its connection is up (and, over TLS,
+    // encrypted): from then on the peer may have had it.
+    bool left() const { return m_position > 0; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override {
@@ -151,6 +154,15 @@ private:
 };
 
 }  // namespace
+
+bool bodyLeft(const QNetworkReply* reply) {
+    for (const QObject* child : reply->children()) {
+        if (const auto* body = dynamic_cast<const OnceBody*>(child)) {
+            return body->left();
+        }
+    }
+    return false;
+}
 
 bool isHttpStatusError(int code) {
     // The codes Qt gives for answers that did arrive with an error status.
@@ -373,7 +385,9 @@ QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::m
         take();  // what came with the end
     }
     if (download->tooLarge) {
-        throw AnswerTooLargeFailure(QStringLiteral("The answer is larger than %1 bytes.").arg(cap));
+        // An answer came, so the request had reached the peer.
+        throw AnswerTooLargeFailure(QStringLiteral("The answer is larger than %1 bytes.").arg(cap),
+                                    Outcome::Unknown);
     }
     if (!finished) {
         // Stopped, not abandoned: an abandoned reply keeps its connection
@@ -386,7 +400,8 @@ QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::m
     const auto error = reply->error();
     if (!statusAttribute.isValid() ||
         (error != QNetworkReply::NoError && !isHttpStatusError(int(error)))) {
-        throw ConnectionFailure(reply->errorString(), int(error));
+        throw ConnectionFailure(reply->errorString(), int(error),
+                                bodyLeft(reply) ? Outcome::Unknown : Outcome::Known);
     }
 
     HttpAnswer answer;
@@ -399,7 +414,7 @@ QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::m
     if (length.isValid() && reply->rawHeader("Content-Encoding").isEmpty() &&
         answer.body.size() < length.toLongLong()) {
         throw ConnectionFailure(QStringLiteral("The answer ended before its announced length."),
-                                int(QNetworkReply::RemoteHostClosedError));
+                                int(QNetworkReply::RemoteHostClosedError), Outcome::Unknown);
     }
     co_return answer;
 }

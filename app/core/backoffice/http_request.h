@@ -44,6 +44,10 @@ std::optional<QString> decodeBody(const QByteArray& contentType, const QByteArra
 // - a body larger than maxAnswerBytes(): AnswerTooLargeFailure, noticed while
 //   it downloads (the announced length, then the bytes taken so far, which
 //   Qt reads only a little ahead of), never after.
+// Each failure tells whether the peer may have acted on the request: its
+// outcome is unknown for a time-out, an answer too large or cut short, and a
+// connection lost once the body had begun to leave; known (nothing reached
+// the peer) for a refused connection, a failed name look-up or TLS set-up.
 // A request goes out at most once: Qt sends a request again by itself when a
 // kept-alive connection closes before the answer; the body is given to it
 // in a form it cannot rewind, so that second send fails instead of
@@ -103,6 +107,9 @@ void limitReadAhead(QNetworkReply* reply, qint64 bytes);
 
 // Posts a body that Qt cannot send a second time (see HttpClient).
 QNetworkReply* postOnce(QNetworkAccessManager* manager, QNetworkRequest request, QByteArray body);
+
+// True once Qt has begun to send the body of a reply made by postOnce.
+bool bodyLeft(const QNetworkReply* reply);
 
 // True when a reply that ended with this error still carries an HTTP answer
 // (an error status); false for transport faults.

@@ -12,6 +12,8 @@
 
 namespace carvela {
 
+Q_LOGGING_CATEGORY(lcBackoffice, "carvela.core.backoffice")
+
 namespace {
 
 CustomerSoap::Clock& clock() {
@@ -39,6 +41,19 @@ const QString& invalidAnswer() {
 bool mustEscapeControl(char16_t c) {
     return (c >= 0x01 && c <= 0x08) || c == 0x0B || c == 0x0C || (c >= 0x0E && c <= 0x1F) ||
            (c >= 0x7F && c <= 0x84) || (c >= 0x86 && c <= 0x9F);
+}
+
+// The job of an action: its identifier, a line feed, the action and its
+// parameters.
+QString standardJob(const QString& action, const SoapParameters& parameters, qint64 timestamp) {
+    QString job = QStringLiteral("<xml xmlns=\"\" ComId=\"carvela-") + QString::number(timestamp) +
+                  QStringLiteral("\">\n<Action>") + CustomerSoap::escape(action) +
+                  QStringLiteral("</Action>");
+    for (const auto& [name, value] : parameters) {
+        job += QLatin1Char('<') + name + QLatin1Char('>') + CustomerSoap::escape(value) +
+               QLatin1String("</") + name + QLatin1Char('>');
+    }
+    return job + QStringLiteral("</xml>");
 }
 
 }  // namespace
@@ -94,63 +109,99 @@ QString CustomerSoap::escape(const QString& text) {
     return out;
 }
 
+QByteArray CustomerSoap::wrap(const SoapJob& job) {
+    const bool lines = job.layout == EnvelopeLayout::Lines;
+    const QLatin1Char feed('\n');
+    QString text =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + feed +
+        QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">");
+    if (lines) {
+        text += feed;
+    }
+    text += QStringLiteral("<soap:Body><Mob xmlns=\"") + serviceNamespace() + QStringLiteral("\">");
+    if (lines) {
+        text += feed;
+    }
+    text += QStringLiteral("<Session>") + escape(job.session) + QStringLiteral("</Session><job>") +
+            job.job + QStringLiteral("</job>");
+    if (lines) {
+        text += feed;
+    }
+    text += QStringLiteral("</Mob></soap:Body></soap:Envelope>");
+    return text.toUtf8();
+}
+
 QByteArray CustomerSoap::envelope(const QString& action, const SoapParameters& parameters,
                                   const QString& session, qint64 timestamp) {
-    QString elements;
-    for (const auto& [name, value] : parameters) {
-        elements += QLatin1Char('<') + name + QLatin1Char('>') + escape(value) +
-                    QLatin1String("</") + name + QLatin1Char('>');
+    return wrap({action, session, standardJob(action, parameters, timestamp), EnvelopeLayout::Lines,
+                 QUrl(), false});
+}
+
+Outcome CustomerSoap::statusOutcome(const HttpAnswer& answer) {
+    const std::optional<XmlDocument> document = parseAnswer(answer.contentType, answer.body);
+    return document && !value(*document, u"faultstring").isEmpty() ? Outcome::Known
+                                                                   : Outcome::Unknown;
+}
+
+QCoro::Task<HttpAnswer> CustomerSoap::post(SoapJob job) const {
+    // Everything is taken before the first suspension: the caller's
+    // CustomerSoap may be a temporary.
+    const std::shared_ptr<HttpClient> client = m_client ? m_client : HttpClient::standard();
+    const QUrl url = job.endpoint.isEmpty() ? endpoint() : job.endpoint;
+    const QByteArray body = wrap(job);
+    const QByteArray action = QByteArray(build::serviceNamespace) + "Mob";
+    const QByteArray type = QByteArrayLiteral("text/xml; charset=utf-8");
+    HttpClient::Headers headers = {{QByteArrayLiteral("SOAPAction"), action},
+                                   {QByteArrayLiteral("Content-Type"), type}};
+    if (job.contentTypeFirst) {
+        std::swap(headers[0], headers[1]);
     }
-    const QString lines[] = {
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"),
-        QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"),
-        QStringLiteral("<soap:Body><Mob xmlns=\"") + serviceNamespace() + QStringLiteral("\">"),
-        QStringLiteral("<Session>") + escape(session) +
-            QStringLiteral("</Session><job><xml xmlns=\"\" ComId=\"carvela-") +
-            QString::number(timestamp) + QStringLiteral("\">"),
-        QStringLiteral("<Action>") + escape(action) + QStringLiteral("</Action>") + elements +
-            QStringLiteral("</xml></job>"),
-        QStringLiteral("</Mob></soap:Body></soap:Envelope>"),
-    };
-    QString text;
-    for (const auto& line : lines) {
-        if (!text.isEmpty()) {
-            text += QLatin1Char('\n');
+    try {
+        auto posting = client->post(url, headers, body);
+        co_return co_await std::move(posting);
+    } catch (const Failure& failure) {
+        // Never the body: it may carry a password.
+        if (failure.outcomeUnknown()) {
+            qCWarning(lcBackoffice).noquote()
+                << job.action
+                << "may have reached the back office; its answer is missing:" << failure.message();
+        } else {
+            qCInfo(lcBackoffice).noquote()
+                << job.action << "did not reach the back office:" << failure.message();
         }
-        text += line;
+        throw;
     }
-    return text.toUtf8();
 }
 
 QCoro::Task<XmlDocument> CustomerSoap::call(QString action, SoapParameters parameters,
                                             QString session) const {
-    // Everything is taken before the first suspension: the caller's
-    // CustomerSoap may be a temporary.
-    const std::shared_ptr<HttpClient> client = m_client ? m_client : HttpClient::standard();
-    const QUrl url = endpoint();
-    const QByteArray body = envelope(action, parameters, session, now());
-    const HttpClient::Headers headers = {
-        {QByteArrayLiteral("SOAPAction"), QByteArray(build::serviceNamespace) + "Mob"},
-        {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/xml; charset=utf-8")},
-    };
+    const CustomerSoap self = *this;  // this may be a temporary
+    const QString job = standardJob(action, parameters, now());
 
     HttpAnswer answer;
     try {
-        answer = co_await client->post(url, headers, body);
+        auto posting = self.post({action, session, job, EnvelopeLayout::Lines, QUrl(), false});
+        answer = co_await std::move(posting);
     } catch (const AnswerTooLargeFailure&) {
-        throw ServiceFailure(invalidAnswer());
+        throw ServiceFailure(invalidAnswer(), Outcome::Unknown);
     }
 
+    // An answer that cannot be read, or an error status without a fault,
+    // does not say whether the back office acted: its outcome is unknown.
     const std::optional<XmlDocument> document = parseAnswer(answer.contentType, answer.body);
     if (!document) {
-        throw ServiceFailure(invalidAnswer());
+        qCWarning(lcBackoffice).noquote() << action << "was answered with an unreadable answer";
+        throw ServiceFailure(invalidAnswer(), Outcome::Unknown);
     }
     if (const QString fault = value(*document, u"faultstring"); !fault.isEmpty()) {
         throw ServiceFailure(fault);
     }
     if (answer.status != 200) {
+        qCWarning(lcBackoffice).noquote()
+            << action << "was answered with HTTP status" << answer.status;
         throw ServiceFailure(
-            QStringLiteral("Não foi possível contactar o serviço (%1).").arg(answer.status));
+            QStringLiteral("Não foi possível contactar o serviço (%1).").arg(answer.status),
+            Outcome::Unknown);
     }
     for (const auto node : document->elements(u"Error")) {
         const QString text = document->trimmedText(node);

@@ -5,9 +5,11 @@
 #include "core/backoffice/session.h"
 #include "core/backoffice/xml_document.h"
 #include "core/i18n/languages.h"
+#include "core/platform/failure.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QLoggingCategory>
 #include <QPair>
 #include <QString>
 #include <QUrl>
@@ -22,6 +24,26 @@ using SoapParameters = QList<QPair<QString, QString>>;
 
 // The session key sent where no session exists yet.
 inline constexpr char nilGuid[] = "00000000-0000-0000-0000-000000000000";
+
+Q_DECLARE_LOGGING_CATEGORY(lcBackoffice)
+
+// Where the line feeds of an envelope go. Lines: after the declaration, the
+// envelope's start tag and the body's, and before the body's end (the
+// actions' envelope and the rating's). Compact: after the declaration only
+// (the company record's).
+enum class EnvelopeLayout { Lines, Compact };
+
+// One job for the back office as the request path posts it: the job's text
+// inside the envelope's <job> element, the session key before it.
+struct SoapJob {
+    QString action;   // named in the log; the job text carries it on the wire
+    QString session;  // escaped into <Session>
+    QString job;      // the text between <job> and </job>, as written
+    EnvelopeLayout layout = EnvelopeLayout::Lines;
+    QUrl endpoint;  // empty: the current endpoint, read when posting
+    // The rating's peer is sent Content-Type before SOAPAction.
+    bool contentTypeFirst = false;
+};
 
 // Client of the back office's SOAP operation `Mob`: builds the envelope,
 // posts it to the current endpoint and turns every fault into a Failure.
@@ -39,9 +61,28 @@ public:
 
     // Posts the action and gives the answer document. Fails with
     // ServiceFailure (fault, status, Error element, invalid answer),
-    // TimeoutFailure or ConnectionFailure.
+    // TimeoutFailure or ConnectionFailure. The outcome of a fault or an
+    // Error element is known (the back office refused); that of an answer
+    // lost, cut short, unreadable, late or with an error status and no fault
+    // is unknown (see Failure::outcome()).
     QCoro::Task<XmlDocument> call(QString action, SoapParameters parameters = {},
                                   QString session = QString::fromLatin1(nilGuid)) const;
+
+    // The one way a job goes to the back office: wraps it in the envelope,
+    // posts it once with the two SOAP headers and gives back the whole
+    // answer, whatever its status. Every envelope variant comes through
+    // here, with the path's time limit, size cap and failures (an answer
+    // too large is an unknown outcome); each failure is logged with the
+    // job's action. Reading the answer is the caller's.
+    QCoro::Task<HttpAnswer> post(SoapJob job) const;
+
+    // The envelope of a job, byte for byte as posted.
+    static QByteArray wrap(const SoapJob& job);
+
+    // The outcome of an answer with an error status: known when it carries
+    // a SOAP fault (the back office refused), unknown otherwise (a proxy's
+    // page, an unreadable body: the job may have been carried out).
+    static Outcome statusOutcome(const HttpAnswer& answer);
 
     // Signs in; fails as call does, or with FormatFailure when the answer
     // holds no valid session of an entity.

@@ -4,14 +4,13 @@ namespace carvela {
 
 const TextTableData& RequestTexts::data() {
     static const TextTableData table{
-        {"title",       "newTransport", "combinedPrices", "agreedPrice",  "origin",
-         "destination", "cargo",        "price",          "name",         "phone",
-         "quantity",    "freights",     "guide",          "transport",    "date",
-         "cancel",      "confirm",      "confirmRequest", "confirmation", "draft",
-         "back",        "positive",     "integer",        "unconfirmed",  "required",
-         "saved",       "timeout",      "error",          "retry",        "empty",
-         "noResults",   "clear",        "search",         "all",          "choose",
-         "count",       "refresh",      "dateError",      "readError"},
+        {"title", "newTransport", "combinedPrices", "agreedPrice", "origin", "destination", "cargo",
+         "price", "name", "phone", "quantity", "freights", "guide", "transport", "date", "cancel",
+         "confirm", "confirmRequest", "confirmation", "draft", "back", "positive", "integer",
+         "unconfirmed", "required", "saved", "timeout", "error", "retry", "empty", "noResults",
+         "clear", "search", "all", "choose", "count", "refresh", "dateError", "readError",
+         // After a save or a cancel whose answer was lost.
+         "notConfirmed", "cancelNotConfirmed"},
         {
             {"PT",
              {"Novo pedido",
@@ -53,7 +52,11 @@ const TextTableData& RequestTexts::data() {
               "{shown} de {total} preços combinados",
               "Atualizar",
               "Indique uma data válida.",
-              "Não foi possível consultar os preços combinados. Tente novamente."}},
+              "Não foi possível consultar os preços combinados. Tente novamente.",
+              "O serviço pode ter recebido o pedido, mas a resposta não chegou. Veja nos pedidos "
+              "se foi guardado antes de repetir.",
+              "O serviço pode ter recebido o cancelamento, mas a resposta não chegou. A lista foi "
+              "atualizada: veja se o rascunho ainda lá está."}},
             {"ES",
              {"Nueva solicitud",
               "Nueva solicitud de transporte",
@@ -94,7 +97,11 @@ const TextTableData& RequestTexts::data() {
               "{shown} de {total} precios acordados",
               "Actualizar",
               "Indique una fecha válida.",
-              "No se pudieron consultar los precios acordados. Inténtelo de nuevo."}},
+              "No se pudieron consultar los precios acordados. Inténtelo de nuevo.",
+              "Puede que el servicio haya recibido la solicitud, pero la respuesta no llegó. "
+              "Compruebe en las solicitudes si se guardó antes de repetir.",
+              "Puede que el servicio haya recibido la cancelación, pero la respuesta no llegó. La "
+              "lista se ha actualizado: compruebe si el borrador sigue en ella."}},
             {"GL",
              {"Nova solicitude",
               "Nova solicitude de transporte",
@@ -135,7 +142,11 @@ const TextTableData& RequestTexts::data() {
               "{shown} de {total} prezos acordados",
               "Actualizar",
               "Indique unha data válida.",
-              "Non se puideron consultar os prezos acordados. Ténteo de novo."}},
+              "Non se puideron consultar os prezos acordados. Ténteo de novo.",
+              "Pode que o servizo recibise a solicitude, pero a resposta non chegou. Comprobe nas "
+              "solicitudes se se gardou antes de repetir.",
+              "Pode que o servizo recibise a cancelación, pero a resposta non chegou. A lista "
+              "actualizouse: comprobe se o borrador segue nela."}},
             {"CA",
              {"Nova sol·licitud",
               "Nova sol·licitud de transport",
@@ -176,7 +187,11 @@ const TextTableData& RequestTexts::data() {
               "{shown} de {total} preus acordats",
               "Actualitza",
               "Indiqueu una data vàlida.",
-              "No s’han pogut consultar els preus acordats. Torneu-ho a provar."}},
+              "No s’han pogut consultar els preus acordats. Torneu-ho a provar.",
+              "És possible que el servei hagi rebut la sol·licitud, però la resposta no ha "
+              "arribat. Comproveu a les sol·licituds si s’ha desat abans de tornar-ho a provar.",
+              "És possible que el servei hagi rebut la cancel·lació, però la resposta no ha "
+              "arribat. La llista s’ha actualitzat: comproveu si l’esborrany encara hi és."}},
             {"EU",
              {"Eskaera berria",
               "Garraio-eskaera berria",
@@ -216,7 +231,11 @@ const TextTableData& RequestTexts::data() {
               "{shown} / {total} adostutako prezio",
               "Eguneratu",
               "Idatzi data baliozko bat.",
-              "Ezin izan dira adostutako prezioak kontsultatu. Saiatu berriro."}},
+              "Ezin izan dira adostutako prezioak kontsultatu. Saiatu berriro.",
+              "Baliteke zerbitzuak eskaera jaso izana, baina erantzuna ez da iritsi. Egiaztatu "
+              "eskaeretan gorde den errepikatu aurretik.",
+              "Baliteke zerbitzuak ezeztapena jaso izana, baina erantzuna ez da iritsi. Zerrenda "
+              "eguneratu da: egiaztatu zirriborroa oraindik bertan dagoen."}},
             {"GB",
              {"New request",
               "New transport request",
@@ -257,7 +276,11 @@ const TextTableData& RequestTexts::data() {
               "{shown} of {total} agreed prices",
               "Refresh",
               "Enter a valid date.",
-              "The agreed prices could not be retrieved. Please try again."}},
+              "The agreed prices could not be retrieved. Please try again.",
+              "The service may have received the request, but its response did not arrive. Check "
+              "the requests to see whether it was saved before trying again.",
+              "The service may have received the cancellation, but its response did not arrive. "
+              "The list has been refreshed: check whether the draft is still there."}},
             {"FR",
              {"Nouvelle demande",
               "Nouvelle demande de transport",
@@ -298,7 +321,11 @@ const TextTableData& RequestTexts::data() {
               "{shown} sur {total} prix convenus",
               "Actualiser",
               "Indiquez une date valide.",
-              "Impossible de consulter les prix convenus. Veuillez réessayer."}},
+              "Impossible de consulter les prix convenus. Veuillez réessayer.",
+              "Le service a peut-être reçu la demande, mais la réponse n’est pas arrivée. Vérifiez "
+              "dans les demandes si elle a été enregistrée avant de réessayer.",
+              "Le service a peut-être reçu l’annulation, mais la réponse n’est pas arrivée. La "
+              "liste a été actualisée : vérifiez si le brouillon y figure encore."}},
             {"DE",
              {"Neue Anfrage",
               "Neue Transportanfrage",
@@ -341,7 +368,13 @@ const TextTableData& RequestTexts::data() {
               "Aktualisieren",
               "Geben Sie ein gültiges Datum ein.",
               "Die vereinbarten Preise konnten nicht abgerufen werden. Bitte versuchen Sie es "
-              "erneut."}},
+              "erneut.",
+              "Der Dienst hat die Anfrage möglicherweise erhalten, aber die Antwort ist nicht "
+              "angekommen. Prüfen Sie in den Anfragen, ob sie gespeichert wurde, bevor Sie es "
+              "erneut versuchen.",
+              "Der Dienst hat die Stornierung möglicherweise erhalten, aber die Antwort ist nicht "
+              "angekommen. Die Liste wurde aktualisiert: Prüfen Sie, ob der Entwurf noch darin "
+              "steht."}},
             {"IT",
              {"Nuova richiesta",
               "Nuova richiesta di trasporto",
@@ -382,7 +415,11 @@ const TextTableData& RequestTexts::data() {
               "{shown} di {total} prezzi concordati",
               "Aggiorna",
               "Indicare una data valida.",
-              "Impossibile consultare i prezzi concordati. Riprovare."}},
+              "Impossibile consultare i prezzi concordati. Riprovare.",
+              "Il servizio potrebbe aver ricevuto la richiesta, ma la risposta non è arrivata. "
+              "Verificare nelle richieste se è stata salvata prima di riprovare.",
+              "Il servizio potrebbe aver ricevuto l’annullamento, ma la risposta non è arrivata. "
+              "L’elenco è stato aggiornato: verificare se la bozza è ancora presente."}},
             {"NL",
              {"Nieuwe aanvraag",
               "Nieuwe transportaanvraag",
@@ -424,7 +461,12 @@ const TextTableData& RequestTexts::data() {
               "{shown} van {total} afgesproken prijzen",
               "Vernieuwen",
               "Voer een geldige datum in.",
-              "De afgesproken prijzen konden niet worden opgehaald. Probeer het opnieuw."}},
+              "De afgesproken prijzen konden niet worden opgehaald. Probeer het opnieuw.",
+              "De dienst heeft de aanvraag mogelijk ontvangen, maar het antwoord is niet "
+              "aangekomen. Controleer bij de aanvragen of deze is opgeslagen voordat u het opnieuw "
+              "probeert.",
+              "De dienst heeft de annulering mogelijk ontvangen, maar het antwoord is niet "
+              "aangekomen. De lijst is bijgewerkt: controleer of het concept er nog in staat."}},
             {"GA",
              {"Iarratas nua",
               "Iarratas iompair nua",
@@ -465,7 +507,11 @@ const TextTableData& RequestTexts::data() {
               "{shown} as {total} praghas comhaontaithe",
               "Athnuaigh",
               "Cuir isteach dáta bailí.",
-              "Níorbh fhéidir na praghsanna comhaontaithe a fháil. Bain triail eile as."}},
+              "Níorbh fhéidir na praghsanna comhaontaithe a fháil. Bain triail eile as.",
+              "B’fhéidir go bhfuair an tseirbhís an t-iarratas, ach níor tháinig an freagra. "
+              "Seiceáil sna hiarratais ar sábháladh é sula ndéanfaidh tú arís é.",
+              "B’fhéidir go bhfuair an tseirbhís an cealú, ach níor tháinig an freagra. Tá an "
+              "liosta athnuaite: seiceáil an bhfuil an dréacht ann fós."}},
             {"SV",
              {"Ny förfrågan",
               "Ny transportförfrågan",
@@ -506,7 +552,11 @@ const TextTableData& RequestTexts::data() {
               "{shown} av {total} avtalade priser",
               "Uppdatera",
               "Ange ett giltigt datum.",
-              "De avtalade priserna kunde inte hämtas. Försök igen."}},
+              "De avtalade priserna kunde inte hämtas. Försök igen.",
+              "Tjänsten kan ha tagit emot förfrågan, men svaret kom inte fram. Kontrollera bland "
+              "förfrågningarna om den sparades innan du försöker igen.",
+              "Tjänsten kan ha tagit emot avbokningen, men svaret kom inte fram. Listan har "
+              "uppdaterats: kontrollera om utkastet finns kvar."}},
             {"DA",
              {"Ny anmodning",
               "Ny transportanmodning",
@@ -547,7 +597,11 @@ const TextTableData& RequestTexts::data() {
               "{shown} af {total} aftalte priser",
               "Opdatér",
               "Angiv en gyldig dato.",
-              "De aftalte priser kunne ikke hentes. Prøv igen."}},
+              "De aftalte priser kunne ikke hentes. Prøv igen.",
+              "Tjenesten kan have modtaget anmodningen, men svaret nåede ikke frem. Kontrollér "
+              "under anmodningerne, om den blev gemt, før du prøver igen.",
+              "Tjenesten kan have modtaget annulleringen, men svaret nåede ikke frem. Listen er "
+              "opdateret: kontrollér, om kladden stadig er der."}},
             {"FI",
              {"Uusi pyyntö",
               "Uusi kuljetuspyyntö",
@@ -588,7 +642,11 @@ const TextTableData& RequestTexts::data() {
               "{shown}/{total} sovittua hintaa",
               "Päivitä",
               "Anna kelvollinen päivämäärä.",
-              "Sovittuja hintoja ei voitu hakea. Yritä uudelleen."}},
+              "Sovittuja hintoja ei voitu hakea. Yritä uudelleen.",
+              "Palvelu on voinut vastaanottaa pyynnön, mutta vastausta ei tullut. Tarkista "
+              "pyynnöistä, tallentuiko se, ennen kuin yrität uudelleen.",
+              "Palvelu on voinut vastaanottaa peruutuksen, mutta vastausta ei tullut. Luettelo on "
+              "päivitetty: tarkista, onko luonnos yhä siinä."}},
             {"NB",
              {"Ny forespørsel",
               "Ny transportforespørsel",
@@ -629,7 +687,11 @@ const TextTableData& RequestTexts::data() {
               "{shown} av {total} avtalte priser",
               "Oppdater",
               "Angi en gyldig dato.",
-              "De avtalte prisene kunne ikke hentes. Prøv igjen."}},
+              "De avtalte prisene kunne ikke hentes. Prøv igjen.",
+              "Tjenesten kan ha mottatt forespørselen, men svaret kom ikke fram. Sjekk blant "
+              "forespørslene om den ble lagret før du prøver igjen.",
+              "Tjenesten kan ha mottatt kanselleringen, men svaret kom ikke fram. Listen er "
+              "oppdatert: sjekk om utkastet fortsatt er der."}},
         }};
     return table;
 }

@@ -6,17 +6,28 @@
 
 namespace carvela {
 
+// Whether a failed request may still have been carried out by its peer.
+// Known: nothing left, or the peer said no (a fault, an Error text). Unknown:
+// the request had left and its answer was lost, cut short, unreadable or
+// late, so the peer may have acted on it. A change whose outcome is unknown
+// must not be offered again as if nothing had happened.
+enum class Outcome { Known, Unknown };
+
 // Every failure of the app is an exception that carries the text to report.
 // The subclasses let callers tell the kinds apart without parsing messages.
 class Failure : public std::exception {
 public:
-    explicit Failure(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    explicit Failure(QString message, Outcome outcome = Outcome::Known)
+        : m_message(std::move(message)), m_utf8(m_message.toUtf8()), m_outcome(outcome) {}
     const QString& message() const noexcept { return m_message; }
     const char* what() const noexcept override { return m_utf8.constData(); }
+    Outcome outcome() const noexcept { return m_outcome; }
+    bool outcomeUnknown() const noexcept { return m_outcome == Outcome::Unknown; }
 
 private:
     QString m_message;
     QByteArray m_utf8;
+    Outcome m_outcome;
 };
 
 // Input that does not have the expected form (an address, an amount, an answer).
@@ -43,17 +54,18 @@ public:
     using Failure::Failure;
 };
 
-// No complete answer within the time limit.
+// No complete answer within the time limit; its outcome is always unknown.
 class TimeoutFailure : public Failure {
 public:
-    using Failure::Failure;
+    explicit TimeoutFailure(QString message) : Failure(std::move(message), Outcome::Unknown) {}
 };
 
-// The HTTP client could not reach the peer (refused, name, TLS); carries its own code.
+// The HTTP client could not reach the peer (refused, name, TLS), or lost the
+// connection; carries its own code. Unknown once the request had left.
 class ConnectionFailure : public Failure {
 public:
-    ConnectionFailure(QString message, int networkError)
-        : Failure(std::move(message)), m_networkError(networkError) {}
+    ConnectionFailure(QString message, int networkError, Outcome outcome = Outcome::Known)
+        : Failure(std::move(message), outcome), m_networkError(networkError) {}
     int networkError() const noexcept { return m_networkError; }
 
 private:

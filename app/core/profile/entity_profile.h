@@ -73,7 +73,8 @@ struct EntityProfile {
 // of the page's text for it.
 class EntityProfileFailure : public Failure {
 public:
-    explicit EntityProfileFailure(QString code) : Failure(code), m_code(std::move(code)) {}
+    explicit EntityProfileFailure(QString code, Outcome outcome = Outcome::Known)
+        : Failure(code, outcome), m_code(std::move(code)) {}
     const QString& code() const noexcept { return m_code; }
 
 private:

@@ -277,7 +277,9 @@ bool EntityProfileFormState::editable() const {
 
 void EntityProfileFormState::loadStarted() {
     busy = true;
-    message.reset();
+    if (!rereading) {
+        message.reset();
+    }
 }
 
 void EntityProfileFormState::loadSucceeded(EntityProfile loaded) {
@@ -286,11 +288,13 @@ void EntityProfileFormState::loadSucceeded(EntityProfile loaded) {
     if (!profile->pending) {
         proposed.clear();  // approved or rejected meanwhile
     }
+    rereading = false;
 }
 
 void EntityProfileFormState::loadFailed() {
     message = QString::fromLatin1(profile_code::loadError);
     locked = true;
+    rereading = false;
 }
 
 EntityProfileFormState::SendCheck EntityProfileFormState::checkSend(
@@ -365,6 +369,12 @@ bool EntityProfileFormState::sendFailed(const std::optional<QString>& code) {
         locked = true;
     }
     return key == QLatin1String(profile_code::pending);
+}
+
+void EntityProfileFormState::sendNotConfirmed() {
+    message = QStringLiteral("notConfirmed");
+    locked = true;
+    rereading = true;
 }
 
 }  // namespace carvela

@@ -95,7 +95,8 @@ struct EntityProfileFormState {
     std::optional<EntityProfile> profile;
     std::optional<QString> message;  // a key of EntityProfileTexts
     bool busy = false;
-    bool locked = false;  // no sending until the next successful load
+    bool locked = false;     // no sending until the next successful load
+    bool rereading = false;  // the read after an unconfirmed send keeps its message
     // The proposal awaiting approval, as the trimmed texts of the inputs it
     // changed; the record itself shows what the back office holds.
     ProfileInputTexts proposed;
@@ -120,6 +121,10 @@ struct EntityProfileFormState {
     // The failure's code (saveError for a failure of any other kind); true
     // when the record must be read again at once (code pending).
     bool sendFailed(const std::optional<QString>& code);
+    // The proposal left and its answer was lost, cut short or unreadable: it
+    // may be with the carrier. Locked with the message notConfirmed, which
+    // stays while the record is read again (the record tells).
+    void sendNotConfirmed();
     void finished() { busy = false; }
 };
 

@@ -5,7 +5,6 @@
 #include "core/backoffice/soap_client.h"
 #include "core/settings/api_endpoint.h"
 
-#include <QNetworkAccessManager>
 #include <QSet>
 #include <chrono>
 
@@ -28,21 +27,25 @@ qint64 now() {
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// A client over a network manager of its own. The manager goes with the last
-// holder of the client (the service or a request still in flight), and only
-// once control is back in the event loop: a reply may still be signalling.
-std::shared_ptr<HttpClient> ownClient() {
-    auto* manager = new QNetworkAccessManager;
-    return std::shared_ptr<HttpClient>(new HttpClient(manager), [manager](HttpClient* client) {
-        delete client;
-        manager->deleteLater();
-    });
+EntityProfileFailure failureFor(const QString& action, Outcome outcome = Outcome::Known) {
+    return EntityProfileFailure(
+        QString::fromLatin1(action.endsWith(QLatin1String("Read")) ? profile_code::loadError
+                                                                   : profile_code::saveError),
+        outcome);
 }
 
-EntityProfileFailure failureFor(const QString& action) {
-    return EntityProfileFailure(QString::fromLatin1(action.endsWith(QLatin1String("Read"))
-                                                        ? profile_code::loadError
-                                                        : profile_code::saveError));
+// The job of an exchange: its identifier, the action and the proposal, every
+// character past ASCII as a decimal reference.
+QString profileJob(const QString& action, const std::optional<ProfileElement>& profile,
+                   qint64 timestamp) {
+    QString job = QStringLiteral("<xml xmlns=\"\" ComId=\"profile-") + QString::number(timestamp) +
+                  QStringLiteral("\">");
+    profileElement(QStringLiteral("Action"), action).writeTo(job);
+    if (profile) {
+        profile->writeTo(job);
+    }
+    job += QLatin1String("</xml>");
+    return decimalReferences(job);
 }
 
 }  // namespace
@@ -54,7 +57,8 @@ std::shared_ptr<EntityProfileService> EntityProfileService::standard(const Sessi
 }
 
 EntityProfileService::EntityProfileService(Session session, std::shared_ptr<HttpClient> client)
-    : m_session(std::move(session)), m_client(client ? std::move(client) : ownClient()) {}
+    : m_session(std::move(session)),
+      m_client(client ? std::move(client) : HttpClient::standard()) {}
 
 EntityProfileService::~EntityProfileService() = default;
 
@@ -74,23 +78,8 @@ QString EntityProfileService::field(const XmlDocument& answer, QStringView name)
 QByteArray EntityProfileService::envelope(const QString& action,
                                           const std::optional<ProfileElement>& profile,
                                           const QString& sessionKey, qint64 timestamp) {
-    QString job = QStringLiteral("<xml xmlns=\"\" ComId=\"profile-") + QString::number(timestamp) +
-                  QStringLiteral("\">");
-    profileElement(QStringLiteral("Action"), action).writeTo(job);
-    if (profile) {
-        profile->writeTo(job);
-    }
-    job += QLatin1String("</xml>");
-
-    const QString text =
-        QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-            "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-            "<soap:Body><Mob xmlns=\"") +
-        QString::fromUtf8(build::serviceNamespace) + QStringLiteral("\"><Session>") +
-        CustomerSoap::escape(sessionKey) + QStringLiteral("</Session><job>") +
-        decimalReferences(job) + QStringLiteral("</job></Mob></soap:Body></soap:Envelope>");
-    return text.toUtf8();
+    return CustomerSoap::wrap({action, sessionKey, profileJob(action, profile, timestamp),
+                               EnvelopeLayout::Compact, QUrl(), false});
 }
 
 std::optional<QString> EntityProfileService::answerFailure(const XmlDocument& answer,
@@ -124,22 +113,22 @@ QCoro::Task<XmlDocument> EntityProfileService::request(QString action,
         throw StateFailure(QStringLiteral("The profile service has been disposed."));
     }
     const QString sessionKey = SessionView::of(m_session).sessionKey;
-    const QByteArray body = envelope(action, profile, sessionKey, now());
-    const HttpClient::Headers headers = {
-        {QByteArrayLiteral("SOAPAction"), QByteArray(build::serviceNamespace) + "Mob"},
-        {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/xml; charset=utf-8")},
-    };
+    auto posting =
+        CustomerSoap(client).post({action, sessionKey, profileJob(action, profile, now()),
+                                   EnvelopeLayout::Compact, QUrl(), false});
+    const HttpAnswer answer = co_await std::move(posting);
 
-    const HttpAnswer answer = co_await client->post(CustomerSoap::endpoint(), headers, body);
-
+    // An error status without a fault, or an answer that cannot be read,
+    // does not say whether the back office acted: the outcome is unknown.
     if (answer.status != 200) {
         qCWarning(lcProfile) << action << "answered with HTTP status" << answer.status;
-        throw failureFor(action);
+        throw failureFor(action, CustomerSoap::statusOutcome(answer));
     }
     std::optional<XmlDocument> document =
         CustomerSoap::parseAnswer(answer.contentType, answer.body);
     if (!document) {
-        throw FormatFailure(QStringLiteral("O serviço não devolveu uma resposta válida."));
+        throw FormatFailure(QStringLiteral("O serviço não devolveu uma resposta válida."),
+                            Outcome::Unknown);
     }
     if (const auto code = answerFailure(*document, action, sessionKey)) {
         throw EntityProfileFailure(*code);

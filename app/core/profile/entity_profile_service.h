@@ -15,14 +15,17 @@ namespace carvela {
 
 Q_DECLARE_LOGGING_CATEGORY(lcProfile)
 
-// Reads the company record and sends change proposals. It owns its HTTP
-// client for as long as the page that made it (dispose() lets it go).
+// Reads the company record and sends change proposals, in the record's own
+// envelope variant through the back office's one request path. It holds its
+// HTTP client for as long as the page that made it (dispose() lets it go).
 // Failures: EntityProfileFailure for the back office's refusals and for
 // answers that carry no success; TimeoutFailure, ConnectionFailure or
-// FormatFailure (an answer or a profile text that is not XML) otherwise.
+// FormatFailure (an answer or a profile text that is not XML) otherwise. An
+// error status, an unreadable answer, a lost answer or a time-out leave the
+// outcome unknown (Failure::outcomeUnknown()): a proposal may have arrived.
 class EntityProfileService {
 public:
-    // Without a client, the service makes one of its own.
+    // Without a client, the platform's default one.
     explicit EntityProfileService(Session session, std::shared_ptr<HttpClient> client = {});
     virtual ~EntityProfileService();
 

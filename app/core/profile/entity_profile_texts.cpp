@@ -7,7 +7,7 @@ const TextTableData& EntityProfileTexts::data() {
         {"title", "explain", "pending", "sent", "send", "loadError", "saveError", "readOnly",
          "shared", "empty", "invalid", "conflict", "address", "contact", "name", "Morada1",
          "Numero", "Morada2", "Localidade", "Codigo_Postal", "Descricao_Postal", "phone", "mobile",
-         "email", "extension", "demo", "noChanges",
+         "email", "extension", "demo", "noChanges", "notConfirmed",
          // The review step before sending.
          "review", "field", "current", "proposed", "edit",
          // The title bar's arrows.
@@ -41,6 +41,8 @@ const TextTableData& EntityProfileTexts::data() {
               "Extensão",
               "Modo de demonstração",
               "Não existem alterações para enviar.",
+              "O serviço pode ter recebido o pedido, mas a resposta não chegou. Os dados foram "
+              "lidos de novo: se o pedido chegou, está pendente de aprovação.",
               "Rever o pedido",
               "Campo",
               "Atual",
@@ -78,6 +80,8 @@ const TextTableData& EntityProfileTexts::data() {
               "Extensión",
               "Modo de demostración",
               "No hay cambios para enviar.",
+              "Puede que el servicio haya recibido la solicitud, pero la respuesta no llegó. Los "
+              "datos se han vuelto a leer: si la solicitud llegó, está pendiente de aprobación.",
               "Revisar la solicitud",
               "Campo",
               "Actual",
@@ -114,6 +118,8 @@ const TextTableData& EntityProfileTexts::data() {
               "Extensión",
               "Modo de demostración",
               "Non hai cambios para enviar.",
+              "Pode que o servizo recibise a solicitude, pero a resposta non chegou. Os datos "
+              "léronse de novo: se a solicitude chegou, está pendente de aprobación.",
               "Revisar a solicitude",
               "Campo",
               "Actual",
@@ -151,6 +157,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Extensió",
               "Mode de demostració",
               "No hi ha canvis per enviar.",
+              "És possible que el servei hagi rebut la sol·licitud, però la resposta no ha "
+              "arribat. S’han tornat a llegir les dades: si la sol·licitud ha arribat, està "
+              "pendent d’aprovació.",
               "Revisa la sol·licitud",
               "Camp",
               "Actual",
@@ -187,6 +196,8 @@ const TextTableData& EntityProfileTexts::data() {
               "Luzapena",
               "Demo modua",
               "Ez dago bidaltzeko aldaketarik.",
+              "Baliteke zerbitzuak eskaera jaso izana, baina erantzuna ez da iritsi. Datuak "
+              "berriro irakurri dira: eskaera iritsi bada, onartzeko zain dago.",
               "Berrikusi eskaera",
               "Eremua",
               "Oraingoa",
@@ -223,6 +234,8 @@ const TextTableData& EntityProfileTexts::data() {
               "Extension",
               "Demo mode",
               "There are no changes to send.",
+              "The service may have received the request, but its response did not arrive. The "
+              "details have been read again: if the request arrived, it is awaiting approval.",
               "Review the request",
               "Field",
               "Current",
@@ -259,6 +272,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Poste",
               "Mode démonstration",
               "Aucune modification à envoyer.",
+              "Le service a peut-être reçu la demande, mais la réponse n’est pas arrivée. Les "
+              "données ont été relues : si la demande est arrivée, elle est en attente "
+              "d’approbation.",
               "Vérifier la demande",
               "Champ",
               "Actuel",
@@ -297,6 +313,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Durchwahl",
               "Demo-Modus",
               "Es gibt keine Änderungen zum Senden.",
+              "Der Dienst hat den Antrag möglicherweise erhalten, aber die Antwort ist nicht "
+              "angekommen. Die Daten wurden neu geladen: Ist der Antrag angekommen, wartet er auf "
+              "Genehmigung.",
               "Antrag prüfen",
               "Feld",
               "Aktuell",
@@ -333,6 +352,8 @@ const TextTableData& EntityProfileTexts::data() {
               "Interno",
               "Modalità demo",
               "Non ci sono modifiche da inviare.",
+              "Il servizio potrebbe aver ricevuto la richiesta, ma la risposta non è arrivata. I "
+              "dati sono stati riletti: se la richiesta è arrivata, è in attesa di approvazione.",
               "Controlla la richiesta",
               "Campo",
               "Attuale",
@@ -370,6 +391,9 @@ const TextTableData& EntityProfileTexts::data() {
               "Toestel",
               "Demomodus",
               "Er zijn geen wijzigingen om te verzenden.",
+              "De dienst heeft de aanvraag mogelijk ontvangen, maar het antwoord is niet "
+              "aangekomen. De gegevens zijn opnieuw gelezen: als de aanvraag is aangekomen, wacht "
+              "die op goedkeuring.",
               "Aanvraag controleren",
               "Veld",
               "Huidig",
@@ -407,6 +431,8 @@ const TextTableData& EntityProfileTexts::data() {
               "Síneadh",
               "Mód taispeána",
               "Níl aon athruithe le seoladh.",
+              "B’fhéidir go bhfuair an tseirbhís an t-iarratas, ach níor tháinig an freagra. Léadh "
+              "na sonraí arís: má tháinig an t-iarratas, tá sé ag fanacht le ceadú.",
               "Athbhreithnigh an t-iarratas",
               "Réimse",
               "Reatha",
@@ -444,6 +470,8 @@ const TextTableData& EntityProfileTexts::data() {
               "Anknytning",
               "Demoläge",
               "Det finns inga ändringar att skicka.",
+              "Tjänsten kan ha tagit emot begäran, men svaret kom inte fram. Uppgifterna har lästs "
+              "in igen: om begäran kom fram väntar den på godkännande.",
               "Granska begäran",
               "Fält",
               "Nuvarande",
@@ -480,6 +508,8 @@ const TextTableData& EntityProfileTexts::data() {
               "Lokalnummer",
               "Demotilstand",
               "Der er ingen ændringer at sende.",
+              "Tjenesten kan have modtaget anmodningen, men svaret nåede ikke frem. Oplysningerne "
+              "er indlæst igen: hvis anmodningen nåede frem, afventer den godkendelse.",
               "Gennemse anmodningen",
               "Felt",
               "Nuværende",
@@ -516,6 +546,8 @@ const TextTableData& EntityProfileTexts::data() {
               "Alanumero",
               "Esittelytila",
               "Lähetettäviä muutoksia ei ole.",
+              "Palvelu on voinut vastaanottaa pyynnön, mutta vastausta ei tullut. Tiedot on luettu "
+              "uudelleen: jos pyyntö tuli perille, se odottaa hyväksyntää.",
               "Tarkista pyyntö",
               "Kenttä",
               "Nykyinen",
@@ -552,6 +584,8 @@ const TextTableData& EntityProfileTexts::data() {
               "Internnummer",
               "Demomodus",
               "Det er ingen endringer å sende.",
+              "Tjenesten kan ha mottatt forespørselen, men svaret kom ikke fram. Opplysningene er "
+              "lest inn på nytt: hvis forespørselen kom fram, venter den på godkjenning.",
               "Se over forespørselen",
               "Felt",
               "Nåværende",

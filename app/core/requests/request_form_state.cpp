@@ -124,6 +124,13 @@ QCoro::Task<SaveOutcome> postSave(SavePost post, QString action, SoapParameters 
     } catch (const TimeoutFailure& failure) {
         qCWarning(lcRequests).noquote() << "save timed out:" << failure.message();
         co_return SaveOutcome{SaveOutcome::Result::TimedOut, QString()};
+    } catch (const Failure& failure) {
+        if (failure.outcomeUnknown()) {
+            qCWarning(lcRequests).noquote() << "save not confirmed:" << failure.message();
+            co_return SaveOutcome{SaveOutcome::Result::NotConfirmed, QString()};
+        }
+        qCWarning(lcRequests).noquote() << "save failed:" << failure.message();
+        co_return SaveOutcome{SaveOutcome::Result::Failed, QString()};
     } catch (const std::exception& failure) {
         qCWarning(lcRequests).noquote() << "save failed:" << failure.what();
         co_return SaveOutcome{SaveOutcome::Result::Failed, QString()};
@@ -144,6 +151,10 @@ void RequestFormState::finish(const SaveOutcome& outcome, bool confirm, const Re
         case SaveOutcome::Result::TimedOut:
             timedOut = true;
             message = texts[QStringLiteral("timeout")];
+            break;
+        case SaveOutcome::Result::NotConfirmed:
+            notConfirmed = true;
+            message = texts[QStringLiteral("notConfirmed")];
             break;
         case SaveOutcome::Result::Failed:
             message = texts[QStringLiteral("error")];

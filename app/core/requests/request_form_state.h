@@ -72,9 +72,12 @@ QString saveAction(const RequestFormInputs& inputs);
 SoapParameters saveParameters(const RequestFormInputs& inputs, const RequestFormFields& fields,
                               bool confirm, const QString& languageCode);
 
-// How a save ended.
+// How a save ended. Unconfirmed: answered without a request number.
+// NotConfirmed: the save had left and its answer was lost, cut short or
+// unreadable, so the back office may hold it. Failed: it never left, or the
+// back office refused it.
 struct SaveOutcome {
-    enum class Result { Done, Unconfirmed, TimedOut, Failed };
+    enum class Result { Done, Unconfirmed, TimedOut, NotConfirmed, Failed };
     Result result = Result::Failed;
     QString id;  // the answer's Pedido as received, when Done
     bool operator==(const SaveOutcome&) const = default;
@@ -94,12 +97,14 @@ struct RequestFormState {
     bool saving = false;
     bool done = false;
     bool timedOut = false;
+    // The save may have been stored: the request list tells, not a second save.
+    bool notConfirmed = false;
     QString message;
 
     // Nothing can be typed or saved.
-    bool locked() const { return saving || done || timedOut; }
+    bool locked() const { return saving || finished(); }
     // Final: only the back button remains.
-    bool finished() const { return done || timedOut; }
+    bool finished() const { return done || timedOut || notConfirmed; }
     // Ends a save: the message of the outcome, done or timed out.
     void finish(const SaveOutcome& outcome, bool confirm, const RequestTexts& texts);
 };

@@ -498,8 +498,8 @@ void TesselPage::syncEntry(EntryView& view, const TesselEntry& entry) {
                                                                                    : document.label;
             button->setText(label.replace(QLatin1Char('&'), QLatin1String("&&")));
         }
-        view.like->setEnabled(!entry.rating);
-        view.dislike->setEnabled(!entry.rating);
+        view.like->setEnabled(!entry.rating && !entry.ratingUnconfirmed);
+        view.dislike->setEnabled(!entry.rating && !entry.ratingUnconfirmed);
         view.like->setChecked(entry.liked == true);
         view.dislike->setChecked(entry.liked == false);
         view.rating->setVisible(entry.rating);
@@ -691,7 +691,7 @@ void TesselPage::rate(quint64 entry, bool helpful) {
 
 QCoro::Task<void> TesselPage::rateTask(quint64 id, bool helpful) {
     const TesselEntry* entry = m_state.find(id);
-    if (!entry || entry->rating || !entry->answer) {
+    if (!entry || entry->rating || entry->ratingUnconfirmed || !entry->answer) {
         co_return;
     }
     QPointer<TesselPage> self(this);
@@ -705,7 +705,7 @@ QCoro::Task<void> TesselPage::rateTask(quint64 id, bool helpful) {
         comment = *written;
     }
     TesselEntry* current = m_state.find(id);  // the conversation may have been cleared meanwhile
-    if (!current || current->rating || !current->answer) {
+    if (!current || current->rating || current->ratingUnconfirmed || !current->answer) {
         co_return;
     }
     current->rating = true;
@@ -713,12 +713,18 @@ QCoro::Task<void> TesselPage::rateTask(quint64 id, bool helpful) {
     const QString question = current->question;
     sync();
     bool stored = false;
+    bool unknown = false;  // it left, and its answer was lost or unreadable
     try {
         auto sending = service().feedback(answer, comment, helpful, question, m_session);
         co_await std::move(sending);
         stored = true;
     } catch (const CancelledFailure&) {
         co_return;
+    } catch (const Failure& e) {
+        unknown = e.outcomeUnknown();
+        if (self) {
+            qCWarning(lcAssistantPage).noquote() << "rating failed:" << e.message();
+        }
     } catch (const std::exception& e) {
         if (self) {
             qCWarning(lcAssistantPage).noquote() << "rating failed:" << e.what();
@@ -729,11 +735,14 @@ QCoro::Task<void> TesselPage::rateTask(quint64 id, bool helpful) {
     }
     if (TesselEntry* rated = m_state.find(id)) {
         rated->rating = false;
+        rated->ratingUnconfirmed = unknown;
         if (stored) {
             rated->liked = helpful;
         }
     }
-    notice(texts()(stored ? QStringLiteral("saved") : QStringLiteral("error")));
+    notice(texts()(stored    ? QStringLiteral("saved")
+                   : unknown ? QStringLiteral("notConfirmed")
+                             : QStringLiteral("error")));
     sync();
 }
 

@@ -327,13 +327,18 @@ QCoro::Task<void> EntityProfilePage::sendProposal(ProfileElement proposal,
     QPointer<EntityProfilePage> self(this);
     const std::shared_ptr<EntityProfileService> running = m_service;
     bool sent = false;
+    bool unknown = false;  // it left, and its answer was lost or unreadable
     std::optional<QString> code;
     try {
         co_await running->save(std::move(proposal));
         sent = true;
     } catch (const EntityProfileFailure& failure) {
         code = failure.code();
+        unknown = failure.outcomeUnknown();
         qCWarning(lcProfilePage) << "The proposal was refused:" << failure.code();
+    } catch (const Failure& failure) {
+        unknown = failure.outcomeUnknown();
+        qCWarning(lcProfilePage) << "The proposal could not be sent:" << failure.what();
     } catch (const std::exception& failure) {
         qCWarning(lcProfilePage) << "The proposal could not be sent:" << failure.what();
     }
@@ -349,6 +354,10 @@ QCoro::Task<void> EntityProfilePage::sendProposal(ProfileElement proposal,
         sent_proposals::remember(who.sessionKey, who.company, m_state.proposed);
         buildForm();
         m_toast->show(EntityProfileTexts(language())[QStringLiteral("sent")]);
+    } else if (unknown) {
+        // Not sent again on a guess: the record read again shows it pending if it arrived.
+        m_state.sendNotConfirmed();
+        readAgain = true;
     } else {
         readAgain = m_state.sendFailed(code);
     }

@@ -387,6 +387,10 @@ QCoro::Task<void> CustomerRequestForm::save(bool confirm) {
     }
     m_state.finish(outcome, confirm, texts());
     render();
+    if (outcome.result == SaveOutcome::Result::TimedOut ||
+        outcome.result == SaveOutcome::Result::NotConfirmed) {
+        emit outcomeUnknown();
+    }
 }
 
 CustomerRequestForm* requestFormFor(const CombinedPrice& price, const Session& session,

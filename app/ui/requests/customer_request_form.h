@@ -26,8 +26,9 @@ class Spinner;
 // The form that asks the carrier for a transport at an agreed price, or
 // continues a saved draft. Route, cargo and price are fixed; the user fills
 // in the contacts, quantity, freights, guide and loading date, then saves a
-// draft or confirms. Every save goes out once: a time-out locks the form so
-// that the user checks the request list instead of sending it again.
+// draft or confirms. Every save goes out once: a time-out, or an answer lost
+// or unreadable after the save left, locks the form so that the user checks
+// the request list instead of sending it again.
 class CustomerRequestForm : public QWidget, public UnsentInput {
     Q_OBJECT
 public:
@@ -61,6 +62,12 @@ public:
     // Typed while the texts or the date differ from how the form opened and
     // it can still be saved; awaiting while a save is in flight.
     Unsent unsentInput() const override;
+
+signals:
+    // A save ended without knowing whether the back office stored it (a
+    // time-out, a lost or unreadable answer): a list of requests shown
+    // beside the form reads again, so that it tells.
+    void outcomeUnknown();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

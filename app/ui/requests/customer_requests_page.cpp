@@ -4,6 +4,7 @@
 
 #include "core/backoffice/client_service.h"
 #include "core/i18n/client_texts.h"
+#include "core/platform/failure.h"
 #include "core/platform/task.h"
 #include "ui/kit/export_rows.h"
 #include "ui/kit/icons.h"
@@ -11,6 +12,7 @@
 #include "ui/kit/theme.h"
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
+#include "ui/requests/customer_request_form.h"
 #include "ui/requests/draft_view.h"
 #include "ui/requests/index_widget_delegate.h"
 #include "ui/requests/request_card.h"
@@ -291,8 +293,10 @@ void CustomerRequestsPage::continueDraft(const Row& row) {
         return;
     }
     auto* view = new DraftView(session(), row, m_seams);
-    // However the view closes, the list reads again (the draft may have changed).
+    // However the view closes, the list reads again (the draft may have changed);
+    // at once when a save's outcome is unknown, so that the list tells.
     connect(view, &QObject::destroyed, this, [this] { reload(); });
+    connect(view->form(), &CustomerRequestForm::outcomeUnknown, this, [this] { reload(); });
     m_seams.openView(this, view);
 }
 
@@ -317,9 +321,13 @@ QCoro::Task<void> CustomerRequestsPage::cancel(Row row) {
     m_busy = true;
     render();
     bool cancelled = false;
+    bool unknown = false;  // the cancel left and its answer is missing or unreadable
     try {
         co_await m_seams.cancel(session(), row.value(QStringLiteral("Pedido")));
         cancelled = true;
+    } catch (const Failure& failure) {
+        unknown = failure.outcomeUnknown();
+        qCWarning(lcRequests).noquote() << "could not cancel a draft:" << failure.message();
     } catch (const std::exception& failure) {
         qCWarning(lcRequests).noquote() << "could not cancel a draft:" << failure.what();
     }
@@ -330,6 +338,11 @@ QCoro::Task<void> CustomerRequestsPage::cancel(Row row) {
     m_busy = false;
     if (cancelled) {
         m_message->show(now[QStringLiteral("cancelled")]);
+        render();
+        reload();
+    } else if (unknown) {
+        // Not offered again as it stands: the list read again shows whether it went.
+        m_message->show(now.request()[QStringLiteral("cancelNotConfirmed")], 8000);
         render();
         reload();
     } else {

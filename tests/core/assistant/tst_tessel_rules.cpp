@@ -482,10 +482,11 @@ private slots:
 
     void captionsInEveryLanguage() {
         const TextTableData& table = TesselTexts::data();
-        QCOMPARE(table.keys.size(), 22);
+        QCOMPARE(table.keys.size(), 23);
+        QVERIFY(table.keys.contains(QStringLiteral("notConfirmed")));
         for (const Language& language : interfaceLanguages()) {
             QVERIFY2(table.texts.contains(language.code), qPrintable(language.code));
-            QCOMPARE(table.texts[language.code].size(), 22);
+            QCOMPARE(table.texts[language.code].size(), table.keys.size());
             QVERIFY(TesselTexts::transportTexts().contains(language.code));
         }
         QCOMPARE(TesselTexts("PT")("error"),

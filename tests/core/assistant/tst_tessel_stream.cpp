@@ -349,27 +349,30 @@ private slots:
     void feedbackAnswers_data() {
         QTest::addColumn<ScriptedAnswer>("answer");
         QTest::addColumn<QString>("failure");  // empty: stored
-        QTest::newRow("stored") << ScriptedAnswer::xml(feedbackAnswer("1")) << "";
+        // The rating may have been stored all the same: its answer was lost,
+        // late or unreadable.
+        QTest::addColumn<bool>("unknown");
+        QTest::newRow("stored") << ScriptedAnswer::xml(feedbackAnswer("1")) << "" << false;
         QTest::newRow("Error 0 and a result")
-            << ScriptedAnswer::xml(feedbackAnswer("<Error>0</Error><Id>5</Id>")) << "";
+            << ScriptedAnswer::xml(feedbackAnswer("<Error>0</Error><Id>5</Id>")) << "" << false;
         QTest::newRow("error inside an escaped result")
             << ScriptedAnswer::xml(feedbackAnswer(
                    "&lt;r&gt;&lt;Error&gt;Pergunta inválida&lt;/Error&gt;&lt;/r&gt;"))
-            << "Pergunta inválida";
+            << "Pergunta inválida" << false;
         QTest::newRow("escaped result with Error 0")
             << ScriptedAnswer::xml(
                    feedbackAnswer("&lt;r&gt;&lt;Error&gt;0&lt;/Error&gt;&lt;/r&gt;"))
-            << "";
+            << "" << false;
         QTest::newRow("escaped result that is not XML")
             << ScriptedAnswer::xml(feedbackAnswer("&lt;r&gt;&lt;Error&gt;"))
-            << TesselService::malformedText();
-        QTest::newRow("empty result")
-            << ScriptedAnswer::xml(feedbackAnswer("")) << TesselService::notCompletedText();
+            << TesselService::malformedText() << true;
+        QTest::newRow("empty result") << ScriptedAnswer::xml(feedbackAnswer(""))
+                                      << TesselService::notCompletedText() << false;
         // The result's inner text is the identifier itself: not empty, so stored.
         QTest::newRow("nil guid is no error")
             << ScriptedAnswer::xml(
                    feedbackAnswer("<Error>00000000-0000-0000-0000-000000000000</Error>"))
-            << "";
+            << "" << false;
         QTest::newRow("fault with status 500")
             << ScriptedAnswer::xml(
                    "<soap:Envelope "
@@ -377,24 +380,29 @@ private slots:
                    "\"><soap:Body><soap:Fault><faultstring>Boom</faultstring></soap:Fault></"
                    "soap:Body></soap:Envelope>",
                    500)
-            << "HTTP 500";
+            << "HTTP 500" << false;
         QTest::newRow("fault with status 200")
             << ScriptedAnswer::xml(
                    "<soap:Envelope "
                    "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/"
                    "\"><soap:Body><soap:Fault><faultstring>Boom</faultstring></soap:Fault></"
                    "soap:Body></soap:Envelope>")
-            << "Boom";
-        QTest::newRow("not XML") << ScriptedAnswer::xml("<html>") << TesselService::malformedText();
-        QTest::newRow("invalid UTF-8")
-            << ScriptedAnswer::xml(feedbackAnswer("\xFF")) << TesselService::malformedText();
+            << "Boom" << false;
+        QTest::newRow("not XML") << ScriptedAnswer::xml("<html>") << TesselService::malformedText()
+                                 << true;
+        QTest::newRow("503 page") << ScriptedAnswer::of(503, "text/html", "<html><p>busy")
+                                  << "HTTP 503" << true;
+        QTest::newRow("invalid UTF-8") << ScriptedAnswer::xml(feedbackAnswer("\xFF"))
+                                       << TesselService::malformedText() << true;
         QTest::newRow("no answer in time")
-            << ScriptedAnswer::silent() << TesselService::timeoutText();
-        QTest::newRow("closed") << ScriptedAnswer::closed() << TesselService::connectionText();
+            << ScriptedAnswer::silent() << TesselService::timeoutText() << true;
+        QTest::newRow("closed") << ScriptedAnswer::closed() << TesselService::connectionText()
+                                << true;
     }
     void feedbackAnswers() {
         QFETCH(ScriptedAnswer, answer);
         QFETCH(QString, failure);
+        QFETCH(bool, unknown);
         m_server->enqueue(answer);
         auto s = service();
         TesselAnswer rated;
@@ -404,6 +412,7 @@ private slots:
             await(s->feedback(rated, "", true, "Q", session()));
         } catch (const TesselException& e) {
             seen = e.message();
+            QCOMPARE(e.outcomeUnknown(), unknown);
         }
         QCOMPARE(seen, failure);
     }

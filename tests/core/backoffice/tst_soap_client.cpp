@@ -239,6 +239,89 @@ private slots:
         }
     }
 
+    // Whether the back office may have carried out a request that failed: a
+    // change whose outcome is unknown must not be offered again as it stands.
+    void theOutcomeTellsWhetherTheRequestMayHaveBeenCarriedOut_data() {
+        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::addColumn<bool>("unknown");
+        QTest::newRow("closed after the body") << ScriptedAnswer::closed() << true;
+        QTest::newRow("answer cut short")
+            << ScriptedAnswer::truncated(answerWith("<Pedido>4</Pedido>")) << true;
+        QTest::newRow("no answer in time") << ScriptedAnswer::silent() << true;
+        QTest::newRow("not XML") << ScriptedAnswer::xml("<r><Pedido>4</Pedido>") << true;
+        QTest::newRow("bad UTF-8") << ScriptedAnswer::xml("<r>\xC3\x28</r>") << true;
+        QTest::newRow("503 with an HTML page")
+            << ScriptedAnswer::of(503, "text/html", "<html><body>Down</body></html>") << true;
+        QTest::newRow("404 with XML") << ScriptedAnswer::xml("<r/>", 404) << true;
+        QTest::newRow("500 with a fault")
+            << ScriptedAnswer::xml(soapFault("Sessão expirada"), 500) << false;
+        QTest::newRow("Error text")
+            << ScriptedAnswer::xml(answerWith("<Error>Recusado</Error>")) << false;
+    }
+    void theOutcomeTellsWhetherTheRequestMayHaveBeenCarriedOut() {
+        QFETCH(ScriptedAnswer, answer);
+        QFETCH(bool, unknown);
+        HttpClient::setDefaultLimit(300ms);
+        m_server->setFallback(answer);
+        try {
+            await(call(QStringLiteral("Trans.CustomerRequest.Save")));
+            QFAIL("the call succeeded");
+        } catch (const Failure& failure) {
+            QCOMPARE(failure.outcomeUnknown(), unknown);
+        }
+        QTest::qWait(50);
+        QCOMPARE(m_server->requestCount(), 1);
+    }
+    void nothingLeftWhenTheConnectionIsRefused() {
+        ApiEndpoint::current().set(QUrl(
+            QStringLiteral("http://127.0.0.1:%1/service.asmx").arg(LoopbackServer::closedPort())));
+        try {
+            await(call(QStringLiteral("Trans.CustomerRequest.Save")));
+            QFAIL("a refused connection succeeded");
+        } catch (const ConnectionFailure& failure) {
+            QVERIFY(!failure.outcomeUnknown());
+        }
+    }
+
+    // Every envelope variant goes through the one path, byte for byte.
+    void envelopeVariants_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray ns = carvela::build::serviceNamespace;
+        QTest::newRow("lines")
+            << int(EnvelopeLayout::Lines)
+            << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<soap:Envelope "
+               "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">\n<soap:Body><Mob "
+               "xmlns=\"" +
+                   ns +
+                   "\">\n<Session>a&amp;b</Session><job><x/></job>\n"
+                   "</Mob></soap:Body></soap:Envelope>";
+        QTest::newRow("compact")
+            << int(EnvelopeLayout::Compact)
+            << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<soap:Envelope "
+               "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><Mob "
+               "xmlns=\"" +
+                   ns +
+                   "\"><Session>a&amp;b</Session><job><x/></job>"
+                   "</Mob></soap:Body></soap:Envelope>";
+    }
+    void envelopeVariants() {
+        QFETCH(int, layout);
+        QFETCH(QByteArray, expected);
+        const SoapJob job{QStringLiteral("Trans.Profile.Save"),
+                          QStringLiteral("a&b"),
+                          QStringLiteral("<x/>"),
+                          EnvelopeLayout(layout),
+                          QUrl(),
+                          false};
+        QCOMPARE(CustomerSoap::wrap(job), expected);
+        await(CustomerSoap().post(job));
+        QCOMPARE(m_server->lastRequest().body, expected);
+        const QList<QByteArray> names = m_server->lastRequest().headerNames();
+        QVERIFY(names.indexOf("SOAPAction") >= 0);
+        QVERIFY(names.indexOf("SOAPAction") < names.indexOf("Content-Type"));
+    }
+
     void cutConnectionsAreConnectionFailures_data() {
         QTest::addColumn<ScriptedAnswer>("answer");
         QTest::newRow("closed without answer") << ScriptedAnswer::closed();

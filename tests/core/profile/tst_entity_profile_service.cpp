@@ -86,33 +86,53 @@ private slots:
         QVERIFY(request.body.contains("<Action>Trans.Profile.Read</Action></xml>"));
     }
 
+    // The failure, and whether the proposal may have arrived all the same
+    // (an answer lost, cut short, unreadable or with an error status).
     void failuresOfTheExchange_data() {
         QTest::addColumn<ScriptedAnswer>("scripted");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("conflict") << ScriptedAnswer::xml(answer("<Error>3</Error>")) << "conflict";
+        QTest::addColumn<bool>("unknown");
+        QTest::newRow("conflict") << ScriptedAnswer::xml(answer("<Error>3</Error>")) << "conflict"
+                                  << false;
+        QTest::newRow("no Error at all")
+            << ScriptedAnswer::xml(answer("<Id>1</Id>")) << "saveError" << false;
         QTest::newRow("500 with fault")
-            << ScriptedAnswer::xml(answer("<faultstring>x</faultstring>"), 500) << "saveError";
+            << ScriptedAnswer::xml(answer("<faultstring>x</faultstring>"), 500) << "saveError"
+            << false;
         QTest::newRow("503 html") << ScriptedAnswer::of(503, "text/html", "<html><p>busy")
-                                  << "saveError";
-        QTest::newRow("200 not XML") << ScriptedAnswer::xml("<r><Error>0</Error>") << "format";
+                                  << "saveError" << true;
+        QTest::newRow("200 not XML")
+            << ScriptedAnswer::xml("<r><Error>0</Error>") << "format" << true;
         QTest::newRow("bad UTF-8")
-            << ScriptedAnswer::xml("<r><Error>0\xC3</Error></r>") << "format";
-        QTest::newRow("dropped") << ScriptedAnswer::closed() << "connection";
+            << ScriptedAnswer::xml("<r><Error>0\xC3</Error></r>") << "format" << true;
+        QTest::newRow("dropped") << ScriptedAnswer::closed() << "connection" << true;
         QTest::newRow("truncated")
-            << ScriptedAnswer::truncated(answer("<Error>0</Error>")) << "connection";
-        QTest::newRow("silent") << ScriptedAnswer::silent() << "timeout";
+            << ScriptedAnswer::truncated(answer("<Error>0</Error>")) << "connection" << true;
+        QTest::newRow("silent") << ScriptedAnswer::silent() << "timeout" << true;
     }
     void failuresOfTheExchange() {
         QFETCH(ScriptedAnswer, scripted);
         QFETCH(QString, expected);
+        QFETCH(bool, unknown);
         HttpClient::setDefaultLimit(300ms);
         m_server->setFallback(scripted);
+        EntityProfileService::setClock([] { return qint64(1710000000123456); });
         EntityProfileService service(kSession);
         const ProfileElement proposal = ProfileElement::parent(QStringLiteral("Profile"));
         QCOMPARE(failureOf(service.save(proposal)), expected);
-        // A proposal goes out at most once, whatever happened to it.
+        try {
+            await(service.save(proposal));
+        } catch (const Failure& failure) {
+            QCOMPARE(failure.outcomeUnknown(), unknown);
+        }
+        EntityProfileService::setClock({});
+        // Through the one request path, in the record's own envelope.
+        QCOMPARE(m_server->lastRequest().body,
+                 EntityProfileService::envelope(QStringLiteral("Trans.Profile.Save"), proposal,
+                                                QStringLiteral("S-1"), 1710000000123456));
+        // A proposal goes out at most once, whatever happened to it: two sends, two requests.
         QTest::qWait(50);
-        QCOMPARE(m_server->requestCount(), 1);
+        QCOMPARE(m_server->requestCount(), 2);
     }
 
     void aSavedProposalSucceedsOnZero() {

@@ -255,7 +255,16 @@ private slots:
                  R::Failed);
         QCOMPARE(test::await(postSave(throwing(ConnectionFailure("x", 2)), "A", {}, "s")).result,
                  R::Failed);
-        QCOMPARE(posts, 3);
+        // It left and its answer was lost or unreadable: the back office may hold it.
+        QCOMPARE(test::await(
+                     postSave(throwing(ConnectionFailure("x", 2, Outcome::Unknown)), "A", {}, "s"))
+                     .result,
+                 R::NotConfirmed);
+        QCOMPARE(
+            test::await(postSave(throwing(ServiceFailure("x", Outcome::Unknown)), "A", {}, "s"))
+                .result,
+            R::NotConfirmed);
+        QCOMPARE(posts, 5);
     }
 
     void finishingASave() {
@@ -273,6 +282,13 @@ private slots:
         RequestFormState late;
         late.finish({SaveOutcome::Result::TimedOut, {}}, true, pt);
         QVERIFY(late.timedOut && late.locked() && late.finished());
+
+        RequestFormState lost;
+        lost.saving = true;
+        lost.finish({SaveOutcome::Result::NotConfirmed, {}}, true, pt);
+        QVERIFY(lost.notConfirmed && lost.locked() && lost.finished() && !lost.done);
+        QCOMPARE(lost.message, pt["notConfirmed"]);
+        QVERIFY(!lost.message.isEmpty());
 
         for (auto result : {SaveOutcome::Result::Unconfirmed, SaveOutcome::Result::Failed}) {
             RequestFormState open;

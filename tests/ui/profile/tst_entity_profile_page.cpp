@@ -1,5 +1,6 @@
 #include "core/platform/failure.h"
 #include "core/profile/entity_profile_service.h"
+#include "core/profile/entity_profile_texts.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
 #include "ui/kit/navigator.h"
@@ -327,14 +328,15 @@ private slots:
         QTest::newRow("shared") << "shared"
                                 << "Dados partilhados: contacte a empresa para pedir a alteração."
                                 << false;
-        QTest::newRow("time-out")
-            << "timeout"
-            << "Não foi possível confirmar o envio. Atualize os dados antes de tentar novamente."
-            << false;
-        QTest::newRow("dropped")
+        QTest::newRow("refused connection")
             << "connection"
             << "Não foi possível confirmar o envio. Atualize os dados antes de tentar novamente."
             << false;
+        // It left and its answer is missing: the record is read again at once
+        // and tells (here not pending, so the edits stay and may be sent).
+        const QString notConfirmed = EntityProfileTexts("PT")["notConfirmed"];
+        QTest::newRow("time-out") << "timeout" << notConfirmed << true;
+        QTest::newRow("lost after it left") << "lost" << notConfirmed << true;
     }
     void failuresKeepEveryEdit() {
         QFETCH(QString, failure);
@@ -345,7 +347,9 @@ private slots:
                 if (failure == QLatin1String("timeout"))
                     throw TimeoutFailure("late");
                 if (failure == QLatin1String("connection"))
-                    throw ConnectionFailure("gone", 2);
+                    throw ConnectionFailure("refused", 1);
+                if (failure == QLatin1String("lost"))
+                    throw ConnectionFailure("gone", 2, Outcome::Unknown);
                 throw EntityProfileFailure(failure);
             };
         };
@@ -361,6 +365,9 @@ private slots:
         QCOMPARE(page->value("c:C1:name"), QStringLiteral("Ana Ó Súilleabháin"));
         QCOMPARE(child<QPushButton>(page.get(), QStringLiteral("profile-send"))->isEnabled(),
                  sendAgain);
+        const bool unknown =
+            failure == QLatin1String("timeout") || failure == QLatin1String("lost");
+        QCOMPARE(m_service->loads, unknown ? 2 : 1);
         if (!sendAgain) {
             // Locked until a refresh that succeeds; the refresh starts from the record again.
             refreshButton(*page)->click();

@@ -17,13 +17,21 @@ namespace {
 
 std::optional<FaultKind> kind_of(const std::string& name) {
     static const std::pair<const char*, FaultKind> kinds[] = {
-        {"slow", FaultKind::Slow},           {"fault500", FaultKind::Fault500},
-        {"html503", FaultKind::Html503},     {"error", FaultKind::Error},
-        {"malformed", FaultKind::Malformed}, {"badutf8", FaultKind::BadUtf8},
-        {"truncated", FaultKind::Truncated}, {"stall", FaultKind::Stall},
-        {"drop", FaultKind::Drop},           {"cut", FaultKind::Cut},
-        {"trickle", FaultKind::Trickle},     {"flood", FaultKind::Flood},
-        {"longline", FaultKind::LongLine},   {"endless", FaultKind::Endless},
+        {"slow", FaultKind::Slow},
+        {"fault500", FaultKind::Fault500},
+        {"html503", FaultKind::Html503},
+        {"error", FaultKind::Error},
+        {"malformed", FaultKind::Malformed},
+        {"badutf8", FaultKind::BadUtf8},
+        {"truncated", FaultKind::Truncated},
+        {"stall", FaultKind::Stall},
+        {"drop", FaultKind::Drop},
+        {"lost", FaultKind::Lost},
+        {"cut", FaultKind::Cut},
+        {"trickle", FaultKind::Trickle},
+        {"flood", FaultKind::Flood},
+        {"longline", FaultKind::LongLine},
+        {"endless", FaultKind::Endless},
         {"ticks", FaultKind::Ticks},
     };
     for (const auto& [text, kind] : kinds) {

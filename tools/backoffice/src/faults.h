@@ -22,6 +22,7 @@ enum class FaultKind {
     Truncated,
     Stall,
     Drop,
+    Lost,  // the action takes effect, then the connection closes without its answer
     // Assistant streams only:
     Cut,       // a progress line, half a line, then the connection ends (no last chunk)
     Trickle,   // every line sent a few bytes at a time, each piece its own chunk

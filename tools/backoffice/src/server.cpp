@@ -235,7 +235,7 @@ void Server::soap(const httplib::Request& request, httplib::Response& response, 
                 drop_connection(request, response);
                 return;
             default:
-                break;  // truncated and stall cut the normal answer below
+                break;  // truncated, stall and lost spoil the normal answer below
         }
     }
     std::string body;
@@ -249,7 +249,9 @@ void Server::soap(const httplib::Request& request, httplib::Response& response, 
         body = write_answer(m_options.service_namespace, m_back_office.handle(*parsed, endpoint));
         response.status = 200;
     }
-    if (fault.armed() && fault.kind == FaultKind::Truncated) {
+    if (fault.armed() && fault.kind == FaultKind::Lost) {
+        drop_connection(request, response);
+    } else if (fault.armed() && fault.kind == FaultKind::Truncated) {
         response.set_content(body.substr(0, body.size() / 2), kXml);
     } else if (fault.armed() && fault.kind == FaultKind::Stall) {
         response.body.clear();
