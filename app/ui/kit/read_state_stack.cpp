@@ -68,8 +68,18 @@ void ReadStateStack::showProgress() {
     setCurrentWidget(m_progress);
 }
 void ReadStateStack::showFailure() {
-    m_signInAgain->setVisible(signInAgainTarget(this) != nullptr);
+    offerSignInAgain();
     setCurrentWidget(m_failure);
+}
+
+void ReadStateStack::offerSignInAgain() {
+    m_signInAgain->setVisible(signInAgainTarget(this) != nullptr);
+}
+
+void ReadStateStack::showEvent(QShowEvent* event) {
+    // A page may fail before it is placed under the root.
+    offerSignInAgain();
+    QStackedWidget::showEvent(event);
 }
 void ReadStateStack::showContent() {
     setCurrentWidget(m_content);

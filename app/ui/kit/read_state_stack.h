@@ -29,7 +29,13 @@ public:
 
     QWidget* content() const { return m_content; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Signing in again is offered where there is a root to take it.
+    void offerSignInAgain();
+
     QWidget* m_progress;
     QWidget* m_failure;
     QLabel* m_failureText;

@@ -255,6 +255,8 @@ private slots:
         QTRY_COMPARE(page.readState(), ReadState::Failed);
         QCOMPARE(page.findChild<QLabel*>("read-error")->text(),
                  QStringLiteral("Não foi possível consultar os pedidos. Tente novamente."));
+        // Shown on its own, with no root above it, the page has no sign-in to go back to.
+        QVERIFY(page.findChild<QPushButton*>("sign-in-again")->isHidden());
         world->requestsFail = false;
         QTest::mouseClick(page.findChild<QPushButton*>("retry"), Qt::LeftButton);
         QTRY_COMPARE(page.readState(), ReadState::Done);
