@@ -332,19 +332,29 @@ TEST_F(SoapTest, RequestFormValuesAreValidated) {
         }
         return p;
     };
-    std::vector<Params> refused = {form("Combinado", "999999"),
-                                   form("Quantidade", "0"),
-                                   form("Quantidade", "abc"),
-                                   form("Quantidade_Fretes", "100"),
-                                   form("Data_Origem", day(-1)),
-                                   form("Data_Origem", "2024-02-30"),
-                                   form("Nome_Origem", std::string(51, 'x')),
-                                   form("Guia_Transporte", std::string(26, 'g')),
-                                   form("Marcar", "2")};
+    std::vector<Params> refused = {
+        form("Combinado", "999999"), form("Quantidade", "0"), form("Quantidade", "abc"),
+        // Spellings the app never sends: it writes one form.
+        form("Quantidade", "12."), form("Quantidade", ".5"), form("Quantidade", "12,5"),
+        form("Quantidade", "012"), form("Quantidade", "12.50"), form("Quantidade", "+3"),
+        form("Quantidade", "0.000"), form("Quantidade_Fretes", "100"), form("Data_Origem", day(-1)),
+        form("Data_Origem", "2024-02-30"), form("Nome_Origem", std::string(51, 'x')),
+        form("Guia_Transporte", std::string(26, 'g')), form("Marcar", "2")};
     for (const auto& p : refused) {
         Answer a = soap("Trans.CustomerRequest.Save", p, s);
         EXPECT_NE(value(a, "Error"), "0");
         EXPECT_EQ(value(a, "Pedido"), "");
+    }
+    // Every form the app sends is taken and kept as sent.
+    for (const char* quantity : {"12", "0.5", "12.5", "0.0001", "1234567890.125"}) {
+        Answer a = soap("Trans.CustomerRequest.Save", form("Quantidade", quantity), s);
+        EXPECT_EQ(value(a, "Error"), "0") << quantity;
+        std::string number = value(a, "Pedido");
+        bool stored = false;
+        for (auto& r : rows(soap("Trans.Client.Requests", {{"Language", "PT"}}, s), "Pedido")) {
+            stored = stored || (r.at("Pedido") == number && r.at("Quantidade") == quantity);
+        }
+        EXPECT_TRUE(stored) << quantity;
     }
 }
 

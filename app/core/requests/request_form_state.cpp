@@ -3,8 +3,7 @@
 #include "core/platform/failure.h"
 #include "core/requests/freight_count.h"
 #include "core/requests/request_dates.h"
-
-#include <QRegularExpression>
+#include "core/requests/request_quantity.h"
 
 namespace carvela {
 
@@ -57,14 +56,7 @@ RequestFormFields RequestFormFields::initial(const RequestFormInputs& inputs,
 }
 
 std::optional<QString> validateQuantity(const QString& text, const RequestTexts& texts) {
-    // Plain decimal digits only: no exponent, no "inf" or "nan".
-    static const QRegularExpression decimal(
-        QRegularExpression::anchoredPattern(QStringLiteral("\\+?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)")));
-    const QString value = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-    const auto match = decimal.match(value);
-    const bool aboveZero =
-        match.hasMatch() && value.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    if (!aboveZero) {
+    if (!canonicalQuantity(text)) {
         return texts[QStringLiteral("positive")];
     }
     return std::nullopt;
@@ -89,8 +81,9 @@ SoapParameters saveParameters(const RequestFormInputs& inputs, const RequestForm
         parameters.append({QStringLiteral("Language"), languageCode});
     }
     parameters.append({QStringLiteral("Combinado"), inputs.combined});
+    // Validation let only quantities with a canonical form through.
     parameters.append({QStringLiteral("Quantidade"),
-                       fields.quantity.trimmed().replace(QLatin1Char(','), QLatin1Char('.'))});
+                       canonicalQuantity(fields.quantity).value_or(fields.quantity.trimmed())});
     parameters.append({QStringLiteral("Quantidade_Fretes"), fields.freights.trimmed()});
     parameters.append({QStringLiteral("Data_Origem"), dateText(fields.loadingDate)});
     parameters.append({QStringLiteral("Nome_Origem"), fields.originName.trimmed()});

@@ -3,6 +3,7 @@
 #include "core/finance/current_account_rows.h"
 #include "core/finance/finance_texts.h"
 #include "core/i18n/money.h"
+#include "ui/kit/plain_label.h"
 
 #include <QFont>
 
@@ -129,14 +130,6 @@ QVariant FinanceTableModel::headerData(int section, Qt::Orientation orientation,
                    : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     }
     return {};
-}
-
-QString plainToolTip(const QString& text) {
-    if (text.isEmpty()) {
-        return text;
-    }
-    return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() +
-           QStringLiteral("</p>");
 }
 
 void FinanceSortModel::cycle(int column) {

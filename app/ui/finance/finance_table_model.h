@@ -51,10 +51,6 @@ private:
     AppFormats m_formats;
 };
 
-// A text from outside as a tool tip: tool tips guess the format and would
-// render markup, so the text goes in escaped (empty stays empty).
-QString plainToolTip(const QString& text);
-
 // Sorts the table by a column on request; the running totals stay those of
 // the answer's order, whatever order the rows are shown in, and while the
 // rows are in another order the running column's heading says so.

@@ -18,4 +18,14 @@ public:
     }
 };
 
+// A text from outside as a tool tip: tool tips guess the format and would
+// render markup, so the text goes in escaped (empty stays empty).
+inline QString plainToolTip(const QString& text) {
+    if (text.isEmpty()) {
+        return text;
+    }
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
 }  // namespace carvela

@@ -1,6 +1,7 @@
 #include "ui/kit/read_state_stack.h"
 
 #include "ui/kit/plain_label.h"
+#include "ui/kit/sign_in_again.h"
 #include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
 
@@ -46,7 +47,17 @@ ReadStateStack::ReadStateStack(QWidget* content, std::function<void()> retry, QW
         m_retry->setFlat(true);
         connect(m_retry, &QPushButton::clicked, this, [retry] { retry(); });
     }
-    m_failure = centredColumn(this, {m_failureText, m_retry});
+    // A session the back office no longer knows fails every read: reading
+    // again cannot help, signing in again can.
+    m_signInAgain = new QPushButton;
+    m_signInAgain->setObjectName(QStringLiteral("sign-in-again"));
+    m_signInAgain->setProperty("role", QStringLiteral("text"));
+    connect(m_signInAgain, &QPushButton::clicked, this, [this] {
+        if (SignInAgainTarget* target = signInAgainTarget(this)) {
+            target->signInAgain();
+        }
+    });
+    m_failure = centredColumn(this, {m_failureText, m_retry, m_signInAgain});
 
     addWidget(m_progress);
     addWidget(m_failure);
@@ -57,7 +68,18 @@ void ReadStateStack::showProgress() {
     setCurrentWidget(m_progress);
 }
 void ReadStateStack::showFailure() {
+    offerSignInAgain();
     setCurrentWidget(m_failure);
+}
+
+void ReadStateStack::offerSignInAgain() {
+    m_signInAgain->setVisible(signInAgainTarget(this) != nullptr);
+}
+
+void ReadStateStack::showEvent(QShowEvent* event) {
+    // A page may fail before it is placed under the root.
+    offerSignInAgain();
+    QStackedWidget::showEvent(event);
 }
 void ReadStateStack::showContent() {
     setCurrentWidget(m_content);
@@ -73,6 +95,10 @@ void ReadStateStack::decorateFailure(const QIcon& icon, const QIcon& retryIcon) 
         m_retry->setFlat(false);
         m_retry->setIcon(retryIcon);
     }
+}
+
+void ReadStateStack::setSignInAgainText(const QString& text) {
+    m_signInAgain->setText(text);
 }
 
 void ReadStateStack::setTexts(const QString& readError, const QString& retry) {

@@ -11,7 +11,8 @@ namespace carvela {
 
 // The three faces of a page that reads from the back office: a progress
 // indicator while the read runs, the read-error text (with a retry button when
-// the page offers one) after a failure, and the page's content after success.
+// the page offers one, and a way to sign in again when the page is shown
+// under the root) after a failure, and the page's content after success.
 class ReadStateStack : public QStackedWidget {
     Q_OBJECT
 public:
@@ -22,16 +23,24 @@ public:
     void showFailure();
     void showContent();
     void setTexts(const QString& readError, const QString& retry = QString());
+    void setSignInAgainText(const QString& text);
     // An icon above the read error, and the retry button outlined with an icon.
     void decorateFailure(const QIcon& icon, const QIcon& retryIcon);
 
     QWidget* content() const { return m_content; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Signing in again is offered where there is a root to take it.
+    void offerSignInAgain();
+
     QWidget* m_progress;
     QWidget* m_failure;
     QLabel* m_failureText;
     QPushButton* m_retry = nullptr;
+    QPushButton* m_signInAgain;
     QWidget* m_content;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/kit/reading_page.h"
 
 #include "core/backoffice/session_view.h"
+#include "core/i18n/client_texts.h"
 #include "core/i18n/request_texts.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/kit/title_bar.h"
@@ -31,8 +32,12 @@ ReadingPage::ReadingPage(Session session, Options options, QWidget* parent)
 
 void ReadingPage::nameTitleBar() {
     // The arrows' names in the page's language; a page may word them its own way.
-    const RequestTexts texts(language());
+    const ClientTexts client(language());
+    const RequestTexts texts = client.request();
     m_titleBar->setTooltips(texts[QStringLiteral("back")], texts[QStringLiteral("refresh")]);
+    if (m_body) {
+        m_body->setSignInAgainText(client[QStringLiteral("signInAgain")]);
+    }
 }
 
 ReadingPage::~ReadingPage() = default;
@@ -41,6 +46,7 @@ void ReadingPage::setContent(QWidget* content) {
     Q_ASSERT(!m_body);
     m_body = new ReadStateStack(content, m_retry, this);
     static_cast<QVBoxLayout*>(layout())->addWidget(m_body, 1);
+    nameTitleBar();
     ReadingPage::readStateChanged();  // the page itself is not built yet
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/backoffice/session.h"
 #include "ui/kit/export_seams.h"
+#include "ui/kit/section.h"
 
 #include <QWidget>
 #include <functional>
@@ -17,6 +18,7 @@ struct LoginArgs {
     bool autoTest = false;
     QString key;       // endpoint text ":" test counter; a new key means a new screen
     QString language;  // the root's language tag
+    QString user;      // the user name to show, when not the stored one (signing in again)
 };
 
 // What the root hands to the Shell.
@@ -29,6 +31,8 @@ struct ShellArgs {
     bool watch = false;
     // Where the pages' exports ask for their files; tests answer it.
     ExportSeams exports = ExportSeams::standard();
+    // The section shown first (the one left when signing in again).
+    Section section = Section::Menu;
 };
 
 class LoginScreenBase : public QWidget {
@@ -45,6 +49,8 @@ public:
     using QWidget::QWidget;
     // A copy of the Session (for example with another Lingua).
     virtual void setSession(const Session& session) = 0;
+    // The section shown now.
+    virtual Section section() const { return Section::Menu; }
 };
 
 // Makes the two screens the root switches between, each built in place

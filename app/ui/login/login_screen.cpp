@@ -300,6 +300,9 @@ QCoro::Task<void> LoginScreen::loadLogin() {
         if (auto stored = Platform::settings().value(QString::fromLatin1(keys::user))) {
             m_state.user = stored->toString();
         }
+        if (!m_args.user.isEmpty()) {
+            m_state.user = m_args.user;  // the one signing in again
+        }
     } catch (const std::exception& e) {
         qCInfo(lcLogin).noquote() << "login step failed:" << e.what();
         // An unreadable store leaves the field empty.

@@ -1,7 +1,9 @@
 #include "ui/requests/customer_request_form.h"
 
 #include "core/backoffice/session_view.h"
+#include "core/i18n/client_texts.h"
 #include "core/platform/task.h"
+#include "core/requests/freight_count.h"
 #include "ui/kit/country_label.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/localize.h"
@@ -55,6 +57,13 @@ CustomerRequestForm::CustomerRequestForm(Session session, RequestFormInputs inpu
     outer->addWidget(m_scroll);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("request-form-content"));
+    // A form that can no longer change shows its values as values, not as
+    // greyed inputs: still readable, and still selectable to copy.
+    content->setStyleSheet(themed(
+        QStringLiteral("QLineEdit:read-only { background: transparent; border: none;"
+                       " border-bottom: 1px solid @divider; border-radius: 0; color: @text; }"
+                       "QPushButton#request-date:disabled { background: transparent; border: none;"
+                       " color: @text; padding: 0; text-align: left; }")));
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(12);
@@ -94,7 +103,16 @@ CustomerRequestForm::CustomerRequestForm(Session session, RequestFormInputs inpu
     m_date->setIcon(lineIcon(LineIcon::Calendar));
     connect(m_date, &QPushButton::clicked, this,
             [this] { startTask(this, pickDate(), lcRequests()); });
-    originColumn->addWidget(m_date);
+    // The button shows only the date: its caption says which date it is.
+    m_dateCaption = new PlainLabel(origin);
+    m_dateCaption->setObjectName(QStringLiteral("request-date-caption"));
+    m_dateCaption->setProperty("role", QStringLiteral("fieldLabel"));
+    m_dateCaption->setBuddy(m_date);
+    auto* dateBox = new QVBoxLayout;
+    dateBox->setSpacing(2);
+    dateBox->addWidget(m_dateCaption);
+    dateBox->addWidget(m_date);
+    originColumn->addLayout(dateBox);
     originColumn->addStretch();
     QFrame* destination = panel(content, m_destinationTitle, m_destinationColumn);
     destination->setObjectName(QStringLiteral("request-destination-panel"));
@@ -119,6 +137,21 @@ CustomerRequestForm::CustomerRequestForm(Session session, RequestFormInputs inpu
     m_quantity.input->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_freights.input->setInputMethodHints(Qt::ImhDigitsOnly);
     m_freights.input->setValidator(new FreightValidator(m_freights.input));
+    // A field's message goes as soon as what is typed there is valid.
+    connect(m_quantity.input, &QLineEdit::textEdited, this, [this] {
+        if (!m_errors.quantity.isEmpty()) {
+            m_errors.quantity =
+                validateQuantity(m_quantity.input->text(), texts()).value_or(QString());
+            render();
+        }
+    });
+    connect(m_freights.input, &QLineEdit::textEdited, this, [this] {
+        if (!m_errors.freights.isEmpty()) {
+            m_errors.freights =
+                FreightCount::validate(m_freights.input->text(), texts()).value_or(QString());
+            render();
+        }
+    });
     m_transportRow = new QHBoxLayout;
     m_transportRow->setSpacing(12);
     m_transportRow->addWidget(m_quantity.box, 1);
@@ -284,7 +317,10 @@ void CustomerRequestForm::retranslate() {
     m_quantity.caption->setText(t[QStringLiteral("quantity")]);
     m_freights.caption->setText(t[QStringLiteral("freights")]);
     m_guide.caption->setText(t[QStringLiteral("guide")]);
-    m_back->setText(t[QStringLiteral("back")]);
+    m_dateCaption->setText(t[QStringLiteral("date")]);
+    // The way on leads back where the form was opened from.
+    m_back->setText(m_inputs.draft ? ClientTexts(t.language())[QStringLiteral("backToDrafts")]
+                                   : t[QStringLiteral("back")]);
     m_draft->setText(t[QStringLiteral("draft")]);
     m_confirm->setText(t[QStringLiteral("confirmRequest")]);
     render();
@@ -317,7 +353,7 @@ void CustomerRequestForm::render() {
     const bool locked = m_state.locked();
     for (const Field* f : {&m_originName, &m_originPhone, &m_destinationName, &m_destinationPhone,
                            &m_quantity, &m_freights, &m_guide}) {
-        f->input->setEnabled(!locked);
+        f->input->setReadOnly(locked);
     }
     m_quantity.error->setText(m_errors.quantity);
     m_quantity.error->setVisible(!m_errors.quantity.isEmpty());
@@ -365,9 +401,16 @@ QCoro::Task<void> CustomerRequestForm::save(bool confirm) {
         co_return;
     }
     if (confirm) {
-        const Question question{t[QStringLiteral("confirmRequest")],
-                                t[QStringLiteral("confirmation")], t[QStringLiteral("cancel")],
-                                t[QStringLiteral("confirm")]};
+        Question question{t[QStringLiteral("confirmRequest")], t[QStringLiteral("confirmation")],
+                          t[QStringLiteral("cancel")], t[QStringLiteral("confirm")]};
+        // What the carrier will hold the customer to.
+        question.details = {
+            {t[QStringLiteral("origin")], m_inputs.originCity},
+            {t[QStringLiteral("destination")], m_inputs.destinationCity},
+            {t[QStringLiteral("date")], dateText(typed.loadingDate)},
+            {t[QStringLiteral("freights")], typed.freights.trimmed()},
+            {t[QStringLiteral("agreedPrice")],
+             QStringLiteral("#") + m_inputs.combined + QStringLiteral(" · ") + m_inputs.priceText}};
         const bool yes = co_await m_seams.ask(this, question, sessionLanguage(m_session));
         // A second save may have begun while the question was open.
         if (!self || !yes || self->m_state.locked()) {

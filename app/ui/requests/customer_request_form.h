@@ -113,6 +113,7 @@ private:
     Field m_quantity;
     Field m_freights;
     Field m_guide;
+    QLabel* m_dateCaption;
     QPushButton* m_date;
     QFrame* m_messageBox;
     QLabel* m_message;

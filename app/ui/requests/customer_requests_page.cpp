@@ -35,7 +35,7 @@ namespace carvela {
 
 CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()> onBack,
                                            bool drafts, RequestSeams seams, QWidget* parent)
-    : ReadingPage(std::move(session), {std::move(onBack), true, false}, parent),
+    : ReadingPage(std::move(session), {std::move(onBack), true, true}, parent),
       m_seams(std::move(seams)) {
     m_filter.drafts = drafts;
     setObjectName(drafts ? QStringLiteral("drafts-page") : QStringLiteral("confirmed-page"));
@@ -264,7 +264,7 @@ void CustomerRequestsPage::retranslate() {
         client[m_filter.drafts ? QStringLiteral("drafts") : QStringLiteral("confirmed")]);
     titleBar()->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
     retranslateExportButton(m_export, language());
-    body()->setTexts(request[QStringLiteral("readError")]);
+    body()->setTexts(client[QStringLiteral("requestsReadError")], request[QStringLiteral("retry")]);
     if (m_osCaption) {
         m_osCaption->setText(QStringLiteral("OS"));
         m_guideCaption->setText(request[QStringLiteral("guide")]);
@@ -301,7 +301,7 @@ void CustomerRequestsPage::continueDraft(const Row& row) {
 }
 
 void CustomerRequestsPage::openTransport(const QString& transport) {
-    m_seams.openView(this, new TransportDetailPage(session(), transport));
+    m_seams.openView(this, new TransportDetailPage(session(), transport, m_seams.transport));
 }
 
 QCoro::Task<void> CustomerRequestsPage::cancel(Row row) {
@@ -311,9 +311,22 @@ QCoro::Task<void> CustomerRequestsPage::cancel(Row row) {
     QPointer<CustomerRequestsPage> self(this);
     const ClientTexts client(language());
     const RequestTexts request = client.request();
-    const Question question{client[QStringLiteral("cancelDraft")],
-                            client[QStringLiteral("cancelConfirm")],
-                            request[QStringLiteral("back")], request[QStringLiteral("confirm")]};
+    // The question names the draft it would drop, and Enter keeps it.
+    const RequestFormInputs draft = RequestFormInputs::fromDraft(row);
+    const auto place = [&row](const QString& city, const char* name) {
+        const QString party = row.value(QString::fromLatin1(name)).trimmed();
+        return party.isEmpty() || city.isEmpty() ? city + party
+                                                 : city + QStringLiteral(" · ") + party;
+    };
+    Question question{client[QStringLiteral("cancelDraft")] + QStringLiteral(" #") +
+                          row.value(QStringLiteral("Pedido")),
+                      client[QStringLiteral("cancelConfirm")], client[QStringLiteral("keepDraft")],
+                      request[QStringLiteral("confirm")]};
+    question.details = {
+        {request[QStringLiteral("origin")], place(draft.originCity, "Nome_Origem")},
+        {request[QStringLiteral("destination")], place(draft.destinationCity, "Nome_Destino")},
+        {request[QStringLiteral("date")], row.value(QStringLiteral("Data_Origem"))}};
+    question.safeDefault = true;
     const bool yes = co_await m_seams.ask(this, question, language());
     if (!self || !yes || m_busy) {
         co_return;

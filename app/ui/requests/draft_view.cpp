@@ -22,9 +22,11 @@ DraftView::DraftView(const Session& session, const Row& draft, RequestSeams seam
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto* title = new TitleBar(close, this);
-    title->setTitle(ClientTexts(sessionLanguage(session))[QStringLiteral("continue")] +
-                    QStringLiteral(" #") + draft.value(QStringLiteral("Pedido")));
-    title->setTooltips(RequestTexts(sessionLanguage(session))[QStringLiteral("back")], QString());
+    const ClientTexts texts(sessionLanguage(session));
+    title->setTitle(texts[QStringLiteral("continue")] + QStringLiteral(" #") +
+                    draft.value(QStringLiteral("Pedido")));
+    // The arrow leads back to the drafts, not to the agreed prices.
+    title->setTooltips(texts[QStringLiteral("backToDrafts")], QString());
     column->addWidget(title);
     m_form = new CustomerRequestForm(session, RequestFormInputs::fromDraft(draft), close,
                                      std::move(seams), this);

@@ -1,13 +1,32 @@
 #include "ui/requests/price_cell_delegate.h"
 
+#include "ui/kit/plain_label.h"
 #include "ui/kit/theme.h"
 #include "ui/requests/combined_price_model.h"
 #include "ui/requests/place_painter.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace carvela {
+
+namespace {
+
+// The table's 13-point text, and the part of the cell it is drawn in.
+QFont priceCellFont(const QStyleOptionViewItem& option) {
+    QFont font = option.font;
+    font.setPointSize(13);
+    return font;
+}
+
+QRect priceCellArea(const QStyleOptionViewItem& option) {
+    return option.rect.adjusted(11, 4, -11, -4);
+}
+
+}  // namespace
 
 void PriceCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
@@ -18,9 +37,8 @@ void PriceCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &base, painter, base.widget);
 
     const Theme& theme = transportTheme();
-    const QRect cell = option.rect.adjusted(11, 4, -11, -4);
-    QFont font = option.font;
-    font.setPointSize(13);
+    const QRect cell = priceCellArea(option);
+    const QFont font = priceCellFont(option);
     const QString text = index.data(Qt::DisplayRole).toString();
     painter->save();
     painter->setPen(theme.primary);
@@ -74,6 +92,50 @@ void PriceCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             break;
     }
     painter->restore();
+}
+
+QString PriceCellDelegate::cutText(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    const QRect cell = priceCellArea(option);
+    const QFont font = priceCellFont(option);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    switch (index.column()) {
+        case CombinedPriceModel::Origin:
+        case CombinedPriceModel::Destination: {
+            // As paint() lays it out: the flag, then the city; the name below in bold.
+            const QString name = index.data(CombinedPriceModel::NameRole).toString();
+            const bool flag =
+                !index.data(CombinedPriceModel::CountryRole).toString().trimmed().isEmpty();
+            const int cityWidth = cell.width() - (flag ? PlacePainter::kFlagWidth + 6 : 0);
+            QFont bold = font;
+            bold.setBold(true);
+            const bool cut = QFontMetrics(font).horizontalAdvance(text) > cityWidth ||
+                             QFontMetrics(bold).horizontalAdvance(name) > cell.width();
+            if (!cut) {
+                return {};
+            }
+            return name.isEmpty() ? text : text + QLatin1Char('\n') + name;
+        }
+        case CombinedPriceModel::Price:
+        case CombinedPriceModel::Choose:
+            return {};
+        default:
+            return QFontMetrics(font).horizontalAdvance(text) > cell.width() ? text : QString();
+    }
+}
+
+bool PriceCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                  const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid()) {
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+    const QString whole = cutText(option, index);
+    if (whole.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return false;
+    }
+    QToolTip::showText(event->globalPos(), plainToolTip(whole), view->viewport(), option.rect);
+    return true;
 }
 
 QSize PriceCellDelegate::sizeHint(const QStyleOptionViewItem& option,

@@ -8,6 +8,7 @@
 #include <QCalendarWidget>
 #include <QCoro/QCoroSignal>
 #include <QDialog>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -43,13 +44,30 @@ QCoro::Task<bool> askQuestion(QWidget* over, Question question, QString language
     title->setFont(bold);
     auto* text = new PlainLabel(question.text, dialog);
     text->setWordWrap(true);
+    QFormLayout* details = nullptr;
+    if (!question.details.isEmpty()) {
+        details = new QFormLayout;
+        details->setObjectName(QStringLiteral("question-details"));
+        details->setLabelAlignment(Qt::AlignLeft);
+        for (const auto& [caption, value] : question.details) {
+            auto* name = new PlainLabel(caption, dialog);
+            name->setProperty("role", QStringLiteral("fieldLabel"));
+            auto* shown = new PlainLabel(value, dialog);
+            shown->setObjectName(QStringLiteral("question-detail"));
+            shown->setWordWrap(true);
+            shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            details->addRow(name, shown);
+        }
+    }
     auto* no = new QPushButton(question.no, dialog);
     no->setObjectName(QStringLiteral("question-no"));
     no->setProperty("role", QStringLiteral("text"));
     auto* yes = new QPushButton(question.yes, dialog);
     yes->setObjectName(QStringLiteral("question-yes"));
     yes->setProperty("role", QStringLiteral("filled"));
-    yes->setDefault(true);
+    QPushButton* byDefault = question.safeDefault ? no : yes;
+    byDefault->setDefault(true);
+    byDefault->setFocus(Qt::OtherFocusReason);
     QObject::connect(no, &QPushButton::clicked, dialog, &QDialog::reject);
     QObject::connect(yes, &QPushButton::clicked, dialog, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
@@ -58,6 +76,9 @@ QCoro::Task<bool> askQuestion(QWidget* over, Question question, QString language
     buttons->addWidget(yes);
     column->addWidget(title);
     column->addWidget(text);
+    if (details) {
+        column->addLayout(details);
+    }
     column->addLayout(buttons);
     localize(RequestTexts(language), dialog);
     co_return co_await answerOf(dialog) == QDialog::Accepted;

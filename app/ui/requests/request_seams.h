@@ -7,10 +7,13 @@
 #include "core/requests/request_dates.h"
 #include "core/requests/request_form_state.h"
 #include "ui/kit/export_dialog.h"
+#include "ui/transports/transport_detail_page.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <functional>
 #include <optional>
 
@@ -24,6 +27,11 @@ struct Question {
     QString text;
     QString no;
     QString yes;
+    // What the answer is about, as caption and value (values from outside
+    // are shown as plain text).
+    QList<QPair<QString, QString>> details = {};
+    // Enter answers no: a question whose yes destroys something.
+    bool safeDefault = false;
 };
 
 // What the request screens ask of the world; tests answer it without a
@@ -47,6 +55,8 @@ struct RequestSeams {
     std::function<void(QWidget* view)> closeView;
     // The export's file chooser and folder.
     ExportSeams exports = ExportSeams::standard();
+    // What a transport opened from the list reads.
+    TransportDetailSeams transport = TransportDetailSeams::standard();
 
     static RequestSeams standard();
 };

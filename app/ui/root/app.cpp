@@ -55,12 +55,29 @@ void App::initState() {
 
 void App::endpointChanged() {
     m_state.session.reset();
+    m_state.returningUser.clear();
+    m_state.returnTo.reset();
     rebuild();
 }
 
 void App::onLogin(const Session& session) {
     m_state.session = session;
     m_state.testCounter = 0;
+    rebuild();
+}
+
+void App::signInAgain() {
+    if (!m_state.session) {
+        return;
+    }
+    const SessionView view = SessionView::of(*m_state.session);
+    m_state.returnTo = m_shell ? m_shell->section() : Section::Menu;
+    m_state.session.reset();
+    if (view.testSession) {
+        ++m_state.testCounter;  // a fresh Login that opens the test session by itself
+    } else {
+        m_state.returningUser = view.email;
+    }
     rebuild();
 }
 
@@ -87,6 +104,8 @@ void App::startTest() {
 QCoro::Task<void> App::logout() {
     setTestMode(false);
     m_state.session.reset();
+    m_state.returningUser.clear();
+    m_state.returnTo.reset();
     rebuild();
     // With test mode off, loading publishes the configured endpoint again.
     co_await Config::load();
@@ -181,6 +200,7 @@ void App::rebuildOnce() {
             args.autoTest = m_state.testCounter > 0;
             args.key = key;
             args.language = m_state.language;
+            args.user = m_state.returningUser;
             m_login = m_factory->createLogin(args, m_navigator);
             m_builtLoginKey = key;
             m_navigator->setRoot(m_login);
@@ -206,6 +226,9 @@ void App::rebuildOnce() {
                 }(this);
             };
             args.onLanguage = [this](const QString& tag) { changeLanguage(tag); };
+            args.section = m_state.returnTo.value_or(Section::Menu);
+            m_state.returnTo.reset();
+            m_state.returningUser.clear();
             m_shell = m_factory->createShell(args, m_navigator);
             m_navigator->setRoot(m_shell);
         } else {

@@ -2,6 +2,7 @@
 
 #include "core/backoffice/session.h"
 #include "ui/kit/screens.h"
+#include "ui/kit/sign_in_again.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -20,11 +21,15 @@ struct AppState {
     QString language = QStringLiteral("pt-PT");
     int testCounter = 0;
     bool languageChanged = false;
+    // Signing in again: the user name the Login shows and the section the
+    // Shell opens on once signed in.
+    QString returningUser;
+    std::optional<Section> returnTo;
 };
 
 // The root: shows the Login screen without a Session and the Shell with one,
 // signs out on every change of the endpoint, and runs the test session start.
-class App : public QWidget {
+class App : public QWidget, public SignInAgainTarget {
     Q_OBJECT
 public:
     explicit App(std::unique_ptr<ScreenFactory> factory = defaultScreenFactory(),
@@ -49,6 +54,9 @@ public:
     // lost or the user chose to discard it. Otherwise asks, closes the window
     // itself on discard, and answers false.
     bool mayClose();
+    // Back to the Login with the user name kept; after the sign-in, the
+    // Shell opens on the section that was shown.
+    void signInAgain() override;
 
 signals:
     // After each rebuild; the host shows the window after the first one.

@@ -49,6 +49,7 @@ public:
 Shell::Shell(ShellArgs args, QWidget* parent) : ShellBase(parent), m_args(std::move(args)) {
     setObjectName(QStringLiteral("shell"));
     m_state.session = m_args.session;
+    m_state.section = m_args.section;
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(themed(QStringLiteral("#shell { background: @page; }")));
 

@@ -41,6 +41,7 @@ public:
     ~Shell() override;
 
     void setSession(const Session& session) override;
+    Section section() const override { return m_state.section; }
 
     // The one way to change what the Shell shows; Settings and Help push the
     // Settings screen and the help guide over it.

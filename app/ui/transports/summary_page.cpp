@@ -73,7 +73,7 @@ SummarySeams SummarySeams::standard() {
 }
 
 SummaryPage::SummaryPage(const PageContext& context, SummarySeams seams, QWidget* parent)
-    : ReadingPage(context.session, {context.back, true, false}, parent),
+    : ReadingPage(context.session, {context.back, true, true}, parent),
       m_open(context.open),
       m_seams(std::move(seams)) {
     setObjectName(QStringLiteral("summary-page"));
@@ -104,7 +104,7 @@ void SummaryPage::retranslate() {
     const RequestTexts request = client.request();
     titleBar()->setTitle(client[QStringLiteral("home")]);
     titleBar()->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
-    body()->setTexts(request[QStringLiteral("readError")]);
+    body()->setTexts(client[QStringLiteral("summaryReadError")], request[QStringLiteral("retry")]);
     if (readState() == ReadState::Done) {
         build();
     }

@@ -99,7 +99,7 @@ bool invoiceAvailable(const Session& session, const Row& transport) {
 
 TransportDetailPage::TransportDetailPage(Session session, QString transport,
                                          TransportDetailSeams seams, QWidget* parent)
-    : ReadingPage(std::move(session), {[this] { closePage(); }, false, false}, parent),
+    : ReadingPage(std::move(session), {[this] { closePage(); }, false, true}, parent),
       m_transport(std::move(transport)),
       m_seams(std::move(seams)) {
     setObjectName(QStringLiteral("transport-detail"));
@@ -154,7 +154,7 @@ void TransportDetailPage::retranslate() {
     const RequestTexts request = client.request();
     titleBar()->setTitle(client[QStringLiteral("transport")] + QStringLiteral(" #") + m_transport);
     titleBar()->setTooltips(request[QStringLiteral("back")], QString());
-    body()->setTexts(request[QStringLiteral("readError")]);
+    body()->setTexts(client[QStringLiteral("detailReadError")], request[QStringLiteral("retry")]);
     if (readState() == ReadState::Done && m_loaded) {
         build();
     }
@@ -452,7 +452,7 @@ QCoro::Task<void> TransportDetailPage::open(std::optional<QString> file) {
         co_return;
     }
     if (failed) {
-        m_message->show(RequestTexts(language())[QStringLiteral("readError")]);
+        m_message->show(ClientTexts(language())[QStringLiteral("documentError")]);
     }
     m_busy = false;
     render();

@@ -400,7 +400,9 @@ void TransportHistoryPage::retranslate() {
         client[m_state.agenda ? QStringLiteral("agenda") : QStringLiteral("history")]);
     titleBar()->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
     retranslateExportButton(m_export, language());
-    body()->setTexts(request[QStringLiteral("readError")], request[QStringLiteral("retry")]);
+    body()->setTexts(client[m_state.agenda ? QStringLiteral("agendaReadError")
+                                           : QStringLiteral("historyReadError")],
+                     request[QStringLiteral("retry")]);
     m_empty->setText(client[QStringLiteral("empty")]);
     m_model->setLanguage(language(), m_state.agenda);
     if (m_filterPanel) {

@@ -2,6 +2,7 @@
 #include "core/requests/freight_count.h"
 #include "core/requests/request_dates.h"
 #include "core/requests/request_form_state.h"
+#include "core/requests/request_quantity.h"
 #include "support/async.h"
 #include "support/test_main.h"
 
@@ -145,28 +146,64 @@ private slots:
 
     void quantity_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("valid");
-        QTest::newRow("comma") << "12,5" << true;
-        QTest::newRow("point") << "12.5" << true;
-        QTest::newRow("whole") << " 8 " << true;
-        QTest::newRow("leading point") << ".5" << true;
-        QTest::newRow("zero") << "0" << false;
-        QTest::newRow("zero decimals") << "0,00" << false;
-        QTest::newRow("negative") << "-3" << false;
-        QTest::newRow("letters") << "abc" << false;
-        QTest::newRow("exponent") << "1e3" << false;
-        QTest::newRow("infinity") << "inf" << false;
-        QTest::newRow("two separators") << "1,2,3" << false;
-        QTest::newRow("empty") << "" << false;
+        QTest::addColumn<QString>("sent");  // empty: refused
+        QTest::newRow("comma") << "12,5"
+                               << "12.5";
+        QTest::newRow("point") << "12.5"
+                               << "12.5";
+        QTest::newRow("whole") << " 8 "
+                               << "8";
+        QTest::newRow("leading point") << ".5"
+                                       << "0.5";
+        QTest::newRow("trailing point") << "12."
+                                        << "12";
+        QTest::newRow("trailing zeros") << "12,50"
+                                        << "12.5";
+        QTest::newRow("zero fraction") << "7,000"
+                                       << "7";
+        QTest::newRow("leading zeros") << "007,25"
+                                       << "7.25";
+        QTest::newRow("small") << "0,0001"
+                               << "0.0001";
+        QTest::newRow("plus") << "+3"
+                              << "3";
+        QTest::newRow("zero") << "0"
+                              << "";
+        QTest::newRow("zero decimals") << "0,00"
+                                       << "";
+        QTest::newRow("point alone") << "."
+                                     << "";
+        QTest::newRow("negative") << "-3"
+                                  << "";
+        QTest::newRow("letters") << "abc"
+                                 << "";
+        QTest::newRow("exponent") << "1e3"
+                                  << "";
+        QTest::newRow("infinity") << "inf"
+                                  << "";
+        QTest::newRow("two separators") << "1,2,3"
+                                        << "";
+        QTest::newRow("inner blank") << "1 000"
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void quantity() {
         QFETCH(QString, text);
-        QFETCH(bool, valid);
+        QFETCH(QString, sent);
         const auto message = validateQuantity(text, pt);
-        QCOMPARE(!message.has_value(), valid);
+        QCOMPARE(!message.has_value(), !sent.isEmpty());
         if (message) {
             QCOMPARE(*message, QStringLiteral("Indique um valor superior a zero."));
+            QCOMPARE(canonicalQuantity(text), std::nullopt);
+            return;
         }
+        // What an accepted quantity goes out as.
+        QCOMPARE(canonicalQuantity(text), std::optional<QString>(sent));
+        RequestFormFields fields = RequestFormFields::initial(priceInputs(), at(14));
+        fields.quantity = text;
+        QCOMPARE(saveParameters(priceInputs(), fields, false, "PT").at(1),
+                 (QPair<QString, QString>("Quantidade", sent)));
     }
 
     void newRequestAndDraftParameters() {

@@ -36,6 +36,7 @@ struct RequestWorld {
 
     QList<Row> requests;
     int requestReads = 0;
+    bool requestsFail = false;
     QStringList cancels;
     bool cancelFails = false;
 
@@ -84,6 +85,9 @@ inline RequestSeams fakeSeams(std::shared_ptr<RequestWorld> world) {
     seams.requests = [world](Session) -> QCoro::Task<QList<Row>> {
         ++world->requestReads;
         co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        if (world->requestsFail) {
+            throw ServiceFailure(QStringLiteral("Sessão inválida."));
+        }
         QList<Row> rows = world->requests;
         co_return rows;
     };

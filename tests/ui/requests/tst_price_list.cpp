@@ -2,17 +2,21 @@
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
+#include "ui/kit/plain_label.h"
 #include "ui/requests/combined_price_list.h"
 #include "ui/requests/combined_price_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 namespace tst_price_list {
 
@@ -99,6 +103,79 @@ private slots:
         QCOMPARE(f.chosen[0].Combinado, QStringLiteral("304"));
     }
 
+    void choosingByTheUsersOwnPaths_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("Selecionar clicked") << "button";
+        QTest::newRow("card tapped") << "card";
+        QTest::newRow("row double-clicked") << "double";
+        QTest::newRow("Enter on a row") << "enter";
+    }
+    void choosingByTheUsersOwnPaths() {
+        QFETCH(QString, path);
+        Fixture f(path == "card" ? 500 : 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(f.list.get()));
+        auto* table = f.child<QTableView>("prices-table");
+        auto* cards = f.child<QListView>("prices-cards");
+        QCOMPARE(f.list->showsTable(), path != "card");
+        const QAbstractItemModel* model = f.list->model();
+        if (path == "button") {
+            // The painted button sits at the start of its cell; a click on the
+            // row anywhere else chooses nothing.
+            QTest::mouseClick(
+                table->viewport(), Qt::LeftButton, {},
+                table->visualRect(model->index(1, CombinedPriceModel::Cargo)).center());
+            QVERIFY(f.chosen.isEmpty());
+            const QRect cell = table->visualRect(model->index(1, CombinedPriceModel::Choose));
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                              QPoint(cell.left() + 30, cell.center().y()));
+        } else if (path == "card") {
+            QTest::mouseClick(cards->viewport(), Qt::LeftButton, {},
+                              cards->visualRect(model->index(1, 0)).center());
+        } else if (path == "double") {
+            // As the system delivers it: a click, then the second press as a double-click.
+            const QPoint at =
+                table->visualRect(model->index(1, CombinedPriceModel::Origin)).center();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+            QVERIFY(f.chosen.isEmpty());
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        } else {
+            table->setFocus();
+            table->setCurrentIndex(model->index(1, CombinedPriceModel::Number));
+            QTest::keyClick(table, Qt::Key_Return);
+        }
+        QCOMPARE(f.chosen.size(), 1);
+        QCOMPARE(f.chosen[0].Combinado, QStringLiteral("304"));
+    }
+
+    void aCutCellShowsItsWholeTextAsATip() {
+        Fixture f(0, false);
+        const QString cargo =
+            QStringLiteral("Paletes refrigeradas <b>de</b> lacticínios e congelados");
+        f.world->prices[0].Tipo_Carga_Descricao = cargo;
+        f.world->prices[0].Nome_Origem =
+            QStringLiteral("Entreposto frigorífico do porto de Leixões");
+        f.world->prices[1].Nome_Origem = QStringLiteral("Cais");
+        f.start(1000);
+        QVERIFY(QTest::qWaitForWindowExposed(f.list.get()));
+        auto* table = f.child<QTableView>("prices-table");
+        const QAbstractItemModel* model = f.list->model();
+        const auto tipAt = [table](const QModelIndex& index) {
+            QToolTip::hideText();
+            (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+            const QPoint at = table->visualRect(index).center();
+            QHelpEvent help(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(table->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        // What fits has no tip.
+        QCOMPARE(tipAt(model->index(1, CombinedPriceModel::Cargo)), QString());
+        QCOMPARE(tipAt(model->index(1, CombinedPriceModel::Origin)), QString());
+        // Shown escaped: the tip shows the text as it came, never as markup.
+        QCOMPARE(tipAt(model->index(0, CombinedPriceModel::Cargo)), plainToolTip(cargo));
+        QCOMPARE(tipAt(model->index(0, CombinedPriceModel::Origin)),
+                 plainToolTip("Lisboa\nEntreposto frigorífico do porto de Leixões"));
+    }
+
     void widthDecidesFiltersAndResults_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("oneRow");
@@ -143,6 +220,9 @@ private slots:
         f.list = std::make_unique<CombinedPriceList>(session(), nullptr, fakeSeams(f.world));
         f.list->show();
         QTRY_COMPARE(f.list->readState(), ReadState::Failed);
+        QCOMPARE(
+            f.child<QLabel>("read-error")->text(),
+            QStringLiteral("Não foi possível consultar os preços combinados. Tente novamente."));
         f.world->pricesFail = false;
         f.world->prices.clear();
         f.list->reload();

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -54,6 +55,11 @@ private slots:
         Fixture f;
         QCOMPARE(f.form->fields().loadingDate, QDate(2026, 12, 17));  // Wednesday → Thursday
         QCOMPARE(f.button("request-date")->text(), QStringLiteral("2026-12-17"));
+        // The date button is named by its caption.
+        auto* dateCaption = f.form->findChild<QLabel*>("request-date-caption");
+        QCOMPARE(dateCaption->text(), QStringLiteral("Data de carga"));
+        QVERIFY(dateCaption->isVisible());
+        QCOMPARE(dateCaption->buddy(), f.button("request-date"));
         QCOMPARE(f.input("request-quantity")->text(), QStringLiteral("8"));
         QCOMPARE(f.input("request-freights")->text(), QStringLiteral("1"));
         // Answer values are shown as plain text.
@@ -150,7 +156,7 @@ private slots:
         QCOMPARE(f.button("request-draft")->isVisible(), !locked);
         QCOMPARE(f.button("request-confirm")->isVisible(), !locked);
         QCOMPARE(f.button("request-back")->isVisible(), locked);
-        QCOMPARE(f.input("request-quantity")->isEnabled(), !locked);
+        QCOMPARE(f.input("request-quantity")->isReadOnly(), locked);
         QCOMPARE(f.button("request-date")->isEnabled(), !locked);
         // A locked form sends nothing more; an open one may try again.
         f.world->failure = RequestWorld::Failure::None;
@@ -160,6 +166,108 @@ private slots:
             f.button("request-back")->click();
             QCOMPARE(f.done, 1);
         }
+    }
+
+    void aFieldMessageGoesOnceTheFieldIsRight() {
+        Fixture f;
+        f.type("request-quantity", "0");
+        f.type("request-freights", "");
+        f.save(false);
+        auto* quantity = f.form->findChild<QLabel*>("request-quantity-error");
+        auto* freights = f.form->findChild<QLabel*>("request-freights-error");
+        QVERIFY(quantity->isVisible());
+        QVERIFY(freights->isVisible());
+        // Still wrong while typing: the message stays; right: it goes, the other stays.
+        f.type("request-quantity", "0,");
+        QVERIFY(quantity->isVisible());
+        QTest::keyClicks(f.input("request-quantity"), "5");
+        QVERIFY(quantity->isHidden());
+        QVERIFY(freights->isVisible());
+        f.type("request-freights", "2");
+        QVERIFY(freights->isHidden());
+        QVERIFY(f.world->posts.isEmpty());  // correcting sends nothing
+    }
+
+    void aFinishedFormShowsItsValuesAndLeadsBack_data() {
+        QTest::addColumn<bool>("draft");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("new request") << false << "Voltar aos preços combinados";
+        QTest::newRow("continued draft") << true << "Voltar aos rascunhos";
+    }
+    void aFinishedFormShowsItsValuesAndLeadsBack() {
+        QFETCH(bool, draft);
+        QFETCH(QString, back);
+        std::optional<Row> row;
+        if (draft) {
+            row = Row{{"Pedido", "5101"}, {"Combinado", "304"}, {"Agenda", "0"}};
+        }
+        Fixture f(row);
+        f.type("request-quantity", "4");
+        f.type("request-guide", "GT-7");
+        f.save(true);
+        QVERIFY(f.form->state().done);
+        // Read-only, not greyed out: the values stay readable and can be copied.
+        for (const char* name : {"request-origin-name", "request-origin-phone",
+                                 "request-destination-name", "request-destination-phone",
+                                 "request-quantity", "request-freights", "request-guide"}) {
+            QVERIFY2(f.input(name)->isReadOnly(), name);
+            QVERIFY2(f.input(name)->isEnabled(), name);
+        }
+        QTest::keyClicks(f.input("request-guide"), "X");
+        QCOMPARE(f.input("request-guide")->text(), QStringLiteral("GT-7"));
+        QVERIFY(!f.button("request-date")->isEnabled());
+        QCOMPARE(f.button("request-back")->text(), back);
+        QTest::mouseClick(f.button("request-back"), Qt::LeftButton);
+        QCOMPARE(f.done, 1);
+    }
+
+    void theConfirmQuestionSummarisesWhatIsCommitted() {
+        auto world = std::make_shared<RequestWorld>();
+        RequestSeams seams = fakeSeams(world);
+        seams.ask = askQuestion;  // the real dialog
+        CustomerRequestForm form(session(), RequestFormInputs::fromPrice(agreedPrice("301")), {},
+                                 seams);
+        form.resize(900, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* freights = form.findChild<QLineEdit*>("request-freights");
+        freights->clear();
+        QTest::keyClicks(freights, "3");
+        const auto ask = [&form]() -> QDialog* {
+            QTest::mouseClick(form.findChild<QPushButton*>("request-confirm"), Qt::LeftButton);
+            QDialog* dialog = nullptr;
+            (void)QTest::qWaitFor(
+                [&] {
+                    return (dialog = form.findChild<QDialog*>("question-dialog")) &&
+                           dialog->isVisible();
+                },
+                5000);
+            return dialog;
+        };
+        QPointer<QDialog> dialog = ask();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Confirmar pedido"));
+        QCOMPARE(dialog->findChild<QPushButton*>("question-no")->text(),
+                 QStringLiteral("Cancelar"));
+        QCOMPARE(dialog->findChild<QPushButton*>("question-yes")->text(),
+                 QStringLiteral("Confirmar"));
+        QStringList details;
+        for (auto* value : dialog->findChildren<QLabel*>("question-detail")) {
+            QCOMPARE(value->textFormat(), Qt::PlainText);
+            details.append(value->text());
+        }
+        QCOMPARE(details, QStringList({"Lisboa", "Madrid", "2026-12-17", "3", "#301 · 650,00 €"}));
+        // Escape answers no; nothing is sent.
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(dialog.isNull());
+        QVERIFY(world->posts.isEmpty());
+        // Enter confirms.
+        dialog = ask();
+        QVERIFY(dialog);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QTRY_COMPARE(world->posts.size(), 1);
+        QCOMPARE(world->posts[0].parameters.last().second, QStringLiteral("1"));
+        QTRY_VERIFY(form.state().done);
     }
 
     void oneSaveAtATime() {
@@ -240,6 +348,29 @@ private slots:
         QCOMPARE(f.world->posts[0].parameters.at(3).second, QStringLiteral("2026-12-19"));
     }
 
+    void theDateButtonOpensThePicker() {
+        auto world = std::make_shared<RequestWorld>();
+        RequestSeams seams = fakeSeams(world);
+        seams.pickDate = pickLoadingDate;  // the real dialog
+        CustomerRequestForm form(session(), RequestFormInputs::fromPrice(agreedPrice("301")), {},
+                                 seams);
+        form.resize(900, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* date = form.findChild<QPushButton*>("request-date");
+        QTest::mouseClick(date, Qt::LeftButton);
+        QDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = form.findChild<QDialog*>("loading-date-dialog")) != nullptr &&
+                    dialog->isVisible());
+        auto* typed = dialog->findChild<QLineEdit*>("loading-date-input");
+        QCOMPARE(typed->text(), QStringLiteral("2026-12-17"));
+        typed->selectAll();
+        QTest::keyClicks(typed, "2026-12-21");
+        QTest::keyClick(typed, Qt::Key_Return);
+        QTRY_COMPARE(date->text(), QStringLiteral("2026-12-21"));
+        QCOMPARE(form.fields().loadingDate, QDate(2026, 12, 21));
+    }
+
     void dateDialogRefusesBadTypedDates() {
         QWidget host;
         host.show();
@@ -252,6 +383,8 @@ private slots:
         auto* confirm = dialog->findChild<QPushButton*>("loading-date-confirm");
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Data de carga"));
         QCOMPARE(confirm->text(), QStringLiteral("Confirmar"));
+        QCOMPARE(dialog->findChild<QPushButton*>("loading-date-cancel")->text(),
+                 QStringLiteral("Cancelar"));
         for (const char* bad : {"amanhã", "2031-01-02", "2026-12-15"}) {
             input->setText(QString::fromUtf8(bad));
             confirm->click();

@@ -5,11 +5,15 @@
 #include "ui/requests/customer_request_form.h"
 #include "ui/requests/customer_requests_page.h"
 #include "ui/requests/draft_view.h"
+#include "ui/requests/request_dialogs.h"
 #include "ui/requests/request_list_model.h"
+#include "ui/transports/transport_detail_page.h"
 
 #include <QAbstractItemModelTester>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -45,14 +49,24 @@ struct Fixture {
     int backs = 0;
     std::unique_ptr<CustomerRequestsPage> page;
 
-    Fixture(bool drafts, int width = 1000) {
+    Fixture(bool drafts, int width = 1000, bool realDialogs = false) {
         world->requests = {request("5101", "0", "0"), request("5102", "", "0", "GT-1"),
                            request("5103", "0", "1", "GT-2"), request("5104", "812", "1", "GT-3")};
         Row rejected = request("5105", "0", "1");
         rejected.set("Rejeitado", "1");
         world->requests.append(rejected);
+        RequestSeams seams = fakeSeams(world);
+        if (realDialogs) {
+            seams.ask = askQuestion;
+        }
+        seams.transport.detail = [](Session, QString transport) -> QCoro::Task<Row> {
+            co_return Row{{"Agenda", transport}};
+        };
+        seams.transport.files = [](Session, QString) -> QCoro::Task<QList<Row>> {
+            co_return QList<Row>();
+        };
         page = std::make_unique<CustomerRequestsPage>(
-            session(), [this] { ++backs; }, drafts, fakeSeams(world));
+            session(), [this] { ++backs; }, drafts, seams);
         page->resize(width, 700);
         page->show();
         QTRY_COMPARE(page->readState(), ReadState::Done);
@@ -179,6 +193,76 @@ private slots:
         QCOMPARE(f.world->questions.size(), asked);
     }
 
+    void cancellingAsksAboutThatDraftAndEnterKeepsIt() {
+        Fixture f(true, 1000, true);
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+        const auto ask = [&f]() -> QDialog* {
+            QTest::mouseClick(f.action("request-cancel", "5101"), Qt::LeftButton);
+            QDialog* dialog = nullptr;
+            (void)QTest::qWaitFor(
+                [&] {
+                    return (dialog = f.page->findChild<QDialog*>("question-dialog")) &&
+                           dialog->isVisible();
+                },
+                5000);
+            return dialog;
+        };
+        QPointer<QDialog> dialog = ask();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Cancelar rascunho #5101"));
+        auto* keep = dialog->findChild<QPushButton*>("question-no");
+        QCOMPARE(keep->text(), QStringLiteral("Manter rascunho"));
+        QCOMPARE(dialog->findChild<QPushButton*>("question-yes")->text(),
+                 QStringLiteral("Confirmar"));
+        QVERIFY(keep->isDefault());
+        QStringList details;
+        for (auto* value : dialog->findChildren<QLabel*>("question-detail")) {
+            QCOMPARE(value->textFormat(), Qt::PlainText);
+            details.append(value->text());
+        }
+        QCOMPARE(details, QStringList({"ARMAZÉM NORTE", "Centro <i>Sul</i>", "2026-12-20"}));
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QTRY_VERIFY(dialog.isNull());
+        QTest::qWait(20);
+        QVERIFY(f.world->cancels.isEmpty());
+        QVERIFY(!f.page->busy());
+
+        dialog = ask();
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("question-yes"), Qt::LeftButton);
+        QTRY_COMPARE(f.world->cancels, QStringList({"5101"}));
+        QTRY_COMPARE(f.page->lastMessage(), QStringLiteral("Rascunho cancelado."));
+        QTRY_COMPARE(f.page->readState(), ReadState::Done);
+    }
+
+    void theViewButtonOpensTheTransport() {
+        Fixture f(false);
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+        QTest::mouseClick(f.action("request-view", "5104"), Qt::LeftButton);
+        QCOMPARE(f.world->views.size(), 1);
+        auto* detail = qobject_cast<TransportDetailPage*>(f.world->views[0]);
+        QVERIFY(detail);
+        QCOMPARE(detail->findChild<QLabel*>("title")->text(), QStringLiteral("Frete #812"));
+        QTRY_COMPARE(detail->readState(), ReadState::Done);
+        delete detail;
+    }
+
+    void aFailedReadSaysTheRequestsCouldNotBeRead() {
+        auto world = std::make_shared<RequestWorld>();
+        world->requestsFail = true;
+        CustomerRequestsPage page(session(), {}, true, fakeSeams(world));
+        page.show();
+        QTRY_COMPARE(page.readState(), ReadState::Failed);
+        QCOMPARE(page.findChild<QLabel*>("read-error")->text(),
+                 QStringLiteral("Não foi possível consultar os pedidos. Tente novamente."));
+        // Shown on its own, with no root above it, the page has no sign-in to go back to.
+        QVERIFY(page.findChild<QPushButton*>("sign-in-again")->isHidden());
+        world->requestsFail = false;
+        QTest::mouseClick(page.findChild<QPushButton*>("retry"), Qt::LeftButton);
+        QTRY_COMPARE(page.readState(), ReadState::Done);
+        QCOMPARE(world->requestReads, 2);
+    }
+
     void continuingADraftReadsAgainWhenItsViewCloses() {
         Fixture f(true);
         Row draft = f.world->requests[0];
@@ -188,11 +272,16 @@ private slots:
         auto* view = qobject_cast<DraftView*>(f.world->views[0]);
         QVERIFY(view);
         QCOMPARE(view->findChild<QLabel*>("title")->text(), QStringLiteral("Continuar #5101"));
+        // Its ways out lead back to the drafts.
+        QCOMPARE(view->findChild<QToolButton*>("back")->toolTip(),
+                 QStringLiteral("Voltar aos rascunhos"));
         QCOMPARE(view->findChild<QLabel*>("request-header-line")->text(),
                  QStringLiteral("Preço combinado #301 ·  €"));
         const int reads = f.world->requestReads;
         await(view->form()->save(true));
         QCOMPARE(f.world->posts[0].action, QStringLiteral("Trans.Client.Update"));
+        QCOMPARE(view->findChild<QPushButton*>("request-back")->text(),
+                 QStringLiteral("Voltar aos rascunhos"));
         view->findChild<QPushButton*>("request-back")->click();
         QTRY_COMPARE(f.world->requestReads, reads + 1);
 

@@ -16,6 +16,17 @@ using namespace carvela::test;
 
 namespace {
 
+// A Shell that shows a given section.
+class SectionShell : public StandInShell {
+public:
+    SectionShell(const ShellArgs& args, Section shown, QWidget* parent)
+        : StandInShell(args, parent), m_shown(shown) {}
+    Section section() const override { return m_shown; }
+
+private:
+    Section m_shown;
+};
+
 // Counts the screens the root makes, so tests can tell "updated" from "made afresh".
 class CountingFactory : public StandInScreenFactory {
 public:
@@ -26,11 +37,14 @@ public:
     }
     ShellBase* createShell(const ShellArgs& args, QWidget* parent) override {
         ++shells;
-        return StandInScreenFactory::createShell(args, parent);
+        lastShell = args;
+        return new SectionShell(args, shown, parent);
     }
     int logins = 0;
     int shells = 0;
     LoginArgs lastLogin;
+    ShellArgs lastShell;
+    Section shown = Section::Menu;  // the section each Shell says it shows
 };
 
 Session signedIn(const QString& test = QString()) {
@@ -108,6 +122,30 @@ private slots:
         QVERIFY(!app->state().session);
         QVERIFY(app->loginScreen());
         QCOMPARE(m_factory->logins, logins + 1);
+    }
+
+    void signingInAgainKeepsTheUserNameAndReturnsToTheSection() {
+        auto app = makeApp();
+        m_factory->shown = Section::Statement;
+        app->onLogin(signedIn().with("Email", "ana.silva@cliente.example"));
+        app->signInAgain();
+        QVERIFY(!app->state().session);
+        QVERIFY(app->loginScreen());
+        QCOMPARE(m_factory->lastLogin.user, QStringLiteral("ana.silva@cliente.example"));
+        QVERIFY(!m_factory->lastLogin.autoTest);
+        app->onLogin(signedIn());
+        QCOMPARE(m_factory->lastShell.section, Section::Statement);
+
+        // Signed out and in again, the Shell starts at the menu with the stored name.
+        await(app->logout());
+        QCOMPARE(m_factory->lastLogin.user, QString());
+        app->onLogin(signedIn());
+        QCOMPARE(m_factory->lastShell.section, Section::Menu);
+
+        // A test session opens the test session again.
+        app->onLogin(signedIn("1"));
+        app->signInAgain();
+        QVERIFY(m_factory->lastLogin.autoTest);
     }
 
     void languageChangeWhileSignedInReplacesOnlyLingua() {

@@ -44,10 +44,14 @@ struct World {
     bool failing = false;
     std::optional<Held<QUrl>> invoice;  // pending invoice address, when set
     int invoiceCalls = 0;
+    int reads = 0;
 
     TransportDetailSeams seams() {
         TransportDetailSeams seams = TransportDetailSeams::standard();
-        seams.detail = [this](Session, QString) { return value(failing, row); };
+        seams.detail = [this](Session, QString) {
+            ++reads;
+            return value(failing, row);
+        };
         seams.files = [this](Session, QString) { return value(false, files); };
         seams.invoice = [this](Session, QString) -> QCoro::Task<QUrl> {
             ++invoiceCalls;
@@ -201,7 +205,7 @@ void TestDetailPage::rejectedAttachmentIsNotOpened() {
         carvela::test::await(page.open(address));
         QVERIFY(!page.busy());
         QCOMPARE(page.findChild<TransientMessage*>()->text(),
-                 "Não foi possível consultar os preços combinados. Tente novamente.");
+                 "Não foi possível abrir o documento. Tente novamente.");
     }
     QVERIFY(m_fake.launcher->opened.isEmpty());
 
@@ -238,8 +242,12 @@ void TestDetailPage::failuresShowTheReadError() {
     world.failing = true;
     TransportDetailPage page(session("7"), "4120", world.seams());
     QCOMPARE(page.findChild<QLabel*>("read-error")->text(),
-             "Não foi possível consultar os preços combinados. Tente novamente.");
+             "Não foi possível consultar este frete. Tente novamente.");
     QVERIFY(!page.loaded());
+    // Nothing else on the page reads again: the failure view does.
+    const int reads = world.reads;
+    page.findChild<QPushButton*>("retry")->click();
+    QTRY_COMPARE(world.reads, reads + 1);
 
     // A failed invoice action shows the transient message and clears busy.
     World other;

@@ -233,7 +233,14 @@ void TestHistoryPage::readStatesAndRetry() {
     pending.fail("Transport not found");
     QTRY_VERIFY(body->currentWidget()->findChild<QLabel*>("read-error"));
     QCOMPARE(page.findChild<QLabel*>("read-error")->text(),
-             "Não foi possível consultar os preços combinados. Tente novamente.");
+             "Não foi possível consultar os transportes. Tente novamente.");
+    // The agenda names itself.
+    World failing;
+    failing.failing = true;
+    TransportHistoryPage agenda(context(), true, "F", failing.seams());
+    QTRY_COMPARE(agenda.readState(), ReadState::Failed);
+    QCOMPARE(agenda.findChild<QLabel*>("read-error")->text(),
+             "Não foi possível consultar a agenda. Tente novamente.");
     auto* retry = page.findChild<QPushButton*>("retry");
     QCOMPARE(retry->text(), "Tentar novamente");
     world.rows = {transport("1", "F", "2024-05-01")};

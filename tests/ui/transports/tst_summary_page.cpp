@@ -228,10 +228,16 @@ void TestSummaryPage::readStates() {
     held.fail("Invalid summary");
     QTRY_COMPARE(page.readState(), ReadState::Failed);
     QCOMPARE(page.findChild<QLabel*>("read-error")->text(),
-             "Não foi possível consultar os preços combinados. Tente novamente.");
+             "Não foi possível consultar o resumo. Tente novamente.");
+    // The home page can read again from its failure, as every other page.
+    held = Held<ClientSummary>();
+    QTest::mouseClick(page.findChild<QPushButton*>("retry"), Qt::LeftButton);
+    QCOMPARE(reads, 2);
+    held.fail("Invalid summary");
+    QTRY_COMPARE(page.readState(), ReadState::Failed);
     held = Held<ClientSummary>();
     page.setSession(session("3").with("Lingua", "GB"));
-    QCOMPARE(reads, 2);
+    QCOMPARE(reads, 3);
     QCOMPARE(page.readState(), ReadState::Running);
     held.resolve(demoSummary());
     QTRY_COMPARE(page.readState(), ReadState::Done);

@@ -119,6 +119,10 @@ size_t text_length(const std::string& text) {
     }));
 }
 
+// The one form in which the app sends a quantity: digits without leading
+// zeros, and a "." with the fraction only when there is one, without trailing
+// zeros ("12", "12.5", "0.0001"); above zero. Any other spelling ("12.",
+// ".5", "12,5", "012", "12.50", "+3") is refused, as the app never sends it.
 bool positive_decimal(const std::string& text) {
     auto point = text.find('.');
     std::string whole = text.substr(0, point);
@@ -126,8 +130,9 @@ bool positive_decimal(const std::string& text) {
     auto digits = [](const std::string& s) {
         return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    if (whole.empty() || whole.size() > 9 || !digits(whole) || !digits(fraction) ||
-        fraction.size() > 3 || (point != std::string::npos && fraction.empty())) {
+    if (whole.empty() || !digits(whole) || !digits(fraction) ||
+        (whole.size() > 1 && whole.front() == '0') ||
+        (point != std::string::npos && (fraction.empty() || fraction.back() == '0'))) {
         return false;
     }
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });

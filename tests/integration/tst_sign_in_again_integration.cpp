@@ -1,0 +1,93 @@
+#include "backoffice_fixture.h"
+#include "support/fake_platform.h"
+#include "support/test_main.h"
+#include "ui/requests/customer_requests_page.h"
+#include "ui/root/app.h"
+#include "ui/shell/shell.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace tst_sign_in_again_integration {
+
+using namespace carvela;
+using namespace carvela::test;
+
+namespace {
+const QString kUser = QStringLiteral("ana.silva@cliente.example");
+}  // namespace
+
+// A back office that restarted no longer knows the session: the page says so
+// and leads through the Login back to where the user was.
+class TestSignInAgainIntegration : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<Backoffice> m_server;
+    FakePlatform m_fake{};
+
+    static Shell* shellOf(App& app) { return static_cast<Shell*>(app.shell()); }
+
+    static void signIn(App& app, bool typeUser) {
+        QTRY_VERIFY(app.loginScreen() != nullptr);
+        QTRY_VERIFY(app.loginScreen()->isVisible());
+        if (typeUser) {
+            auto* user = app.loginScreen()->findChild<QLineEdit*>("login-user");
+            user->selectAll();
+            QTest::keyClicks(user, kUser);
+        }
+        auto* password = app.loginScreen()->findChild<QLineEdit*>("login-password");
+        password->selectAll();
+        QTest::keyClicks(password, "Carvela#2026");
+        QTest::mouseClick(app.loginScreen()->findChild<QPushButton*>("login-go"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(app.shell() != nullptr, 30000);
+    }
+
+private slots:
+    void initTestCase() {
+        m_fake = FakePlatform::install();
+        m_server = std::make_unique<Backoffice>();
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
+        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
+    }
+    void cleanupTestCase() {
+        m_server.reset();
+        resetProcessState();
+    }
+
+    void aForgottenSessionLeadsBackThroughTheLoginToTheSameSection() {
+        QVERIFY(m_server->resetData());
+        App app;
+        app.resize(1280, 800);
+        app.show();
+        signIn(app, true);
+        shellOf(app)->open(Section::Drafts);
+        auto* drafts = qobject_cast<CustomerRequestsPage*>(shellOf(app)->currentPage());
+        QVERIFY(drafts);
+        QTRY_COMPARE_WITH_TIMEOUT(drafts->readState(), ReadState::Done, 30000);
+
+        // The back office restarts; the stored user name is gone as well.
+        QVERIFY(m_server->resetData());
+        m_fake.settings->values.remove("user");
+        drafts->reload();
+        QTRY_COMPARE_WITH_TIMEOUT(drafts->readState(), ReadState::Failed, 30000);
+        auto* again = drafts->findChild<QPushButton*>("sign-in-again");
+        QVERIFY(again->isVisible());
+        QCOMPARE(again->text(), QStringLiteral("Entrar novamente"));
+        QTest::mouseClick(again, Qt::LeftButton);
+
+        QTRY_VERIFY(app.loginScreen() != nullptr);
+        QVERIFY(!app.state().session);
+        QTRY_COMPARE(app.loginScreen()->findChild<QLineEdit*>("login-user")->text(), kUser);
+        signIn(app, false);
+        QCOMPARE(shellOf(app)->state().section, Section::Drafts);
+        auto* back = qobject_cast<CustomerRequestsPage*>(shellOf(app)->currentPage());
+        QVERIFY(back);
+        QVERIFY(back->drafts());
+        QTRY_COMPARE_WITH_TIMEOUT(back->readState(), ReadState::Done, 30000);
+    }
+};
+
+CARVELA_TEST_MAIN(TestSignInAgainIntegration)
+}  // namespace tst_sign_in_again_integration
+#include "tst_sign_in_again_integration.moc"
