@@ -1,6 +1,7 @@
 #include "backoffice_fixture.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
+#include "ui/kit/section_page.h"
 #include "ui/requests/customer_requests_page.h"
 #include "ui/root/app.h"
 #include "ui/shell/shell.h"
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+Q_DECLARE_METATYPE(carvela::Section)
 
 namespace tst_sign_in_again_integration {
 
@@ -85,6 +88,38 @@ private slots:
         QVERIFY(back);
         QVERIFY(back->drafts());
         QTRY_COMPARE_WITH_TIMEOUT(back->readState(), ReadState::Done, 30000);
+    }
+
+    // The pages that draw their own failure face offer the same way out.
+    void financePagesOfferItToo_data() {
+        QTest::addColumn<Section>("section");
+        QTest::newRow("statement") << Section::Statement;
+        QTest::newRow("documents owed") << Section::Debt;
+    }
+    void financePagesOfferItToo() {
+        QFETCH(Section, section);
+        QVERIFY(m_server->resetData());
+        App app;
+        app.resize(1280, 800);
+        app.show();
+        signIn(app, true);
+        shellOf(app)->open(section);
+        SectionPage* page = shellOf(app)->currentPage();
+        auto* error = page->findChild<QWidget*>("finance-error");
+        auto* again = page->findChild<QPushButton*>("sign-in-again");
+        QVERIFY(error && again);
+        QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QWidget*>("finance-progress") &&
+                                     !page->findChild<QWidget*>("finance-progress")->isVisible(),
+                                 30000);
+        QVERIFY(!again->isVisible());
+
+        QVERIFY(m_server->resetData());
+        page->reloadPage();
+        QTRY_VERIFY_WITH_TIMEOUT(error->isVisible(), 30000);
+        QVERIFY(again->isVisible());
+        QCOMPARE(again->text(), QStringLiteral("Entrar novamente"));
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_VERIFY(app.loginScreen() != nullptr);
     }
 };
 

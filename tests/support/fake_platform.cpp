@@ -61,8 +61,15 @@ QCoro::Task<std::optional<QString>> MemorySecretStore::read(QString key) {
 
 QCoro::Task<void> MemorySecretStore::write(QString key, QString value) {
     log << QStringLiteral("write:") + key;
+    ++running;
+    if (delayMs > 0) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(delayMs));
+    }
+    --running;
+    if (refuseWrites) {
+        throw StateFailure(QStringLiteral("The keyring refused the entry."));
+    }
     values.insert(key, value);
-    co_return;
 }
 
 QCoro::Task<void> MemorySecretStore::remove(QString key) {

@@ -41,6 +41,11 @@ public:
 
     QHash<QString, QString> values;
     QStringList log;  // "read:key", "write:key", "remove:key"
+    // A keyring that refuses writes (locked, no service), or that answers
+    // only this much later (waiting on a prompt); its jobs still end.
+    bool refuseWrites = false;
+    int delayMs = 0;
+    int running = 0;  // jobs not yet ended
 };
 
 class ScriptedBiometrics final : public Biometrics {

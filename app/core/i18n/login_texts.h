@@ -18,7 +18,8 @@ public:
         BiometricSignIn,
         BiometricReason,  // shown by the biometric prompt
         BiometricFailed,
-        Missing,  // empty user or password
+        Missing,          // empty user or password
+        PasswordNotKept,  // signed in, but the secret store did not keep the password
     };
 
     explicit LoginTexts(QString language) : m_table(data(), std::move(language)) {}

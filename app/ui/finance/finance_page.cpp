@@ -10,6 +10,7 @@
 #include "core/finance/month_end_pack.h"
 #include "core/finance/pack_texts.h"
 #include "core/finance/period_totals.h"
+#include "core/i18n/client_texts.h"
 #include "core/i18n/languages.h"
 #include "core/platform/platform.h"
 #include "core/platform/task.h"
@@ -21,6 +22,7 @@
 #include "ui/kit/icons.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
+#include "ui/kit/sign_in_again.h"
 #include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/title_bar.h"
@@ -282,8 +284,11 @@ void FinancePage::buildResult(QWidget* parent) {
     m_retry = new QPushButton(m_errorFace);
     m_retry->setObjectName(QStringLiteral("finance-retry"));
     connect(m_retry, &QPushButton::clicked, this, [this] { load(); });
+    // A session the back office forgot fails every read: signing in again helps.
+    m_signInAgain = new SignInAgainButton(m_errorFace);
     errorLayout->addWidget(m_errorText);
     errorLayout->addWidget(m_retry, 0, Qt::AlignCenter);
+    errorLayout->addWidget(m_signInAgain, 0, Qt::AlignCenter);
     errorLayout->addStretch();
 
     m_empty = new PlainLabel(m_faces);
@@ -418,6 +423,7 @@ void FinancePage::retranslate() {
         m_addressRetry->setText(texts[QStringLiteral("address")] + QStringLiteral(" · ") +
                                 texts[QStringLiteral("retry")]);
         m_retry->setText(texts[QStringLiteral("retry")]);
+        m_signInAgain->setText(ClientTexts(language())[QStringLiteral("signInAgain")]);
         m_empty->setText(texts[QStringLiteral("empty")]);
         showTotals();
         m_shownAddresses.clear();  // the "all" entry follows the language

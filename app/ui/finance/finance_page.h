@@ -26,6 +26,7 @@ class QToolButton;
 namespace carvela {
 
 class FinanceTableModel;
+class SignInAgainButton;
 class FinanceSortModel;
 class TransientMessage;
 
@@ -146,6 +147,7 @@ private:
     QWidget* m_errorFace = nullptr;
     QLabel* m_errorText = nullptr;
     QPushButton* m_retry = nullptr;
+    SignInAgainButton* m_signInAgain = nullptr;
     QLabel* m_empty = nullptr;
     QWidget* m_list = nullptr;
     QLabel* m_caption = nullptr;

@@ -49,14 +49,7 @@ ReadStateStack::ReadStateStack(QWidget* content, std::function<void()> retry, QW
     }
     // A session the back office no longer knows fails every read: reading
     // again cannot help, signing in again can.
-    m_signInAgain = new QPushButton;
-    m_signInAgain->setObjectName(QStringLiteral("sign-in-again"));
-    m_signInAgain->setProperty("role", QStringLiteral("text"));
-    connect(m_signInAgain, &QPushButton::clicked, this, [this] {
-        if (SignInAgainTarget* target = signInAgainTarget(this)) {
-            target->signInAgain();
-        }
-    });
+    m_signInAgain = new SignInAgainButton;
     m_failure = centredColumn(this, {m_failureText, m_retry, m_signInAgain});
 
     addWidget(m_progress);
@@ -73,7 +66,7 @@ void ReadStateStack::showFailure() {
 }
 
 void ReadStateStack::offerSignInAgain() {
-    m_signInAgain->setVisible(signInAgainTarget(this) != nullptr);
+    m_signInAgain->offer();
 }
 
 void ReadStateStack::showEvent(QShowEvent* event) {

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace carvela {
 
+class SignInAgainButton;
+
 // The three faces of a page that reads from the back office: a progress
 // indicator while the read runs, the read-error text (with a retry button when
 // the page offers one, and a way to sign in again when the page is shown
@@ -40,7 +42,7 @@ private:
     QWidget* m_failure;
     QLabel* m_failureText;
     QPushButton* m_retry = nullptr;
-    QPushButton* m_signInAgain;
+    SignInAgainButton* m_signInAgain;
     QWidget* m_content;
 };
 

@@ -19,6 +19,8 @@ struct LoginArgs {
     QString key;       // endpoint text ":" test counter; a new key means a new screen
     QString language;  // the root's language tag
     QString user;      // the user name to show, when not the stored one (signing in again)
+    // A message for the user once the screen is gone (the password not kept).
+    std::function<void(const QString& text)> onNotice;
 };
 
 // What the root hands to the Shell.

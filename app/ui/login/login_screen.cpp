@@ -435,6 +435,9 @@ QCoro::Task<void> LoginScreen::go() {
                 } catch (const std::exception& e) {
                     qWarning().noquote() << "The user name could not be stored:" << e.what();
                 }
+                // Each job of the store answers within a second: a keyring that
+                // waits on a prompt or refuses never holds the sign-in.
+                bool kept = true;
                 if (!args.autoTest) {
                     try {
                         // The endpoint first: a password is never found without it.
@@ -443,13 +446,17 @@ QCoro::Task<void> LoginScreen::go() {
                         co_await Platform::secretStore().write(QString::fromLatin1(keys::password),
                                                                password);
                     } catch (const std::exception& e) {
-                        qCInfo(lcLogin).noquote() << "login step failed:" << e.what();
-                        qCWarning(lcLogin) << "The password could not be kept in the secret store.";
+                        qCWarning(lcLogin).noquote()
+                            << "The password could not be kept in the secret store:" << e.what();
+                        kept = false;
                     }
                 }
                 const Session signedIn = withLanguage(session, languageCode(config.language));
                 if (args.onLogin) {
                     args.onLogin(signedIn);
+                }
+                if (!kept && args.onNotice) {
+                    args.onNotice(LoginTexts(args.language)[LoginTexts::PasswordNotKept]);
                 }
             }
         }

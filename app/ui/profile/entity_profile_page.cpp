@@ -1,11 +1,13 @@
 #include "ui/profile/entity_profile_page.h"
 
 #include "core/backoffice/session_view.h"
+#include "core/i18n/client_texts.h"
 #include "core/platform/task.h"
 #include "core/profile/entity_profile_texts.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
+#include "ui/kit/sign_in_again.h"
 #include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/title_bar.h"
@@ -117,8 +119,12 @@ EntityProfilePage::EntityProfilePage(Session session, QWidget* parent)
     m_demo->setObjectName(QStringLiteral("profile-demo"));
     m_demo->setTextFormat(Qt::PlainText);
     m_demo->setStyleSheet(QStringLiteral("color: %1; font-style: italic;").arg(colour(theme.seed)));
+    // A record that cannot be read (the back office may have forgotten the
+    // session): signing in again can help where reading again cannot.
+    m_signInAgain = new SignInAgainButton(this);
     layout->addWidget(m_explain);
     layout->addWidget(m_message);
+    layout->addWidget(m_signInAgain, 0, Qt::AlignLeft);
     layout->addWidget(m_demo);
 
     m_record->setObjectName(QStringLiteral("profile-record"));
@@ -519,6 +525,7 @@ void EntityProfilePage::retranslate() {
         m_pendingTable->setAccessibleName(texts[QStringLiteral("pending")]);
     }
     m_demo->setText(texts[QStringLiteral("demo")]);
+    m_signInAgain->setText(ClientTexts(language())[QStringLiteral("signInAgain")]);
     for (const Caption& c : std::as_const(m_captions)) {
         if (c.label) {
             c.label->setText(texts[c.key]);
@@ -546,6 +553,7 @@ void EntityProfilePage::refresh() {
     }
     m_message->setVisible(m_state.message.has_value());
     m_message->setText(m_state.message ? texts[*m_state.message] : QString());
+    m_signInAgain->setWanted(m_state.message == QString::fromLatin1(profile_code::loadError));
     m_demo->setVisible(SessionView::of(session()).testSession);
 
     m_record->setVisible(profile.has_value() && !m_reviewing);

@@ -20,6 +20,7 @@ namespace carvela {
 
 class PlainLabel;
 class ProfileChangesModel;
+class SignInAgainButton;
 class Spinner;
 class TransientMessage;
 
@@ -82,6 +83,7 @@ private:
 
     QLabel* m_explain;
     QLabel* m_message;
+    SignInAgainButton* m_signInAgain = nullptr;
     QLabel* m_demo;
     QWidget* m_record;  // the record's face: its name, notices, cards, send button
     QVBoxLayout* m_recordLayout;

@@ -9,6 +9,7 @@
 #include "core/settings/test_mode.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/test_ribbon.h"
+#include "ui/kit/transient_message.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -58,6 +59,15 @@ void App::endpointChanged() {
     m_state.returningUser.clear();
     m_state.returnTo.reset();
     rebuild();
+}
+
+TransientMessage* App::notice() {
+    // Made on first use: most sign-ins have nothing to say.
+    if (!m_notice) {
+        m_notice = new TransientMessage(this);
+        m_notice->setObjectName(QStringLiteral("app-notice"));
+    }
+    return m_notice;
 }
 
 void App::onLogin(const Session& session) {
@@ -195,6 +205,11 @@ void App::rebuildOnce() {
             args.onStartTest = [self] {
                 if (self) {
                     self->startTest();
+                }
+            };
+            args.onNotice = [self](const QString& text) {
+                if (self) {
+                    self->notice()->show(text, 8000);
                 }
             };
             args.autoTest = m_state.testCounter > 0;

@@ -14,6 +14,7 @@ namespace carvela {
 
 class Navigator;
 class TestRibbon;
+class TransientMessage;
 
 // What the root decides the user sees.
 struct AppState {
@@ -40,6 +41,8 @@ public:
     Navigator* navigator() const { return m_navigator; }
     LoginScreenBase* loginScreen() const { return m_login; }
     ShellBase* shell() const { return m_shell; }
+    // The message at the window's foot that outlives the screens (the Login's last word).
+    TransientMessage* notice();
     bool ribbonVisible() const;
     // The identity key of the Login screen.
     QString loginKey() const;
@@ -81,6 +84,7 @@ private:
     bool m_rebuilding = false;
     bool m_rebuildAgain = false;
     bool m_closeConfirmed = false;
+    TransientMessage* m_notice = nullptr;
     QMetaObject::Connection m_endpointConnection;
 };
 

@@ -177,6 +177,37 @@ private slots:
         }
     }
 
+    // A keyring that refuses, or waits on a prompt nobody sees: the sign-in
+    // goes on within the store's limit, and the user is told.
+    void aSecretStoreThatFailsNeverHoldsTheSignIn_data() {
+        QTest::addColumn<bool>("refuses");
+        QTest::addColumn<int>("delayMs");
+        QTest::newRow("refuses") << true << 0;
+        QTest::newRow("does not answer") << false << 2500;
+    }
+    void aSecretStoreThatFailsNeverHoldsTheSignIn() {
+        QFETCH(bool, refuses);
+        QFETCH(int, delayMs);
+        m_fake.secrets->refuseWrites = refuses;
+        m_fake.secrets->delayMs = delayMs;
+        QStringList notices;
+        LoginArgs args;
+        args.onLogin = [this](const Session& s) { m_signedIn << s; };
+        args.onNotice = [&notices](const QString& text) { notices << text; };
+        args.language = "en-GB";
+        LoginScreen screen(args, m_services.actions());
+        waitLoaded(screen);
+        QTest::keyClicks(field(screen, "login-user"), "ana@cliente.pt");
+        QTest::keyClicks(field(screen, "login-password"), "secret");
+        QTest::keyClick(field(screen, "login-password"), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(m_signedIn.size(), 1, 10000);
+        // Signed in while the silent keyring still had the job.
+        QCOMPARE(m_fake.secrets->running, delayMs > 0 ? 1 : 0);
+        QCOMPARE(notices, QStringList{LoginTexts("GB")[LoginTexts::PasswordNotKept]});
+        QVERIFY(!m_fake.secrets->values.contains("carvela.password"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fake.secrets->running, 0, 5000);  // the job behind ends
+    }
+
     void autoTestSignsInByItselfAndStoresNothing() {
         m_fake.settings->values.insert("lang", "fr-FR");
         m_fake.settings->values.insert("user", "ana@cliente.pt");
