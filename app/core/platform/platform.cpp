@@ -1,5 +1,6 @@
 #include "core/platform/platform.h"
 
+#include "core/platform/bounded_secret_store.h"
 #include "core/platform/desktop_facilities.h"
 #include "core/platform/unavailable_facilities.h"
 
@@ -62,7 +63,8 @@ Notifier& Platform::notifier() {
 }
 
 void Platform::setSecretStore(std::unique_ptr<SecretStore> f) {
-    registry().secretStore = std::move(f);
+    // Every job of the store answers in time, whatever the store behind does.
+    registry().secretStore = f ? std::make_unique<BoundedSecretStore>(std::move(f)) : nullptr;
 }
 void Platform::setBiometrics(std::unique_ptr<Biometrics> f) {
     registry().biometrics = std::move(f);

@@ -1,3 +1,4 @@
+#include "core/platform/bounded_secret_store.h"
 #include "core/platform/failure.h"
 #include "core/platform/platform.h"
 #include "core/platform/tls.h"
@@ -5,9 +6,12 @@
 #include "support/fake_platform.h"
 #include "support/test_main.h"
 
+#include <QCoro/QCoroSignal>
+#include <QElapsedTimer>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace tst_platform {
 
@@ -85,6 +89,51 @@ private slots:
         QVERIFY(!trusts("https://10.0.0.1/service.asmx"));
         QVERIFY(!QSslConfiguration::defaultConfiguration().caCertificates().contains(
             QSslCertificate::fromData(kTestAuthority).value(0)));
+    }
+
+    // A keyring that waits on a prompt nobody sees, one that refuses, one that
+    // answers: only the first runs into the limit, and it still ends later.
+    void secretStoreJobsAnswerInTime() {
+        class SlowStore final : public SecretStore {
+        public:
+            QCoro::Task<std::optional<QString>> read(QString key) override {
+                co_await later();
+                if (refuse) {
+                    throw StateFailure(QStringLiteral("The keyring is locked."));
+                }
+                co_return key + QStringLiteral("!");
+            }
+            QCoro::Task<void> write(QString, QString) override {
+                co_await later();
+                ++written;
+            }
+            QCoro::Task<void> remove(QString) override { co_return; }
+            QCoro::Task<void> later() {
+                QTimer timer;
+                timer.setSingleShot(true);
+                timer.start(delay);
+                co_await qCoro(&timer, &QTimer::timeout);
+            }
+            std::chrono::milliseconds delay{0};
+            bool refuse = false;
+            int written = 0;
+        };
+        auto owned = std::make_unique<SlowStore>();
+        SlowStore* store = owned.get();
+        BoundedSecretStore bounded(std::move(owned), std::chrono::milliseconds(200));
+
+        QCOMPARE(test::await(bounded.read("key")), std::optional<QString>("key!"));
+        store->refuse = true;
+        QVERIFY_THROWS_EXCEPTION(StateFailure, test::await(bounded.read("key")));
+
+        store->refuse = false;
+        store->delay = std::chrono::milliseconds(600);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY_THROWS_EXCEPTION(TimeoutFailure, test::await(bounded.write("key", "value")));
+        QVERIFY(clock.elapsed() < 600);
+        QCOMPARE(store->written, 0);
+        QTRY_COMPARE(store->written, 1);  // the job behind ran to its end
     }
 
     void anUnregisteredFacilityFailsInsteadOfCrashing() {
