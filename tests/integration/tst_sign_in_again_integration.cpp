@@ -104,10 +104,13 @@ private slots:
         app.show();
         signIn(app, true);
         shellOf(app)->open(section);
-        SectionPage* page = shellOf(app)->currentPage();
+        auto* page = qobject_cast<SectionPage*>(shellOf(app)->currentPage());
+        QVERIFY(page);
         auto* error = page->findChild<QWidget*>("finance-error");
-        auto* again = page->findChild<QPushButton*>("sign-in-again");
-        QVERIFY(error && again);
+        QVERIFY(error);
+        // The one on the page's own failure face, beside its text.
+        auto* again = error->parentWidget()->findChild<QPushButton*>("sign-in-again");
+        QVERIFY(again);
         QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QWidget*>("finance-progress") &&
                                      !page->findChild<QWidget*>("finance-progress")->isVisible(),
                                  30000);

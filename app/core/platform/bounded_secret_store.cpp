@@ -2,42 +2,75 @@
 
 #include "core/platform/failure.h"
 
-#include <QCoro/QCoroSignal>
+#include <QTimer>
+#include <coroutine>
+#include <utility>
 
 namespace carvela {
 
 namespace {
 
 // What a job gave, once it ended; shared by the waiter and the job, which may
-// outlive it.
+// outlive it. Whichever comes first, the job's end or the limit, wakes the
+// waiter, once.
 struct SecretJobState {
     std::optional<QString> value;
     std::exception_ptr error;
     bool done = false;
-    detail::SecretJobEnd end;
+    std::coroutine_handle<> waiter;
+    QTimer limit;
+
+    void wake() {
+        limit.stop();
+        if (std::coroutine_handle<> waiting = std::exchange(waiter, {})) {
+            waiting.resume();
+        }
+    }
 };
 
-using SecretJob = std::function<QCoro::Task<std::optional<QString>>(SecretStore&)>;
+struct SecretJobWait {
+    SecretJobState* state;
+    bool await_ready() const noexcept { return state->done; }
+    void await_suspend(std::coroutine_handle<> waiting) noexcept { state->waiter = waiting; }
+    void await_resume() const noexcept {}
+};
+
+enum class SecretJob { Read, Write, Remove };
 
 // Runs the job to its end, whenever that is; its parameters live in its frame.
 QCoro::Task<void> runSecretJob(std::shared_ptr<SecretJobState> state,
-                               std::shared_ptr<SecretStore> store, SecretJob job) {
+                               std::shared_ptr<SecretStore> store, SecretJob job, QString key,
+                               QString value) {
     try {
-        state->value = co_await job(*store);
+        switch (job) {
+            case SecretJob::Read:
+                state->value = co_await store->read(key);
+                break;
+            case SecretJob::Write:
+                co_await store->write(key, value);
+                break;
+            case SecretJob::Remove:
+                co_await store->remove(key);
+                break;
+        }
     } catch (...) {
         state->error = std::current_exception();
     }
     state->done = true;
-    emit state->end.ended();
+    state->wake();
 }
 
 QCoro::Task<std::optional<QString>> boundedSecretJob(std::shared_ptr<SecretStore> store,
-                                                     SecretJob job,
-                                                     std::chrono::milliseconds limit) {
+                                                     std::chrono::milliseconds limit, SecretJob job,
+                                                     QString key, QString value = {}) {
     auto state = std::make_shared<SecretJobState>();
-    runSecretJob(state, std::move(store), std::move(job));
+    state->limit.setSingleShot(true);
+    // The timer belongs to the state, so the state is there whenever it fires.
+    QObject::connect(&state->limit, &QTimer::timeout, [raw = state.get()] { raw->wake(); });
+    runSecretJob(state, std::move(store), job, key, value);
     if (!state->done) {
-        co_await qCoro(&state->end, &detail::SecretJobEnd::ended, limit);
+        state->limit.start(limit);
+        co_await SecretJobWait{state.get()};
     }
     if (!state->done) {
         throw TimeoutFailure(QStringLiteral("The secret store did not answer in time."));
@@ -55,28 +88,15 @@ BoundedSecretStore::BoundedSecretStore(std::unique_ptr<SecretStore> inner,
     : m_inner(std::move(inner)), m_limit(limit) {}
 
 QCoro::Task<std::optional<QString>> BoundedSecretStore::read(QString key) {
-    co_return co_await boundedSecretJob(
-        m_inner, [key](SecretStore& store) { return store.read(key); }, m_limit);
+    co_return co_await boundedSecretJob(m_inner, m_limit, SecretJob::Read, key);
 }
 
 QCoro::Task<void> BoundedSecretStore::write(QString key, QString value) {
-    co_await boundedSecretJob(
-        m_inner,
-        [key, value](SecretStore& store) -> QCoro::Task<std::optional<QString>> {
-            co_await store.write(key, value);
-            co_return std::nullopt;
-        },
-        m_limit);
+    co_await boundedSecretJob(m_inner, m_limit, SecretJob::Write, key, value);
 }
 
 QCoro::Task<void> BoundedSecretStore::remove(QString key) {
-    co_await boundedSecretJob(
-        m_inner,
-        [key](SecretStore& store) -> QCoro::Task<std::optional<QString>> {
-            co_await store.remove(key);
-            co_return std::nullopt;
-        },
-        m_limit);
+    co_await boundedSecretJob(m_inner, m_limit, SecretJob::Remove, key);
 }
 
 }  // namespace carvela

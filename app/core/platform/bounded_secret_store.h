@@ -2,20 +2,10 @@
 
 #include "core/platform/facilities.h"
 
-#include <QObject>
 #include <chrono>
 #include <memory>
 
 namespace carvela {
-
-namespace detail {
-// Tells the waiter that a secret-store job ended.
-class SecretJobEnd : public QObject {
-    Q_OBJECT
-signals:
-    void ended();
-};
-}  // namespace detail
 
 // A secret store whose every job answers within a time limit. A keyring that
 // is locked can wait on a prompt nobody sees, for ever; past the limit the
