@@ -8,6 +8,7 @@
 #include "core/platform/task.h"
 #include "ui/assistant/tessel_answer_body.h"
 #include "ui/kit/chat_icons.h"
+#include "ui/kit/dialog_answer.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/spinner.h"
@@ -16,7 +17,6 @@
 #include "ui/kit/transient_message.h"
 
 #include <QComboBox>
-#include <QCoro/QCoroSignal>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEasingCurve>
@@ -98,7 +98,7 @@ QCoro::Task<bool> askToClear(QWidget* over, TesselTexts texts) {
     box->setWindowModality(Qt::WindowModal);
     box->open();
     QPointer<QPushButton> accepted(yes);
-    co_await qCoro(box.data(), &QDialog::finished);
+    co_await dialogAnswer(box.data());
     const bool yesClicked = box && accepted && box->clickedButton() == accepted;
     if (box) {
         box->deleteLater();
@@ -133,7 +133,7 @@ QCoro::Task<std::optional<QString>> askForComment(QWidget* over, TesselTexts tex
     dialog->setWindowModality(Qt::WindowModal);
     dialog->open();
     field->setFocus();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    const int result = co_await dialogAnswer(dialog.data());
     if (!dialog) {
         co_return std::nullopt;
     }

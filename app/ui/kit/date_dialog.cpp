@@ -1,11 +1,11 @@
 #include "ui/kit/date_dialog.h"
 #include "ui/kit/accessible.h"
+#include "ui/kit/dialog_answer.h"
 #include "ui/kit/localize.h"
 
 #include "core/i18n/request_texts.h"
 
 #include <QCalendarWidget>
-#include <QCoro/QCoroSignal>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPointer>
@@ -41,7 +41,7 @@ QCoro::Task<std::optional<QDate>> pickDateBetween(QWidget* over, QDate initial, 
                      [&chosen, calendar] { chosen = calendar->selectedDate(); });
     // Awaited on the dialog itself, which is deleted only after the answer: a
     // dialog deleted earlier would drop the queued answer.
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    const int result = co_await dialogAnswer(dialog.data());
     if (dialog) {
         dialog->deleteLater();
     }

@@ -1,9 +1,9 @@
 #include "ui/kit/unsent_input.h"
 
 #include "core/i18n/client_texts.h"
+#include "ui/kit/dialog_answer.h"
 #include "ui/kit/plain_label.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -68,7 +68,7 @@ QCoro::Task<bool> askToLeave(QWidget* over, Unsent what, QString language) {
     dialog->setWindowModality(Qt::WindowModal);
     dialog->open();
     stay->setFocus(Qt::OtherFocusReason);
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    const int result = co_await dialogAnswer(dialog.data());
     if (dialog) {
         dialog->deleteLater();
     }

@@ -1,12 +1,12 @@
 #include "ui/requests/request_dialogs.h"
 
 #include "core/i18n/request_texts.h"
+#include "ui/kit/dialog_answer.h"
 #include "ui/kit/localize.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/theme.h"
 
 #include <QCalendarWidget>
-#include <QCoro/QCoroSignal>
 #include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,7 +23,7 @@ namespace {
 // queued answer is not lost with it.
 QCoro::Task<int> answerOf(QPointer<QDialog> dialog) {
     dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    const int result = co_await dialogAnswer(dialog.data());
     if (dialog) {
         dialog->deleteLater();
     }

@@ -6,12 +6,11 @@
 #include "support/fake_platform.h"
 #include "support/test_main.h"
 
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <QElapsedTimer>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace tst_platform {
 
@@ -108,12 +107,7 @@ private slots:
                 ++written;
             }
             QCoro::Task<void> remove(QString) override { co_return; }
-            QCoro::Task<void> later() {
-                QTimer timer;
-                timer.setSingleShot(true);
-                timer.start(delay);
-                co_await qCoro(&timer, &QTimer::timeout);
-            }
+            QCoro::Task<void> later() { co_await QCoro::sleepFor(delay); }
             std::chrono::milliseconds delay{0};
             bool refuse = false;
             int written = 0;
