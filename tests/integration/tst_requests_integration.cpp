@@ -22,6 +22,7 @@
 #include "ui/shell/mobile_nav.h"
 #include "ui/shell/shell.h"
 #include "ui/shell/tablet_shell.h"
+#include "window_sign_in.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -65,18 +66,6 @@ private:
 
     static Shell* shellOf(App& app) { return static_cast<Shell*>(app.shell()); }
 
-    static void signIn(App& app) {
-        QTRY_VERIFY(app.loginScreen() != nullptr);
-        for (auto [name, text] : {std::pair{"login-user", "ana.silva@cliente.example"},
-                                  std::pair{"login-password", "Carvela#2026"}}) {
-            auto* edit = app.loginScreen()->findChild<QLineEdit*>(name);
-            edit->selectAll();  // typed over what the screen may show already
-            QTest::keyClicks(edit, text);
-        }
-        app.loginScreen()->findChild<QPushButton*>("login-go")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(app.shell() != nullptr, 30000);
-    }
-
     static QStringList numbers(const CustomerRequestsPage* page) {
         QStringList list;
         for (int r = 0; r < page->model()->rowCount(); ++r) {
@@ -113,7 +102,7 @@ private slots:
         App app;
         app.resize(1280, 800);
         app.show();
-        signIn(app);
+        signInThroughTheWindow(app);
 
         // Choose an agreed price among several hundred and save a draft.
         shellOf(app)->open(Section::Request);
@@ -183,7 +172,7 @@ private slots:
         App app;
         app.resize(600, 900);
         app.show();
-        signIn(app);
+        signInThroughTheWindow(app);
         Shell* shell = shellOf(app);
         shell->open(Section::Request);
         auto* pane = qobject_cast<MobileRequest*>(shell->currentPage());
@@ -224,7 +213,7 @@ private slots:
         app.show();
         app.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&app));
-        signIn(app);
+        signInThroughTheWindow(app);
         Shell* shell = shellOf(app);
         shell->open(Section::Request);
         auto* wide = qobject_cast<TabletRequest*>(shell->currentPage());

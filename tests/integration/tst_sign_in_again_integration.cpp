@@ -5,6 +5,7 @@
 #include "ui/requests/customer_requests_page.h"
 #include "ui/root/app.h"
 #include "ui/shell/shell.h"
+#include "window_sign_in.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,10 +18,6 @@ namespace tst_sign_in_again_integration {
 using namespace carvela;
 using namespace carvela::test;
 
-namespace {
-const QString kUser = QStringLiteral("ana.silva@cliente.example");
-}  // namespace
-
 // A back office that restarted no longer knows the session: the page says so
 // and leads through the Login back to where the user was.
 class TestSignInAgainIntegration : public QObject {
@@ -30,21 +27,6 @@ private:
     FakePlatform m_fake{};
 
     static Shell* shellOf(App& app) { return static_cast<Shell*>(app.shell()); }
-
-    static void signIn(App& app, bool typeUser) {
-        QTRY_VERIFY(app.loginScreen() != nullptr);
-        QTRY_VERIFY(app.loginScreen()->isVisible());
-        if (typeUser) {
-            auto* user = app.loginScreen()->findChild<QLineEdit*>("login-user");
-            user->selectAll();
-            QTest::keyClicks(user, kUser);
-        }
-        auto* password = app.loginScreen()->findChild<QLineEdit*>("login-password");
-        password->selectAll();
-        QTest::keyClicks(password, "Carvela#2026");
-        QTest::mouseClick(app.loginScreen()->findChild<QPushButton*>("login-go"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(app.shell() != nullptr, 30000);
-    }
 
 private slots:
     void initTestCase() {
@@ -63,7 +45,7 @@ private slots:
         App app;
         app.resize(1280, 800);
         app.show();
-        signIn(app, true);
+        signInThroughTheWindow(app);
         shellOf(app)->open(Section::Drafts);
         auto* drafts = qobject_cast<CustomerRequestsPage*>(shellOf(app)->currentPage());
         QVERIFY(drafts);
@@ -81,8 +63,8 @@ private slots:
 
         QTRY_VERIFY(app.loginScreen() != nullptr);
         QVERIFY(!app.state().session);
-        QTRY_COMPARE(app.loginScreen()->findChild<QLineEdit*>("login-user")->text(), kUser);
-        signIn(app, false);
+        QTRY_COMPARE(app.loginScreen()->findChild<QLineEdit*>("login-user")->text(), kDemoUser);
+        signInThroughTheWindow(app, QString());  // the name kept
         QCOMPARE(shellOf(app)->state().section, Section::Drafts);
         auto* back = qobject_cast<CustomerRequestsPage*>(shellOf(app)->currentPage());
         QVERIFY(back);
@@ -102,7 +84,7 @@ private slots:
         App app;
         app.resize(1280, 800);
         app.show();
-        signIn(app, true);
+        signInThroughTheWindow(app);
         shellOf(app)->open(section);
         auto* page = qobject_cast<SectionPage*>(shellOf(app)->currentPage());
         QVERIFY(page);
