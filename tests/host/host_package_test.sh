@@ -21,7 +21,8 @@ echo "ok: built $(basename "$deb")"
 # Dependencies come from the linked libraries, so the toolkit and ICU are named;
 # the workbook library is loaded when first used, and named by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libicu libgmp10 libxlsxwriter4 libc6; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libicu libgmp10 libxlsxwriter4 \
+  qt6-wayland libc6; do
   grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
