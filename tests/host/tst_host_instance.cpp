@@ -17,7 +17,8 @@ private slots:
         QTemporaryDir runtime;
         QVERIFY(runtime.isValid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         const QString real = SingleInstance::serverNameFor(QStringLiteral("Carvela"));
         const QString demo = SingleInstance::serverNameFor(QStringLiteral("Carvela Demo"));
