@@ -13,6 +13,9 @@ set(CARVELA_PRIVACY_BASE "https://www.carvela-freight.example/privacy/" CACHE ST
 set(CARVELA_CONTACT_EMAIL "support@carvela-freight.example" CACHE STRING "Maker's contact e-mail address")
 set(CARVELA_APP_VERSION "1.0.29+30" CACHE STRING "Version and build number of the app")
 set(CARVELA_STORE_NAME "Carvela" CACHE STRING "Application name of the settings store and service name of the secret store")
+# The desktop entry's name without ".desktop": the window announces it (the Wayland
+# app id, the X11 desktop-file hint) so that docks group the window with its launcher.
+set(CARVELA_APP_ID "example.carvela_freight.Carvela" CACHE STRING "Desktop application id, the installed desktop file's name")
 set(CARVELA_MAX_ANSWER_BYTES "33554432" CACHE STRING "Largest answer body the app accepts, in bytes (32 MiB)")
 set(CARVELA_EXTRA_CA_FILE "" CACHE FILEPATH "One extra CA certificate to trust besides the system's (demo builds only)")
 

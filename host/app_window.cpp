@@ -1,8 +1,12 @@
 #include "app_window.h"
 
 #include "native/desktop_url_launcher.h"
-#include "native/fprintd_biometrics.h"
 #include "native/keychain_secret_store.h"
+#ifdef _WIN32
+#include "native/windows_hello.h"
+#else
+#include "native/fprintd_biometrics.h"
+#endif
 
 #include <QEvent>
 #include <QWidget>
@@ -38,8 +42,24 @@ bool AppWindow::onCreate() {
 void AppWindow::registerPlugins() {
     // The app takes ownership of each facility.
     m_controller->registerPlugin(kSecretStorePlugin, new KeychainSecretStore());
-    m_controller->registerPlugin(kBiometricPlugin, new FprintdBiometrics());
+    m_controller->registerPlugin(kBiometricPlugin, biometrics());
     m_controller->registerPlugin(kUrlLauncherPlugin, new DesktopUrlLauncher());
+}
+
+// Each platform's own verification: Windows Hello on Windows, the
+// fingerprint service on the system bus elsewhere.
+Biometrics* AppWindow::biometrics() {
+#ifdef _WIN32
+    BlockingBiometrics::Calls calls;
+    calls.available = [] { return helloAvailable(std::chrono::seconds(5)); };
+    calls.verify = [window = handle()](const QString& reason) {
+        const std::wstring message(reinterpret_cast<const wchar_t*>(reason.utf16()));
+        return helloVerify(window, message, std::chrono::seconds(60));
+    };
+    return new BlockingBiometrics(std::move(calls));
+#else
+    return new FprintdBiometrics();
+#endif
 }
 
 void AppWindow::onDestroy() {

@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace carvela {
+class Biometrics;
+}
+
 namespace carvela::host {
 
 // The main window: runs the app's engine in its client area and becomes
@@ -29,6 +33,7 @@ protected:
 
 private:
     void registerPlugins();
+    Biometrics* biometrics();  // a new one, which the app takes
 
     Project m_project;
     std::unique_ptr<ViewController> m_controller;

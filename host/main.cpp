@@ -6,7 +6,10 @@
 #include "single_instance.h"
 #include "utils.h"
 
+#include "carvela/build_settings.h"
+
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -65,6 +68,16 @@ int answerCommandLine(int argc, char** argv) {
     return -1;
 }
 
+// The installed theme's icon where there is one; else the same pictures built
+// into the program, so that an uninstalled build has its icon too.
+QIcon applicationIcon() {
+    QIcon builtIn;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        builtIn.addFile(QStringLiteral(":/carvela/icons/%1.png").arg(size), QSize(size, size));
+    }
+    return QIcon::fromTheme(QString::fromLatin1(carvela::build::appId), builtIn);
+}
+
 int runMessageLoop(QApplication& application) {
 #ifdef _WIN32
     // The window's own loop; Qt's events arrive through it as window messages.
@@ -84,7 +97,10 @@ int run(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Carvela"));
     QApplication::setOrganizationName(QStringLiteral("Carvela"));
-    QApplication::setDesktopFileName(QStringLiteral("com.carvela_freight.Carvela"));
+    // The installed desktop file's name: the Wayland app id and the X11 hint
+    // by which docks and task switchers group the window with its launcher.
+    QApplication::setDesktopFileName(QString::fromLatin1(carvela::build::appId));
+    QApplication::setWindowIcon(applicationIcon());
     // Only the close of the main window ends the loop, never a dialog's.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,5 +1,7 @@
 #include "single_instance.h"
 
+#include "carvela/build_settings.h"
+
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -21,25 +23,39 @@ constexpr int kAnswerTimeoutMs = 5000;
 }  // namespace
 
 SingleInstance::SingleInstance(QString key, QObject* parent)
-    : QObject(parent), m_key(std::move(key)) {}
+    : QObject(parent), m_key(key.isEmpty() ? serverNameFor(defaultStore()) : std::move(key)) {}
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::serverNameForUser() {
+QString SingleInstance::defaultStore() {
+    return QString::fromUtf8(build::storeName);
+}
+
+QString SingleInstance::serverNameFor(const QString& store) {
+    // The store's name as a file name: letters and digits kept, the rest '-'.
+    // The first store keeps the plain name, which earlier versions listened on.
+    QString suffix;
+    if (store != QLatin1String("Carvela")) {
+        suffix = QLatin1Char('-');
+        for (const QChar c : store) {
+            suffix += c.isLetterOrNumber() && c.unicode() < 128 ? c.toLower() : QLatin1Char('-');
+        }
+    }
 #ifdef _WIN32
     // Pipe names are global: the user name keeps users apart, and the
     // server's user-only access keeps others out.
     QString user = qEnvironmentVariable("USERNAME");
     user.replace(QLatin1Char('\\'), QLatin1Char('_'));
-    return QStringLiteral("carvela-") + user;
+    return QStringLiteral("carvela-") + user + suffix;
 #else
     // The per-user runtime folder (mode 0700) holds the socket, so no other
     // user can see or take it; Qt makes a private one when none is set.
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty()) {
-        return QDir(runtime).filePath(QStringLiteral("carvela.socket"));
+        return QDir(runtime).filePath(QStringLiteral("carvela") + suffix +
+                                      QStringLiteral(".socket"));
     }
-    return QStringLiteral("carvela-") + QString::number(getuid());
+    return QStringLiteral("carvela-") + QString::number(getuid()) + suffix;
 #endif
 }
 

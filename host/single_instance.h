@@ -7,7 +7,8 @@ class QLocalServer;
 
 namespace carvela::host {
 
-// One running program per user. The first start listens on a local socket
+// One running program per user and settings store: the demo, with a store of
+// its own, runs beside the real app, never two of either. The first start listens on a local socket
 // (a named pipe on Windows) that only its user can reach; a later start
 // connects, asks it to raise its window and ends. The socket dies with the
 // process, so a crash leaves nothing that blocks the next start: a stale
@@ -15,8 +16,9 @@ namespace carvela::host {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // The key is the server name; by default one per user (serverNameForUser).
-    explicit SingleInstance(QString key = serverNameForUser(), QObject* parent = nullptr);
+    // The key is the server name; empty for the one of this user and this
+    // build's settings store (serverNameFor).
+    explicit SingleInstance(QString key = {}, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     enum class Outcome {
@@ -27,7 +29,8 @@ public:
     };
     Outcome claim();
 
-    static QString serverNameForUser();
+    static QString serverNameFor(const QString& store);
+    static QString defaultStore();
 
 signals:
     void activationRequested();

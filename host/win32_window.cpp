@@ -5,6 +5,8 @@
 #ifndef _WIN32
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
 #endif
@@ -226,6 +228,10 @@ bool Win32Window::create(const QString& title, const Point& origin, const Size& 
     auto* window = new NativeWindow(this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(title);
+    // The desktop's "quit" keys (Ctrl+Q here) close the window as its close
+    // button does; compositors without window menus offer no other way.
+    auto* quit = new QShortcut(QKeySequence::Quit, window);
+    QObject::connect(quit, &QShortcut::activated, window, &QWidget::close);
     // Qt scales logical pixels by the screen's factor: at 1.5, (10, 10) and
     // 1280×720 land at (15, 15) and 1920×1080 physical pixels.
     window->setGeometry(origin.x, origin.y, size.width, size.height);

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Proves that the Windows side of the desktop host compiles, with Debian's
 # mingw-w64 cross compiler for x86_64 Windows:
-#   - every host source with Windows code, syntax-only, against the real
-#     Windows headers and stand-in declarations of the few Qt types it uses
+#   - every host source that a Windows build compiles, host/native included,
+#     syntax-only, against the real Windows headers and stand-in declarations
+#     of the few Qt, QCoro and QtKeychain types it uses
 #     (tests/host/windows/qt_stand_in.h), since no Qt for Windows is installed;
+#   - that a Windows build cannot take in a Linux-only facility (fprintd);
 #   - the resource script (version information, the ten-image icon group and
 #     the manifest) with windres, into a COFF object.
 # Installs the cross compiler when it is missing (scripts/setup.sh lists it).
@@ -22,13 +24,18 @@ trap 'rm -rf "$work"' EXIT
 # One forwarding header per Qt name, all onto the stand-in declarations.
 stand_in=$work/include
 mkdir -p "$stand_in/QCoro"
-for name in QApplication QByteArray QCoreApplication QDir QElapsedTimer QEvent QLibrary \
-  QLocalServer QLocalSocket QLoggingCategory QObject QRect QStandardPaths QString \
-  QStringDecoder QStringList QTimer QUrl QVariant QWidget; do
+mkdir -p "$stand_in/qt6keychain" "$stand_in/carvela"
+for name in QApplication QByteArray QCoreApplication QDesktopServices QDir QElapsedTimer QEvent \
+  QIcon QLibrary QLocalServer QLocalSocket QLoggingCategory QObject QPointer QRect \
+  QStandardPaths QString QStringDecoder QStringList QThread QTimer QUrl QVariant QWidget \
+  QCoro/QCoroTask QCoro/QCoroSignal qt6keychain/keychain.h; do
   echo '#include "qt_stand_in.h"' >"$stand_in/$name"
 done
-echo '#include "qt_stand_in.h"' >"$stand_in/QCoro/QCoroTask"
 cp tests/host/windows/qt_stand_in.h "$stand_in/"
+: >"$stand_in/blocking_biometrics.moc"  # moc's output: nothing to check here
+# The build's settings as CMake writes them, with placeholder values.
+sed -E -e 's/@CARVELA_(VERSION_[A-Z]+|MAX_ANSWER_BYTES)@/1/' -e 's/@[A-Z_]+@/stand-in/g' \
+  cmake/build_settings.h.in >"$stand_in/carvela/build_settings.h"
 
 flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Werror
   -D_WIN32_WINNT=0x0A00 -DWINVER=0x0A00 -DUNICODE -D_UNICODE -DNOMINMAX
@@ -39,7 +46,9 @@ echo "== $($cxx --version | head -1)"
 passed=0
 failed=0
 for source in host/main.cpp host/utils.cpp host/win32_window.cpp host/desktop_theme.cpp \
-  host/app_window.cpp host/engine_host.cpp host/single_instance.cpp; do
+  host/app_window.cpp host/engine_host.cpp host/single_instance.cpp \
+  host/native/windows_hello.cpp host/native/blocking_biometrics.cpp \
+  host/native/keychain_secret_store.cpp host/native/desktop_url_launcher.cpp; do
   if "$cxx" "${flags[@]}" "$source"; then
     echo "ok: $source (syntax, Windows headers)"
     passed=$((passed + 1))
@@ -48,6 +57,16 @@ for source in host/main.cpp host/utils.cpp host/win32_window.cpp host/desktop_th
     failed=$((failed + 1))
   fi
 done
+
+# The fingerprint service is Linux's: its header refuses a Windows build.
+echo '#include "native/fprintd_biometrics.h"' >"$work/linux_only.cpp"
+if "$cxx" "${flags[@]}" "$work/linux_only.cpp" 2>/dev/null; then
+  echo "FAIL: a Windows build can take in the Linux-only fprintd facility"
+  failed=$((failed + 1))
+else
+  echo "ok: a Windows build cannot take in the Linux-only fprintd facility"
+  passed=$((passed + 1))
+fi
 
 icons=$(od -An -tu2 -j4 -N2 host/windows/carvela.ico | tr -d ' ')
 if [ "$icons" = 10 ]; then

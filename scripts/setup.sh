@@ -12,8 +12,9 @@ packages=(
   libxlsxwriter-dev libical-dev libpoppler-qt6-dev libzip-dev
   famfamfam-flag-png
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core curl procps
+  qt6-wayland weston
   clang-14 libclang-rt-14-dev llvm-14 clang-format
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
 )
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifdef _WIN32
+#error "fprintd is a Linux service: Windows builds verify through Windows Hello"
+#endif
+
 #include "core/platform/facilities.h"
 
 #include <chrono>

@@ -4,6 +4,8 @@
 //   x11_probe count TITLE      prints how many mapped windows are titled TITLE, at once
 //   x11_probe top              prints the title of the topmost mapped window
 //   x11_probe cover TITLE      maps a screen-sized window titled TITLE and keeps it until killed
+//   x11_probe identity TITLE   prints what docks group that window by, one per line:
+//                              "class INSTANCE CLASS", "icon CARDINALS"
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -71,6 +73,33 @@ std::vector<xcb_window_t> mappedInStackingOrder(xcb_connection_t* c, xcb_window_
     return result;
 }
 
+// A property's raw bytes (strings) or 32-bit items (cardinals); empty when unset.
+std::string property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, long* items = nullptr) {
+    auto* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 22), nullptr);
+    std::string result;
+    if (reply) {
+        result.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                      xcb_get_property_value_length(reply));  // in bytes
+        if (items)
+            *items = reply->value_len;
+        std::free(reply);
+    }
+    return result;
+}
+
+void identity(xcb_connection_t* c, xcb_window_t w) {
+    std::string wmClass = property(c, w, XCB_ATOM_WM_CLASS);
+    for (char& ch : wmClass)
+        if (ch == '\0')
+            ch = ' ';
+    while (!wmClass.empty() && wmClass.back() == ' ') wmClass.pop_back();
+    std::printf("class %s\n", wmClass.c_str());
+    long cardinals = 0;
+    property(c, w, atom(c, "_NET_WM_ICON"), &cardinals);
+    std::printf("icon %ld\n", cardinals);
+}
+
 int cover(xcb_connection_t* c, const char* name) {
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const xcb_window_t window = xcb_generate_id(c);
@@ -92,8 +121,9 @@ int cover(xcb_connection_t* c, const char* name) {
 int main(int argc, char** argv) {
     const bool top = argc == 2 && std::strcmp(argv[1], "top") == 0;
     if (argc != 3 && !top) {
-        std::fprintf(stderr,
-                     "usage: x11_probe geometry|close|count|cover TITLE, or x11_probe top\n");
+        std::fprintf(
+            stderr,
+            "usage: x11_probe geometry|close|count|cover|identity TITLE, or x11_probe top\n");
         return 2;
     }
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -131,6 +161,8 @@ int main(int argc, char** argv) {
             return 1;
         std::printf("%d %d %d %d\n", g->x, g->y, g->width, g->height);
         std::free(g);
+    } else if (std::strcmp(argv[1], "identity") == 0) {
+        identity(c, window);
     } else {
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;

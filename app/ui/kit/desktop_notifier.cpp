@@ -1,5 +1,7 @@
 #include "ui/kit/desktop_notifier.h"
 
+#include "carvela/build_settings.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -15,7 +17,7 @@ Q_LOGGING_CATEGORY(lcNotifier, "carvela.ui.kit.notifier")
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString kDefaultAction = QStringLiteral("default");
 // The name of the menu entry and of the icon that packaging/ installs.
-const QString kDesktopEntry = QStringLiteral("example.carvela_freight.Carvela");
+const QString kDesktopEntry = QString::fromLatin1(build::appId);
 // Notices whose click may still arrive; older ones are forgotten.
 constexpr qsizetype kRemembered = 64;
 // Notices held while the service's capabilities are asked.
@@ -103,8 +105,7 @@ void DesktopNotifier::notify(const DesktopNotice& notice) {
     // The body is the back office's text: a service that reads markup gets it escaped.
     const QString body = m_bodyMarkup.value_or(false) ? notice.body.toHtmlEscaped() : notice.body;
     QVariantMap hints;
-    hints.insert(QStringLiteral("desktop-entry"),
-                 QStringLiteral("example.carvela_freight.Carvela"));
+    hints.insert(QStringLiteral("desktop-entry"), kDesktopEntry);
     hints.insert(QStringLiteral("category"), QStringLiteral("transfer"));
     QDBusMessage message = QDBusMessage::createMethodCall(
         QLatin1String(kService), QLatin1String(kPath), kInterface, QStringLiteral("Notify"));

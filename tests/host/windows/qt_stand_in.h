@@ -5,8 +5,11 @@
 // for Windows is installed. Written for that check alone: only the members the
 // sources call, with no behaviour. The real types are checked by the Linux build.
 
+#include <chrono>
+#include <coroutine>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 using qint64 = long long;
@@ -31,6 +34,7 @@ namespace Qt {
 enum Initialization { Uninitialized };
 enum WindowType { FramelessWindowHint = 0x800 };
 enum WidgetAttribute { WA_NativeWindow = 100, WA_DeleteOnClose = 55 };
+enum ConnectionType { AutoConnection, QueuedConnection = 2 };
 }  // namespace Qt
 
 class QByteArray {
@@ -47,6 +51,9 @@ public:
 class QChar {
 public:
     QChar(char16_t c);
+    bool isLetterOrNumber() const;
+    char16_t unicode() const;
+    QChar toLower() const;
 };
 class QLatin1Char {
 public:
@@ -64,12 +71,21 @@ public:
     QString(const char* text);
     QString(QLatin1String text);
     static QString fromUtf8(const QByteArray& utf8);
+    static QString fromLatin1(const char* text);
+    QByteArray toUtf8() const;
+    const QChar* begin() const;
+    const QChar* end() const;
+    QString& operator=(QChar c);
+    QString& operator+=(QChar c);
+    QString& operator+=(const QString& text);
+    bool operator!=(QLatin1String other) const;
     static QString fromLocal8Bit(const char* text);
     static QString number(long long value);
     const char16_t* utf16() const;
     QByteArray toLocal8Bit() const;
     std::string toStdString() const;
     QString arg(const QString& value) const;
+    QString arg(int value) const;
     QString& replace(QChar before, QChar after);
     QString mid(qsizetype position) const;
     bool startsWith(QLatin1String text) const;
@@ -124,9 +140,12 @@ public:
     virtual ~QObject();
     void deleteLater();
     template <typename Sender, typename Signal, typename Receiver, typename Slot>
-    static QMetaObject::Connection connect(const Sender*, Signal, const Receiver*, Slot) {
+    static QMetaObject::Connection connect(const Sender*, Signal, const Receiver*, Slot,
+                                           Qt::ConnectionType = Qt::AutoConnection) {
         return {};
     }
+    static bool disconnect(const QObject* sender, const char* signal, const QObject* receiver,
+                           const char* method);
 };
 
 class QEvent {
@@ -153,9 +172,17 @@ public:
     static void setQuitOnLastWindowClosed(bool quit);
 };
 
+class QIcon {
+public:
+    QIcon() = default;
+    void addFile(const QString& fileName, const QSize& size);
+    static QIcon fromTheme(const QString& name, const QIcon& fallback);
+};
+
 class QApplication : public QGuiApplication {
 public:
     QApplication(int& argc, char** argv);
+    static void setWindowIcon(const QIcon& icon);
 };
 
 class QTimer : public QObject {
@@ -227,10 +254,100 @@ public:
     void newConnection();  // signal
 };
 
-class QUrl {};
+class QUrl {
+public:
+    QString scheme() const;
+};
 class QVariant {};
 
+class QDesktopServices {
+public:
+    static bool openUrl(const QUrl& url);
+};
+
+template <typename T>
+class QPointer {
+public:
+    QPointer(T* object);
+    T* operator->() const;
+    T* data() const;
+    operator T*() const;
+};
+
+class QThread : public QObject {
+public:
+    template <typename Function>
+    static QThread* create(Function&& function) {
+        (void)function;
+        return nullptr;
+    }
+    void start();
+    void finished();  // signal
+};
+
+// A coroutine type that runs to its end at once: enough for the sources'
+// co_await and co_return to be checked.
 namespace QCoro {
+template <typename T>
+struct PromiseBase {
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    std::suspend_never final_suspend() noexcept { return {}; }
+    void unhandled_exception() {}
+};
 template <typename T = void>
-class Task {};
+class Task {
+public:
+    struct promise_type : PromiseBase<T> {
+        Task get_return_object() { return {}; }
+        void return_value(T) {}
+    };
+    bool await_ready() const noexcept { return true; }
+    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    T await_resume() const;
+};
+template <>
+class Task<void> {
+public:
+    struct promise_type : PromiseBase<void> {
+        Task get_return_object() { return {}; }
+        void return_void() {}
+    };
+    bool await_ready() const noexcept { return true; }
+    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    void await_resume() const {}
+};
 }  // namespace QCoro
+
+// qCoro(sender, &Sender::signal[, limit]): the signal's argument, when it came.
+template <typename Sender, typename Result>
+QCoro::Task<std::optional<Result>> qCoro(Sender* sender, void (Sender::*signal)(Result),
+                                         std::chrono::milliseconds limit);
+template <typename Sender>
+QCoro::Task<void> qCoro(Sender* sender, void (Sender::*signal)());
+
+namespace QKeychain {
+enum Error { NoError = 0, EntryNotFound = 1 };
+class Job : public QObject {
+public:
+    void setAutoDelete(bool autoDelete);
+    void setKey(const QString& key);
+    void start();
+    Error error() const;
+    QString errorString() const;
+    void finished(QKeychain::Job* job);  // signal
+};
+class ReadPasswordJob : public Job {
+public:
+    explicit ReadPasswordJob(const QString& service);
+    QString textData() const;
+};
+class WritePasswordJob : public Job {
+public:
+    explicit WritePasswordJob(const QString& service);
+    void setTextData(const QString& data);
+};
+class DeletePasswordJob : public Job {
+public:
+    explicit DeletePasswordJob(const QString& service);
+};
+}  // namespace QKeychain
