@@ -34,8 +34,7 @@ ExportSeams ExportSeams::standard() {
 }
 
 QChar ExportDialog::decimalMark(const QString& language) {
-    const QString mark = AppFormats(language).decimal().decimal;
-    return mark.isEmpty() ? QLatin1Char('.') : mark.front();
+    return exportLocale(language).decimalMark;
 }
 
 ExportDialog::ExportDialog(ExportRequest request, ExportSeams seams, QWidget* parent)
@@ -186,7 +185,8 @@ void ExportDialog::start() {
         return;
     }
     delete m_job;
-    m_job = new ExportJob(m_request.table, m_path, format(), decimalMark(m_request.language), this);
+    m_job =
+        new ExportJob(m_request.table, m_path, format(), exportLocale(m_request.language), this);
     m_progress->setValue(0);
     m_status->clear();
     m_written = false;
