@@ -44,7 +44,8 @@ bool exportTo(SectionPage& page, const QString& path) {
 
 ExportSeams answering(const QString& path) {
     return {[path](QWidget*, const QString&, const QString&) { return path; },
-            [] { return QDir::tempPath(); }};
+            [] { return QDir::tempPath(); },
+            {}};
 }
 
 }  // namespace

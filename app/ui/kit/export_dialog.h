@@ -29,8 +29,9 @@ struct ExportRequest {
 };
 
 // Exports a page's rows: the format (CSV or XLSX), the file (proposed from the
-// page and its dates, changed through a file chooser) and, while writing on a
-// worker thread, a progress bar with cancel. Deletes itself when closed.
+// page and its dates in the last folder used, typed, or changed through a
+// file chooser) and, while writing on a worker thread, a progress bar with
+// cancel. Deletes itself when closed.
 class ExportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -67,7 +68,10 @@ protected:
 private:
     void render();
     void formatChanged();
+    void typed(const QString& text);
     QString proposedPath() const;
+    // The path with the format's suffix when it has another or none.
+    QString withSuffix(const QString& path) const;
 
     ExportRequest m_request;
     ExportSeams m_seams;
