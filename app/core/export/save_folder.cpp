@@ -22,7 +22,12 @@ QString proposed() {
     } catch (const std::exception& e) {
         qCWarning(lcSaveFolder).noquote() << "the last folder could not be read:" << e.what();
     }
-    const QString documents = Platform::folders().documents();
+    QString documents;
+    try {
+        documents = Platform::folders().documents();
+    } catch (const std::exception& e) {
+        qCWarning(lcSaveFolder).noquote() << "no documents folder:" << e.what();
+    }
     if (!documents.isEmpty() && QDir().mkpath(documents)) {
         return documents;
     }
