@@ -11,7 +11,9 @@ const TextTableData& ExportTexts::data() {
          // Parts of a list's columns.
          "country", "city", "unloadingDate",
          // Why a file could not be written; each takes the file's name.
-         "noFolder", "denied", "diskFull"},
+         "noFolder", "denied", "diskFull",
+         // A typed name of a file that is there; takes the file.
+         "exists"},
         {
             {"PT",
              {"Exportar",
@@ -33,7 +35,8 @@ const TextTableData& ExportTexts::data() {
               "Data de descarga",
               "A pasta de %1 não existe. Escolha outra pasta.",
               "Sem permissão para escrever %1. Escolha outra pasta.",
-              "Não há espaço em disco para %1. Liberte espaço ou escolha outro disco."}},
+              "Não há espaço em disco para %1. Liberte espaço ou escolha outro disco.",
+              "Já existe um ficheiro %1. Escreva outro nome, ou use Escolher… para o substituir."}},
             {"ES",
              {"Exportar",
               "Formato",
@@ -54,7 +57,8 @@ const TextTableData& ExportTexts::data() {
               "Fecha de descarga",
               "La carpeta de %1 no existe. Elija otra carpeta.",
               "Sin permiso para escribir %1. Elija otra carpeta.",
-              "No hay espacio en disco para %1. Libere espacio o elija otro disco."}},
+              "No hay espacio en disco para %1. Libere espacio o elija otro disco.",
+              "Ya existe un archivo %1. Escriba otro nombre o use Elegir… para reemplazarlo."}},
             {"GL",
              {"Exportar",
               "Formato",
@@ -75,7 +79,8 @@ const TextTableData& ExportTexts::data() {
               "Data de descarga",
               "O cartafol de %1 non existe. Escolla outro cartafol.",
               "Sen permiso para escribir %1. Escolla outro cartafol.",
-              "Non hai espazo no disco para %1. Libere espazo ou escolla outro disco."}},
+              "Non hai espazo no disco para %1. Libere espazo ou escolla outro disco.",
+              "Xa existe un ficheiro %1. Escriba outro nome ou use Escoller… para substituílo."}},
             {"CA",
              {"Exporta",
               "Format",
@@ -96,7 +101,9 @@ const TextTableData& ExportTexts::data() {
               "Data de descàrrega",
               "La carpeta de %1 no existeix. Trieu una altra carpeta.",
               "No teniu permís per escriure %1. Trieu una altra carpeta.",
-              "No hi ha espai al disc per a %1. Allibereu espai o trieu un altre disc."}},
+              "No hi ha espai al disc per a %1. Allibereu espai o trieu un altre disc.",
+              "Ja existeix un fitxer %1. Escriviu un altre nom o feu servir Tria… per "
+              "substituir-lo."}},
             {"EU",
              {"Esportatu",
               "Formatua",
@@ -118,7 +125,9 @@ const TextTableData& ExportTexts::data() {
               "%1 fitxategiaren karpeta ez dago. Aukeratu beste karpeta bat.",
               "Ez dago %1 idazteko baimenik. Aukeratu beste karpeta bat.",
               "Ez dago diskoan lekurik %1 fitxategiarentzat. Egin lekua edo aukeratu beste disko "
-              "bat."}},
+              "bat.",
+              "%1 fitxategia badago lehendik. Idatzi beste izen bat, edo erabili Aukeratu… "
+              "ordezteko."}},
             {"GB",
              {"Export",
               "Format",
@@ -139,7 +148,8 @@ const TextTableData& ExportTexts::data() {
               "Unloading date",
               "The folder of %1 does not exist. Choose another folder.",
               "No permission to write %1. Choose another folder.",
-              "There is no disk space for %1. Free some space or choose another disk."}},
+              "There is no disk space for %1. Free some space or choose another disk.",
+              "A file %1 already exists. Type another name, or use Choose… to replace it."}},
             {"FR",
              {"Exporter",
               "Format",
@@ -160,7 +170,9 @@ const TextTableData& ExportTexts::data() {
               "Date de déchargement",
               "Le dossier de %1 n’existe pas. Choisissez un autre dossier.",
               "Pas d’autorisation pour écrire %1. Choisissez un autre dossier.",
-              "Plus d’espace disque pour %1. Libérez de l’espace ou choisissez un autre disque."}},
+              "Plus d’espace disque pour %1. Libérez de l’espace ou choisissez un autre disque.",
+              "Un fichier %1 existe déjà. Saisissez un autre nom, ou utilisez Choisir… pour le "
+              "remplacer."}},
             {"DE",
              {"Exportieren",
               "Format",
@@ -182,7 +194,9 @@ const TextTableData& ExportTexts::data() {
               "Der Ordner von %1 existiert nicht. Wählen Sie einen anderen Ordner.",
               "Keine Berechtigung, %1 zu schreiben. Wählen Sie einen anderen Ordner.",
               "Kein Speicherplatz für %1. Geben Sie Speicher frei oder wählen Sie ein anderes "
-              "Laufwerk."}},
+              "Laufwerk.",
+              "Eine Datei %1 gibt es bereits. Geben Sie einen anderen Namen ein oder ersetzen Sie "
+              "sie über Auswählen…."}},
             {"IT",
              {"Esporta",
               "Formato",
@@ -203,7 +217,8 @@ const TextTableData& ExportTexts::data() {
               "Data di scarico",
               "La cartella di %1 non esiste. Scegli un’altra cartella.",
               "Nessun permesso per scrivere %1. Scegli un’altra cartella.",
-              "Spazio su disco esaurito per %1. Libera spazio o scegli un altro disco."}},
+              "Spazio su disco esaurito per %1. Libera spazio o scegli un altro disco.",
+              "Esiste già un file %1. Scrivi un altro nome, oppure usa Scegli… per sostituirlo."}},
             {"NL",
              {"Exporteren",
               "Indeling",
@@ -224,7 +239,9 @@ const TextTableData& ExportTexts::data() {
               "Losdatum",
               "De map van %1 bestaat niet. Kies een andere map.",
               "Geen toestemming om %1 te schrijven. Kies een andere map.",
-              "Geen schijfruimte voor %1. Maak ruimte vrij of kies een andere schijf."}},
+              "Geen schijfruimte voor %1. Maak ruimte vrij of kies een andere schijf.",
+              "Er bestaat al een bestand %1. Typ een andere naam, of gebruik Kiezen… om het te "
+              "vervangen."}},
             {"GA",
              {"Easpórtáil",
               "Formáid",
@@ -245,7 +262,9 @@ const TextTableData& ExportTexts::data() {
               "Dáta díluchtaithe",
               "Níl an fillteán do %1 ann. Roghnaigh fillteán eile.",
               "Níl cead agat %1 a scríobh. Roghnaigh fillteán eile.",
-              "Níl spás diosca ann do %1. Saor spás nó roghnaigh diosca eile."}},
+              "Níl spás diosca ann do %1. Saor spás nó roghnaigh diosca eile.",
+              "Tá comhad %1 ann cheana. Clóscríobh ainm eile, nó úsáid Roghnaigh… chun é a "
+              "ionadú."}},
             {"SV",
              {"Exportera",
               "Format",
@@ -266,7 +285,9 @@ const TextTableData& ExportTexts::data() {
               "Lossningsdatum",
               "Mappen för %1 finns inte. Välj en annan mapp.",
               "Behörighet saknas för att skriva %1. Välj en annan mapp.",
-              "Det finns inget diskutrymme för %1. Frigör utrymme eller välj en annan disk."}},
+              "Det finns inget diskutrymme för %1. Frigör utrymme eller välj en annan disk.",
+              "Filen %1 finns redan. Skriv ett annat namn, eller använd Välj… för att ersätta "
+              "den."}},
             {"DA",
              {"Eksportér",
               "Format",
@@ -287,7 +308,9 @@ const TextTableData& ExportTexts::data() {
               "Aflæsningsdato",
               "Mappen til %1 findes ikke. Vælg en anden mappe.",
               "Ingen tilladelse til at skrive %1. Vælg en anden mappe.",
-              "Der er ikke diskplads til %1. Frigør plads, eller vælg en anden disk."}},
+              "Der er ikke diskplads til %1. Frigør plads, eller vælg en anden disk.",
+              "Filen %1 findes allerede. Skriv et andet navn, eller brug Vælg… for at erstatte "
+              "den."}},
             {"FI",
              {"Vie",
               "Muoto",
@@ -308,7 +331,8 @@ const TextTableData& ExportTexts::data() {
               "Purkupäivä",
               "Tiedoston %1 kansiota ei ole. Valitse toinen kansio.",
               "Ei oikeutta kirjoittaa tiedostoa %1. Valitse toinen kansio.",
-              "Levytila ei riitä tiedostolle %1. Vapauta tilaa tai valitse toinen levy."}},
+              "Levytila ei riitä tiedostolle %1. Vapauta tilaa tai valitse toinen levy.",
+              "Tiedosto %1 on jo olemassa. Kirjoita toinen nimi tai korvaa se kohdasta Valitse…."}},
             {"NB",
              {"Eksporter",
               "Format",
@@ -329,7 +353,9 @@ const TextTableData& ExportTexts::data() {
               "Lossedato",
               "Mappen til %1 finnes ikke. Velg en annen mappe.",
               "Ingen tillatelse til å skrive %1. Velg en annen mappe.",
-              "Det er ikke diskplass til %1. Frigjør plass eller velg en annen disk."}},
+              "Det er ikke diskplass til %1. Frigjør plass eller velg en annen disk.",
+              "Filen %1 finnes allerede. Skriv et annet navn, eller bruk Velg… for å erstatte "
+              "den."}},
         }};
     return table;
 }

@@ -169,6 +169,7 @@ void ExportDialog::typed(const QString& text) {
     }
     m_path = path.isEmpty() ? QString() : QDir(m_folder).absoluteFilePath(path);
     m_chosen = true;
+    m_typed = true;
     m_written = false;
     m_status->clear();
     render();
@@ -194,6 +195,7 @@ void ExportDialog::choose() {
     }
     m_path = withSuffix(chosen);
     m_chosen = true;
+    m_typed = false;  // the chooser asked before replacing a file
     m_written = false;
     m_status->clear();  // an earlier failure was about another file
     render();
@@ -227,6 +229,14 @@ void ExportDialog::start() {
     }
     if (!place.isWritable() || (target.exists() && !target.isWritable())) {
         m_status->setText(texts[QStringLiteral("denied")].arg(name));
+        render();
+        emit stopped(m_status->text());
+        return;
+    }
+    // A typed name never replaces a file unasked (the chooser asks; a file
+    // this dialog wrote is its own to write again).
+    if (m_typed && !m_written && target.exists()) {
+        m_status->setText(texts[QStringLiteral("exists")].arg(name));
         render();
         emit stopped(m_status->text());
         return;

@@ -78,7 +78,8 @@ private:
     QString m_folder;
     QString m_path;
     bool m_written = false;  // the file at m_path is this dialog's finished export
-    bool m_chosen = false;   // m_path came from the file chooser, not the proposal
+    bool m_chosen = false;   // m_path came from the file chooser or was typed, not proposed
+    bool m_typed = false;    // m_path was typed: an existing file is not replaced
     QPointer<ExportJob> m_job;
     QComboBox* m_format;
     QLineEdit* m_file;

@@ -266,6 +266,22 @@ private slots:
         QCOMPARE(exported.front().at(0).toString(), desk.dir.filePath("typed report.xlsx"));
         QCOMPARE(desk.files(), QStringList{"typed report.xlsx"});
         delete dialog;
+
+        // A typed name of a file that is there does not replace it unasked.
+        auto* again = new ExportDialog(request(3), desk.seams(), nullptr);
+        again->show();
+        QVERIFY(QTest::qWaitForWindowExposed(again));
+        auto* retyped = again->findChild<QLineEdit*>("export-file");
+        retyped->setFocus();
+        retyped->selectAll();
+        QTest::keyClicks(retyped, "typed report.xlsx");
+        QSignalSpy stopped(again, &ExportDialog::stopped);
+        again->start();
+        QCOMPARE(stopped.size(), 1);
+        QCOMPARE(again->status(), ExportTexts("PT")["exists"].arg(QDir::toNativeSeparators(
+                                      desk.dir.filePath("typed report.xlsx"))));
+        QCOMPARE(test::readExport(desk.dir.filePath("typed report.xlsx")).size(), 3);
+        delete again;
     }
 
     // The standard seams propose the last folder a file was written to, while
