@@ -5,7 +5,7 @@
 // runs on the UI thread: taking the snapshot of 20,000 shown transports.
 #include "core/export/csv_writer.h"
 #include "core/export/export_file.h"
-#include "ui/kit/export_rows.h"
+#include "core/transports/transport_export.h"
 #include "ui/transports/transport_table_model.h"
 
 #include "heap_counter.h"
@@ -100,10 +100,15 @@ void BM_SnapshotOfShownTransports(benchmark::State& state) {
     std::iota(shown.begin(), shown.end(), 0);
     TransportTableModel model;
     model.setRows(std::make_shared<TransportRows>(std::move(rows)), shown);
-    QList<ExportField> fields = textFields(model, {TransportTableModel::View});
-    fields[TransportTableModel::Quantity] = integerField(TransportTableModel::Quantity);
+    // As the page does it: the rows the view shows, a column per field.
     for (auto _ : state) {
-        benchmark::DoNotOptimize(snapshotOf(model, QStringLiteral("Histórico"), fields));
+        QList<Row> rowsShown;
+        rowsShown.reserve(model.rowCount());
+        for (int r = 0; r < model.rowCount(); ++r) {
+            rowsShown.append(model.rowAt(r));
+        }
+        benchmark::DoNotOptimize(
+            transportExportTable(QStringLiteral("Histórico"), rowsShown, QStringLiteral("PT")));
     }
 }
 BENCHMARK(BM_SnapshotOfShownTransports)->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -20,7 +20,7 @@ GUI_HEADER = re.compile(r'^(QtWidgets/|QtGui/|Q(Widget|Application|GuiApplicatio
 
 # Rank of each core folder: a folder may include only folders of lower rank
 # (or its own). Subsystem folders not named here rank highest.
-CORE_RANK = {"platform": 0, "settings": 1, "i18n": 1, "export": 1, "backoffice": 2}
+CORE_RANK = {"platform": 0, "settings": 1, "i18n": 1, "export": 2, "backoffice": 2}
 LAYER_RANK = {"core": 0, "ui": 1, "entry": 2}
 
 

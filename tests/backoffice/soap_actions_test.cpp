@@ -432,6 +432,30 @@ TEST_F(SoapTest, FinanceListsSpanTwoYearsWithFourDecimalsCancellationsAndAddress
     EXPECT_EQ(documents, statement.size() - 2);
 }
 
+// The home page's amount owed, the documents-owed total and the statement's
+// last balance are one figure, to the ten-thousandth.
+TEST_F(SoapTest, AmountOwedAgreesAcrossSummaryDebtAndStatement) {
+    for (const std::string& email :
+         {std::string(kAna), std::string("miren.etxeberria@itsasoa.example")}) {
+        std::string s = login(email);
+        auto summary = rows(soap("Trans.Client.Summary", {{"Language", "PT"}}, s), "Resumo");
+        ASSERT_EQ(summary.size(), 1u);
+        const long long owed = ten_thousandths(summary[0].at("Divida"));
+        Params year{
+            {"Language", "PT"}, {"Data_Inicio", day(-365)}, {"Data_Fim", day(0)}, {"Morada", "%"}};
+        auto debt = rows(soap("Trans.Finance.Debt", year, s), "Empresa");
+        ASSERT_GE(debt.size(), 2u);
+        EXPECT_EQ(ten_thousandths(debt.back().at("Valor_Divida")), owed) << email;
+        auto statement = rows(soap("Trans.Finance.Statement", year, s), "Empresa");
+        long long balance = 0;
+        for (const auto& r : statement) {
+            balance +=
+                ten_thousandths(r.at("Valor_Debito")) - ten_thousandths(r.at("Valor_Credito"));
+        }
+        EXPECT_EQ(balance, owed) << email;
+    }
+}
+
 TEST_F(SoapTest, FinanceActionsAreCounted) {
     auto counts = [] {
         auto response = client()->Get("/_control/counts");

@@ -1,6 +1,7 @@
 #include "backoffice_fixture.h"
 
 #include "core/backoffice/transport_service.h"
+#include "core/i18n/app_formats.h"
 #include "support/async.h"
 #include "support/export_check.h"
 #include "support/fake_platform.h"
@@ -43,7 +44,8 @@ bool exportTo(SectionPage& page, const QString& path) {
 
 ExportSeams answering(const QString& path) {
     return {[path](QWidget*, const QString&, const QString&) { return path; },
-            [] { return QDir::tempPath(); }};
+            [] { return QDir::tempPath(); },
+            {}};
 }
 
 }  // namespace
@@ -124,9 +126,24 @@ private slots:
         TransportHistoryPage page({ana, [] {}, [](Section) {}}, false, QString(), seams);
         QTRY_VERIFY_WITH_TIMEOUT(page.canExport(), 30000);
         QVERIFY(exportTo(page, path));
-        const auto screen = shownRows(*page.model(), {TransportTableModel::View});
-        QVERIFY(screen.size() > 2);
-        QCOMPARE(readExport(path), screen);
+        // A column per field of the rows shown, in their order; the number
+        // and the quantity read back as the screen shows them.
+        const auto written = readExport(path);
+        const TransportTableModel& model = *page.model();
+        QVERIFY(model.rowCount() > 2);
+        QCOMPARE(written.size(), model.rowCount() + 1);
+        QCOMPARE(written.front().size(), 16);
+        QCOMPARE(written.front().at(12), QStringLiteral("Quantidade (t)"));
+        for (int r = 0; r < model.rowCount(); ++r) {
+            const QStringList& line = written.at(r + 1);
+            QVERIFY(model.index(r, TransportTableModel::Transport)
+                        .data()
+                        .toString()
+                        .startsWith("#" + line.at(0) + "\n" + line.at(1) + "\n" + line.at(2)));
+            QCOMPARE(AppFormats("PT").quantity(line.at(12)),
+                     model.index(r, TransportTableModel::Quantity).data().toString());
+            QCOMPARE(line.at(6), model.rowAt(r).value("Data_Origem"));
+        }
     }
 };
 

@@ -41,7 +41,8 @@ public:
         ShellArgs shellArgs = args;
         const QString path = m_path;
         shellArgs.exports = {[path](QWidget*, const QString&, const QString&) { return path; },
-                             [] { return QDir::tempPath(); }};
+                             [] { return QDir::tempPath(); },
+                             {}};
         return new Shell(shellArgs, parent);
     }
 

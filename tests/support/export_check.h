@@ -9,8 +9,27 @@
 
 namespace carvela::test {
 
+// A number format that writes a date (its day part: "dd/mm/yyyy", "yyyy-mm-dd").
+inline bool isDateFormat(const QString& format) {
+    return format.contains(QLatin1String("yy")) && format.contains(QLatin1Char('d'));
+}
+
+// The decimals a number format writes: the zeros after its first '.'
+// ("#,##0.000" 3; "\"€\"#,##0.00;..." 2); 0 for none.
+inline int formatDecimals(const QString& format) {
+    const qsizetype point = format.indexOf(QLatin1String("0."));
+    if (point < 0) {
+        return 0;
+    }
+    int places = 0;
+    for (qsizetype i = point + 2; i < format.size() && format.at(i) == QLatin1Char('0'); ++i) {
+        ++places;
+    }
+    return places;
+}
+
 // An export read back as texts: CSV fields as written; XLSX numbers with the
-// decimals of their format and '.', date cells as ISO dates.
+// decimals of their format and '.' (no grouping), date cells as ISO dates.
 inline QList<QStringList> readExport(const QString& path, QChar csvSeparator = QLatin1Char(';')) {
     if (path.endsWith(QLatin1String(".csv"))) {
         QFile file(path);
@@ -35,10 +54,10 @@ inline QList<QStringList> readExport(const QString& path, QChar csvSeparator = Q
             const QByteArray raw = cell.value.toLatin1();
             double value = 0;
             std::from_chars(raw.constData(), raw.constData() + raw.size(), value);
-            if (cell.format.startsWith(QLatin1String("yyyy-mm-dd"))) {
+            if (isDateFormat(cell.format)) {
                 texts << QDate(1899, 12, 30).addDays(qint64(value)).toString(Qt::ISODate);
-            } else if (cell.format.startsWith(QLatin1String("0."))) {
-                texts << QString::number(value, 'f', int(cell.format.size() - 2));
+            } else if (const int places = formatDecimals(cell.format); places > 0) {
+                texts << QString::number(value, 'f', places);
             } else {
                 texts << cell.value;
             }

@@ -73,13 +73,13 @@ ExportFailure fileFailure(const QString& path, const QString& reason) {
 }
 
 void writeTable(const TableSnapshot& table, const QString& path, ExportFormat format,
-                QChar decimalMark, const ExportControl& control) {
+                const ExportLocale& locale, const ExportControl& control) {
     if (format == ExportFormat::Csv) {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
             throw ExportFailure(file.errorString());
         }
-        writeCsv(table, file, decimalMark, control);  // a throw discards the file
+        writeCsv(table, file, locale.decimalMark, control);  // a throw discards the file
         // The last bytes wait in the buffer, and a commit that fails to write
         // them still puts the file in place: write them first.
         if (!file.flush() || !file.commit()) {
@@ -96,7 +96,7 @@ void writeTable(const TableSnapshot& table, const QString& path, ExportFormat fo
         throw ExportFailure(part.errorString());
     }
     part.close();
-    writeXlsx(table, part.fileName(), control);
+    writeXlsx(table, part.fileName(), control, locale.sheet);
     // A temporary file is private to its owner; the export reads like any other file.
     part.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     // One step that replaces a file there: the old one stays until the new one is whole.
@@ -113,8 +113,15 @@ void writeTable(const TableSnapshot& table, const QString& path, ExportFormat fo
 
 void writeExportFile(const TableSnapshot& table, const QString& path, ExportFormat format,
                      QChar decimalMark, const ExportControl& control) {
+    ExportLocale locale;
+    locale.decimalMark = decimalMark;
+    writeExportFile(table, path, format, locale, control);
+}
+
+void writeExportFile(const TableSnapshot& table, const QString& path, ExportFormat format,
+                     const ExportLocale& locale, const ExportControl& control) {
     try {
-        writeTable(table, path, format, decimalMark, control);
+        writeTable(table, path, format, locale, control);
     } catch (const ExportFailure& failure) {
         throw fileFailure(path, failure.message());
     }

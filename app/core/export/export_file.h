@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export/export_locale.h"
 #include "core/export/table_snapshot.h"
 
 #include <QDate>
@@ -28,7 +29,10 @@ QString availableExportPath(const QString& folder, const QString& name);
 // place only when complete: a failure or a cancel leaves no part of it and
 // keeps a file that was there. Throws ExportFailure, whose message begins
 // with the file's name, or ExportCancelled.
-// `decimalMark` is the locale's (CSV only).
+// `locale` gives the CSV's decimal mark and the workbook's cell formats.
+void writeExportFile(const TableSnapshot& table, const QString& path, ExportFormat format,
+                     const ExportLocale& locale, const ExportControl& control = {});
+// The same with only a decimal mark: the workbook keeps ISO dates.
 void writeExportFile(const TableSnapshot& table, const QString& path, ExportFormat format,
                      QChar decimalMark, const ExportControl& control = {});
 

@@ -8,12 +8,12 @@ namespace carvela {
 Q_LOGGING_CATEGORY(lcExport, "carvela.core.export")
 
 ExportJob::ExportJob(std::shared_ptr<const TableSnapshot> table, QString path, ExportFormat format,
-                     QChar decimalMark, QObject* parent)
+                     ExportLocale locale, QObject* parent)
     : QObject(parent),
       m_table(std::move(table)),
       m_path(std::move(path)),
       m_format(format),
-      m_decimalMark(decimalMark) {}
+      m_locale(std::move(locale)) {}
 
 ExportJob::~ExportJob() {
     if (m_worker) {
@@ -42,7 +42,7 @@ void ExportJob::start() {
             }
         };
         try {
-            writeExportFile(*m_table, m_path, m_format, m_decimalMark, control);
+            writeExportFile(*m_table, m_path, m_format, m_locale, control);
         } catch (const ExportCancelled& cancelled) {
             m_cancelled = true;
             m_error = cancelled.message();

@@ -20,7 +20,7 @@ class ExportJob : public QObject {
     Q_OBJECT
 public:
     ExportJob(std::shared_ptr<const TableSnapshot> table, QString path, ExportFormat format,
-              QChar decimalMark, QObject* parent = nullptr);
+              ExportLocale locale, QObject* parent = nullptr);
     ~ExportJob() override;
 
     void start();
@@ -41,7 +41,7 @@ private:
     std::shared_ptr<const TableSnapshot> m_table;
     QString m_path;
     ExportFormat m_format;
-    QChar m_decimalMark;
+    ExportLocale m_locale;
     std::atomic_bool m_cancel{false};
     QThread* m_worker = nullptr;
     bool m_running = false;

@@ -15,12 +15,13 @@
 namespace carvela {
 
 // What a column holds; the writers turn each kind into its own cell type.
-enum class ColumnKind { Text, Integer, Decimal, Date, DateTime };
+// Money is an exact decimal of euros (ExportDecimal cents with 2 decimals).
+enum class ColumnKind { Text, Integer, Decimal, Date, DateTime, Money };
 
 struct ExportColumn {
     QString title;
     ColumnKind kind = ColumnKind::Text;
-    int decimals = 0;  // Decimal columns: digits after the mark
+    int decimals = 0;  // Decimal and Money columns: digits after the mark
 };
 
 // An exact decimal: `unscaled` units of 10^-decimals of its column. Money

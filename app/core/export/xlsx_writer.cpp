@@ -165,7 +165,9 @@ qsizetype shownWidth(const ExportCell& cell, const ExportColumn& column) {
             } else if constexpr (std::is_same_v<T, qint64>) {
                 return QString::number(value).size();
             } else if constexpr (std::is_same_v<T, ExportDecimal>) {
-                return decimalText(value.unscaled, column.decimals).size();
+                // Grouping marks, and the euro sign of money.
+                const qsizetype digits = decimalText(value.unscaled, column.decimals).size();
+                return digits + digits / 4 + (column.kind == ColumnKind::Money ? 2 : 0);
             } else if constexpr (std::is_same_v<T, QDate>) {
                 return 10;
             } else {
@@ -214,7 +216,8 @@ QString xlsxSheetName(const QString& title) {
     return name.isEmpty() ? QStringLiteral("Sheet1") : name;
 }
 
-void writeXlsx(const TableSnapshot& table, const QString& path, const ExportControl& control) {
+void writeXlsx(const TableSnapshot& table, const QString& path, const ExportControl& control,
+               const SheetFormats& formats) {
     const XlsxLibrary& x = xlsx();
     const CNumericLocale numericLocale;
     lxw_workbook_options options{};
@@ -240,14 +243,16 @@ void writeXlsx(const TableSnapshot& table, const QString& path, const ExportCont
     x.formatSetTextWrap(wrapped);
     x.formatSetAlign(wrapped, LXW_ALIGN_VERTICAL_TOP);
     lxw_format* date = x.workbookAddFormat(workbook.get());
-    x.formatSetNumFormat(date, "yyyy-mm-dd");
+    x.formatSetNumFormat(date, formats.date.constData());
     lxw_format* dateTime = x.workbookAddFormat(workbook.get());
-    x.formatSetNumFormat(dateTime, "yyyy-mm-dd hh:mm");
+    x.formatSetNumFormat(dateTime, formats.dateTime.constData());
+    lxw_format* money = x.workbookAddFormat(workbook.get());
+    x.formatSetNumFormat(money, formats.money.constData());
     lxw_format* integer = x.workbookAddFormat(workbook.get());
     x.formatSetNumFormat(integer, "0");
 
     const qsizetype columns = table.columns.size();
-    QList<lxw_format*> formats(columns, nullptr);
+    QList<lxw_format*> cellFormats(columns, nullptr);
     QList<qsizetype> widths(columns, 0);
     QList<bool> multiline(columns, false);
     for (qsizetype c = 0; c < columns; ++c) {
@@ -255,21 +260,22 @@ void writeXlsx(const TableSnapshot& table, const QString& path, const ExportCont
         widths[c] = widestLine(column.title);
         switch (column.kind) {
             case ColumnKind::Integer:
-                formats[c] = integer;
+                cellFormats[c] = integer;
                 break;
             case ColumnKind::Decimal: {
-                formats[c] = x.workbookAddFormat(workbook.get());
-                const QByteArray pattern = column.decimals > 0
-                                               ? "0." + QByteArray(qMin(column.decimals, 30), '0')
-                                               : QByteArray("0");
-                x.formatSetNumFormat(formats[c], pattern.constData());
+                cellFormats[c] = x.workbookAddFormat(workbook.get());
+                x.formatSetNumFormat(cellFormats[c],
+                                     sheetDecimalFormat(column.decimals).constData());
                 break;
             }
+            case ColumnKind::Money:
+                cellFormats[c] = money;
+                break;
             case ColumnKind::Date:
-                formats[c] = date;
+                cellFormats[c] = date;
                 break;
             case ColumnKind::DateTime:
-                formats[c] = dateTime;
+                cellFormats[c] = dateTime;
                 break;
             case ColumnKind::Text:
                 break;
@@ -309,7 +315,7 @@ void writeXlsx(const TableSnapshot& table, const QString& path, const ExportCont
                                                  multiline[c] ? wrapped : nullptr));
                 }
             } else if (const auto* number = std::get_if<qint64>(&cell)) {
-                check(x.worksheetWriteNumber(sheet, line, col, double(*number), formats[c]));
+                check(x.worksheetWriteNumber(sheet, line, col, double(*number), cellFormats[c]));
             } else if (const auto* decimal = std::get_if<ExportDecimal>(&cell)) {
                 // A number cell holds a binary double in every spreadsheet; the
                 // exact decimal text is read once, correctly rounded.
@@ -317,7 +323,7 @@ void writeXlsx(const TableSnapshot& table, const QString& path, const ExportCont
                     decimalText(decimal->unscaled, column.decimals).toLatin1();
                 double value = 0;
                 std::from_chars(digits.constData(), digits.constData() + digits.size(), value);
-                check(x.worksheetWriteNumber(sheet, line, col, value, formats[c]));
+                check(x.worksheetWriteNumber(sheet, line, col, value, cellFormats[c]));
             } else if (const auto* day = std::get_if<QDate>(&cell)) {
                 if (day->isValid()) {
                     lxw_datetime value = dateTimeOf(*day);

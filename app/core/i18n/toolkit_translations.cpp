@@ -14,25 +14,32 @@ ToolkitTranslations& ToolkitTranslations::instance() {
 bool ToolkitTranslations::use(const QLocale& locale) {
     const QString name = locale.name();  // "pt_PT"
     if (name == m_name) {
-        return m_translator != nullptr;
+        return m_translator || m_qt;
     }
     m_name = name;
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator.get());
-        m_translator.reset();
+    for (auto* held : {&m_translator, &m_qt}) {
+        if (*held) {
+            QCoreApplication::removeTranslator(held->get());
+            held->reset();
+        }
     }
-    auto translator = std::make_unique<QTranslator>();
-    // The project's own files first (locales Qt does not ship), then Qt's.
-    // QTranslator::load tries "qtbase_pt_PT", then "qtbase_pt", then "qtbase".
-    const bool loaded = translator->load(QStringLiteral(":/i18n/qtbase_") + name) ||
-                        translator->load(QStringLiteral("qtbase_") + name,
-                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (!loaded) {
-        return false;
+    // Qt's own first, then the project's, which is searched before it: the
+    // last installed is asked first. QTranslator::load tries "qtbase_de_DE",
+    // then "qtbase_de"; it never goes sideways, so Portugal never reads
+    // Brazil's.
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + name, folder) ||
+        qt->load(QStringLiteral("qt_") + name, folder)) {
+        QCoreApplication::installTranslator(qt.get());
+        m_qt = std::move(qt);
     }
-    QCoreApplication::installTranslator(translator.get());
-    m_translator = std::move(translator);
-    return true;
+    auto own = std::make_unique<QTranslator>();
+    if (own->load(QStringLiteral(":/i18n/qtbase_") + name)) {
+        QCoreApplication::installTranslator(own.get());
+        m_translator = std::move(own);
+    }
+    return m_translator || m_qt;
 }
 
 }  // namespace carvela

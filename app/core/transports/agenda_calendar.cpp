@@ -1,5 +1,6 @@
 #include "core/transports/agenda_calendar.h"
 
+#include "core/i18n/app_formats.h"
 #include "core/i18n/client_texts.h"
 #include "core/i18n/request_texts.h"
 #include "core/transports/status_texts.h"
@@ -69,7 +70,7 @@ struct DescriptionCaptions {
 };
 
 QString description(const Row& row, const DescriptionCaptions& captions,
-                    const StatusTexts& statuses) {
+                    const StatusTexts& statuses, const AppFormats& formats) {
     QStringList lines;
     auto add = [&lines](const QString& caption, const QString& value) {
         if (!value.trimmed().isEmpty()) {
@@ -77,7 +78,7 @@ QString description(const Row& row, const DescriptionCaptions& captions,
         }
     };
     add(captions.cargo, row.value(QStringLiteral("Tipo_Carga_Descricao")));
-    add(captions.quantity, row.value(QStringLiteral("Quantidade")));
+    add(captions.quantity, formats.quantity(row.value(QStringLiteral("Quantidade"))));
     add(captions.guide, row.value(QStringLiteral("Guia_Transporte")));
     if (row.contains(QStringLiteral("Estado")) ||
         row.contains(QStringLiteral("Estado_Descricao"))) {
@@ -193,6 +194,7 @@ AgendaCalendar agendaCalendar(const QList<Row>& rows, const AgendaCalendarOption
         texts[QStringLiteral("guide")], client[QStringLiteral("status")],
         texts[QStringLiteral("destination")]};
     const StatusTexts statuses(options.language);
+    const AppFormats formats(options.language);
     const QString stamp = options.stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
 
     AgendaCalendar calendar;
@@ -234,7 +236,7 @@ AgendaCalendar agendaCalendar(const QList<Row>& rows, const AgendaCalendarOption
         if (const QString where = place(row, QStringLiteral("Origem")); !where.isEmpty()) {
             append(out, QStringLiteral("LOCATION:") + calendarText(where));
         }
-        if (const QString text = description(row, captions, statuses); !text.isEmpty()) {
+        if (const QString text = description(row, captions, statuses, formats); !text.isEmpty()) {
             append(out, QStringLiteral("DESCRIPTION:") + calendarText(text));
         }
         append(out, QStringLiteral("TRANSP:TRANSPARENT"));

@@ -677,7 +677,7 @@ void FinancePage::exportRows() {
         if (column.kind == FinanceColumn::Kind::Amount) {
             // Whole cents from the amount as received, as the cell rounds it;
             // an amount that rounds to zero is empty there and here.
-            field.kind = ColumnKind::Decimal;
+            field.kind = ColumnKind::Money;
             field.decimals = 2;
             field.value = [model, sorted, column](const QModelIndex& index) -> ExportCell {
                 const int row = sorted->mapToSource(index).row();

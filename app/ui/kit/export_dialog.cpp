@@ -1,8 +1,10 @@
 #include "ui/kit/export_dialog.h"
 
 #include "core/export/export_job.h"
+#include "core/export/save_folder.h"
 #include "core/i18n/app_formats.h"
 #include "core/i18n/export_texts.h"
+#include "core/platform/task.h"
 #include "ui/kit/plain_label.h"
 
 #include <QComboBox>
@@ -13,29 +15,38 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QVBoxLayout>
 
 namespace carvela {
 
+namespace {
+// Less room than this left beside a failed export: the disk is full.
+constexpr qint64 kFullDisk = 64 * 1024;
+}  // namespace
+
+Q_LOGGING_CATEGORY(lcExportDialog, "carvela.ui.kit.export")
+
 ExportSeams ExportSeams::standard() {
     return {
+        // The desktop's own save dialog where its platform theme offers one
+        // (GTK, KDE, the portal), else the toolkit's, in the app's language.
         [](QWidget* over, const QString& proposed, const QString& filter) {
             return QFileDialog::getSaveFileName(over, QString(), proposed, filter);
         },
-        [] {
-            const QString documents =
-                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            return documents.isEmpty() ? QDir::homePath() : documents;
+        [] { return save_folder::proposed(); },
+        [](QObject* context, const QString& path) {
+            startTask(context, save_folder::remember(path), lcExportDialog());
         },
     };
 }
 
 QChar ExportDialog::decimalMark(const QString& language) {
-    const QString mark = AppFormats(language).decimal().decimal;
-    return mark.isEmpty() ? QLatin1Char('.') : mark.front();
+    return exportLocale(language).decimalMark;
 }
 
 ExportDialog::ExportDialog(ExportRequest request, ExportSeams seams, QWidget* parent)
@@ -52,7 +63,6 @@ ExportDialog::ExportDialog(ExportRequest request, ExportSeams seams, QWidget* pa
     m_format->addItem(texts[QStringLiteral("csv")], int(ExportFormat::Csv));
     m_file = new QLineEdit(this);
     m_file->setObjectName(QStringLiteral("export-file"));
-    m_file->setReadOnly(true);
     m_file->setAccessibleName(texts[QStringLiteral("file")]);
     m_file->setMinimumWidth(460);
     m_choose = new QPushButton(texts[QStringLiteral("choose")], this);
@@ -97,6 +107,7 @@ ExportDialog::ExportDialog(ExportRequest request, ExportSeams seams, QWidget* pa
     m_folder = m_seams.folder ? m_seams.folder() : QDir::homePath();
     m_path = proposedPath();
 
+    connect(m_file, &QLineEdit::textEdited, this, &ExportDialog::typed);
     connect(m_format, &QComboBox::currentIndexChanged, this, &ExportDialog::formatChanged);
     connect(m_choose, &QPushButton::clicked, this, &ExportDialog::choose);
     connect(m_start, &QPushButton::clicked, this, &ExportDialog::start);
@@ -146,6 +157,21 @@ void ExportDialog::formatChanged() {
         m_path = proposedPath();
     }
     m_written = false;
+    m_status->clear();
+    render();
+}
+
+void ExportDialog::typed(const QString& text) {
+    // A typed name without a folder goes to the proposed folder; "~" is home.
+    QString path = QDir::fromNativeSeparators(text.trimmed());
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/"))) {
+        path = QDir::homePath() + path.mid(1);
+    }
+    m_path = path.isEmpty() ? QString() : QDir(m_folder).absoluteFilePath(path);
+    m_chosen = true;
+    m_typed = true;
+    m_written = false;
+    m_status->clear();
     render();
 }
 
@@ -167,12 +193,11 @@ void ExportDialog::choose() {
     if (!self || chosen.isEmpty()) {
         return;
     }
-    m_path = chosen;
+    m_path = withSuffix(chosen);
     m_chosen = true;
-    if (QFileInfo(chosen).suffix().compare(exportSuffix(format()), Qt::CaseInsensitive) != 0) {
-        m_path += QLatin1Char('.') + exportSuffix(format());
-    }
+    m_typed = false;  // the chooser asked before replacing a file
     m_written = false;
+    m_status->clear();  // an earlier failure was about another file
     render();
 }
 
@@ -183,10 +208,42 @@ void ExportDialog::start() {
     const ExportTexts texts(m_request.language);
     if (m_path.isEmpty()) {
         m_status->setText(texts[QStringLiteral("noFile")]);
+        render();
+        return;
+    }
+    m_path = withSuffix(m_path);
+    const QString folder = QFileInfo(m_path).absolutePath();
+    // The proposed folder is made when missing (a new account may have no
+    // documents folder); a folder the user named must be there already.
+    if (QDir::cleanPath(folder) == QDir::cleanPath(m_folder) && !QDir().mkpath(folder)) {
+        qCWarning(lcExportDialog) << "could not make the folder" << folder;
+    }
+    const QString name = QDir::toNativeSeparators(m_path);
+    const QFileInfo place(folder);
+    const QFileInfo target(m_path);
+    if (!place.isDir()) {
+        m_status->setText(texts[QStringLiteral("noFolder")].arg(name));
+        render();
+        emit stopped(m_status->text());
+        return;
+    }
+    if (!place.isWritable() || (target.exists() && !target.isWritable())) {
+        m_status->setText(texts[QStringLiteral("denied")].arg(name));
+        render();
+        emit stopped(m_status->text());
+        return;
+    }
+    // A typed name never replaces a file unasked (the chooser asks; a file
+    // this dialog wrote is its own to write again).
+    if (m_typed && !m_written && target.exists()) {
+        m_status->setText(texts[QStringLiteral("exists")].arg(name));
+        render();
+        emit stopped(m_status->text());
         return;
     }
     delete m_job;
-    m_job = new ExportJob(m_request.table, m_path, format(), decimalMark(m_request.language), this);
+    m_job =
+        new ExportJob(m_request.table, m_path, format(), exportLocale(m_request.language), this);
     m_progress->setValue(0);
     m_status->clear();
     m_written = false;
@@ -199,13 +256,23 @@ void ExportDialog::start() {
         m_status->setText(texts[QStringLiteral("done")]
                               .arg(m_request.table->rows.size())
                               .arg(QDir::toNativeSeparators(path)));
+        if (m_seams.remember) {
+            m_seams.remember(this, path);
+        }
         render();
         emit exported(path);
     });
     connect(m_job, &ExportJob::failed, this, [this](const QString& message, bool cancelled) {
         const ExportTexts texts(m_request.language);
-        const QString shown = cancelled ? texts[QStringLiteral("cancelled")]
-                                        : texts[QStringLiteral("failed")].arg(message);
+        // A full disk is said in the user's words; other reasons come from
+        // the system, after the file's name.
+        const QString folder = QFileInfo(m_path).absolutePath();
+        const bool full = !cancelled && QStorageInfo(folder).isValid() &&
+                          QStorageInfo(folder).bytesAvailable() < kFullDisk;
+        const QString shown =
+            cancelled ? texts[QStringLiteral("cancelled")]
+            : full    ? texts[QStringLiteral("diskFull")].arg(QDir::toNativeSeparators(m_path))
+                      : texts[QStringLiteral("failed")].arg(message);
         m_progress->setValue(0);
         m_status->setText(shown);
         render();
@@ -232,12 +299,25 @@ void ExportDialog::reject() {
     QDialog::reject();
 }
 
+QString ExportDialog::withSuffix(const QString& path) const {
+    if (path.isEmpty() ||
+        QFileInfo(path).suffix().compare(exportSuffix(format()), Qt::CaseInsensitive) == 0) {
+        return path;
+    }
+    return path + QLatin1Char('.') + exportSuffix(format());
+}
+
 void ExportDialog::render() {
     const ExportTexts texts(m_request.language);
     const bool busy = running();
     const bool done = m_written && !busy;
-    m_file->setText(QDir::toNativeSeparators(m_path));
-    m_file->setCursorPosition(m_file->text().size());
+    // While the user types, the field keeps what was typed.
+    if (!m_file->hasFocus() || !m_file->isModified()) {
+        m_file->setText(QDir::toNativeSeparators(m_path));
+        m_file->setCursorPosition(m_file->text().size());
+        m_file->setModified(false);
+    }
+    m_file->setReadOnly(busy);
     m_format->setEnabled(!busy);
     m_choose->setEnabled(!busy);
     m_start->setEnabled(!busy);

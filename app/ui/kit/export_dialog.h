@@ -29,8 +29,9 @@ struct ExportRequest {
 };
 
 // Exports a page's rows: the format (CSV or XLSX), the file (proposed from the
-// page and its dates, changed through a file chooser) and, while writing on a
-// worker thread, a progress bar with cancel. Deletes itself when closed.
+// page and its dates in the last folder used, typed, or changed through a
+// file chooser) and, while writing on a worker thread, a progress bar with
+// cancel. Deletes itself when closed.
 class ExportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -67,14 +68,18 @@ protected:
 private:
     void render();
     void formatChanged();
+    void typed(const QString& text);
     QString proposedPath() const;
+    // The path with the format's suffix when it has another or none.
+    QString withSuffix(const QString& path) const;
 
     ExportRequest m_request;
     ExportSeams m_seams;
     QString m_folder;
     QString m_path;
     bool m_written = false;  // the file at m_path is this dialog's finished export
-    bool m_chosen = false;   // m_path came from the file chooser, not the proposal
+    bool m_chosen = false;   // m_path came from the file chooser or was typed, not proposed
+    bool m_typed = false;    // m_path was typed: an existing file is not replaced
     QPointer<ExportJob> m_job;
     QComboBox* m_format;
     QLineEdit* m_file;

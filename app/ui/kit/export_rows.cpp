@@ -49,22 +49,6 @@ QList<ExportField> textFields(const QAbstractItemModel& shown, const QList<int>&
     return fields;
 }
 
-ExportField integerField(int column) {
-    ExportField field;
-    field.column = column;
-    field.kind = ColumnKind::Integer;
-    field.value = [](const QModelIndex& index) -> ExportCell {
-        const QString text = index.data().toString();
-        bool whole = false;
-        const qint64 number = text.trimmed().toLongLong(&whole);
-        if (whole) {
-            return number;
-        }
-        return text.isEmpty() ? ExportCell() : ExportCell(text);
-    };
-    return field;
-}
-
 ExportCell shownMoney(const QString& shown, const QString& language) {
     const DecimalSymbols symbols = AppFormats(language).decimal();
     QString digits;

@@ -31,10 +31,6 @@ std::shared_ptr<TableSnapshot> snapshotOf(const QAbstractItemModel& shown, const
 // The fields of every column of `shown` but those in `skip`, as text.
 QList<ExportField> textFields(const QAbstractItemModel& shown, const QList<int>& skip = {});
 
-// A column of whole numbers as the answer gave them: a number cell where the
-// shown text is a whole number, the text itself otherwise.
-ExportField integerField(int column);
-
 // An amount as a page shows it in a language's money format ("-1 234,56 €"):
 // its exact cents, or the text when it does not read as one.
 ExportCell shownMoney(const QString& shown, const QString& language);

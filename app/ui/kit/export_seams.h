@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace carvela {
@@ -14,8 +15,11 @@ struct ExportSeams {
         chooseFile;
     // The folder of a proposed file.
     std::function<QString()> folder;
+    // Told the file of each finished export (the next proposal's folder).
+    std::function<void(QObject* context, const QString& path)> remember;
 
-    // The toolkit's save dialog and the user's documents folder.
+    // The desktop's save dialog, and the last folder used (kept in the
+    // settings store) or the documents folder.
     static ExportSeams standard();
 };
 

@@ -19,7 +19,8 @@ using SaveFileChooser = std::function<QCoro::Task<std::optional<QString>>(
 using FolderChooser =
     std::function<QCoro::Task<std::optional<QString>>(QWidget* over, QString title)>;
 
-// The desktop's own dialogs, starting in the documents folder.
+// The desktop's own dialogs, starting in the last folder saved to (or the
+// documents folder, made when missing).
 QCoro::Task<std::optional<QString>> chooseSaveFile(QWidget* over, QString proposedName,
                                                    QString filter);
 QCoro::Task<std::optional<QString>> chooseFolder(QWidget* over, QString title);

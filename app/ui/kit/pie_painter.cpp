@@ -1,6 +1,7 @@
 #include "ui/kit/pie_painter.h"
 #include "ui/kit/theme.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
@@ -65,6 +66,18 @@ void PiePainter::paint(QPainter& painter, const QFont& font) const {
     painter.drawEllipse(hole);
     QFont bold = font;
     bold.setBold(true);
+    // A long total (a weight with its unit, which never breaks) is made
+    // smaller to fit the hole rather than cut at its edges.
+    const qreal room = kHole - 10;
+    const qreal width = QFontMetricsF(bold).horizontalAdvance(m_centre);
+    if (width > room) {
+        const qreal scale = room / width;
+        if (bold.pointSizeF() > 0) {
+            bold.setPointSizeF(std::max(6.0, bold.pointSizeF() * scale));
+        } else if (bold.pixelSize() > 0) {
+            bold.setPixelSize(std::max(8, int(bold.pixelSize() * scale)));
+        }
+    }
     painter.setFont(bold);
     painter.setPen(transportTheme().primary);
     painter.drawText(hole, Qt::AlignCenter | Qt::TextWordWrap, m_centre);

@@ -3,6 +3,7 @@
 #include "ui/kit/plain_label.h"
 
 #include "core/backoffice/session_view.h"
+#include "core/export/export_cells.h"
 #include "core/i18n/request_texts.h"
 #include "ui/kit/export_rows.h"
 #include "ui/kit/icons.h"
@@ -333,8 +334,13 @@ void CombinedPriceList::exportRows() {
     QList<ExportField> fields = textFields(*m_model, {CombinedPriceModel::Choose});
     const QString lingua = language();
     for (ExportField& field : fields) {
-        if (field.column == CombinedPriceModel::Price) {
-            field.kind = ColumnKind::Decimal;
+        if (field.column == CombinedPriceModel::Number) {
+            field.kind = ColumnKind::Integer;
+            field.value = [](const QModelIndex& index) {
+                return integerCell(index.data().toString().remove(QLatin1Char('#')));
+            };
+        } else if (field.column == CombinedPriceModel::Price) {
+            field.kind = ColumnKind::Money;
             field.decimals = 2;
             field.value = [lingua](const QModelIndex& index) {
                 return shownMoney(index.data().toString(), lingua);

@@ -6,6 +6,7 @@
 #include "core/i18n/client_texts.h"
 #include "core/platform/failure.h"
 #include "core/platform/task.h"
+#include "core/requests/request_export.h"
 #include "ui/kit/export_rows.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/read_state_stack.h"
@@ -207,14 +208,19 @@ void CustomerRequestsPage::exportRows() {
     if (!canExport()) {
         return;
     }
-    QList<ExportField> fields = textFields(*m_model, {RequestListModel::Actions});
-    for (ExportField& field : fields) {
-        if (field.column == RequestListModel::Quantity) {
-            field = integerField(field.column);
-        }
+    // The model holds the filtered rows in the order shown.
+    QList<Row> rows;
+    rows.reserve(m_model->rowCount());
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        rows.append(m_model->rowAt(r));
     }
     const QString title = titleBar()->title();
-    ExportRequest request{snapshotOf(*m_model, title, fields), title, {}, {}, language()};
+    ExportRequest request{std::make_shared<TableSnapshot>(
+                              requestExportTable(title, rows, m_filter.drafts, language())),
+                          title,
+                          {},
+                          {},
+                          language()};
     openExportDialog(this, std::move(request), m_seams.exports);
 }
 

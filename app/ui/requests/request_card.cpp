@@ -1,5 +1,6 @@
 #include "ui/requests/request_card.h"
 
+#include "core/i18n/app_formats.h"
 #include "core/i18n/client_texts.h"
 #include "core/requests/request_list.h"
 #include "ui/kit/country_label.h"
@@ -72,8 +73,8 @@ RequestCard::RequestCard(const Row& row, bool drafts, const QString& language, b
     };
     line(row.value(QStringLiteral("Tipo_Carga_Descricao")));
     line(request[QStringLiteral("quantity")] + QStringLiteral(": ") +
-         row.value(QStringLiteral("Quantidade")) + QStringLiteral(" · ") +
-         request[QStringLiteral("freights")] + QStringLiteral(": ") +
+         AppFormats(language).quantity(row.value(QStringLiteral("Quantidade"))) +
+         QStringLiteral(" · ") + request[QStringLiteral("freights")] + QStringLiteral(": ") +
          row.value(QStringLiteral("Quantidade_Fretes")));
     line(row.value(QStringLiteral("Data_Origem")));
     const QString guide = row.value(QStringLiteral("Guia_Transporte"));

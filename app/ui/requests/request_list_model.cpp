@@ -1,5 +1,7 @@
 #include "ui/requests/request_list_model.h"
 
+#include "core/i18n/app_formats.h"
+
 #include "core/i18n/client_texts.h"
 #include "core/requests/request_list.h"
 #include "ui/kit/country_label.h"
@@ -72,7 +74,7 @@ QVariant RequestListModel::data(const QModelIndex& index, int role) const {
         case Cargo:
             return row.value(QStringLiteral("Tipo_Carga_Descricao"));
         case Quantity:
-            return row.value(QStringLiteral("Quantidade"));
+            return AppFormats(m_language).quantity(row.value(QStringLiteral("Quantidade")));
         case Guide:
             return row.value(QStringLiteral("Guia_Transporte"));
         case Status:

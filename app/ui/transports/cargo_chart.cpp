@@ -83,7 +83,12 @@ CargoChartData cargoChartData(const QList<Row>& rows, bool weight, const QString
         data.values.append(sliceValue(row.find(QStringLiteral("Valor"))));
         data.total += data.values.last();
     }
-    data.totalText = formats.number(decimals, data.total);
+    // The weight chart is in tonnes and says so; the counts have no unit.
+    const auto amount = [&](double value) {
+        return weight ? formats.measure(decimals, value, MeasureUnit::Tonne)
+                      : formats.number(decimals, value);
+    };
+    data.totalText = amount(data.total);
     if (!(data.total > 0)) {
         return data;
     }
@@ -91,7 +96,7 @@ CargoChartData cargoChartData(const QList<Row>& rows, bool weight, const QString
         const double value = data.values.at(i);
         if (value > 0) {
             data.legend.append({PiePainter::colour(i), rows.at(i).value(QStringLiteral("Carga")),
-                                formats.number(decimals, value) + QStringLiteral(" · ") +
+                                amount(value) + QStringLiteral(" · ") +
                                     formats.percent(value * 100 / data.total)});
         }
     }

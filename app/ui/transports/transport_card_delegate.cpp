@@ -117,8 +117,8 @@ void TransportCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->setFont(regular);
     painter->setPen(text);
     const QFontMetrics metrics(regular);
-    const QString cargo = joined({row.value(QStringLiteral("Tipo_Carga_Descricao")),
-                                  row.value(QStringLiteral("Quantidade"))});
+    const QString cargo =
+        joined({row.value(QStringLiteral("Tipo_Carga_Descricao")), m_model->quantity(row)});
     painter->drawText(QRect(area.left(), y, area.width(), metrics.height()),
                       Qt::AlignLeft | Qt::AlignVCenter,
                       metrics.elidedText(cargo, Qt::ElideRight, area.width()));

@@ -1,6 +1,8 @@
 #include "ui/transports/transport_detail_page.h"
+
 #include "core/backoffice/session_view.h"
 #include "core/i18n/access_texts.h"
+#include "core/i18n/app_formats.h"
 #include "ui/kit/accessible.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/spinner.h"
@@ -302,18 +304,24 @@ void TransportDetailPage::build() {
     QWidget* loads = card(m_content);
     auto* loadsColumn = static_cast<QVBoxLayout*>(loads->layout());
     const QString trailers = client[QStringLiteral("trailers")];
+    // The quantity is in tonnes, the weights in kilograms: each carries its
+    // unit, in the language's number format.
+    const AppFormats formats(language());
     const std::pair<QString, QString> fields[] = {
-        {request[QStringLiteral("quantity")], QStringLiteral("Quantidade")},
-        {client[QStringLiteral("originWeight")], QStringLiteral("Quantidade_Origem")},
-        {client[QStringLiteral("arrivalWeight")], QStringLiteral("Quantidade_Destino")},
-        {client[QStringLiteral("vehicle")], QStringLiteral("Chave")},
-        {trailers + QStringLiteral(" 1"), QStringLiteral("Reboque")},
-        {trailers + QStringLiteral(" 2"), QStringLiteral("Reboque2")},
-        {QStringLiteral("CMR"), QStringLiteral("Guia_Remessa")},
-        {request[QStringLiteral("guide")], QStringLiteral("Guia_Transporte")},
+        {request[QStringLiteral("quantity")],
+         formats.quantity(row.value(QStringLiteral("Quantidade")))},
+        {client[QStringLiteral("originWeight")],
+         formats.weight(row.value(QStringLiteral("Quantidade_Origem")))},
+        {client[QStringLiteral("arrivalWeight")],
+         formats.weight(row.value(QStringLiteral("Quantidade_Destino")))},
+        {client[QStringLiteral("vehicle")], row.value(QStringLiteral("Chave"))},
+        {trailers + QStringLiteral(" 1"), row.value(QStringLiteral("Reboque"))},
+        {trailers + QStringLiteral(" 2"), row.value(QStringLiteral("Reboque2"))},
+        {QStringLiteral("CMR"), row.value(QStringLiteral("Guia_Remessa"))},
+        {request[QStringLiteral("guide")], row.value(QStringLiteral("Guia_Transporte"))},
     };
-    for (const auto& [caption, key] : fields) {
-        loadsColumn->addWidget(field(loads, caption, row.value(key)));
+    for (const auto& [caption, value] : fields) {
+        loadsColumn->addWidget(field(loads, caption, value));
     }
     column->addWidget(loads);
 

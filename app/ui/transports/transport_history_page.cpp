@@ -15,6 +15,7 @@
 #include "core/platform/task.h"
 #include "core/transports/agenda_calendar.h"
 #include "core/transports/calendar_texts.h"
+#include "core/transports/transport_export.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/read_state_stack.h"
@@ -523,21 +524,20 @@ void TransportHistoryPage::exportRows() {
     if (!canExport()) {
         return;
     }
-    // The view's model holds the filtered rows in the order shown; the view
-    // button is not data.
-    QList<ExportField> fields = textFields(*m_model, {TransportTableModel::View});
-    for (ExportField& field : fields) {
-        if (field.column == TransportTableModel::Quantity) {
-            field = integerField(field.column);
-        }
+    // The view's model holds the filtered rows in the order shown.
+    QList<Row> rows;
+    rows.reserve(m_model->rowCount());
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        rows.append(m_model->rowAt(r));
     }
     const QString title = titleBar()->title();
     // The agenda narrowed to a day names that day.
     const Period shown = m_state.filter.selectedDay
                              ? Period{*m_state.filter.selectedDay, *m_state.filter.selectedDay}
                              : m_state.period;
-    ExportRequest request{snapshotOf(*m_model, title, fields), title, shown.start, shown.end,
-                          language()};
+    ExportRequest request{
+        std::make_shared<TableSnapshot>(transportExportTable(title, rows, language())), title,
+        shown.start, shown.end, language()};
     openExportDialog(this, std::move(request), m_seams.exports);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/transports/transport_table_model.h"
 
+#include "core/i18n/app_formats.h"
 #include "core/i18n/client_texts.h"
 #include "ui/kit/icons.h"
 
@@ -23,6 +24,10 @@ void TransportTableModel::setLanguage(const QString& language, bool agenda) {
     if (!m_shown.isEmpty()) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
     }
+}
+
+QString TransportTableModel::quantity(const Row& row) const {
+    return AppFormats(m_language).quantity(row.value(QStringLiteral("Quantidade")));
 }
 
 const Row& TransportTableModel::rowAt(int shownRow) const {
@@ -62,7 +67,7 @@ QVariant TransportTableModel::data(const QModelIndex& index, int role) const {
                 case Cargo:
                     return row.value(QStringLiteral("Tipo_Carga_Descricao"));
                 case Quantity:
-                    return row.value(QStringLiteral("Quantidade"));
+                    return quantity(row);
                 case Vehicle:
                     return row.value(QStringLiteral("Chave")) + QLatin1Char('\n') +
                            row.value(QStringLiteral("Reboque")) + QStringLiteral(" · ") +

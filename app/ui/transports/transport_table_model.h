@@ -31,6 +31,8 @@ public:
 
     const Row& rowAt(int shownRow) const;
     QString statusLabel(const Row& row) const { return m_statuses.label(row); }
+    // The row's quantity in tonnes, in the language's number format.
+    QString quantity(const Row& row) const;
     bool agenda() const { return m_agenda; }
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -140,7 +140,8 @@ private slots:
         writeXlsx(table, path);
         const XlsxSheet sheet = XlsxSheet::read(path);
         QCOMPARE(sheet.at(1, 0).value, route);
-        for (const auto& [column, format] : {std::pair{1, "0.00"}, std::pair{2, "0.0000"}}) {
+        for (const auto& [column, format] :
+             {std::pair{1, "#,##0.00"}, std::pair{2, "#,##0.0000"}}) {
             QCOMPARE(sheet.at(1, column).type, XlsxCell::Type::Number);
             QCOMPARE(exactDouble(sheet.at(1, column).value), 0.5);
             QCOMPARE(sheet.at(1, column).format, QString::fromLatin1(format));
@@ -179,7 +180,7 @@ private slots:
              {std::pair{1, "-1234.56"}, std::pair{2, "-0.05"}, std::pair{4, "10000000.00"}}) {
             const XlsxCell& cell = sheet.at(row, 2);
             QCOMPARE(cell.type, XlsxCell::Type::Number);
-            QCOMPARE(cell.format, QStringLiteral("0.00"));
+            QCOMPARE(cell.format, QStringLiteral("#,##0.00"));
             QCOMPARE(exactDouble(cell.value), exactDouble(QString::fromLatin1(amount)));
         }
         QCOMPARE(sheet.at(3, 2).type, XlsxCell::Type::Text);  // shown as it came
@@ -400,7 +401,8 @@ private slots:
         for (int i = 0; i < 2000; ++i) {
             table->rows.push_back(table->rows.front());
         }
-        ExportJob job(table, dir.filePath(QStringLiteral("a.csv")), ExportFormat::Csv, ',');
+        ExportJob job(table, dir.filePath(QStringLiteral("a.csv")), ExportFormat::Csv,
+                      exportLocale("PT"));
         QSignalSpy progress(&job, &ExportJob::progress);
         QSignalSpy finished(&job, &ExportJob::finished);
         job.start();
@@ -412,7 +414,8 @@ private slots:
         QVERIFY(QFile::exists(job.path()));
 
         // Cancelled at once: failed with the flag, no file.
-        ExportJob stopped(table, dir.filePath(QStringLiteral("b.xlsx")), ExportFormat::Xlsx, ',');
+        ExportJob stopped(table, dir.filePath(QStringLiteral("b.xlsx")), ExportFormat::Xlsx,
+                          exportLocale("PT"));
         QSignalSpy failed(&stopped, &ExportJob::failed);
         stopped.cancel();
         stopped.start();

@@ -122,6 +122,84 @@ private slots:
         QCOMPARE(AppFormats("EU").percent(75), "%" + nbsp + "75,0");
     }
 
+    // Four digits group like five: money and measures are written one way.
+    void numbersGroupFourDigitsToo() {
+        QCOMPARE(AppFormats("PT").number(3, 7920), "7" + nbsp + "920,000");
+        QCOMPARE(AppFormats("ES").number(0, 1234), QStringLiteral("1.234"));
+        QCOMPARE(AppFormats("PT").cents(792000), "7" + nbsp + "920,00");
+    }
+
+    void readsTheBackOfficesDecimals_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("reads");
+        QTest::addColumn<QString>("unscaled");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("tonnes") << "14.580" << true << "14580" << 3;
+        QTest::newRow("whole") << " 14580 " << true << "14580" << 0;
+        QTest::newRow("negative") << "-0.5" << true << "-5" << 1;
+        QTest::newRow("point first") << ".25" << true << "25" << 2;
+        QTest::newRow("comma") << "14,580" << false << "" << 0;
+        QTest::newRow("grouped") << "14 580" << false << "" << 0;
+        QTest::newRow("exponent") << "1e3" << false << "" << 0;
+        QTest::newRow("empty") << "" << false << "" << 0;
+        QTest::newRow("point alone") << "." << false << "" << 0;
+    }
+    void readsTheBackOfficesDecimals() {
+        QFETCH(QString, text);
+        QFETCH(bool, reads);
+        QFETCH(QString, unscaled);
+        QFETCH(int, decimals);
+        const auto amount = readDecimalAmount(text);
+        QCOMPARE(amount.has_value(), reads);
+        if (reads) {
+            QCOMPARE(QString::fromStdString(amount->unscaled.get_str()), unscaled);
+            QCOMPARE(amount->decimals, decimals);
+        }
+    }
+
+    void quantitiesAndWeightsCarryTheirUnit_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("weight");
+        QTest::newRow("PT") << "PT"
+                            << "14,580" + nbsp + "t"
+                            << "14" + nbsp + "580" + nbsp + "kg";
+        QTest::newRow("DE") << "DE"
+                            << "14,580" + nbsp + "t"
+                            << "14.580" + nbsp + "kg";
+        QTest::newRow("GB") << "GB"
+                            << "14.580" + nbsp + "t"
+                            << "14,580" + nbsp + "kg";
+        QTest::newRow("FI") << "FI"
+                            << "14,580" + nbsp + "t"
+                            << "14" + nbsp + "580" + nbsp + "kg";
+    }
+    void quantitiesAndWeightsCarryTheirUnit() {
+        QFETCH(QString, language);
+        QFETCH(QString, quantity);
+        QFETCH(QString, weight);
+        const AppFormats formats(language);
+        QCOMPARE(formats.quantity("14.580"), quantity);
+        QCOMPARE(formats.weight("14580"), weight);
+        // What does not read as a decimal is shown as it came.
+        QCOMPARE(formats.quantity("2 paletes"), QStringLiteral("2 paletes"));
+        QCOMPARE(formats.weight(""), QString());
+    }
+
+    // Every interface language puts its own unit around the app's digits.
+    void everyLanguageWritesTheUnits() {
+        for (const QString code : {"PT", "ES", "GL", "EU", "CA", "GB", "FR", "DE", "IT", "NL", "GA",
+                                   "SV", "DA", "FI", "NB"}) {
+            const AppFormats formats(code);
+            const QString tonnes = formats.quantity("1234.5");
+            QVERIFY2(tonnes.contains(formats.unitSymbol(MeasureUnit::Tonne)), qPrintable(tonnes));
+            QVERIFY2(tonnes.contains("234" + formats.decimal().decimal + "5"), qPrintable(tonnes));
+            QVERIFY2(!formats.unitSymbol(MeasureUnit::Kilogram).isEmpty(), qPrintable(code));
+            QVERIFY2(formats.weight("-12").contains(formats.decimal().minus + "12"),
+                     qPrintable(code));
+        }
+    }
+
     void symbols() {
         const DecimalSymbols nb = AppFormats("NB").decimal();
         QCOMPARE(nb.decimal, QStringLiteral(","));

@@ -172,11 +172,20 @@ private slots:
         QCOMPARE(field.locale(), texts.locale());
         const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
         const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+        // The toolkit's save dialog, where the desktop offers none of its own.
+        const QString fileName = QCoreApplication::translate("QFileDialog", "File &name:");
+        const QString save = QCoreApplication::translate("QFileDialog", "&Save");
+        const QString modified = QCoreApplication::translate("QFileSystemModel", "Date Modified");
         if (english) {
             QCOMPARE(cancel, QStringLiteral("Cancel"));
+            QCOMPARE(fileName, QStringLiteral("File &name:"));
         } else {
             QVERIFY2(cancel != QLatin1String("Cancel") || paste != QLatin1String("&Paste"),
                      qPrintable(ToolkitTranslations::instance().currentName()));
+            QVERIFY2(fileName != QLatin1String("File &name:") && save != QLatin1String("&Save") &&
+                         modified != QLatin1String("Date Modified"),
+                     qPrintable(ToolkitTranslations::instance().currentName() + ": " + fileName +
+                                ", " + save + ", " + modified));
         }
     }
 };

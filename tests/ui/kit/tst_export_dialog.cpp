@@ -1,7 +1,9 @@
 #include "core/export/export_job.h"
 #include "core/i18n/export_texts.h"
 #include "core/i18n/languages.h"
+#include "core/platform/platform.h"
 #include "support/export_check.h"
+#include "support/fake_platform.h"
 #include "support/test_main.h"
 #include "ui/kit/export_dialog.h"
 
@@ -45,9 +47,22 @@ struct Desk {
                     proposals << proposed;
                     return chooserAnswers.isEmpty() ? QString() : chooserAnswers.takeFirst();
                 },
-                [this] { return dir.path(); }};
+                [this] { return dir.path(); },
+                {}};
     }
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+// The documents folder of an account, wherever the test puts it.
+class Folders final : public StandardFolders {
+public:
+    explicit Folders(QString documents) : m_documents(std::move(documents)) {}
+    QString appData() const override { return m_documents + "/.data"; }
+    QString documents() const override { return m_documents; }
+    QString temporary() const override { return QDir::tempPath(); }
+
+private:
+    QString m_documents;
 };
 
 ExportRequest request(int count, const QString& language = QStringLiteral("PT")) {
@@ -190,19 +205,115 @@ private slots:
         QVERIFY(desk.files().isEmpty());
     }
 
-    void aFailureIsShownWithItsReason() {
+    // A folder the user named that is not there is said in the user's
+    // language with the file's name, and the next file chosen clears it.
+    void aMissingFolderIsSaidAndANewFileClearsIt() {
         Desk desk;
-        desk.chooserAnswers << desk.dir.filePath("missing/<img src=x>.xlsx");
+        const QString missing = desk.dir.filePath("missing/<img src=x>.xlsx");
+        desk.chooserAnswers << missing << desk.dir.filePath("found.xlsx");
         auto* dialog = new ExportDialog(request(2, "GB"), desk.seams(), nullptr);
         dialog->choose();
         QSignalSpy stopped(dialog, &ExportDialog::stopped);
         dialog->start();
         QTRY_COMPARE(stopped.size(), 1);
-        QVERIFY(dialog->status().startsWith("The export could not be written: "));
+        QCOMPARE(dialog->status(),
+                 ExportTexts("GB")["noFolder"].arg(QDir::toNativeSeparators(missing)));
         auto* status = dialog->findChild<QLabel*>("export-status");
         QCOMPARE(status->textFormat(), Qt::PlainText);
         QVERIFY(desk.files().isEmpty());
+        QVERIFY(!QDir(desk.dir.filePath("missing")).exists());  // never made unasked
+
+        dialog->choose();
+        QCOMPARE(dialog->status(), QString());
+        QVERIFY(status->isHidden());
         delete dialog;
+    }
+
+    // The proposed folder (the documents folder of a new account) is made
+    // when it is missing, rather than failing the export.
+    void theProposedFolderIsMadeWhenMissing() {
+        Desk desk;
+        const QString documents = desk.dir.filePath("Documentos");
+        ExportSeams seams = desk.seams();
+        seams.folder = [documents] { return documents; };
+        auto* dialog = new ExportDialog(request(2), seams, nullptr);
+        QCOMPARE(QFileInfo(dialog->path()).absolutePath(), documents);
+        QSignalSpy exported(dialog, &ExportDialog::exported);
+        dialog->start();
+        QTRY_COMPARE(exported.size(), 1);
+        QVERIFY(QFileInfo::exists(dialog->path()));
+        QCOMPARE(dialog->status(),
+                 ExportTexts("PT")["done"].arg(2).arg(QDir::toNativeSeparators(dialog->path())));
+        delete dialog;
+    }
+
+    // The file can be typed: a bare name goes to the proposed folder and
+    // takes the format's suffix; a typed path is kept while typing.
+    void theFileCanBeTyped() {
+        Desk desk;
+        auto* dialog = new ExportDialog(request(2), desk.seams(), nullptr);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto* field = dialog->findChild<QLineEdit*>("export-file");
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, "typed report");
+        QCOMPARE(field->text(), QStringLiteral("typed report"));
+        QCOMPARE(dialog->path(), desk.dir.filePath("typed report"));
+        QSignalSpy exported(dialog, &ExportDialog::exported);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("export-start"), Qt::LeftButton);
+        QTRY_COMPARE(exported.size(), 1);
+        QCOMPARE(exported.front().at(0).toString(), desk.dir.filePath("typed report.xlsx"));
+        QCOMPARE(desk.files(), QStringList{"typed report.xlsx"});
+        delete dialog;
+
+        // A typed name of a file that is there does not replace it unasked.
+        auto* again = new ExportDialog(request(3), desk.seams(), nullptr);
+        again->show();
+        QVERIFY(QTest::qWaitForWindowExposed(again));
+        auto* retyped = again->findChild<QLineEdit*>("export-file");
+        retyped->setFocus();
+        retyped->selectAll();
+        QTest::keyClicks(retyped, "typed report.xlsx");
+        QSignalSpy stopped(again, &ExportDialog::stopped);
+        again->start();
+        QCOMPARE(stopped.size(), 1);
+        QCOMPARE(again->status(), ExportTexts("PT")["exists"].arg(QDir::toNativeSeparators(
+                                      desk.dir.filePath("typed report.xlsx"))));
+        QCOMPARE(test::readExport(desk.dir.filePath("typed report.xlsx")).size(), 3);
+        delete again;
+    }
+
+    // The standard seams propose the last folder a file was written to, while
+    // it exists; else the documents folder, made when missing.
+    void theLastFolderIsRemembered() {
+        test::FakePlatform::install();
+        QTemporaryDir root;
+        const QString documents = root.filePath("home/Documents");
+        Platform::setFolders(std::make_unique<Folders>(documents));
+        QCOMPARE(ExportSeams::standard().folder(), documents);
+        QVERIFY(QFileInfo(documents).isDir());
+
+        const QString elsewhere = root.filePath("reports");
+        QVERIFY(QDir().mkpath(elsewhere));
+        ExportSeams seams = ExportSeams::standard();
+        seams.chooseFile = [elsewhere](QWidget*, const QString&, const QString&) {
+            return elsewhere + "/mine.csv";
+        };
+        auto* dialog = new ExportDialog(request(2), seams, nullptr);
+        dialog->choose();
+        QSignalSpy exported(dialog, &ExportDialog::exported);
+        dialog->start();
+        QTRY_COMPARE(exported.size(), 1);
+        delete dialog;
+        QTRY_COMPARE(ExportSeams::standard().folder(), elsewhere);
+        auto* next = new ExportDialog(request(2), ExportSeams::standard(), nullptr);
+        QCOMPARE(QFileInfo(next->path()).absolutePath(), elsewhere);
+        delete next;
+
+        QVERIFY(QDir(elsewhere).removeRecursively());
+        QCOMPARE(ExportSeams::standard().folder(), documents);
+        Platform::reset();
     }
 };
 

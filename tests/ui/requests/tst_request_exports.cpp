@@ -105,7 +105,18 @@ private slots:
         const auto written = exportThrough(page, desk, file);
         const auto screen = shownRows(*page->model(), {RequestListModel::Actions});
         QCOMPARE(screen.size(), 4);
-        QCOMPARE(written, screen);
+        // The rows shown, in their order, a column per field.
+        QCOMPARE(written.size(), screen.size());
+        QCOMPARE(written.at(0),
+                 (QStringList{"#", "Estado", "Origem — País", "Origem", "Destino — País", "Destino",
+                              "Tipo de carga", "Quantidade (t)", "Número de fretes",
+                              "Data de carga", "Guia de transporte", "Frete"}));
+        for (int r = 1; r < screen.size(); ++r) {
+            QCOMPARE("#" + written.at(r).at(0), screen.at(r).at(0));
+            QCOMPARE(written.at(r).at(3), screen.at(r).at(1));
+            QCOMPARE(written.at(r).at(10), page->model()->rowAt(r - 1).value("Guia_Transporte"));
+        }
+        QCOMPARE(written.at(1).mid(7, 3), (QStringList{"8", "1", "2026-12-20"}));
 
         // Narrower: one row left, and only that one is written.
         page->findChild<QLineEdit*>("requests-guide")->setText("GT-3");
@@ -115,7 +126,7 @@ private slots:
         section.exportRows();
         const auto one = exportThrough(page, desk, "one-" + file);
         QCOMPARE(one.size(), 2);
-        QCOMPARE(one.at(1).at(0), page->model()->index(0, 0).data().toString());
+        QCOMPARE("#" + one.at(1).at(0), page->model()->index(0, 0).data().toString());
         QVERIFY(one.at(1).contains("n/d"));
 
         // Nothing shown: nothing to export, the action is off.
@@ -151,7 +162,8 @@ private slots:
         QCOMPARE(written.size(), 3);
         QCOMPARE(written.front(), screen.front());
         for (int r = 1; r < 3; ++r) {
-            QCOMPARE(written.at(r).mid(0, 4), screen.at(r).mid(0, 4));
+            QCOMPARE("#" + written.at(r).at(0), screen.at(r).at(0));  // a number cell
+            QCOMPARE(written.at(r).mid(1, 3), screen.at(r).mid(1, 3));
         }
         QCOMPARE(written.at(1).at(4), QStringLiteral("1234.50"));
         QCOMPARE(written.at(2).at(4), QStringLiteral("-12.05"));

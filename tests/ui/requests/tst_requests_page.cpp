@@ -117,6 +117,9 @@ private slots:
                      .data(RequestListModel::CountryRole)
                      .toString(),
                  QStringLiteral("PT"));
+        // The quantity carries its unit, as on the transport's detail.
+        QCOMPARE(confirmed.page->model()->index(0, RequestListModel::Quantity).data().toString(),
+                 QStringLiteral("8\u00A0t"));
     }
 
     void filters() {

@@ -27,23 +27,27 @@ QList<Row> demoTransports() {
         const auto& from = cities[i % 6];
         const auto& to = cities[(i + 3) % 6];
         const QString day = QDate(2024, 5, 2 + (i % 4) * 4).toString(Qt::ISODate);
-        rows.append(Row{{"Agenda", QString::number(4100 + i * 7)},
-                        {"Estado", states[i % 6][0]},
-                        {"Estado_Descricao", states[i % 6][1]},
-                        {"Guia_Transporte", QStringLiteral("GT-%1").arg(88120 + i)},
-                        {"Cidade_Origem", from[0]},
-                        {"Pais_Origem", from[1]},
-                        {"Nome_Origem", from[2]},
-                        {"Data_Origem", day},
-                        {"Cidade_Destino", to[0]},
-                        {"Pais_Destino", to[1]},
-                        {"Nome_Destino", to[2]},
-                        {"Data_Destino", day},
-                        {"Tipo_Carga_Descricao", i % 2 ? "Paletes" : "Refrigerados"},
-                        {"Quantidade", QString::number(6 + i % 20)},
-                        {"Chave", QStringLiteral("%1-QX-%2").arg(20 + i).arg(71 + i)},
-                        {"Reboque", QStringLiteral("L-%1").arg(1200 + i)},
-                        {"Reboque2", ""}});
+        rows.append(Row{
+            {"Agenda", QString::number(4100 + i * 7)},
+            {"Estado", states[i % 6][0]},
+            {"Estado_Descricao", states[i % 6][1]},
+            {"Guia_Transporte", QStringLiteral("GT-%1").arg(88120 + i)},
+            {"Cidade_Origem", from[0]},
+            {"Pais_Origem", from[1]},
+            {"Nome_Origem", from[2]},
+            {"Data_Origem", day},
+            {"Cidade_Destino", to[0]},
+            {"Pais_Destino", to[1]},
+            {"Nome_Destino", to[2]},
+            {"Data_Destino", day},
+            {"Tipo_Carga_Descricao", i % 2 ? "Paletes" : "Refrigerados"},
+            {"Quantidade",
+             QStringLiteral("%1.%2").arg(6 + i % 20).arg(i * 370 % 1000, 3, 10, QLatin1Char('0'))},
+            {"Quantidade_Origem",
+             QStringLiteral("%1%2").arg(6 + i % 20).arg(i * 370 % 1000, 3, 10, QLatin1Char('0'))},
+            {"Chave", QStringLiteral("%1-QX-%2").arg(20 + i).arg(71 + i)},
+            {"Reboque", QStringLiteral("L-%1").arg(1200 + i)},
+            {"Reboque2", ""}});
     }
     return rows;
 }
@@ -69,8 +73,8 @@ QCoro::Task<ClientSummary> summaryTask() {
         {chart("Todos", "Paletes", "120"), chart("Todos", "Refrigerados", "64"),
          chart("Todos", "Granel", "31"), chart("Todos", "Contentores", "12"),
          chart("Dias30", "Paletes", "18"), chart("Dias30", "Refrigerados", "9"),
-         chart("Dias30", "Granel", "4"), chart("Peso30", "Paletes", "182400.5"),
-         chart("Peso30", "Refrigerados", "76210.25"), chart("Peso30", "Granel", "40100")}};
+         chart("Dias30", "Granel", "4"), chart("Peso30", "Paletes", "182.405"),
+         chart("Peso30", "Refrigerados", "76.21"), chart("Peso30", "Granel", "40.1")}};
 }
 QCoro::Task<Row> detailTask() {
     co_return demoTransports().at(0);

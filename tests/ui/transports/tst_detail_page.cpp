@@ -96,6 +96,7 @@ private slots:
     void failuresShowTheReadError();
     void onlyTheLastReadIsShown();
     void answersAreShownAsPlainText();
+    void quantitiesAndWeightsCarryTheirUnits();
 
 private:
     FakePlatform m_fake{};
@@ -109,7 +110,7 @@ void TestDetailPage::fieldsAndPlaces() {
     QCOMPARE(byCaption["OS"], QStringList{"4120"});
     QCOMPARE(byCaption["Estado"], QStringList{"Em curso"});
     QCOMPARE(byCaption["Tipo de carga"], QStringList{"Paletes"});
-    QCOMPARE(byCaption["Quantidade"], QStringList{"12"});
+    QCOMPARE(byCaption["Quantidade"], QStringList{"12\u00A0t"});
     for (const auto* caption : {"Peso na origem", "Peso na chegada", "Matrícula", "Reboques 1",
                                 "Reboques 2", "CMR", "Guia de transporte"}) {
         QCOMPARE(byCaption[caption], QStringList{"—"});
@@ -125,6 +126,27 @@ void TestDetailPage::fieldsAndPlaces() {
     QCOMPARE(page.findChild<QLabel*>("no-attachments")->text(),
              "Não existem anexos associados a este frete.");
     QVERIFY(!page.findChild<QPushButton*>("transport-files-shortcut"));
+}
+
+// The quantity (tonnes) and the weights (kilograms) are written one way, in
+// the language's number format, each with its unit; a value that does not
+// read as a number is shown as it came.
+void TestDetailPage::quantitiesAndWeightsCarryTheirUnits() {
+    World world;
+    world.row.set("Quantidade", "14.580");
+    world.row.set("Quantidade_Origem", "14580");
+    world.row.set("Quantidade_Destino", "approx. 14 t");
+    TransportDetailPage page(session("3"), "4120", world.seams());
+    auto byCaption = fields(page);
+    QCOMPARE(byCaption["Quantidade"], QStringList{"14,580\u00A0t"});
+    QCOMPARE(byCaption["Peso na origem"], QStringList{"14\u00A0580\u00A0kg"});
+    QCOMPARE(byCaption["Peso na chegada"], QStringList{"approx. 14 t"});
+    Session german = session("3");
+    german = german.with("Lingua", "DE");
+    TransportDetailPage other(german, "4120", world.seams());
+    byCaption = fields(other);
+    QCOMPARE(byCaption["Menge"], QStringList{"14,580\u00A0t"});
+    QCOMPARE(byCaption["Gewicht am Abgangsort"], QStringList{"14.580\u00A0kg"});
 }
 
 void TestDetailPage::invoiceRules_data() {

@@ -107,10 +107,19 @@ private slots:
 
         const auto [proposed, written] = exportPage(page, world, file);
         QCOMPARE(proposed, QStringLiteral("historico_2024-02-14_2024-05-15.xlsx"));
-        const auto screen = test::shownRows(*page.model(), {TransportTableModel::View});
-        QCOMPARE(written, screen);
+        // The rows shown, in their order, a column per field: the number, the
+        // status and the guide apart, and the place's city, name and date apart.
         QCOMPARE(written.size(), 3);
-        QVERIFY(written.at(2).at(1).startsWith("São Mamede\n"));
+        QCOMPARE(written.at(0).mid(0, 7),
+                 (QStringList{"Frete", "Estado", "Guia de transporte", "Origem — País",
+                              "Origem — Cidade", "Origem — Nome", "Data de carga"}));
+        QCOMPARE(written.at(0).at(12), QStringLiteral("Quantidade (t)"));
+        QCOMPARE(written.at(1).mid(0, 7), (QStringList{"1", "F", "GT 1", "PT", "Lisboa",
+                                                       "Armazém \"Sul\"; <b>", "2024-05-14"}));
+        QCOMPARE(written.at(2).at(0), QStringLiteral("3"));
+        QCOMPARE(written.at(2).at(4), QStringLiteral("São Mamede"));
+        QCOMPARE(written.at(1).at(12), QStringLiteral("8"));
+        QCOMPARE(written.at(2).at(12), QStringLiteral("n/d"));
     }
 
     void agendaExportsTheChosenDay() {
@@ -122,13 +131,18 @@ private slots:
 
         const auto [proposed, written] = exportPage(page, world, "agenda.xlsx");
         QCOMPARE(proposed, QStringLiteral("agenda_2024-05-14_2024-05-14.xlsx"));
-        const auto screen = test::shownRows(*page.model(), {TransportTableModel::View});
-        QCOMPARE(written, screen);
         QCOMPARE(written.size(), 3);
-        // Quantities are numbers where they read as one, texts otherwise.
+        QCOMPARE(written.at(0).at(12), QStringLiteral("Quantity (t)"));
+        QCOMPARE(written.at(1).at(0), page.model()->rowAt(0).value("Agenda"));
+        QCOMPARE(written.at(2).at(0), page.model()->rowAt(1).value("Agenda"));
+        // Numbers, quantities and dates are typed cells where they read as
+        // their type, texts otherwise; dates in the language's order.
         const test::XlsxSheet sheet = test::XlsxSheet::read(world.file);
-        QCOMPARE(sheet.at(1, 4).type, test::XlsxCell::Type::Number);
-        QCOMPARE(sheet.at(2, 4).type, test::XlsxCell::Type::Text);
+        QCOMPARE(sheet.at(1, 0).type, test::XlsxCell::Type::Number);
+        QCOMPARE(sheet.at(1, 6).type, test::XlsxCell::Type::Number);
+        QCOMPARE(sheet.at(1, 6).format, QStringLiteral("dd/mm/yyyy"));
+        QCOMPARE(sheet.at(1, 12).type, test::XlsxCell::Type::Number);
+        QCOMPARE(sheet.at(2, 12).type, test::XlsxCell::Type::Text);
     }
 
     void nothingShownNothingToExport() {

@@ -440,8 +440,11 @@ void TestHistoryPage::tableCellsAndOpeningADetail() {
     world.rows[0].set("Chave", "AA-00-BB");
     world.rows[0].set("Reboque", "R1");
     world.rows[0].set("Reboque2", "R2");
+    world.rows[0].set("Quantidade", "14.580");
     TransportHistoryPage page(context(), false, "F", world.seams());
     const auto* model = page.model();
+    // The quantity in tonnes, in the language's format, as on the detail.
+    QCOMPARE(model->index(0, TransportTableModel::Quantity).data().toString(), "14,580\u00A0t");
     QCOMPARE(model->index(0, TransportTableModel::Transport).data().toString(),
              "#1770\nFinalizado\nG-1");
     QCOMPARE(model->index(0, TransportTableModel::Origin).data().toString(),

@@ -146,9 +146,15 @@ void TestSummaryPage::chartOfThreeAndOne() {
 }
 
 void TestSummaryPage::weightChartAndEmptyCharts() {
+    // The weight chart is in tonnes and says so.
     const auto weight = cargoChartData({chartRow("Peso30", "Paletes", "18000")}, true, "DE");
-    QCOMPARE(weight.totalText, "18.000,000");
-    QCOMPARE(weight.legend.at(0).amount, "18.000,000 · " + AppFormats("DE").percent(100));
+    QCOMPARE(weight.totalText, "18.000,000\u00A0t");
+    QCOMPARE(weight.legend.at(0).amount, "18.000,000\u00A0t · " + AppFormats("DE").percent(100));
+    // Four digits are grouped like five: 7 920 beside 34 460, not 7920.
+    const auto small = cargoChartData(
+        {chartRow("Peso30", "A", "34460"), chartRow("Peso30", "B", "7920")}, true, "PT");
+    QCOMPARE(small.legend.at(1).amount.section(QStringLiteral(" · "), 0, 0),
+             "7\u00A0920,000\u00A0t");
 
     CargoChart empty("PT", "Tipos", "Sem dados", false,
                      {chartRow("Dias30", "A", "0"), chartRow("Dias30", "B", "-1"),
@@ -192,7 +198,7 @@ void TestSummaryPage::pageShowsTheSummary() {
     QCOMPARE(page.findChild<CargoChart*>("chart-Todos")->data().totalText, "4");
     QVERIFY(page.findChild<CargoChart*>("chart-Dias30")->findChild<QLabel*>("chart-empty"));
     QCOMPARE(page.findChild<CargoChart*>("chart-Peso30")->data().totalText,
-             AppFormats("PT").number(3, 18000));
+             AppFormats("PT").measure(3, 18000, MeasureUnit::Tonne));
 
     PageContext basic{session("3"), [] {}, [](Section) {}};
     SummaryPage basicPage(basic, seams);

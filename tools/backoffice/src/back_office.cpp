@@ -623,7 +623,7 @@ std::string BackOffice::summary(Call& call) {
         if (age >= 0 && age <= 30) {
             ++recent;
             last30[static_cast<size_t>(t.cargo)] += 1;
-            weight30[static_cast<size_t>(t.cargo)] += t.weight_kg;
+            weight30[static_cast<size_t>(t.cargo)] += t.weight_kg / 1000.0;  // tonnes
             done += t.completed ? 1 : 0;
         }
         if (age < 0 && age >= -30 && t.status_code != "A") {
@@ -643,9 +643,10 @@ std::string BackOffice::summary(Call& call) {
         waiting += r.marked && !r.validated;
         accepted += r.validated;
     }
+    // What the documents owed add up to, to the ten-thousandth.
     std::int64_t owed = 0;
     for (const auto& e : c.ledger) {
-        owed += e.owed_cents;
+        owed += e.owed_tt();
     }
     ResultWriter w;
     w.ok().open("Row");
@@ -658,7 +659,7 @@ std::string BackOffice::summary(Call& call) {
         .element("Realizados", std::to_string(done))
         .element("NaoFacturados", std::to_string(unbilled));
     if (call.session.level == "7") {
-        w.element("Divida", money_text(owed)).element("PorFacturar", money_text(unbilled_cents));
+        w.element("Divida", money_text4(owed)).element("PorFacturar", money_text(unbilled_cents));
     }
     w.element("Actualizado", iso_now()).close("Row");
     auto chart = [&](const char* name, const std::vector<double>& values, int decimals) {

@@ -1,0 +1,84 @@
+#include "core/requests/request_export.h"
+
+#include "core/export/export_cells.h"
+#include "core/i18n/app_formats.h"
+#include "core/i18n/export_texts.h"
+#include "core/requests/request_list.h"
+
+namespace carvela {
+
+TableSnapshot requestExportTable(const QString& title, const QList<Row>& rows, bool drafts,
+                                 const QString& language) {
+    const ClientTexts client(language);
+    const RequestTexts request = client.request();
+    const ExportTexts texts(language);
+    const QString origin = request[QStringLiteral("origin")];
+    const QString destination = request[QStringLiteral("destination")];
+    const QString country = texts[QStringLiteral("country")];
+    const auto part = [](const QString& side, const QString& what) {
+        return side + QStringLiteral(" — ") + what;
+    };
+
+    TableSnapshot table;
+    table.title = title;
+    table.columns.append({QStringLiteral("#"), ColumnKind::Integer});
+    table.columns.append({client[QStringLiteral("status")]});
+    if (!drafts) {
+        table.columns.append({part(origin, country)});
+    }
+    table.columns.append({origin});
+    if (!drafts) {
+        table.columns.append({part(destination, country)});
+    }
+    table.columns.append({destination});
+    table.columns.append({request[QStringLiteral("cargo")]});
+    const qsizetype quantityColumn = table.columns.size();
+    table.columns.append({request[QStringLiteral("quantity")] + QStringLiteral(" (") +
+                              AppFormats(language).unitSymbol(MeasureUnit::Tonne) +
+                              QLatin1Char(')'),
+                          ColumnKind::Decimal});
+    table.columns.append({request[QStringLiteral("freights")], ColumnKind::Integer});
+    table.columns.append({request[QStringLiteral("date")], ColumnKind::Date});
+    table.columns.append({request[QStringLiteral("guide")]});
+    if (!drafts) {
+        table.columns.append({client[QStringLiteral("transport")], ColumnKind::Integer});
+    }
+
+    QStringList quantities;
+    quantities.reserve(rows.size());
+    for (const Row& row : rows) {
+        quantities.append(row.value(QStringLiteral("Quantidade")));
+    }
+    DecimalColumn measured = decimalColumn(quantities);
+    table.columns[quantityColumn].decimals = measured.decimals;
+
+    table.rows.reserve(size_t(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Row& row = rows.at(i);
+        std::vector<ExportCell> cells;
+        cells.reserve(size_t(table.columns.size()));
+        cells.push_back(integerCell(row.value(QStringLiteral("Pedido"))));
+        cells.push_back(textCell(requestStatus(row, client)));
+        if (!drafts) {
+            cells.push_back(textCell(shownCountry(row.value(QStringLiteral("Pais_Origem")))));
+        }
+        cells.push_back(textCell(row.value(QStringLiteral("Nome_Origem"))));
+        if (!drafts) {
+            cells.push_back(textCell(shownCountry(row.value(QStringLiteral("Pais_Destino")))));
+        }
+        cells.push_back(textCell(row.value(QStringLiteral("Nome_Destino"))));
+        cells.push_back(textCell(row.value(QStringLiteral("Tipo_Carga_Descricao"))));
+        cells.push_back(std::move(measured.cells.at(size_t(i))));
+        cells.push_back(integerCell(row.value(QStringLiteral("Quantidade_Fretes"))));
+        cells.push_back(dateCell(row.value(QStringLiteral("Data_Origem"))));
+        cells.push_back(textCell(row.value(QStringLiteral("Guia_Transporte"))));
+        if (!drafts) {
+            const qint64 agenda = agendaNumber(row);
+            cells.push_back(agenda > 0 ? ExportCell(agenda) : ExportCell());
+        }
+        table.rows.push_back(std::move(cells));
+    }
+    return table;
+}
+
+}  // namespace carvela
