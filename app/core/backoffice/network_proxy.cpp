@@ -270,7 +270,8 @@ QCoro::Task<void> ProxyLogins::keep(QString proxy, ProxyLogin login) {
         auto remembering = Platform::settings().setValue(userKey(proxy), login.user);
         co_await std::move(remembering);
         if (login.keep) {
-            auto writing = Platform::secretStore().write(secretKey(proxy, login.user), login.password);
+            auto writing =
+                Platform::secretStore().write(secretKey(proxy, login.user), login.password);
             co_await std::move(writing);
         } else {
             // Not to be kept: a password kept before goes too.

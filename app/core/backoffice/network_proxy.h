@@ -99,8 +99,8 @@ private:
     QHash<QString, Login> m_logins;  // by "host:port"
     QSet<QString> m_asking;          // a prompt or a read of the store under way
     QSet<QString> m_declined;
-    QSet<QString> m_storeTried;      // the kept password was offered this session
-    QSet<QString> m_refused;         // the last login given was refused
+    QSet<QString> m_storeTried;  // the kept password was offered this session
+    QSet<QString> m_refused;     // the last login given was refused
     // The login went ahead with a plain request: a question now is a refusal.
     mutable QSet<QString> m_sentAhead;
     int m_refusals = 0;

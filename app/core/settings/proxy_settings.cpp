@@ -29,7 +29,8 @@ ProxySettings ProxySettings::stored() {
     ProxySettings settings;
     try {
         SettingsStore& store = Platform::settings();
-        const QString mode = store.value(QLatin1String(keys::proxyMode)).value_or(QVariant()).toString();
+        const QString mode =
+            store.value(QLatin1String(keys::proxyMode)).value_or(QVariant()).toString();
         if (mode == QLatin1String("none")) {
             settings.mode = Mode::None;
         } else if (mode == QLatin1String("manual")) {
@@ -37,7 +38,8 @@ ProxySettings ProxySettings::stored() {
         }
         settings.host = store.value(QLatin1String(keys::proxyHost)).value_or(QVariant()).toString();
         bool ok = false;
-        const int port = store.value(QLatin1String(keys::proxyPort)).value_or(QVariant()).toInt(&ok);
+        const int port =
+            store.value(QLatin1String(keys::proxyPort)).value_or(QVariant()).toInt(&ok);
         if (ok && port > 0 && port <= 65535) {
             settings.port = port;
         }
