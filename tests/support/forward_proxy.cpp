@@ -116,8 +116,7 @@ void ForwardProxy::readFrom(Client* client) {
             return;
         }
         const QByteArray head = client->buffer.left(end);
-        const qint64 length =
-            headerOf(head.split('\n'), "content-length").toLongLong();
+        const qint64 length = headerOf(head.split('\n'), "content-length").toLongLong();
         if (client->buffer.size() < end + 4 + length) {
             return;
         }
@@ -183,23 +182,23 @@ void ForwardProxy::handle(Client* client, const QByteArray& head, const QByteArr
     auto* upstream = new QTcpSocket(this);
     client->upstream = upstream;
     const bool tunnel = method == "CONNECT";
-    const QString carried = tunnel ? QStringLiteral("%1:%2").arg(host).arg(port)
-                                   : QString::fromLatin1(target);
-    connect(upstream, &QTcpSocket::connected, this, [this, client, upstream, tunnel, forwarded,
-                                                     carried] {
-        upstream->setProperty("reached", true);
-        m_carried << carried;
-        if (tunnel) {
-            client->tunnel = true;
-            client->socket->write("HTTP/1.1 200 Connection established\r\n\r\n");
-            if (!client->buffer.isEmpty()) {
-                client->upstream->write(client->buffer);
-                client->buffer.clear();
-            }
-        } else {
-            client->upstream->write(forwarded);
-        }
-    });
+    const QString carried =
+        tunnel ? QStringLiteral("%1:%2").arg(host).arg(port) : QString::fromLatin1(target);
+    connect(upstream, &QTcpSocket::connected, this,
+            [this, client, upstream, tunnel, forwarded, carried] {
+                upstream->setProperty("reached", true);
+                m_carried << carried;
+                if (tunnel) {
+                    client->tunnel = true;
+                    client->socket->write("HTTP/1.1 200 Connection established\r\n\r\n");
+                    if (!client->buffer.isEmpty()) {
+                        client->upstream->write(client->buffer);
+                        client->buffer.clear();
+                    }
+                } else {
+                    client->upstream->write(forwarded);
+                }
+            });
     connect(upstream, &QTcpSocket::readyRead, this, [this, client, upstream, tunnel] {
         if (!client->socket || client->upstream != upstream) {
             return;
@@ -217,11 +216,10 @@ void ForwardProxy::handle(Client* client, const QByteArray& head, const QByteArr
         }
         const QList<QByteArray> head = client->answer.left(end).split('\n');
         const QByteArray length = headerOf(head, "content-length");
-        const bool complete =
-            length.isEmpty()
-                ? headerOf(head, "transfer-encoding").toLower() == "chunked" &&
-                      client->answer.endsWith("\r\n0\r\n\r\n")
-                : client->answer.size() - end - 4 >= length.toLongLong();
+        const bool complete = length.isEmpty()
+                                  ? headerOf(head, "transfer-encoding").toLower() == "chunked" &&
+                                        client->answer.endsWith("\r\n0\r\n\r\n")
+                                  : client->answer.size() - end - 4 >= length.toLongLong();
         if (complete) {
             client->answer.clear();
             client->upstream = nullptr;

@@ -36,7 +36,9 @@ public:
     void requireLogin(QByteArray user, QByteArray password);
     void setMode(Mode mode) { m_mode = mode; }
     // A name the proxy resolves itself (to 127.0.0.1).
-    void mapHost(const QString& name) { m_hosts.insert(name.toLower(), QStringLiteral("127.0.0.1")); }
+    void mapHost(const QString& name) {
+        m_hosts.insert(name.toLower(), QStringLiteral("127.0.0.1"));
+    }
     // Stops listening on the port: new connections are refused.
     void close();
 
