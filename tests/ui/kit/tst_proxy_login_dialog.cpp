@@ -8,6 +8,8 @@
 #include "support/loopback_server.h"
 #include "support/test_main.h"
 #include "ui/kit/proxy_login_dialog.h"
+#include "ui/kit/read_state_stack.h"
+#include "ui/kit/reading_page.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,6 +48,27 @@ void answer(ProxyLoginDialog* dialog, const QString& user, const QString& passwo
     }
     QTest::mouseClick(dialog->findChild<QPushButton*>("proxy-sign-in"), Qt::LeftButton);
 }
+
+// A page whose read fails as its fetch says.
+class FailingPage : public ReadingPage {
+public:
+    std::function<void()> fail;
+    explicit FailingPage(Session session) : ReadingPage(std::move(session), Options()) {
+        setContent(new QWidget);
+        retranslate();
+    }
+    void reload() override {
+        load<int>(
+            [this]() -> QCoro::Task<int> {
+                fail();
+                co_return 0;
+            },
+            [](int) {});
+    }
+
+protected:
+    void retranslate() override { body()->setTexts(QStringLiteral("The list could not be read.")); }
+};
 
 }  // namespace
 
@@ -132,6 +155,28 @@ private slots:
             QCOMPARE(failure.problem(), ProxyFailure::Problem::Login);
         }
         QCOMPARE(m_server->requestCount(), 0);
+    }
+
+    // A read the proxy failed says so under the page's own read error, in
+    // the page's language; any other failure shows the read error alone.
+    void aReadingPageNamesTheProxy() {
+        FailingPage page(Session({{"Sessao", "x"}, {"Lingua", "FR"}}));
+        page.resize(600, 500);
+        page.show();
+        page.fail = [] {
+            throw ProxyFailure(ProxyFailure::Problem::BadGateway, QStringLiteral("502"), 0);
+        };
+        page.reload();
+        auto* cause = page.findChild<QLabel*>("read-error-cause");
+        QTRY_VERIFY(cause->isVisible());
+        QCOMPARE(cause->text(), NetworkTexts("FR")[NetworkTexts::ProxyBadGateway]);
+        QVERIFY(page.findChild<QLabel*>("read-error")->isVisible());
+
+        page.fail = [] { throw ServiceFailure(QStringLiteral("Sessão inválida.")); };
+        page.reload();
+        QTRY_COMPARE(page.readState(), ReadState::Failed);
+        QVERIFY(page.findChild<QLabel*>("read-error")->isVisible());
+        QVERIFY(!cause->isVisible());
     }
 };
 
