@@ -131,8 +131,9 @@ private slots:
         QCOMPARE(m_server->received("Trans.Client.Cancel"), 1);
 
         TesselService assistant;
-        const TesselAnswer answer = await(assistant.ask(
-            "rapido", QStringLiteral("Quais são os próximos transportes?"), session, [](const QString&) {}));
+        const TesselAnswer answer =
+            await(assistant.ask("rapido", QStringLiteral("Quais são os próximos transportes?"),
+                                session, [](const QString&) {}));
         QVERIFY(!answer.text.isEmpty() || !answer.documents.isEmpty());
 
         QUrl invoice;

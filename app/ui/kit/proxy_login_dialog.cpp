@@ -53,12 +53,12 @@ ProxyLoginDialog::ProxyLoginDialog(QWidget* parent, const QString& language,
     form->addRow(passwordLabel, m_password);
     form->addRow(QString(), m_keep);
 
-    QPushButton* signIn = m_buttons->addButton(texts[NetworkTexts::PromptSignIn],
-                                               QDialogButtonBox::AcceptRole);
+    QPushButton* signIn =
+        m_buttons->addButton(texts[NetworkTexts::PromptSignIn], QDialogButtonBox::AcceptRole);
     signIn->setObjectName(QStringLiteral("proxy-sign-in"));
     signIn->setDefault(true);
-    QPushButton* cancel = m_buttons->addButton(texts[NetworkTexts::PromptCancel],
-                                               QDialogButtonBox::RejectRole);
+    QPushButton* cancel =
+        m_buttons->addButton(texts[NetworkTexts::PromptCancel], QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("proxy-cancel"));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

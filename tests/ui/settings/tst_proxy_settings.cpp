@@ -90,7 +90,8 @@ private slots:
         QTest::addColumn<int>("text");
         QTest::newRow("refused") << int(ProxyFailure::Problem::Refused)
                                  << int(NetworkTexts::ProxyRefused);
-        QTest::newRow("login") << int(ProxyFailure::Problem::Login) << int(NetworkTexts::ProxyLogin);
+        QTest::newRow("login") << int(ProxyFailure::Problem::Login)
+                               << int(NetworkTexts::ProxyLogin);
         QTest::newRow("502") << int(ProxyFailure::Problem::BadGateway)
                              << int(NetworkTexts::ProxyBadGateway);
     }
