@@ -20,6 +20,8 @@ public:
     // https://127.0.0.1:PORT
     const QUrl& base() const { return m_base; }
     QUrl url(const QString& path) const;
+    // The CA the server's certificates come from.
+    QString caFile() const { return m_data.filePath(QStringLiteral("ca.pem")); }
 
     // Fault injection: the next answers for an action (or a path) misbehave.
     bool fault(const QByteArray& json);

@@ -1,6 +1,7 @@
 #include "core/backoffice/http_request.h"
 
 #include "carvela/build_settings.h"
+#include "core/backoffice/network_proxy.h"
 #include "core/platform/failure.h"
 #include "core/platform/tls.h"
 
@@ -247,7 +248,21 @@ QNetworkAccessManager* processManager() {
 }  // namespace
 
 QNetworkAccessManager* HttpClient::manager() const {
-    return m_manager ? m_manager : processManager();
+    QNetworkAccessManager* manager = m_manager ? m_manager : processManager();
+    answerProxyLogins(manager);
+    return manager;
+}
+
+QCoro::Task<bool> HttpClient::loginToProxy(const ProxyFailure& failure, const QUrl& url,
+                                           int attempt) {
+    // A proxy that asked for a login forwarded nothing: once one is given,
+    // the request goes again. A few rounds at most, in case the proxy keeps
+    // asking whatever it is given.
+    if (failure.problem() != ProxyFailure::Problem::Login || attempt >= 4) {
+        co_return false;
+    }
+    auto obtaining = ProxyLogins::instance().obtain(proxyFor(url));
+    co_return co_await std::move(obtaining);
 }
 
 QNetworkRequest prepareRequest(const QUrl& url, const HttpClient::Headers& headers) {
@@ -257,6 +272,13 @@ QNetworkRequest prepareRequest(const QUrl& url, const HttpClient::Headers& heade
     }
     for (const auto& [name, value] : headers) {
         request.setRawHeader(name, value);
+    }
+    // A plain request through a proxy carries the proxy's login from the
+    // start: Qt would answer a 407 by sending the body again, which a post
+    // here refuses (see postOnce). A tunnel's login is given by Qt itself.
+    const QByteArray proxyLogin = ProxyLogins::instance().authorizationFor(url);
+    if (!proxyLogin.isEmpty()) {
+        request.setRawHeader("Proxy-Authorization", proxyLogin);
     }
     // Only the given headers: no cookies kept or sent, no cache, and a
     // redirect is an answer like any other rather than a second request.
@@ -292,15 +314,38 @@ QNetworkReply* postOnce(QNetworkAccessManager* manager, QNetworkRequest request,
 }
 
 QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray body) const {
-    QNetworkReply* reply = postOnce(manager(), prepareRequest(url, headers), std::move(body));
-    auto answer = receive(reply, limit(), m_maxAnswerBytes);
+    auto answer = exchange(std::move(url), std::move(headers), std::move(body));
     co_return co_await std::move(answer);
 }
 
 QCoro::Task<HttpAnswer> HttpClient::get(QUrl url, Headers headers) const {
-    QNetworkReply* reply = manager()->get(prepareRequest(url, headers));
-    auto answer = receive(reply, limit(), m_maxAnswerBytes);
+    auto answer = exchange(std::move(url), std::move(headers), std::nullopt);
     co_return co_await std::move(answer);
+}
+
+QCoro::Task<HttpAnswer> HttpClient::exchange(QUrl url, Headers headers,
+                                             std::optional<QByteArray> body) const {
+    // Everything is taken from the client before the first suspension: a
+    // client may be a temporary that is gone by then.
+    QNetworkAccessManager* const through = manager();
+    const std::chrono::milliseconds timeLimit = limit();
+    const qint64 cap = m_maxAnswerBytes;
+    for (int attempt = 0;; ++attempt) {
+        const QNetworkRequest request = prepareRequest(url, headers);
+        QNetworkReply* reply = body ? postOnce(through, request, *body) : through->get(request);
+        ProxyLogins::instance().noteSent(reply);
+        std::optional<ProxyFailure> refused;
+        try {
+            auto answer = receive(reply, timeLimit, cap);
+            co_return co_await std::move(answer);
+        } catch (const ProxyFailure& failure) {
+            refused = failure;
+        }
+        auto login = loginToProxy(*refused, url, attempt);
+        if (!co_await std::move(login)) {
+            throw *refused;
+        }
+    }
 }
 
 QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::milliseconds limit,
@@ -398,6 +443,9 @@ QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::m
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const auto error = reply->error();
+    if (auto failure = proxyFailureOf(reply, bodyLeft(reply) ? Outcome::Unknown : Outcome::Known)) {
+        throw *failure;
+    }
     if (!statusAttribute.isValid() ||
         (error != QNetworkReply::NoError && !isHttpStatusError(int(error)))) {
         throw ConnectionFailure(reply->errorString(), int(error),

@@ -16,6 +16,8 @@ class QNetworkRequest;
 
 namespace carvela {
 
+class ProxyFailure;
+
 // A complete HTTP answer: whatever its status, the body is read in full so
 // that callers can look for a fault inside an error page.
 struct HttpAnswer {
@@ -39,6 +41,9 @@ std::optional<QString> decodeBody(const QByteArray& contentType, const QByteArra
 // own faults to failures:
 // - no connection, name resolution, TLS or a body cut short: ConnectionFailure
 //   with the client's message and error code;
+// - a proxy that refused, could not be reached, wanted a login that was not
+//   given, or could not reach the peer itself: ProxyFailure (a login the
+//   user gives makes the request go again: the proxy forwarded nothing);
 // - no complete answer within the limit: TimeoutFailure; the transfer is
 //   aborted so that its connection is free for the next request;
 // - a body larger than maxAnswerBytes(): AnswerTooLargeFailure, noticed while
@@ -84,9 +89,20 @@ public:
     static QString timeoutMessage();
 
     // The manager this client's requests go through; streams share it.
+    // Its proxy's questions for a login are answered (answerProxyLogins).
     QNetworkAccessManager* manager() const;
 
+    // After a request failed because its proxy wants a login: true once one
+    // was obtained, so that the request may go again (the proxy forwarded
+    // nothing); false to report the failure.
+    static QCoro::Task<bool> loginToProxy(const ProxyFailure& failure, const QUrl& url,
+                                          int attempt);
+
 private:
+    // Sends the request (a post when there is a body), and again once a proxy
+    // that asked for a login has one.
+    QCoro::Task<HttpAnswer> exchange(QUrl url, Headers headers,
+                                     std::optional<QByteArray> body) const;
     // Waits for a reply under the time limit and the size cap, and maps its faults.
     static QCoro::Task<HttpAnswer> receive(QNetworkReply* reply, std::chrono::milliseconds limit,
                                            qint64 cap);

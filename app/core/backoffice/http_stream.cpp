@@ -1,5 +1,7 @@
 #include "core/backoffice/http_stream.h"
 
+#include "core/backoffice/network_proxy.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -89,6 +91,10 @@ void HttpStream::throwIfCancelled() const {
 
 void HttpStream::throwIfBroken() const {
     const auto error = m_reply->error();
+    if (auto failure =
+            proxyFailureOf(m_reply, bodyLeft(m_reply) ? Outcome::Unknown : Outcome::Known)) {
+        throw *failure;
+    }
     if (error != QNetworkReply::NoError && !isHttpStatusError(int(error))) {
         throw ConnectionFailure(m_reply->errorString(), int(error));
     }
@@ -124,8 +130,33 @@ QCoro::Task<HttpStream::Handle> HttpStream::open(const HttpClient& client, QUrl 
     if (cancellation && cancellation->isCancelled()) {
         throw CancelledFailure(cancelledMessage());
     }
-    const auto deadline = Clock::now() + headLimit;
+    for (int attempt = 0;; ++attempt) {
+        // The time a login prompt waited on the user does not count.
+        const auto deadline = Clock::now() + headLimit;
+        std::optional<ProxyFailure> refused;
+        try {
+            auto opening = openOnce(manager, url, headers, body, deadline, cancellation);
+            co_return co_await std::move(opening);
+        } catch (const ProxyFailure& failure) {
+            refused = failure;
+        }
+        // The proxy wanted a login and forwarded nothing: with one, ask again.
+        auto login = HttpClient::loginToProxy(*refused, url, attempt);
+        if (!co_await std::move(login)) {
+            throw *refused;
+        }
+    }
+}
+
+QCoro::Task<HttpStream::Handle> HttpStream::openOnce(QNetworkAccessManager* manager, QUrl url,
+                                                     HttpClient::Headers headers, QByteArray body,
+                                                     Clock::time_point deadline,
+                                                     std::shared_ptr<Cancellation> cancellation) {
+    if (cancellation && cancellation->isCancelled()) {
+        throw CancelledFailure(cancelledMessage());
+    }
     QNetworkReply* reply = postOnce(manager, prepareRequest(url, headers), body);
+    ProxyLogins::instance().noteSent(reply);
     limitReadAhead(reply, readBufferSize);
     Handle stream(new HttpStream(reply, std::move(cancellation)));
 

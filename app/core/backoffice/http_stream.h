@@ -12,6 +12,7 @@
 #include <coroutine>
 #include <memory>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
 
@@ -84,6 +85,11 @@ private:
     // always on a later turn of the event loop: resumes the waiting reader.
     void wake(bool woken);
     HttpStream(QNetworkReply* reply, std::shared_ptr<Cancellation> cancellation);
+    // One sending of the request, up to its status and headers.
+    static QCoro::Task<Handle> openOnce(QNetworkAccessManager* manager, QUrl url,
+                                        HttpClient::Headers headers, QByteArray body,
+                                        std::chrono::steady_clock::time_point deadline,
+                                        std::shared_ptr<Cancellation> cancellation);
     // Waits for a wake-up until the deadline; false when it passed.
     QCoro::Task<bool> waitUntil(std::chrono::steady_clock::time_point deadline);
     void throwIfCancelled() const;

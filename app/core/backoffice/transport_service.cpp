@@ -1,5 +1,6 @@
 #include "core/backoffice/transport_service.h"
 
+#include "core/backoffice/network_proxy.h"
 #include "core/i18n/app_formats.h"
 #include "core/i18n/money.h"
 #include "core/platform/failure.h"
@@ -10,6 +11,9 @@ namespace carvela {
 SoapFactory TransportService::soapFactory = [] { return CustomerSoap(); };
 
 QCoro::Task<Session> TransportService::login(QString email, QString password) {
+    // Signing in is the user's own act: a proxy whose login was declined
+    // before may ask for it again.
+    ProxyLogins::instance().allowAsking();
     const CustomerSoap soap = soapFactory();
     co_return co_await soap.login(std::move(email), std::move(password));
 }

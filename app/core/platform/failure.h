@@ -72,4 +72,23 @@ private:
     int m_networkError;
 };
 
+// The proxy between the app and its peer failed the request. Apart from a
+// connection lost mid-answer, nothing reached the peer: the outcome is known.
+class ProxyFailure : public ConnectionFailure {
+public:
+    enum class Problem {
+        Refused,      // nothing listens at the proxy's address
+        Unreachable,  // its name is unknown, or it did not answer or hung up
+        Login,        // it asked for a user and password that were not given
+        BadGateway,   // it could not reach the peer itself (502 and the like)
+    };
+    ProxyFailure(Problem problem, QString message, int networkError,
+                 Outcome outcome = Outcome::Known)
+        : ConnectionFailure(std::move(message), networkError, outcome), m_problem(problem) {}
+    Problem problem() const noexcept { return m_problem; }
+
+private:
+    Problem m_problem;
+};
+
 }  // namespace carvela

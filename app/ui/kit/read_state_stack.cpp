@@ -41,6 +41,12 @@ ReadStateStack::ReadStateStack(QWidget* content, std::function<void()> retry, QW
     m_failureText->setAlignment(Qt::AlignCenter);
     // A wrapped label centred in a column takes its one-line height unless its width is set.
     m_failureText->setFixedWidth(340);
+    m_causeText = new PlainLabel;
+    m_causeText->setObjectName(QStringLiteral("read-error-cause"));
+    m_causeText->setWordWrap(true);
+    m_causeText->setAlignment(Qt::AlignCenter);
+    m_causeText->setFixedWidth(340);
+    m_causeText->hide();
     if (retry) {
         m_retry = new QPushButton;
         m_retry->setObjectName(QStringLiteral("retry"));
@@ -50,7 +56,7 @@ ReadStateStack::ReadStateStack(QWidget* content, std::function<void()> retry, QW
     // A session the back office no longer knows fails every read: reading
     // again cannot help, signing in again can.
     m_signInAgain = new SignInAgainButton;
-    m_failure = centredColumn(this, {m_failureText, m_retry, m_signInAgain});
+    m_failure = centredColumn(this, {m_failureText, m_causeText, m_retry, m_signInAgain});
 
     addWidget(m_progress);
     addWidget(m_failure);
@@ -92,6 +98,11 @@ void ReadStateStack::decorateFailure(const QIcon& icon, const QIcon& retryIcon) 
 
 void ReadStateStack::setSignInAgainText(const QString& text) {
     m_signInAgain->setText(text);
+}
+
+void ReadStateStack::setCause(const QString& cause) {
+    m_causeText->setText(cause);
+    m_causeText->setVisible(!cause.isEmpty());
 }
 
 void ReadStateStack::setTexts(const QString& readError, const QString& retry) {

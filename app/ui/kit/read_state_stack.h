@@ -25,6 +25,9 @@ public:
     void showFailure();
     void showContent();
     void setTexts(const QString& readError, const QString& retry = QString());
+    // What caused the failure, under the read error, when the cause has a
+    // text of its own (a proxy that failed); empty hides it.
+    void setCause(const QString& cause);
     void setSignInAgainText(const QString& text);
     // An icon above the read error, and the retry button outlined with an icon.
     void decorateFailure(const QIcon& icon, const QIcon& retryIcon);
@@ -41,6 +44,7 @@ private:
     QWidget* m_progress;
     QWidget* m_failure;
     QLabel* m_failureText;
+    QLabel* m_causeText;
     QPushButton* m_retry = nullptr;
     SignInAgainButton* m_signInAgain;
     QWidget* m_content;

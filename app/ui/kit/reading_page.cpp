@@ -2,6 +2,7 @@
 
 #include "core/backoffice/session_view.h"
 #include "core/i18n/client_texts.h"
+#include "core/i18n/network_texts.h"
 #include "core/i18n/request_texts.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/kit/title_bar.h"
@@ -78,6 +79,8 @@ void ReadingPage::readStateChanged() {
             m_body->showProgress();
             break;
         case ReadState::Failed:
+            m_body->setCause(m_proxyProblem ? NetworkTexts(language()).causeOf(*m_proxyProblem)
+                                            : QString());
             m_body->showFailure();
             break;
         case ReadState::Done:

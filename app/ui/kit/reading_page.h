@@ -2,6 +2,7 @@
 
 #include "core/backoffice/read_state.h"
 #include "core/backoffice/session.h"
+#include "core/platform/failure.h"
 #include "ui/kit/section_page.h"
 
 #include <QCoro/QCoroTask>
@@ -68,8 +69,12 @@ protected:
         QPointer<ReadingPage> self(this);
         std::optional<T> result;
         QString failure;
+        std::optional<ProxyFailure::Problem> proxyProblem;
         try {
             result = co_await fetch();
+        } catch (const ProxyFailure& e) {
+            failure = QString::fromUtf8(e.what());
+            proxyProblem = e.problem();
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         }
@@ -78,6 +83,7 @@ protected:
         }
         if (!result) {
             qCWarning(lcReading).noquote() << objectName() << "could not read:" << failure;
+            m_proxyProblem = proxyProblem;
             setReadState(ReadState::Failed);
             co_return;
         }
@@ -92,6 +98,8 @@ private:
     Session m_session;
     ReadState m_read = ReadState::Running;
     quint64 m_serial = 0;
+    // The proxy's part in the last failure, which has a text of its own.
+    std::optional<ProxyFailure::Problem> m_proxyProblem;
     TitleBar* m_titleBar;
     ReadStateStack* m_body = nullptr;
     std::function<void()> m_retry;

@@ -11,6 +11,7 @@
 #include "core/i18n/client_texts.h"
 #include "core/i18n/languages.h"
 #include "core/i18n/login_texts.h"
+#include "core/i18n/network_texts.h"
 #include "core/i18n/request_texts.h"
 #include "core/platform/first_frame.h"
 #include "core/platform/platform.h"
@@ -271,6 +272,13 @@ void LoginScreen::setLanguage(const QString& tag) {
     refresh();
 }
 
+std::optional<ProxyFailure::Problem> LoginScreen::proxyProblemOf(const std::exception& failure) {
+    if (const auto* proxy = dynamic_cast<const ProxyFailure*>(&failure)) {
+        return proxy->problem();
+    }
+    return std::nullopt;
+}
+
 QString LoginScreen::errorText() const {
     const LoginTexts texts(m_args.language);
     switch (m_state.error) {
@@ -279,7 +287,9 @@ QString LoginScreen::errorText() const {
         case LoginError::Missing:
             return texts[LoginTexts::Missing];
         case LoginError::Failed:
-            return texts.failed();
+            return m_state.proxyProblem
+                       ? NetworkTexts(m_args.language).causeOf(*m_state.proxyProblem)
+                       : texts.failed();
         case LoginError::Biometric:
             return texts[LoginTexts::BiometricFailed];
     }
@@ -392,6 +402,7 @@ QCoro::Task<void> LoginScreen::go() {
     }
     m_state.busy = true;
     m_state.error = LoginError::None;
+    m_state.proxyProblem.reset();
     refresh();
 
     // A sign-in outlives a replaced screen: it keeps its own copies. One that
@@ -465,6 +476,7 @@ QCoro::Task<void> LoginScreen::go() {
         qCInfo(lcLogin).noquote() << "Sign-in failed:" << e.what();
         if (self) {
             self->m_state.error = LoginError::Failed;
+            self->m_state.proxyProblem = proxyProblemOf(e);
         }
     }
     if (self) {

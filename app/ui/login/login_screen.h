@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/backoffice/session.h"
+#include "core/platform/failure.h"
 #include "ui/kit/screens.h"
 
 #include <QCoro/QCoroTask>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -36,6 +38,8 @@ struct LoginState {
     bool waitingForFinger = false;  // the reason text shows while it is asked
     QString version;
     LoginError error = LoginError::None;
+    // A sign-in the proxy failed says so rather than blame the credentials.
+    std::optional<ProxyFailure::Problem> proxyProblem;
 };
 
 // Sign-in with user name and password, with the stored password unlocked by
@@ -53,6 +57,8 @@ public:
     const LoginState& state() const { return m_state; }
     // The text shown for the current error, empty when there is none.
     QString errorText() const;
+    // The proxy's part in a failed sign-in, which has a text of its own.
+    static std::optional<ProxyFailure::Problem> proxyProblemOf(const std::exception& failure);
 
     QCoro::Task<void> go();
     QCoro::Task<void> biometricLogin();

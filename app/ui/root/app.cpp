@@ -8,6 +8,7 @@
 #include "core/settings/config.h"
 #include "core/settings/test_mode.h"
 #include "ui/kit/navigator.h"
+#include "ui/kit/proxy_login_dialog.h"
 #include "ui/kit/test_ribbon.h"
 #include "ui/kit/transient_message.h"
 
@@ -28,10 +29,15 @@ App::App(std::unique_ptr<ScreenFactory> factory, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_navigator);
     initState();
+    // A proxy that asks for a password asks over this window, in its language.
+    ProxyLogins::instance().setPrompt(proxyLoginPrompt(this, [self = QPointer<App>(this)] {
+        return self ? self->interfaceLanguage() : QStringLiteral("pt-PT");
+    }));
 }
 
 App::~App() {
     disconnect(m_endpointConnection);
+    ProxyLogins::instance().setPrompt({});
 }
 
 void App::initState() {

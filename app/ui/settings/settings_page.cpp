@@ -18,6 +18,7 @@
 #include "ui/kit/toggle_switch.h"
 #include "ui/profile/entity_profile_page.h"
 #include "ui/settings/app_footer.h"
+#include "ui/settings/proxy_section.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -284,6 +285,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     notifyCard->layout()->addWidget(
         switchRow(notifyCard, LineIcon::Bell, m_notifyInterval, m_notifyTitle, m_notifySubtitle));
     list->addWidget(notifyCard);
+    addProxySection(list);
     if (compactIos(this)) {
         m_footer = new AppFooter(m_state.language, content);
         list->addWidget(m_footer);
@@ -314,8 +316,9 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     // Tab follows the screen from the top; the record's button is made
     // last but shown first.
     QWidget* previous = m_save;
-    for (QWidget* next : std::initializer_list<QWidget*>{
-             m_profile, m_language, m_biometric, m_automatic, m_updates, m_notifyInterval}) {
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{m_profile, m_language, m_biometric, m_automatic, m_updates,
+                                         m_notifyInterval, m_proxy->firstField()}) {
         if (next) {
             QWidget::setTabOrder(previous, next);
             previous = next;
@@ -404,6 +407,10 @@ QCoro::Task<void> SettingsPage::save() {
     if (m_saving) {
         co_return;
     }
+    // A manual proxy without a usable host: the screen stays, with what was typed.
+    if (!m_proxy->check()) {
+        co_return;
+    }
     m_saving = true;
     refresh();
     // Whatever happens below, the button comes back on this screen.
@@ -433,9 +440,19 @@ QCoro::Task<void> SettingsPage::save() {
     co_await Config::save(config);
     co_await notify_interval::store(state.notifyInterval);
     if (self) {
+        auto storing = self->m_proxy->store();
+        co_await std::move(storing);
+    }
+    if (self) {
         emit self->saved();
         self->close();
     }
+}
+
+void SettingsPage::addProxySection(QBoxLayout* list) {
+    m_proxy = new ProxySection(list->parentWidget());
+    list->addSpacing(6);
+    list->addWidget(m_proxy);
 }
 
 void SettingsPage::openProfile() {
@@ -503,6 +520,7 @@ void SettingsPage::refresh() {
         current = m_notifyInterval->count() - 1;
     }
     m_notifyInterval->setCurrentIndex(current);
+    m_proxy->setLanguage(language);
     if (m_footer) {
         m_footer->setLanguage(language);
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -16,6 +17,7 @@ class QPushButton;
 namespace carvela {
 
 class AppFooter;
+class ProxySection;
 class TitleBar;
 class ToggleSwitch;
 
@@ -63,6 +65,7 @@ private:
     void refresh();
     void close();
     void openProfile();
+    void addProxySection(QBoxLayout* list);
 
     SettingsArgs m_args;
     SettingsState m_state;
@@ -83,6 +86,7 @@ private:
     QLabel* m_notifyTitle = nullptr;
     QLabel* m_notifySubtitle = nullptr;
     AppFooter* m_footer = nullptr;
+    ProxySection* m_proxy = nullptr;
     QPushButton* m_profile = nullptr;  // only with a Session
     QLabel* m_profileLabel = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "core/i18n/help_texts.h"
 #include "core/i18n/languages.h"
 #include "core/i18n/login_texts.h"
+#include "core/i18n/network_texts.h"
 #include "core/i18n/request_texts.h"
 #include "core/notify/notify_texts.h"
 #include "support/test_main.h"
@@ -30,6 +31,7 @@ private slots:
         QTest::newRow("HelpTexts keys") << &HelpTexts::keysData();
         QTest::newRow("AccessTexts") << &AccessTexts::data();
         QTest::newRow("NotifyTexts") << &NotifyTexts::data();
+        QTest::newRow("NetworkTexts") << &NetworkTexts::data();
     }
 
     void everyLanguageHasEveryKey() {

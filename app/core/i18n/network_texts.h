@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/i18n/text_table.h"
+#include "core/platform/failure.h"
+
+#include <exception>
+
+namespace carvela {
+
+// Texts about the company network: what went wrong with a proxy, the
+// proxy's password prompt and the proxy section of the Settings screen.
+class NetworkTexts {
+public:
+    enum Position {
+        ProxyRefused = 0,
+        ProxyUnreachable,
+        ProxyLogin,
+        ProxyBadGateway,
+        PromptTitle,
+        PromptText,  // %1: the proxy's host:port
+        PromptRefused,
+        PromptUser,
+        PromptPassword,
+        PromptKeep,
+        PromptSignIn,
+        PromptCancel,
+        SettingsHeading,
+        ModeSystem,
+        ModeNone,
+        ModeManual,
+        Host,
+        Port,
+        User,
+        Invalid,
+    };
+
+    explicit NetworkTexts(QString language) : m_table(data(), std::move(language)) {}
+
+    QString operator[](Position position) const { return m_table.at(position); }
+
+    // What to tell the user about a failure the proxy caused, in this
+    // language; empty for any other failure (the screen's own text holds).
+    QString causeOf(const std::exception& failure) const;
+    QString causeOf(ProxyFailure::Problem problem) const;
+
+    static const TextTableData& data();
+
+private:
+    TextTable m_table;
+};
+
+}  // namespace carvela
