@@ -1,6 +1,7 @@
 #include "ui/transports/transport_table_model.h"
 
 #include "core/i18n/client_texts.h"
+#include "ui/kit/current_row.h"
 #include "ui/kit/icons.h"
 
 namespace carvela {
@@ -49,6 +50,8 @@ QVariant TransportTableModel::data(const QModelIndex& index, int role) const {
     }
     const Row& row = rowAt(index.row());
     switch (role) {
+        case RowKeyRole:
+            return row.value(QStringLiteral("Agenda"));
         case Qt::DisplayRole:
             switch (index.column()) {
                 case Transport:
