@@ -2,6 +2,7 @@
 
 #include "core/assistant/tessel_markup.h"
 #include "core/assistant/tessel_table_model.h"
+#include "ui/kit/current_row.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/theme.h"
 
@@ -91,6 +92,7 @@ TesselAnswerBody::TesselAnswerBody(const QString& text, QWidget* parent) : QWidg
     // Named by its heading row, which says what its columns hold.
     m_table->setAccessibleName(layout.rows.constFirst().join(QStringLiteral(", ")));
     m_table->setModel(new TesselTableModel(layout.rows, m_table));
+    followCurrentRow(m_table);
     m_table->horizontalHeader()->hide();
     m_table->verticalHeader()->hide();
     m_table->setShowGrid(true);

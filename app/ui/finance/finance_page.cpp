@@ -17,6 +17,7 @@
 #include "ui/finance/finance_cell_delegate.h"
 #include "ui/finance/finance_table_model.h"
 #include "ui/finance/month_end_pack_run.h"
+#include "ui/kit/current_row.h"
 #include "ui/kit/date_dialog.h"
 #include "ui/kit/export_rows.h"
 #include "ui/kit/icons.h"
@@ -319,6 +320,7 @@ void FinancePage::buildResult(QWidget* parent) {
     m_table = new QTableView(m_list);
     m_table->setObjectName(QStringLiteral("finance-table"));
     m_table->setModel(m_sorted);
+    followCurrentRow(m_table);
     styleTable(m_table);
     // The keyboard scrolls the rows; the print column's buttons are reached by Tab.
     m_table->setFocusPolicy(Qt::StrongFocus);
@@ -352,6 +354,7 @@ void FinancePage::buildResult(QWidget* parent) {
     m_printView = new QTableView(printBox);
     m_printView->setObjectName(QStringLiteral("finance-print-column"));
     m_printView->setModel(m_sorted);
+    followCurrentRow(m_printView);
     styleTable(m_printView);
     for (int c = 0; c < m_model->printColumn(); ++c) {
         m_printView->setColumnHidden(c, true);

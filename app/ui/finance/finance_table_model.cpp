@@ -3,6 +3,7 @@
 #include "core/finance/current_account_rows.h"
 #include "core/finance/finance_texts.h"
 #include "core/i18n/money.h"
+#include "ui/kit/current_row.h"
 #include "ui/kit/plain_label.h"
 
 #include <QFont>
@@ -103,6 +104,7 @@ QVariant FinanceTableModel::data(const QModelIndex& index, int role) const {
         case PrintableRole:
             return financeDocumentCanPrint(row);
         case DocumentRole:
+        case RowKeyRole:
             return row.value(finance_field::document);
         case AnswerOrderRole:
             return index.row();

@@ -1,6 +1,7 @@
 #include "ui/kit/navigator.h"
 
 #include "core/platform/task.h"
+#include "ui/kit/first_field.h"
 #include "ui/kit/section_page.h"
 #include "ui/kit/title_bar.h"
 
@@ -13,10 +14,14 @@
 #include <QScopeGuard>
 #include <QStackedLayout>
 #include <QTextEdit>
+#include <utility>
 
 namespace carvela {
 
 namespace {
+
+// The property of a page that keeps where its keyboard was while a page lay over it.
+constexpr char kFocusBelow[] = "carvelaFocusBelow";
 
 // Set while a leave the user confirmed runs: the steps it takes (a page's
 // back arrow that opens another section, say) leave what was discarded.
@@ -37,6 +42,27 @@ bool isTextField(const QWidget* widget) {
 Navigator::Navigator(QWidget* parent) : QWidget(parent), m_stack(new QStackedLayout(this)) {
     setObjectName(QStringLiteral("navigator"));
     m_stack->setContentsMargins(0, 0, 0, 0);
+    qApp->installEventFilter(this);
+}
+
+Navigator::~Navigator() {
+    qApp->removeEventFilter(this);
+}
+
+bool Navigator::eventFilter(QObject* watched, QEvent* event) {
+    // An open drop-down closes on the Escape's shortcut check, before the key
+    // itself is delivered, which then reaches the window as if nothing had
+    // been open: remember whose Escape it was until the key is let go.
+    const bool shortcut = event->type() == QEvent::ShortcutOverride;
+    if ((shortcut || event->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (!shortcut) {
+            m_popupEscape = false;
+        } else if (QApplication::activePopupWidget()) {
+            m_popupEscape = true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Navigator::keyPressEvent(QKeyEvent* event) {
@@ -48,7 +74,9 @@ void Navigator::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    if (QApplication::activePopupWidget() || isTextField(QApplication::focusWidget())) {
+    const bool closedPopup = std::exchange(m_popupEscape, false);
+    if (closedPopup || QApplication::activePopupWidget() ||
+        isTextField(QApplication::focusWidget())) {
         return;
     }
     goBack();
@@ -126,6 +154,11 @@ void Navigator::setRoot(QWidget* root) {
 }
 
 void Navigator::push(QWidget* page) {
+    // Where the keyboard was on the page beneath, to give it back there.
+    QWidget* focused = QApplication::focusWidget();
+    if (QWidget* below = top(); below && focused && below->isAncestorOf(focused)) {
+        below->setProperty(kFocusBelow, QVariant::fromValue(QPointer<QWidget>(focused)));
+    }
     m_stack->addWidget(page);
     m_stack->setCurrentWidget(page);
     emit pagesChanged();
@@ -136,9 +169,23 @@ bool Navigator::pop() {
         return false;
     }
     QWidget* page = m_stack->widget(m_stack->count() - 1);
+    QWidget* focused = QApplication::focusWidget();
+    const bool hadKeyboard = !focused || page->isAncestorOf(focused);
     m_stack->removeWidget(page);
     page->deleteLater();
     m_stack->setCurrentIndex(m_stack->count() - 1);
+    if (hadKeyboard) {
+        // The keyboard goes back to where it was on the page now shown, not to
+        // whatever control the toolkit finds next in the window.
+        QWidget* below = top();
+        const auto back =
+            below ? below->property(kFocusBelow).value<QPointer<QWidget>>() : QPointer<QWidget>();
+        if (back && back->isVisible() && back->isEnabled()) {
+            back->setFocus(Qt::OtherFocusReason);
+        } else {
+            focusFirstField(below);
+        }
+    }
     emit pagesChanged();
     return true;
 }

@@ -24,6 +24,7 @@ class Navigator : public QWidget {
     Q_OBJECT
 public:
     explicit Navigator(QWidget* parent = nullptr);
+    ~Navigator() override;
 
     // Replaces the root screen (and drops every pushed page).
     void setRoot(QWidget* root);
@@ -56,6 +57,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static QCoro::Task<void> askThenLeave(QPointer<Navigator> self, QPointer<QWidget> scope,
@@ -66,6 +68,8 @@ private:
     LeaveQuestion m_question = askToLeave;
     QString m_language = QStringLiteral("PT");
     bool m_asking = false;
+    // The Escape being delivered closed an open popup.
+    bool m_popupEscape = false;
 };
 
 }  // namespace carvela

@@ -36,10 +36,15 @@ Theme makeTheme() {
             "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QDateEdit, QSpinBox {"
             " background: white; border: 1px solid %1; border-radius: %2px; padding: 6px 8px;"
             " min-height: 28px; }"
-            // A styled combo box draws its list's current entry from the
-            // selection colours: name them, or the text takes the highlight's.
-            "QComboBox QAbstractItemView { background: white; color: #1B2633;"
-            " selection-background-color: %6; selection-color: white; }"
+            // A drop-down's list is a plain list under the control, as tall as
+            // its entries: the menu-like popup drew its current entry with the
+            // control's own rule (a blank white box) and could shrink to a row.
+            "QComboBox { combobox-popup: 0; }"
+            "QComboBox QAbstractItemView { background: white; color: %9; border: 1px solid %1;"
+            " outline: 0; selection-background-color: %6; selection-color: white; }"
+            "QComboBox QAbstractItemView::item { min-height: 30px; padding: 0 8px;"
+            " background: white; color: %9; }"
+            "QComboBox QAbstractItemView::item:selected { background: %6; color: white; }"
             "QLabel[role=\"fieldLabel\"] { color: %4; }"
             "QPushButton { min-height: %5px; border-radius: %2px; padding: 0 18px;"
             " border: 1px solid %1; background: white; color: %3; }"
@@ -62,9 +67,12 @@ Theme makeTheme() {
             "QToolButton:focus { border: 2px solid %8; border-radius: 6px; }"
             "QAbstractItemView:focus, QScrollArea:focus { border: 2px solid %8; }"
             "QCheckBox:focus, QRadioButton:focus { border: 2px solid %8; border-radius: 4px; }"
-            "QCalendarWidget QAbstractItemView:focus { border: 2px solid %8; }")
+            "QCalendarWidget QAbstractItemView:focus { border: 2px solid %8; }"
+            // The open list's entry shows where the keyboard is; the list
+            // itself keeps its plain border.
+            "QComboBox QAbstractItemView:focus { border: 1px solid %1; }")
             .arg(border, radius, primary, label, height, theme.secondary.name(),
-                 theme.confirm.name(), theme.focus.name());
+                 theme.confirm.name(), theme.focus.name(), theme.text.name());
     return theme;
 }
 

@@ -9,6 +9,7 @@
 #include "core/notify/notify_watcher.h"
 #include "core/platform/platform.h"
 #include "core/transports/status_texts.h"
+#include "ui/kit/front_window.h"
 
 #include <QAction>
 #include <QIcon>
@@ -137,14 +138,7 @@ void NotifyCentre::raiseWindow() {
     if (!m_window) {
         return;
     }
-    QWidget* top = m_window->window();
-    if (top->isMinimized()) {
-        top->showNormal();
-    } else {
-        top->show();
-    }
-    top->raise();
-    top->activateWindow();
+    bringToFront(m_window);
 }
 
 }  // namespace carvela

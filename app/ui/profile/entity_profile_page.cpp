@@ -4,6 +4,7 @@
 #include "core/i18n/client_texts.h"
 #include "core/platform/task.h"
 #include "core/profile/entity_profile_texts.h"
+#include "ui/kit/current_row.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
@@ -55,6 +56,7 @@ QString colour(const QColor& c) {
 void setUpChangesTable(QTableView* table, ProfileChangesModel* model) {
     table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
     table->setModel(model);
+    followCurrentRow(table);
     table->setTextElideMode(Qt::ElideMiddle);
     table->setWordWrap(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,5 +1,6 @@
 #include "ui/requests/combined_price_list.h"
 #include "ui/kit/accessible.h"
+#include "ui/kit/current_row.h"
 #include "ui/kit/plain_label.h"
 
 #include "core/backoffice/session_view.h"
@@ -173,6 +174,7 @@ CombinedPriceList::CombinedPriceList(Session session,
     m_table->setObjectName(QStringLiteral("prices-table"));
     m_table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
     m_table->setModel(m_model);
+    followCurrentRow(m_table);
     m_table->setItemDelegate(new PriceCellDelegate(m_table));
     m_table->setAlternatingRowColors(true);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -204,6 +206,7 @@ CombinedPriceList::CombinedPriceList(Session session,
     m_cards = new QListView(m_results);
     m_cards->setObjectName(QStringLiteral("prices-cards"));
     m_cards->setModel(m_model);
+    followCurrentRow(m_cards);
     m_cards->setItemDelegate(new PriceCardDelegate(m_cards));
     m_cards->setFrameShape(QFrame::NoFrame);
     m_cards->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

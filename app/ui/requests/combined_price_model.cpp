@@ -1,5 +1,7 @@
 #include "ui/requests/combined_price_model.h"
 
+#include "ui/kit/current_row.h"
+
 namespace carvela {
 
 CombinedPriceModel::CombinedPriceModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -38,6 +40,9 @@ QVariant CombinedPriceModel::data(const QModelIndex& index, int role) const {
     }
     const CombinedPrice& p = priceAt(index.row());
     const int column = index.column();
+    if (role == RowKeyRole) {
+        return p.Combinado;
+    }
     if (role == PriceIndexRole) {
         return m_shown.at(index.row());
     }

@@ -283,6 +283,9 @@ void CustomerRequestForm::arrange() {
         m_destinationColumn->insertWidget(m_destinationColumn->count() - 1, m_guide.box);
     }
     m_guide.box->show();
+    // Tab follows the reading order: the guide after the freights in the
+    // transport row, after the destination's phone under it.
+    QWidget::setTabOrder(wide ? m_freights.input : m_destinationPhone.input, m_guide.input);
 }
 
 RequestTexts CustomerRequestForm::texts() const {

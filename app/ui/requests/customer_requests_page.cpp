@@ -1,5 +1,6 @@
 #include "ui/requests/customer_requests_page.h"
 #include "ui/kit/accessible.h"
+#include "ui/kit/current_row.h"
 #include "ui/kit/plain_label.h"
 
 #include "core/backoffice/client_service.h"
@@ -126,6 +127,7 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     m_table->setObjectName(QStringLiteral("requests-table"));
     m_table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
     m_table->setModel(m_model);
+    followCurrentRow(m_table);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -143,6 +145,7 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     m_cards->setObjectName(QStringLiteral("requests-cards"));
     m_cards->setModel(m_model);
     m_cards->setModelColumn(RequestListModel::Number);
+    followCurrentRow(m_cards);
     m_cards->setItemDelegate(new IndexWidgetDelegate(m_cards, 0));
     m_cards->setSpacing(4);  // 8 between cards
     m_cards->setResizeMode(QListView::Adjust);

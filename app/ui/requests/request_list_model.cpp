@@ -5,6 +5,7 @@
 #include "core/i18n/client_texts.h"
 #include "core/requests/request_list.h"
 #include "ui/kit/country_label.h"
+#include "ui/kit/current_row.h"
 
 #include <QFile>
 #include <QIcon>
@@ -49,6 +50,9 @@ QVariant RequestListModel::data(const QModelIndex& index, int role) const {
     const Row& row = rowAt(index.row());
     const int column = index.column();
     const bool place = column == Origin || column == Destination;
+    if (role == RowKeyRole) {
+        return row.value(QStringLiteral("Pedido"));
+    }
     if (role == CountryRole || (role == Qt::DecorationRole && !m_drafts)) {
         if (!place || m_drafts) {
             return {};

@@ -2,6 +2,7 @@
 #include "core/backoffice/session_view.h"
 
 #include "core/i18n/languages.h"
+#include "ui/kit/first_field.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/title_bar.h"
@@ -22,6 +23,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace carvela {
@@ -344,7 +346,15 @@ QList<QWidget*> Shell::tabOrder() const {
 
 bool Shell::focusNextPrevChild(bool next) {
     const QList<QWidget*> order = tabOrder();
-    const qsizetype at = order.indexOf(QApplication::focusWidget());
+    QWidget* focused = QApplication::focusWidget();
+    const qsizetype at = order.indexOf(focused);
+    if (at < 0 && focused && m_page && m_page->isAncestorOf(focused) && !focused->isVisible()) {
+        // The control with the keyboard is going (a form closed after its
+        // save, a card of a list read again): the keyboard stays in the page,
+        // on its first field or list once the page has settled.
+        keepKeyboardInPage();
+        return true;
+    }
     if (at < 0) {
         return ShellBase::focusNextPrevChild(next);
     }
@@ -353,17 +363,15 @@ bool Shell::focusNextPrevChild(bool next) {
     return true;
 }
 
-void Shell::focusFirstControl(QWidget* page) {
-    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-        if (!page->isAncestorOf(w)) {
-            break;
+void Shell::keepKeyboardInPage() {
+    focusFirstField(m_page);
+    QTimer::singleShot(0, this, [self = QPointer<Shell>(this)] {
+        QWidget* focused = QApplication::focusWidget();
+        if (self && self->m_page && (!focused || self->m_page->isAncestorOf(focused)) &&
+            !isFieldOrList(focused)) {
+            focusFirstField(self->m_page);
         }
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled()) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    page->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 QString Shell::pageKey(Section section) const {
@@ -397,6 +405,9 @@ void Shell::refresh() {
         // with it, else it goes to the new page's first control.
         QPointer<QWidget> focused = QApplication::focusWidget();
         const bool hadKeyboard = old && old->isAncestorOf(focused);
+        // Another page: the keyboard goes with it when it was anywhere in the
+        // Shell (the side menu that opened it, say), never left behind.
+        const bool keyboardHere = old && (!focused || isAncestorOf(focused));
         if (key == QLatin1String("menu")) {
             m_mobileMenu = new MobileMenu(
                 code, [this](Section section) { open(section); }, [this] { logout(); });
@@ -437,9 +448,9 @@ void Shell::refresh() {
         }
         if (hadKeyboard && focused && m_page->isAncestorOf(focused)) {
             focused->setFocus(Qt::OtherFocusReason);
-        } else if (hadKeyboard) {
-            // The keyboard stays in the page area: the new page's first control.
-            focusFirstControl(m_page);
+        } else if (keyboardHere) {
+            // The keyboard goes to the new page: its first field or list.
+            keepKeyboardInPage();
         }
     } else if (m_mobileMenu && m_page && key == QLatin1String("menu")) {
         m_mobileMenu->setLanguage(code);

@@ -89,7 +89,9 @@ private:
     void bindKeys();
     // The widgets Tab visits, in reading order.
     QList<QWidget*> tabOrder() const;
-    static void focusFirstControl(QWidget* page);
+    // The page's first field or list takes the keyboard, now and again once
+    // what the page builds on this turn is there.
+    void keepKeyboardInPage();
     QString pageKey(Section section) const;
 
     ShellArgs m_args;

@@ -4,6 +4,7 @@
 #include "core/i18n/access_texts.h"
 #include "core/i18n/app_formats.h"
 #include "ui/kit/accessible.h"
+#include "ui/kit/current_row.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
@@ -413,6 +414,7 @@ void TransportDetailPage::showFiles() {
         m_sheetList = new QListView(m_sheet);
         m_sheetList->setObjectName(QStringLiteral("attachment-list"));
         m_sheetList->setModel(m_sheetModel);
+        followCurrentRow(m_sheetList);
         m_sheetList->setItemDelegate(new AttachmentDelegate(m_sheetList));
         m_sheetList->setFrameShape(QFrame::NoFrame);
         m_sheetList->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -2,6 +2,7 @@
 #include "core/i18n/access_texts.h"
 #include "ui/kit/accessible.h"
 #include "ui/kit/column_widths.h"
+#include "ui/kit/current_row.h"
 #include "ui/kit/export_rows.h"
 #include "ui/kit/localize.h"
 #include "ui/kit/plain_label.h"
@@ -106,6 +107,7 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     m_table->setObjectName(QStringLiteral("history-table"));
     m_table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
     m_table->setModel(m_model);
+    followCurrentRow(m_table);
     m_table->setItemDelegate(new TransportCellDelegate(m_table));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -131,6 +133,7 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     m_cards = new QListView(m_list);
     m_cards->setObjectName(QStringLiteral("history-cards"));
     m_cards->setModel(m_model);
+    followCurrentRow(m_cards);
     m_cards->setItemDelegate(new TransportCardDelegate(m_model, m_cards));
     m_cards->setUniformItemSizes(true);
     m_cards->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -2,6 +2,7 @@
 
 #include "core/i18n/app_formats.h"
 #include "core/i18n/client_texts.h"
+#include "ui/kit/current_row.h"
 #include "ui/kit/icons.h"
 
 namespace carvela {
@@ -54,6 +55,8 @@ QVariant TransportTableModel::data(const QModelIndex& index, int role) const {
     }
     const Row& row = rowAt(index.row());
     switch (role) {
+        case RowKeyRole:
+            return row.value(QStringLiteral("Agenda"));
         case Qt::DisplayRole:
             switch (index.column()) {
                 case Transport:

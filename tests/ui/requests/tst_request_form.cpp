@@ -5,6 +5,7 @@
 #include "ui/requests/customer_request_form.h"
 #include "ui/requests/request_dialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -335,6 +336,44 @@ private slots:
         QTRY_VERIFY(narrow.form->sideBySide());
         QTRY_VERIFY(!below(narrow));
         QCOMPARE(narrow.input("request-guide")->text(), QStringLiteral("kept"));
+    }
+
+    // Tab goes through the fields in the order they read, in either layout and
+    // after the layout changed under the form.
+    void tabFollowsTheReadingOrder_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("resizedTo");
+        QTest::addColumn<QStringList>("order");
+        const QStringList places{"request-origin-name", "request-origin-phone", "request-date",
+                                 "request-destination-name", "request-destination-phone"};
+        const QStringList wide = places + QStringList{"request-quantity", "request-freights",
+                                                      "request-guide", "request-draft"};
+        const QStringList narrow = places + QStringList{"request-guide", "request-quantity",
+                                                        "request-freights", "request-draft"};
+        QTest::newRow("wide") << 900 << 0 << wide;
+        QTest::newRow("narrow") << 500 << 0 << narrow;
+        QTest::newRow("narrow, then wide") << 500 << 900 << wide;
+        QTest::newRow("wide, then narrow") << 900 << 500 << narrow;
+    }
+
+    void tabFollowsTheReadingOrder() {
+        QFETCH(int, width);
+        QFETCH(int, resizedTo);
+        QFETCH(QStringList, order);
+        Fixture f(std::nullopt, width);
+        if (resizedTo > 0) {
+            f.form->resize(resizedTo, 800);
+        }
+        QTRY_COMPARE(f.form->sideBySide(), (resizedTo > 0 ? resizedTo : width) >= 650);
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.input("request-origin-name")->setFocus(Qt::OtherFocusReason);
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        while (visited.size() < order.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, order);
     }
 
     void chosenDateIsSent() {

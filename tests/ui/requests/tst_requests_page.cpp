@@ -2,6 +2,7 @@
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
+#include "ui/kit/theme.h"
 #include "ui/requests/customer_request_form.h"
 #include "ui/requests/customer_requests_page.h"
 #include "ui/requests/draft_view.h"
@@ -10,12 +11,14 @@
 #include "ui/transports/transport_detail_page.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -160,6 +163,49 @@ private slots:
                 QVERIFY(label->textFormat() == Qt::PlainText || !label->text().contains("<i>"));
             }
         }
+    }
+
+    // The table selects nothing, so the keyboard's row needs a mark of its own:
+    // a ring while the table has the keyboard. A new read keeps the request
+    // the keyboard was on, wherever it now stands.
+    void theKeyboardsRowIsShownAndKeptAcrossAReload() {
+        Fixture f(false, 1000);
+        f.page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
+        auto* table = f.page->findChild<QTableView*>("requests-table");
+        QVERIFY(f.page->showsTable());
+        const auto ring = [table](int row) {
+            const QImage image = table->grab().toImage();
+            QRect area = table->visualRect(table->model()->index(row, 0)) |
+                         table->visualRect(table->model()->index(row, RequestListModel::Number));
+            area.setLeft(0);
+            area.setRight(table->viewport()->width() - 1);
+            area.translate(table->viewport()->mapTo(table, QPoint(0, 0)));
+            const QColor focus = transportTheme().focus;
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    count += QColor::fromRgb(image.pixel(x, y)) == focus ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        f.page->findChild<QLineEdit*>("requests-search")->setFocus(Qt::MouseFocusReason);
+        for (int i = 0; i < 30 && !table->hasFocus() && QApplication::focusWidget(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QVERIFY(table->hasFocus());
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->currentIndex().row(), 1);
+        QTRY_VERIFY(ring(1) > 40);
+        QCOMPARE(ring(0), 0);
+
+        std::reverse(f.world->requests.begin(), f.world->requests.end());
+        f.page->reloadPage();
+        QTRY_COMPARE(f.page->readState(), ReadState::Done);
+        QCOMPARE(f.numbers(), QStringList({"5104", "5103"}));
+        QCOMPARE(table->currentIndex().row(), 0);
+        QTRY_VERIFY(ring(0) > 40);
     }
 
     void cancellingADraft() {

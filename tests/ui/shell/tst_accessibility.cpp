@@ -246,7 +246,8 @@ private slots:
                  QStringList({"back", "settings-save", "settings-profile", "settings-language"}));
         app->navigator()->pop();
 
-        // The request form: the origin, the destination, the transport, the actions.
+        // The request form: the origin, the destination, the transport (the
+        // guide beside the freights at this width), the actions.
         shell->open(Section::Request);
         auto* body = shell->currentPage()->findChild<RequestPaneBody*>();
         QVERIFY(body);
@@ -256,7 +257,7 @@ private slots:
         QCOMPARE(names(tabChain(app.get(), body->form())),
                  QStringList({"request-origin-name", "request-origin-phone", "request-date",
                               "request-destination-name", "request-destination-phone",
-                              "request-guide", "request-quantity", "request-freights",
+                              "request-quantity", "request-freights", "request-guide",
                               "request-draft", "request-confirm"}));
     }
 

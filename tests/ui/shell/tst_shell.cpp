@@ -1,6 +1,7 @@
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
+#include "ui/kit/first_field.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/unsent_input.h"
 #include "ui/root/app.h"
@@ -247,6 +248,63 @@ private slots:
         QTest::mouseClick(shell->tabletShell()->findChild<MenuRow*>("menu-logout"), Qt::LeftButton);
         QCOMPARE(m_logouts, 1);
         QCOMPARE(asked.size(), 6);
+    }
+
+    // Escape on an open drop-down closes its list and nothing more: the page,
+    // its filters and the keyboard stay. The keys go to the window, as the
+    // desktop sends them, not to a chosen widget.
+    void escapeOnAnOpenListClosesOnlyTheList() {
+        Shell* shell = make(1200);
+        shell->open(Section::Assistant);
+        QWidget* page = shell->currentPage();
+        auto* status = page->findChild<QComboBox*>("tessel-model");
+        QVERIFY(status && status->count() >= 2);
+        status->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_navigator->windowHandle(), Qt::Key_Down);
+        const int chosen = status->currentIndex();
+        QTest::keyClick(m_navigator->windowHandle(), Qt::Key_F4);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(m_navigator->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTest::qWait(50);
+        QCOMPARE(shell->state().section, Section::Assistant);
+        QCOMPARE(shell->currentPage(), page);
+        QCOMPARE(status->currentIndex(), chosen);
+        QTRY_VERIFY(status->hasFocus());
+        // With the list closed, Escape goes back as the page's arrow does.
+        QTest::keyClick(m_navigator->windowHandle(), Qt::Key_Escape);
+        QTRY_COMPARE(shell->state().section, Section::Menu);
+    }
+
+    // The keyboard stays in the page: a page opened from the side menu takes
+    // it, a page closed after its save gives it back where it was, and a
+    // control that goes away leaves it on the page's first field or list.
+    void theKeyboardStaysInThePage() {
+        Shell* shell = make(1200);
+        QWindow* window = m_navigator->windowHandle();
+        auto* entry = shell->tabletShell()->findChild<MenuRow*>("menu-ai");
+        entry->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Space);
+        QTRY_COMPARE(shell->state().section, Section::Assistant);
+        QWidget* page = shell->currentPage();
+        QTRY_VERIFY2(page->isAncestorOf(QApplication::focusWidget()),
+                     qPrintable(QApplication::focusWidget()->objectName()));
+        QVERIFY(isFieldOrList(QApplication::focusWidget()));
+
+        auto* question = page->findChild<QPlainTextEdit*>("tessel-question");
+        question->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
+        QTRY_VERIFY(qobject_cast<SettingsPage*>(m_navigator->top()));
+        m_navigator->top()->findChild<QPushButton*>("settings-save")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Space);
+        QTRY_COMPARE(m_navigator->depth(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), question);
+
+        auto* model = page->findChild<QComboBox*>("tessel-model");
+        model->setFocus(Qt::TabFocusReason);
+        model->hide();
+        QTRY_VERIFY(page->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(isFieldOrList(QApplication::focusWidget()));
     }
 
     void escapeInADialogStaysInTheDialog() {

@@ -1,0 +1,131 @@
+#include "support/test_main.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/theme.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QHash>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace tst_drop_downs {
+
+using namespace carvela;
+
+namespace {
+
+// The colour most of an area is painted in.
+QRgb mostOf(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    QRgb most = 0;
+    int best = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > best) {
+            best = it.value();
+            most = it.key();
+        }
+    }
+    return most;
+}
+
+// Pixels that stand out from the area's own colour: the entry's text.
+int inkIn(const QImage& image, const QRect& area) {
+    const QColor background = QColor::fromRgb(mostOf(image, area));
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = QColor::fromRgb(image.pixel(x, y));
+            const int distance = qAbs(c.red() - background.red()) +
+                                 qAbs(c.green() - background.green()) +
+                                 qAbs(c.blue() - background.blue());
+            if (distance > 150) {
+                ++ink;
+            }
+        }
+    }
+    return ink;
+}
+
+}  // namespace
+
+// The theme's drop-downs, opened as the user opens them: every entry in
+// sight with its text, the current one marked and still readable.
+class TestDropDowns : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { applyTheme(*qApp); }
+
+    void theOpenListShowsEveryEntry_data() {
+        QTest::addColumn<bool>("icons");
+        QTest::addColumn<bool>("nearTheFoot");
+        QTest::newRow("plain entries") << false << false;
+        QTest::newRow("entries with icons") << true << false;
+        QTest::newRow("near the window's foot") << false << true;
+    }
+
+    void theOpenListShowsEveryEntry() {
+        QFETCH(bool, icons);
+        QFETCH(bool, nearTheFoot);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        if (nearTheFoot) {
+            column->addStretch();
+        }
+        auto* box = new QComboBox(&window);
+        const QStringList entries{"Todos",     "Em curso", "Finalizado",
+                                  "Cancelado", "Pendente", "Anulado"};
+        for (const QString& entry : entries) {
+            if (icons) {
+                box->addItem(lineIcon(LineIcon::Globe), entry);
+            } else {
+                box->addItem(entry);
+            }
+        }
+        box->setCurrentIndex(2);
+        column->addWidget(box);
+        if (!nearTheFoot) {
+            column->addStretch();
+        }
+        window.resize(480, 360);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(box, Qt::Key_F4);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QAbstractItemView* view = box->view();
+        QTRY_VERIFY(view->isVisible());
+        QTest::qWait(20);
+        const QImage shown = view->viewport()->grab().toImage();
+        const QRect inside = view->viewport()->rect();
+        QRgb otherBackground = 0;
+        for (int row = 0; row < entries.size(); ++row) {
+            const QRect entry = view->visualRect(box->model()->index(row, 0));
+            QVERIFY2(inside.contains(entry), qPrintable(entries.at(row) + " is out of sight"));
+            QVERIFY2(entry.height() >= box->fontMetrics().height() + 4,
+                     qPrintable(entries.at(row) + " is cramped"));
+            const QRect text = entry.adjusted(3, 3, -3, -3);
+            QVERIFY2(inkIn(shown, text) > 20, qPrintable(entries.at(row) + " shows no text"));
+            if (row == 0) {
+                otherBackground = mostOf(shown, text);
+            }
+        }
+        const QRect current = view->visualRect(box->model()->index(2, 0)).adjusted(3, 3, -3, -3);
+        QVERIFY2(mostOf(shown, current) != otherBackground, "the current entry is not marked");
+
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(box->currentIndex(), 2);
+    }
+};
+
+CARVELA_TEST_MAIN(TestDropDowns)
+}  // namespace tst_drop_downs
+#include "tst_drop_downs.moc"
