@@ -3,6 +3,7 @@
 #include "desktop_theme.h"
 
 #ifndef _WIN32
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -315,6 +316,12 @@ void Win32Window::bringToFront() {
     }
     m_window->raise();
     m_window->activateWindow();
+    // A dialog that waits for an answer stays above the window and keeps the
+    // keyboard; without a window manager nothing else would put it back on top.
+    if (QWidget* waiting = QApplication::activeModalWidget()) {
+        waiting->raise();
+        waiting->activateWindow();
+    }
 }
 
 void Win32Window::setChildContent(QWidget* content) {
