@@ -21,18 +21,15 @@ constexpr int kColumns = 5;
 const QDate kFirstDay(1900, 3, 1);  // from here on, day numbers need no leap-year fix
 const QDate kDayZero(1899, 12, 30);
 
-// What a cell's text reads back as: XML has no place for most control
-// characters, and a carriage return reads as a line feed.
+// What a cell's text reads back as: the writer leaves out the control
+// characters a workbook cannot hold; a carriage return is kept (escaped).
 QString readBack(const QString& text) {
     QString kept = text;
     kept.removeIf([](QChar c) {
         const char16_t u = c.unicode();
         return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF;
     });
-    kept = QString::fromUtf8(kept.toUtf8());  // a lone surrogate becomes U+FFFD
-    kept.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    kept.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return kept;
+    return QString::fromUtf8(kept.toUtf8());  // a lone surrogate becomes U+FFFD
 }
 
 mpz_class number(const QByteArray& part) {
