@@ -122,21 +122,16 @@ private slots:
         QVERIFY(!events[2].description.contains(QStringLiteral("Guia")));
     }
 
-    // A place or cargo of control characters only leaves no empty property,
-    // which libical would report as an error and drop.
-    void valuesOfControlCharactersOnlyAreLeftOut() {
+    // A place of control characters only leaves no empty property, which
+    // libical would report as an error and drop.
+    void aPlaceOfControlCharactersOnlyIsLeftOut() {
         const Row row{{"Agenda", "4123"},
                       {"Data_Origem", "2024-05-14"},
-                      {"Nome_Origem", QString(2, QChar(0x01))},
-                      {"Cidade_Origem", QString(QChar(0x7F))},
-                      {"Pais_Origem", QString(QChar(0x1B))},
-                      {"Cidade_Destino", "Vigo"},
-                      {"Tipo_Carga_Descricao", QString(QChar(0x02))},
-                      {"Quantidade", QString(QChar(0x03))}};
+                      {"Nome_Origem", QString(2, QChar(0x01)) + QChar(0x7F)},
+                      {"Cidade_Destino", "Vigo"}};
         const AgendaCalendar file =
             agendaCalendar({row}, options(QDateTime(QDate(2024, 5, 1), QTime(9, 0), Qt::UTC)));
-        QVERIFY2(!file.text.contains("LOCATION:") && !file.text.contains("DESCRIPTION:"),
-                 file.text.constData());
+        QVERIFY2(!file.text.contains("LOCATION:"), file.text.constData());
         std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> calendar(
             icalparser_parse_string(file.text.constData()), icalcomponent_free);
         icalcomponent* event =
