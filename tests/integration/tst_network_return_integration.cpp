@@ -63,7 +63,7 @@ private slots:
         // The network goes away for longer than the limit of a read.
         HttpClient::setDefaultLimit(1500ms);
         QVERIFY(m_server->fault(
-            QStringLiteral(R"({"path":"/service.asmx","kind":"%1","delayMs":6000,"count":-1})")
+            QStringLiteral(R"({"path":"/service.asmx","kind":"%1","delayMs":30000,"count":-1})")
                 .arg(kind)
                 .toUtf8()));
         QElapsedTimer clock;
