@@ -401,8 +401,8 @@ private slots:
     // "9" before "10"; amounts that do not read go after every amount.
     void amountsSortByValue() {
         World world;
-        world.rows = {row("1", "5x", ""),  row("2", "10", ""),    row("3", "9", ""),
-                      row("4", "-5", ""),  row("5", "100,5", ""), row("6", "-20", ""),
+        world.rows = {row("1", "5x", ""),   row("2", "10", ""),    row("3", "9", ""),
+                      row("4", "-5", ""),   row("5", "100,5", ""), row("6", "-20", ""),
                       row("7", "0,75", ""), row("8", "1x", "")};
         FinancePage page(context(session()), false, world.seams());
         page.resize(1100, 700);
