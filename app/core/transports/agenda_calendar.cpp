@@ -231,14 +231,15 @@ AgendaCalendar agendaCalendar(const QList<Row>& rows, const AgendaCalendarOption
             append(out, QStringLiteral("DTEND;VALUE=DATE:") + dateValue(last.addDays(1)));
         }
         append(out, QStringLiteral("SUMMARY:") + calendarText(summary(row)));
-        // A value of control characters only escapes to nothing: a property
-        // without a value is an error to readers (libical drops it, and says so).
+        // A value of control characters and blanks only escapes to nothing a
+        // reader keeps: a property without a value is an error to readers
+        // (libical trims the blanks, then drops the property and says so).
         if (const QString where = calendarText(place(row, QStringLiteral("Origem")));
-            !where.isEmpty()) {
+            !where.trimmed().isEmpty()) {
             append(out, QStringLiteral("LOCATION:") + where);
         }
         if (const QString text = calendarText(description(row, captions, statuses));
-            !text.isEmpty()) {
+            !text.trimmed().isEmpty()) {
             append(out, QStringLiteral("DESCRIPTION:") + text);
         }
         append(out, QStringLiteral("TRANSP:TRANSPARENT"));

@@ -122,12 +122,12 @@ private slots:
         QVERIFY(!events[2].description.contains(QStringLiteral("Guia")));
     }
 
-    // A place of control characters only leaves no empty property, which
-    // libical would report as an error and drop.
+    // A place of control characters and blanks only leaves no empty
+    // property, which libical would report as an error and drop.
     void aPlaceOfControlCharactersOnlyIsLeftOut() {
         const Row row{{"Agenda", "4123"},
                       {"Data_Origem", "2024-05-14"},
-                      {"Nome_Origem", QString(2, QChar(0x01)) + QChar(0x7F)},
+                      {"Nome_Origem", QString(QChar(0x01)) + "\t" + QChar(0x7F)},
                       {"Cidade_Destino", "Vigo"}};
         const AgendaCalendar file =
             agendaCalendar({row}, options(QDateTime(QDate(2024, 5, 1), QTime(9, 0), Qt::UTC)));
