@@ -14,10 +14,25 @@
 
 namespace carvela::test {
 
-Backoffice::Backoffice(QStringList extraArguments) : m_process(std::make_unique<QProcess>()) {
+Backoffice::Backoffice(QStringList extraArguments) : m_arguments(std::move(extraArguments)) {
+    start(0);
+}
+
+bool Backoffice::restart() {
+    const int port = m_base.port();
+    stop();
+    m_base = QUrl();
+    m_controlToken.clear();
+    m_error.clear();
+    start(port);  // the same address and certificates: the app keeps its endpoint
+    return isRunning();
+}
+
+void Backoffice::start(int port) {
+    m_process = std::make_unique<QProcess>();
     m_process->setProgram(QStringLiteral(CARVELA_BACKOFFICE_PATH));
-    m_process->setArguments(QStringList{"--port", "0", "--data-dir", m_data.path()} +
-                            extraArguments);
+    m_process->setArguments(
+        QStringList{"--port", QString::number(port), "--data-dir", m_data.path()} + m_arguments);
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->start();
     if (!m_process->waitForStarted(30000)) {
@@ -56,15 +71,19 @@ Backoffice::Backoffice(QStringList extraArguments) : m_process(std::make_unique<
     ApiEndpoint::current().set(service);
 }
 
-Backoffice::~Backoffice() {
-    ApiEndpoint::overrideFixedEndpoints(QUrl(), QUrl());
-    if (m_process->state() == QProcess::Running) {
+void Backoffice::stop() {
+    if (m_process && m_process->state() == QProcess::Running) {
         m_process->terminate();
         if (!m_process->waitForFinished(10000)) {
             m_process->kill();
             m_process->waitForFinished(5000);
         }
     }
+}
+
+Backoffice::~Backoffice() {
+    ApiEndpoint::overrideFixedEndpoints(QUrl(), QUrl());
+    stop();
 }
 
 QUrl Backoffice::url(const QString& path) const {

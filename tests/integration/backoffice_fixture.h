@@ -16,6 +16,9 @@ public:
     ~Backoffice();
 
     bool isRunning() const { return m_base.isValid(); }
+    // Stops the server and starts it again on the same port with the same
+    // certificates: its sessions, armed faults and changed data are gone.
+    bool restart();
     QString error() const { return m_error; }
     // https://127.0.0.1:PORT
     const QUrl& base() const { return m_base; }
@@ -49,9 +52,12 @@ public:
     qint64 peakMemoryKiB() const;
 
 private:
+    void start(int port);
+    void stop();
     bool control(const QString& path, const QByteArray& json);
     QByteArray get(const QString& pathAndQuery);
 
+    QStringList m_arguments;
     QTemporaryDir m_data;
     std::unique_ptr<QProcess> m_process;
     QUrl m_base;

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <stdexcept>
 
@@ -47,6 +48,22 @@ std::pair<int, int> cellPosition(QStringView ref) {
     return {ref.mid(i).toInt() - 1, column - 1};
 }
 
+// A cell text's "_xHHHH_" stands for the character HHHH (how a workbook keeps
+// characters XML cannot, and "_x005F_" for an underscore that would start one).
+QString unescaped(const QString& text) {
+    static const QRegularExpression escape(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    QString out;
+    qsizetype at = 0;
+    for (auto it = escape.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        out += QStringView(text).mid(at, match.capturedStart() - at);
+        out += QChar(char16_t(match.captured(1).toUShort(nullptr, 16)));
+        at = match.capturedEnd();
+    }
+    out += QStringView(text).mid(at);
+    return out;
+}
+
 QString readText(QXmlStreamReader& xml, QStringView end) {
     QString text;
     while (!xml.atEnd()) {
@@ -57,7 +74,7 @@ QString readText(QXmlStreamReader& xml, QStringView end) {
             break;
         }
     }
-    return text;
+    return unescaped(text);
 }
 
 }  // namespace

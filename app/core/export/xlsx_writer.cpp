@@ -5,6 +5,7 @@
 #include <locale.h>
 #include <QDir>
 #include <QLibrary>
+#include <QRegularExpression>
 #include <charconv>
 #include <clocale>
 #include <memory>
@@ -142,6 +143,11 @@ QByteArray cellUtf8(QString text) {
             text.chop(1);
         }
     }
+    // A workbook reads "_xHHHH_" as the character HHHH (the library writes
+    // control characters so): a text that holds one as it is keeps it with
+    // its underscore escaped, "_x005F_".
+    static const QRegularExpression escapeLike(QStringLiteral("_(?=x[0-9A-Fa-f]{4}_)"));
+    text.replace(escapeLike, QStringLiteral("_x005F_"));
     return text.toUtf8();
 }
 

@@ -190,11 +190,7 @@ QCoro::Task<void> NotifyWatcher::look() {
     QList<WatchEvent> events;
     if (m_primed) {
         events = watchEvents(m_snapshot, snapshot, transports, requests, documents);
-        // Documents not read this time keep what the last read saw.
-        if (!snapshot.documentsRead && m_snapshot.documentsRead) {
-            snapshot.documents = m_snapshot.documents;
-            snapshot.documentsRead = true;
-        }
+        keepUnread(snapshot, m_snapshot);
     }
     m_snapshot = std::move(snapshot);
     m_primed = true;

@@ -148,6 +148,27 @@ QList<WatchEvent> watchEvents(const WatchSnapshot& before, const WatchSnapshot& 
     return events;
 }
 
+void keepUnread(WatchSnapshot& after, const WatchSnapshot& before) {
+    for (auto it = before.transports.cbegin();
+         it != before.transports.cend() && after.transports.size() < kWatchedItemLimit; ++it) {
+        if (!after.transports.contains(it.key())) {
+            after.transports.insert(it.key(), it.value());
+        }
+    }
+    if (!before.documentsRead) {
+        return;
+    }
+    if (!after.documentsRead) {
+        after.documents = before.documents;
+        after.documentsRead = true;
+        return;
+    }
+    for (auto it = before.documents.cbegin();
+         it != before.documents.cend() && after.documents.size() < kWatchedItemLimit; ++it) {
+        after.documents.insert(it.key(), true);
+    }
+}
+
 WatchNotice watchNotice(const WatchEvent& event, const QString& language,
                         const StatusCaption& caption) {
     const NotifyTexts texts(language);

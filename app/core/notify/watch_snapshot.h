@@ -50,6 +50,13 @@ QList<WatchEvent> watchEvents(const WatchSnapshot& before, const WatchSnapshot& 
                               const QList<Row>& transports, const QList<Row>& requests,
                               const std::optional<QList<Row>>& documents);
 
+// What a look did not read stays as the looks before saw it: a transport
+// that left the agenda's period or a document the look did not read, or no
+// longer read because the day moved (a clock set back or forward), is known
+// when it comes back, so that its return is no news and a change meanwhile
+// is. At most kWatchedItemLimit of each kind; what this look read comes first.
+void keepUnread(WatchSnapshot& after, const WatchSnapshot& before);
+
 // The notice of an event in a language (the Session's Lingua). The status
 // caption comes from the caller, who knows the status vocabulary.
 struct WatchNotice {

@@ -233,11 +233,16 @@ AgendaCalendar agendaCalendar(const QList<Row>& rows, const AgendaCalendarOption
             append(out, QStringLiteral("DTEND;VALUE=DATE:") + dateValue(last.addDays(1)));
         }
         append(out, QStringLiteral("SUMMARY:") + calendarText(summary(row)));
-        if (const QString where = place(row, QStringLiteral("Origem")); !where.isEmpty()) {
-            append(out, QStringLiteral("LOCATION:") + calendarText(where));
+        // A value of control characters and blanks only escapes to nothing a
+        // reader keeps: a property without a value is an error to readers
+        // (libical trims the blanks, then drops the property and says so).
+        if (const QString where = calendarText(place(row, QStringLiteral("Origem")));
+            !where.trimmed().isEmpty()) {
+            append(out, QStringLiteral("LOCATION:") + where);
         }
-        if (const QString text = description(row, captions, statuses, formats); !text.isEmpty()) {
-            append(out, QStringLiteral("DESCRIPTION:") + calendarText(text));
+        if (const QString text = calendarText(description(row, captions, statuses, formats));
+            !text.trimmed().isEmpty()) {
+            append(out, QStringLiteral("DESCRIPTION:") + text);
         }
         append(out, QStringLiteral("TRANSP:TRANSPARENT"));
         append(out, QStringLiteral("END:VEVENT"));

@@ -10,6 +10,18 @@
 
 namespace carvela {
 
+namespace {
+
+std::optional<MoneyValue> readableMoney(const QString& text) {
+    try {
+        return readMoney(text);
+    } catch (const MoneyFormatFailure&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 FinanceTableModel::FinanceTableModel(bool debt, QObject* parent)
     : QAbstractTableModel(parent), m_debt(debt), m_columns(financeColumns(debt)) {}
 
@@ -65,10 +77,16 @@ bool FinanceTableModel::lessThan(int left, int right, int column) const {
     const QString a = m_rows.at(left).value(spec.field);
     const QString b = m_rows.at(right).value(spec.field);
     if (spec.kind == FinanceColumn::Kind::Amount) {
-        try {
-            return readMoney(a) < readMoney(b);
-        } catch (const MoneyFormatFailure&) {
-            // Unreadable amounts sort as texts.
+        // Amounts by value; one that does not read goes after every amount
+        // (a mix of value and text comparisons would not be an order at all),
+        // and two of them compare as texts.
+        const std::optional<MoneyValue> x = readableMoney(a);
+        const std::optional<MoneyValue> y = readableMoney(b);
+        if (x && y) {
+            return *x < *y;
+        }
+        if (x || y) {
+            return bool(x);
         }
     }
     if (spec.kind == FinanceColumn::Kind::Date) {

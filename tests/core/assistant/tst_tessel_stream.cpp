@@ -221,6 +221,66 @@ private slots:
         QCOMPARE(m_server->requestCount(), 1);
     }
 
+    // The wait is for each next complete line: a long answer whose lines keep
+    // coming never times out, however long it takes in all; bytes that keep
+    // dripping without ever ending a line do.
+    void theLineWaitRestartsOnlyWithACompleteLine() {
+        TesselLimits limits = shortLimits();
+        limits.line = 800ms;
+        QList<Piece> steady;
+        for (int i = 0; i < 8; ++i) {  // 1.6 s in all, a line every 200 ms
+            steady.append({200, "{\"fim\":0,\"resposta\":\"" + QByteArray::number(i) + "\"}\n"});
+        }
+        steady.append({200, "{\"resposta\":\"done\"}\n"});
+        m_server->enqueue(ScriptedAnswer::stream(steady));
+        TesselService s(std::shared_ptr<HttpClient>(), limits);
+        const Outcome steadyOutcome = ask(s);
+        QCOMPARE(steadyOutcome.failure, QString());
+        QCOMPARE(steadyOutcome.progress.size(), 8);
+        QCOMPARE(steadyOutcome.answer->text, QStringLiteral("done"));
+
+        QList<Piece> drip{{0, "{\"fim\":0,\"resposta\":\"A\"}\n"}};
+        for (int i = 0; i < 20; ++i) {  // 3 s of three bytes every 150 ms, no line end
+            drip.append({150, "xyz"});
+        }
+        drip.append({0, "\n{\"resposta\":\"late\"}\n"});
+        m_server->enqueue(ScriptedAnswer::stream(drip));
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome dripped = ask(s);
+        QCOMPARE(dripped.failure, TesselService::timeoutText());
+        QCOMPARE(dripped.progress, QStringList{"A"});
+        QVERIFY2(clock.elapsed() < 2800, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // A question on a closed service or with its stop already pulled fails
+    // at once, and nothing reaches the server.
+    void aQuestionOnAClosedOrCancelledStreamIsNeverSent_data() {
+        QTest::addColumn<bool>("closeService");
+        QTest::newRow("service closed") << true;
+        QTest::newRow("stop cancelled") << false;
+    }
+    void aQuestionOnAClosedOrCancelledStreamIsNeverSent() {
+        QFETCH(bool, closeService);
+        m_server->setFallback(lines("{\"resposta\":\"C\"}\n"));
+        auto s = service();
+        auto stop = std::make_shared<Cancellation>();
+        if (closeService) {
+            s->close();
+        } else {
+            stop->cancel();
+        }
+        bool cancelled = false;
+        try {
+            await(s->ask("rapido", "q", session(), {}, stop));
+        } catch (const CancelledFailure&) {
+            cancelled = true;
+        }
+        QVERIFY(cancelled);
+        QTest::qWait(100);
+        QCOMPARE(m_server->requestCount(), 0);
+    }
+
     void refusedConnection() {
         TesselService::overrideEndpoints(
             QUrl(QStringLiteral("http://127.0.0.1:%1/stream").arg(LoopbackServer::closedPort())),

@@ -200,6 +200,25 @@ private slots:
         QCOMPARE(sheet.at(1, 4).format, QStringLiteral("yyyy-mm-dd hh:mm"));
     }
 
+    // A workbook reads "_xHHHH_" as the character HHHH: a text that holds
+    // such a sequence, and a carriage return, read back as typed.
+    void xlsxTextsThatLookEscapedStayAsTyped() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out.xlsx"));
+        TableSnapshot table;
+        table.columns = {{QStringLiteral("Texto"), ColumnKind::Text}};
+        const QStringList texts{"_x0041_", "a_x005F_b", "_X0041_ _x12_ _xZZZZ_", "x\ry",
+                                "__x0041__"};
+        for (const QString& text : texts) {
+            table.rows.push_back({text});
+        }
+        writeXlsx(table, path);
+        const XlsxSheet sheet = XlsxSheet::read(path);
+        for (int r = 0; r < texts.size(); ++r) {
+            QCOMPARE(sheet.at(r + 1, 0).value, texts.at(r));
+        }
+    }
+
     // The workbook library is loaded on first use: one that is missing or not
     // the writer says so, rather than crashing on a function it lacks.
     void xlsxLibraryIsCheckedWhenLoaded_data() {

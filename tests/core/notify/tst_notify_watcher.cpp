@@ -299,6 +299,66 @@ private slots:
         QCOMPARE(titles(m_fake.notifier->shown), QStringList{"Transporte #4120: PT:C"});
     }
 
+    // A laptop that wakes with its clock set back or forward: the watch keeps
+    // its pace (one look per interval, never a burst of looks), tells nothing
+    // twice, and what changed while the clock showed another day is told
+    // once the day is back.
+    void aClockThatJumpsKeepsThePaceAndTellsEachChangeOnce() {
+        struct Dated {
+            QDate date;
+            Row row;
+        };
+        QList<Dated> transports{{QDate(2026, 12, 10), transport("4120", "P", "x")},
+                                {QDate(2026, 12, 20), transport("4121", "P", "x")}};
+        const QList<Dated> documents{{QDate(2026, 12, 1), document("501")},
+                                     {QDate(2026, 12, 12), document("502")}};
+        // The back office answers for the period asked, as the real one does.
+        WatchSources sources;
+        sources.transports = [&transports](Session, QDate start,
+                                           QDate end) -> QCoro::Task<QList<Row>> {
+            QList<Row> rows;
+            for (const Dated& t : transports) {
+                if (t.date >= start && t.date <= end) {
+                    rows << t.row;
+                }
+            }
+            co_return rows;
+        };
+        sources.requests = [](Session) -> QCoro::Task<QList<Row>> { co_return QList<Row>(); };
+        sources.documents = [&documents](Session, QDate day) -> QCoro::Task<QList<Row>> {
+            QList<Row> rows;
+            for (const Dated& d : documents) {
+                if (d.date <= day) {
+                    rows << d.row;
+                }
+            }
+            co_return rows;
+        };
+        QDate today(2026, 12, 15);
+        auto timer = std::make_unique<ManualTimer>();
+        ManualTimer* clock = timer.get();
+        NotifyWatcher watcher(session(), sources, std::move(timer), [&today] { return today; });
+        watcher.setInterval(5);
+        QSignalSpy looked(&watcher, &NotifyWatcher::looked);
+        const auto lookOn = [&](QDate day) {
+            today = day;
+            const qsizetype starts = clock->delays.size();
+            clock->fire();
+            QTRY_VERIFY(!looked.isEmpty());
+            looked.clear();
+            // One start of the timer per look, at the interval.
+            QCOMPARE(clock->delays.size(), starts + 1);
+            QCOMPARE(clock->delays.last(), std::chrono::milliseconds(5min));
+        };
+        lookOn(QDate(2026, 12, 15));  // records
+        lookOn(QDate(2026, 9, 1));    // set back: neither the transports nor the documents
+        transports[0].row = transport("4120", "C", "x");
+        lookOn(QDate(2027, 12, 15));  // set forward a year
+        lookOn(QDate(2026, 12, 15));  // right again
+        lookOn(QDate(2026, 12, 15));
+        QCOMPARE(titles(m_fake.notifier->shown), QStringList{"Transporte #4120: x"});
+    }
+
     void intervalAndSignIns() {
         auto script = std::make_shared<Script>();
         script->transports = {transport("4120", "P", "x")};

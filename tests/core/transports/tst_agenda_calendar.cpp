@@ -122,6 +122,24 @@ private slots:
         QVERIFY(!events[2].description.contains(QStringLiteral("Guia")));
     }
 
+    // A place of control characters and blanks only leaves no empty
+    // property, which libical would report as an error and drop.
+    void aPlaceOfControlCharactersOnlyIsLeftOut() {
+        const Row row{{"Agenda", "4123"},
+                      {"Data_Origem", "2024-05-14"},
+                      {"Nome_Origem", QString(QChar(0x01)) + "\t" + QChar(0x7F)},
+                      {"Cidade_Destino", "Vigo"}};
+        const AgendaCalendar file =
+            agendaCalendar({row}, options(QDateTime(QDate(2024, 5, 1), QTime(9, 0), Qt::UTC)));
+        QVERIFY2(!file.text.contains("LOCATION:"), file.text.constData());
+        std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> calendar(
+            icalparser_parse_string(file.text.constData()), icalcomponent_free);
+        icalcomponent* event =
+            icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+        QVERIFY(event);
+        QCOMPARE(icalcomponent_count_errors(event), 0);
+    }
+
     void uidsStayAcrossExportsAndDifferBetweenTransports() {
         const QList<Row> rows = agendaRows();
         const auto first = parse(

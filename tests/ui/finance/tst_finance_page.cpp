@@ -397,6 +397,25 @@ private slots:
         QCOMPARE(table->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Saldo"));
     }
 
+    // An amount heading orders by amount, not by the text: negatives first,
+    // "9" before "10"; amounts that do not read go after every amount.
+    void amountsSortByValue() {
+        World world;
+        world.rows = {row("1", "5x", ""),   row("2", "10", ""),    row("3", "9", ""),
+                      row("4", "-5", ""),   row("5", "100,5", ""), row("6", "-20", ""),
+                      row("7", "0,75", ""), row("8", "1x", "")};
+        FinancePage page(context(session()), false, world.seams());
+        page.resize(1100, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_VERIFY(!page.state().loading);
+        auto* table = page.findChild<QTableView*>("finance-table");
+        clickHeading(*table, 2);  // debit, ascending
+        QCOMPARE(shownDocuments(*table), (QStringList{"6", "4", "7", "3", "2", "5", "8", "1"}));
+        clickHeading(*table, 2);  // descending
+        QCOMPARE(shownDocuments(*table), (QStringList{"1", "8", "5", "2", "3", "7", "4", "6"}));
+    }
+
     // Beyond the list: what the loaded period adds up to, above its rows.
     void theStatementShowsItsPeriodTotals() {
         World world;

@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTimer>
 #include <QList>
 #include <QPair>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,8 @@ struct RequestWorld {
 
     QList<Question> questions;
     bool answerYes = true;
+    // When set, a question waits for this answer instead of answerYes.
+    std::function<QCoro::Task<bool>()> heldAnswer;
     std::optional<QDate> pickedDate;
 
     QList<CombinedPrice> prices;
@@ -48,6 +51,10 @@ inline RequestSeams fakeSeams(std::shared_ptr<RequestWorld> world) {
     RequestSeams seams;
     seams.ask = [world](QWidget*, Question question, QString) -> QCoro::Task<bool> {
         world->questions.append(question);
+        if (world->heldAnswer) {
+            auto answering = world->heldAnswer();
+            co_return co_await std::move(answering);
+        }
         co_return world->answerYes;
     };
     seams.pickDate = [world](QWidget*, QDate, DateRange,

@@ -4,6 +4,7 @@
 #include "support/test_main.h"
 #include "ui/requests/customer_request_form.h"
 #include "ui/requests/request_dialogs.h"
+#include "ui/transports/held.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -282,6 +283,64 @@ private slots:
         await(std::move(first));
         QCOMPARE(f.world->posts.size(), 1);
         QVERIFY(f.form->state().done);
+    }
+
+    // The confirm question is open while the draft button saves; the "yes"
+    // that comes afterwards must not post the request a second time, whether
+    // the draft is still on its way or already stored.
+    void aDraftSavedWhileTheConfirmQuestionIsOpenPostsOnce_data() {
+        QTest::addColumn<bool>("draftAnsweredFirst");
+        QTest::newRow("draft stored before the yes") << true;
+        QTest::newRow("draft on its way at the yes") << false;
+    }
+    void aDraftSavedWhileTheConfirmQuestionIsOpenPostsOnce() {
+        QFETCH(bool, draftAnsweredFirst);
+        Fixture f;
+        Held<bool> yes;
+        f.world->heldAnswer = [&yes] { return yes.task(); };
+        f.world->delayMs = draftAnsweredFirst ? 0 : 100;
+        auto confirming = f.form->save(true);
+        QCOMPARE(f.world->questions.size(), 1);
+        auto drafting = f.form->save(false);
+        if (draftAnsweredFirst) {
+            await(std::move(drafting));
+            QVERIFY(f.form->state().done);
+        }
+        yes.resolve(true);
+        await(std::move(confirming));
+        if (!draftAnsweredFirst) {
+            await(std::move(drafting));
+        }
+        QCOMPARE(f.world->posts.size(), 1);
+        QCOMPARE(f.world->posts[0].parameters.last(), (QPair<QString, QString>("Marcar", "0")));
+        QCOMPARE(f.form->findChild<QLabel*>("request-message")->text(),
+                 QStringLiteral("Rascunho #5200 guardado."));
+    }
+
+    // Blanks typed around names, phones and the rest are never sent: every
+    // value on the wire, in its order.
+    void typedBlanksAreNotSent() {
+        Fixture f;
+        f.type("request-quantity", "  12,5 ");
+        f.type("request-freights", "3");
+        f.type("request-origin-name", "  Armazem Norte ");
+        f.type("request-origin-phone", " +351 21 000 0000  ");
+        f.type("request-destination-name", "   Centro Sul  ");
+        f.type("request-destination-phone", "   912 345 678 ");
+        f.type("request-guide", " GT-9 ");
+        f.save(true);
+        QCOMPARE(f.world->posts.size(), 1);
+        const SoapParameters expected{{"Combinado", "301"},
+                                      {"Quantidade", "12.5"},
+                                      {"Quantidade_Fretes", "3"},
+                                      {"Data_Origem", "2026-12-17"},
+                                      {"Nome_Origem", "Armazem Norte"},
+                                      {"Nome_Destino", "Centro Sul"},
+                                      {"Telefone_Origem", "+351 21 000 0000"},
+                                      {"Telefone_Destino", "912 345 678"},
+                                      {"Guia_Transporte", "GT-9"},
+                                      {"Marcar", "1"}};
+        QCOMPARE(f.world->posts[0].parameters, expected);
     }
 
     void aLateAnswerChangesNothing() {
