@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -217,6 +218,56 @@ private slots:
         QCOMPARE(print->horizontalHeader()->height(), FinancePage::kHeadingHeight);
         // The description takes the width the other columns leave.
         QVERIFY(table->columnWidth(1) > 250);
+    }
+
+    // A narrow window: the date, the description and the balance without
+    // sideways scrolling; the other columns when asked for.
+    void theCompactLayoutKeepsTheKeyColumnsInView_data() {
+        QTest::addColumn<bool>("debt");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("statement") << false << QStringList{"date", "description", "balance"};
+        QTest::newRow("documents owed") << true << QStringList{"date", "document", "running"};
+    }
+    void theCompactLayoutKeepsTheKeyColumnsInView() {
+        QFETCH(bool, debt);
+        QFETCH(QStringList, kept);
+        World world;
+        FinancePage page(context(session("7", "FI")), debt, world.seams());
+        page.resize(360, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_VERIFY(!page.state().loading);
+        auto* table = page.findChild<QTableView*>("finance-table");
+        auto* all = page.findChild<QPushButton*>("finance-all-columns");
+        QVERIFY(all->isVisible());
+        const auto shown = [&] {
+            QStringList keys;
+            for (int c = 0; c < page.model()->printColumn(); ++c) {
+                if (!table->isColumnHidden(c)) {
+                    keys << page.model()->column(c).key;
+                }
+            }
+            return keys;
+        };
+        QTRY_COMPARE(shown(), kept);
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        for (int c = 0; c < page.model()->printColumn(); ++c) {
+            if (!table->isColumnHidden(c)) {
+                QVERIFY(table->columnWidth(c) >= table->horizontalHeader()->sectionSizeHint(c));
+            }
+        }
+
+        // On demand, every column, scrolled sideways.
+        QTest::mouseClick(all, Qt::LeftButton);
+        QCOMPARE(shown().size(), page.model()->printColumn());
+        QTRY_VERIFY(table->horizontalScrollBar()->maximum() > 0);
+        QTest::mouseClick(all, Qt::LeftButton);
+        QCOMPARE(shown(), kept);
+
+        // A wide window shows every column, and no such button.
+        page.resize(1100, 700);
+        QTRY_VERIFY(!all->isVisible());
+        QCOMPARE(shown().size(), page.model()->printColumn());
     }
 
     void captionsCountRealDocuments_data() {
