@@ -29,6 +29,12 @@ QStringList FinanceCellDelegate::lines(const QString& text, const QFont& font, i
     return {head, metrics.elidedText(plain.mid(cut).trimmed(), Qt::ElideRight, width)};
 }
 
+int FinanceCellDelegate::oneLineWidth(const QModelIndex& index, const QFont& font) {
+    const QVariant own = index.data(Qt::FontRole);
+    const QFont shown = own.canConvert<QFont>() ? own.value<QFont>().resolve(font) : font;
+    return QFontMetrics(shown).horizontalAdvance(index.data().toString()) + 2 * kPadding + 1;
+}
+
 void FinanceCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     QStyleOptionViewItem opt = option;

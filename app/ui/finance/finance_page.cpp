@@ -61,7 +61,7 @@ QLabel* fieldCaption(QWidget* parent) {
 
 // The rows of the table: fixed height, banded, no grid, no selection frame.
 // The description is never narrower than this in the compact layout.
-constexpr int kNarrowDescription = 96;
+constexpr int kNarrowDescription = 64;
 
 void styleTable(QTableView* view) {
     const Theme& theme = transportTheme();
@@ -816,6 +816,10 @@ void FinancePage::arrangeWidths() {
     m_address->setMinimumContentsLength(compact ? 12 : 24);
     m_allColumns->setVisible(compact);
     const bool narrow = compact && !m_allColumns->isChecked();
+    m_sorted->setRunningOnTwoLines(narrow);
+    // A phone's width keeps every pixel it can for the table.
+    const int side = compact ? 8 : 16;
+    m_result->parentWidget()->layout()->setContentsMargins(side, 12, side, 16);
     const auto keptNarrow = [](const FinanceColumn& column) {
         return column.key == QLatin1String("date") || column.field == finance_field::description ||
                column.field == finance_field::subtotal;
@@ -825,6 +829,7 @@ void FinancePage::arrangeWidths() {
     const QHeaderView* header = m_table->horizontalHeader();
     QList<int> widths;
     int sum = 0;
+    int narrowDescription = kNarrowDescription;
     for (int c = 0; c < columns.size(); ++c) {
         const bool hidden = narrow && !keptNarrow(columns[c]);
         m_table->setColumnHidden(c, hidden);
@@ -834,10 +839,14 @@ void FinancePage::arrangeWidths() {
             width = 0;
         } else if (description) {
             width = narrow ? 0 : columns[c].width;
+            narrowDescription = qMax(kNarrowDescription, header->sectionSizeHint(c));
         } else if (narrow) {
-            // As wide as its heading and its cells, no wider.
-            width = qMax(header->sectionSizeHint(c),
-                         static_cast<const QAbstractItemView*>(m_table)->sizeHintForColumn(c));
+            // As wide as its heading and its widest cell, no wider.
+            width = header->sectionSizeHint(c);
+            for (int r = 0; r < m_sorted->rowCount(); ++r) {
+                width = qMax(width, FinanceCellDelegate::oneLineWidth(m_sorted->index(r, c),
+                                                                      m_table->font()));
+            }
         } else {
             width = qMax(columns[c].width, header->sectionSizeHint(c));
         }
@@ -849,7 +858,7 @@ void FinancePage::arrangeWidths() {
         // The room beside the print column, less the border and a scroll bar.
         const int room = m_result->width() - kPrintColumnWidth - 2 -
                          m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        extra = qMax(kNarrowDescription, room - sum);
+        extra = qMax(narrowDescription, room - sum);
     }
     for (int c = 0; c < columns.size(); ++c) {
         const bool description = columns[c].field == finance_field::description;

@@ -139,15 +139,15 @@ private slots:
         const FinanceService service(session());
         QList<Row> rows = await(service.read("%", false, "2024-01-01", "2024-05-31"));
         // The balance line speaks the user's language, as in the documents owed.
-        QCOMPARE(rows[0].value("Descricao"), QStringLiteral("Saldo anterior"));
+        QCOMPARE(rows[0].value("Descricao"), QStringLiteral("Anfangssaldo"));
         QCOMPARE(rows[1].value("Descricao"), QString());  // a movement: as received
         QCOMPARE(rows[1].value("Subtotal"), QStringLiteral("1234.5728"));
         m_server->enqueue(
             ScriptedAnswer::xml(answer("<Empresa>ATL01</Empresa><Descricao>Saldo final</Descricao>"
                                        "<Documento>0</Documento><Sistema>true</Sistema>")));
         rows = await(
-            FinanceService(session("7", "de-DE")).read("%", false, "2024-01-01", "2024-05-31"));
-        QCOMPARE(rows[0].value("Descricao"), QStringLiteral("Endsaldo"));
+            FinanceService(session("7", "fi-FI")).read("%", false, "2024-01-01", "2024-05-31"));
+        QCOMPARE(rows[0].value("Descricao"), QStringLiteral("Loppusaldo"));
 
         // One unreadable amount fails the whole list.
         m_server->enqueue(

@@ -251,9 +251,21 @@ private slots:
         };
         QTRY_COMPARE(shown(), kept);
         QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        // No heading and no date or amount cut (the description wraps).
         for (int c = 0; c < page.model()->printColumn(); ++c) {
-            if (!table->isColumnHidden(c)) {
-                QVERIFY(table->columnWidth(c) >= table->horizontalHeader()->sectionSizeHint(c));
+            if (table->isColumnHidden(c)) {
+                continue;
+            }
+            QVERIFY(table->columnWidth(c) >= table->horizontalHeader()->sectionSizeHint(c));
+            if (page.model()->column(c).key == QLatin1String("description") ||
+                page.model()->column(c).key == QLatin1String("document")) {
+                continue;
+            }
+            for (int r = 0; r < table->model()->rowCount(); ++r) {
+                const QModelIndex cell = table->model()->index(r, c);
+                QVERIFY2(
+                    table->columnWidth(c) >= FinanceCellDelegate::oneLineWidth(cell, table->font()),
+                    qPrintable(cell.data().toString()));
             }
         }
 
