@@ -200,6 +200,15 @@ QList<Shown> shownTexts(QWidget* window) {
                     qMax(header->sectionSizeHint(c), advance(QFontMetrics(bold), text) + 8);
                 add(w, text, needed, header->sectionSize(c));
             }
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            // The rows' own texts (a balance line, a status) speak the language too;
+            // what the cells fit is their delegates' business.
+            const QAbstractItemModel* model = view->model();
+            for (int r = 0; model && r < qMin(model->rowCount(), 60); ++r) {
+                for (int c = 0; c < model->columnCount(); ++c) {
+                    add(w, model->index(r, c).data().toString(), 0, 0);
+                }
+            }
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             if (edit->text().isEmpty()) {
                 add(w, edit->placeholderText(), 0, 0);  // only its language is checked
