@@ -1,3 +1,4 @@
+#include "core/i18n/languages.h"
 #include "core/platform/failure.h"
 #include "support/async.h"
 #include "support/test_main.h"
@@ -223,16 +224,27 @@ private slots:
     // A narrow window: the date, the description and the balance without
     // sideways scrolling; the other columns when asked for.
     void theCompactLayoutKeepsTheKeyColumnsInView_data() {
+        QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("debt");
         QTest::addColumn<QStringList>("kept");
-        QTest::newRow("statement") << false << QStringList{"date", "description", "balance"};
-        QTest::newRow("documents owed") << true << QStringList{"date", "document", "running"};
+        for (const Language& language : interfaceLanguages()) {
+            QTest::addRow("%s, statement", qPrintable(language.code))
+                << language.code << false << QStringList{"date", "description", "balance"};
+            QTest::addRow("%s, documents owed", qPrintable(language.code))
+                << language.code << true << QStringList{"date", "document", "running"};
+        }
     }
     void theCompactLayoutKeepsTheKeyColumnsInView() {
+        QFETCH(QString, code);
         QFETCH(bool, debt);
         QFETCH(QStringList, kept);
         World world;
-        FinancePage page(context(session("7", "FI")), debt, world.seams());
+        // A balance line with a long description and amounts as wide as real ones.
+        Row large = row("-1", "36838,42", "", "1");
+        large.set("Descricao", "Anfangssaldo");
+        large.set("Subtotal", "-136838.4200");
+        world.rows.prepend(large);
+        FinancePage page(context(session("7", code)), debt, world.seams());
         page.resize(360, 700);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
