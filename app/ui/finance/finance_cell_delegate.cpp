@@ -21,11 +21,12 @@ QStringList FinanceCellDelegate::lines(const QString& text, const QFont& font, i
     first.setLineWidth(width);
     layout.endLayout();
     const int cut = first.textStart() + first.textLength();
-    const QString head = plain.left(cut).trimmed();
+    const QFontMetrics metrics(font);
+    // A word wider than the cell cannot break: it ends in an ellipsis.
+    const QString head = metrics.elidedText(plain.left(cut).trimmed(), Qt::ElideRight, width);
     if (cut >= plain.size()) {
         return {head};
     }
-    const QFontMetrics metrics(font);
     return {head, metrics.elidedText(plain.mid(cut).trimmed(), Qt::ElideRight, width)};
 }
 

@@ -580,6 +580,11 @@ private slots:
         QVERIFY(shown[1].endsWith(QChar(0x2026)));
         QCOMPARE(FinanceCellDelegate::lines("Saldo", font, 200), QStringList{"Saldo"});
         QVERIFY(FinanceCellDelegate::lines("", font, 200).isEmpty());
+        // One word wider than a narrow cell ends in an ellipsis rather than being cut.
+        const QStringList word = FinanceCellDelegate::lines("Anfangssaldo", font, 40);
+        QCOMPARE(word.size(), 1);
+        QVERIFY(word[0].endsWith(QChar(0x2026)));
+        QVERIFY(QFontMetrics(font).horizontalAdvance(word[0]) <= 40);
     }
 
     void badAmountsShowAsReceivedAndSortingKeepsTheRunningTotal() {
