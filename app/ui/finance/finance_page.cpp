@@ -813,7 +813,9 @@ void FinancePage::arrangeWidths() {
     // view without sideways scrolling; the other columns come on demand.
     const bool compact = inCompactLayout(this);
     // A narrow window leaves the address selector less room; its entries elide.
-    m_address->setMinimumContentsLength(compact ? 12 : 24);
+    // Wider only once shown in a wide window: a page still being placed would
+    // otherwise widen a narrow window for a moment, and it stays wide.
+    m_address->setMinimumContentsLength(compact || !isVisible() ? 12 : 24);
     m_allColumns->setVisible(compact);
     const bool narrow = compact && !m_allColumns->isChecked();
     m_sorted->setRunningOnTwoLines(narrow);

@@ -6,7 +6,8 @@ namespace carvela {
 
 bool inCompactLayout(const QWidget* widget) {
     const QWidget* window = widget ? widget->window() : nullptr;
-    return window && window->width() < kWideLayoutFrom;
+    // A window not shown yet has no width of its own to go by.
+    return window && window->isVisible() && window->width() < kWideLayoutFrom;
 }
 
 }  // namespace carvela

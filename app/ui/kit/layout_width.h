@@ -12,7 +12,7 @@ inline constexpr int kWideLayoutFrom = 900;
 inline constexpr int kNarrowestWindow = 360;
 
 // Whether `widget` is shown in the compact layout: its window is narrower
-// than the wide layout. A widget outside a window counts as wide.
+// than the wide layout. A widget whose window is not shown counts as wide.
 bool inCompactLayout(const QWidget* widget);
 
 }  // namespace carvela
