@@ -6,15 +6,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
+# Before anything is installed or built: without a display the demo cannot start.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found. Run the demo under a virtual X server, with a window" >&2
+  echo "manager for its dialogs (any; openbox, for example):" >&2
+  echo "  xvfb-run -a -s '-screen 0 1920x1080x24' sh -c 'openbox & scripts/run-demo.sh'" >&2
+  exit 1
+fi
+
 scripts/setup.sh
 cmake --preset demo >/dev/null
 cmake --build --preset demo -j "$(nproc)"
-
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found. Run the demo under a virtual X server:" >&2
-  echo "  xvfb-run -a -s '-screen 0 1920x1080x24' scripts/run-demo.sh" >&2
-  exit 1
-fi
 
 data="$root/build/demo-data"
 mkdir -p "$data"

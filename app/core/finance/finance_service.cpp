@@ -44,7 +44,9 @@ QCoro::Task<QList<Row>> FinanceService::read(QString address, bool debt, QString
     if (debt) {
         co_return debtRunningRows(relabelBalances(rows, language));
     }
-    co_return currentAccountRows(rows);
+    // The back office words the statement's balance lines in Portuguese
+    // whatever the language asked: they get the user's labels, as owed ones do.
+    co_return currentAccountRows(relabelBalances(rows, language));
 }
 
 QCoro::Task<QList<Row>> FinanceService::addresses() const {

@@ -160,7 +160,8 @@ const TextTableData& FinanceTexts::data() {
          "credits",      "inOriginalOrder",
          "sortedTip",    "rowOrder",
          "originalRows", "sortedUp",
-         "sortedDown",   "addressDropped"},
+         "sortedDown",   "addressDropped",
+         "allColumns"},
         {
             {"PT",
              {"Conta corrente",
@@ -196,7 +197,8 @@ const TextTableData& FinanceTexts::data() {
               "por {column}, crescente (o saldo segue a ordem original)",
               "por {column}, decrescente (o saldo segue a ordem original)",
               "A morada escolhida já não consta da lista, por isso ficaram escolhidas todas as "
-              "moradas. Carregue em Pesquisar para atualizar a lista."}},
+              "moradas. Carregue em Pesquisar para atualizar a lista.",
+              "Todas as colunas"}},
             {"ES",
              {"Cuenta corriente",
               "Documentos pendientes de pago",
@@ -231,7 +233,8 @@ const TextTableData& FinanceTexts::data() {
               "por {column}, ascendente (el saldo sigue el orden original)",
               "por {column}, descendente (el saldo sigue el orden original)",
               "La dirección elegida ya no figura en la lista, así que se han elegido todas las "
-              "direcciones. Pulse Buscar para actualizar la lista."}},
+              "direcciones. Pulse Buscar para actualizar la lista.",
+              "Todas las columnas"}},
             {"GL",
              {"Conta corrente",
               "Documentos pendentes de pagamento",
@@ -266,7 +269,8 @@ const TextTableData& FinanceTexts::data() {
               "por {column}, ascendente (o saldo segue a orde orixinal)",
               "por {column}, descendente (o saldo segue a orde orixinal)",
               "O enderezo escollido xa non figura na lista, polo que se escolleron todos os "
-              "enderezos. Prema Buscar para actualizar a lista."}},
+              "enderezos. Prema Buscar para actualizar a lista.",
+              "Todas as columnas"}},
             {"EU",
              {"Kontu korrontea",
               "Ordaintzeko dauden agiriak",
@@ -276,7 +280,7 @@ const TextTableData& FinanceTexts::data() {
               "Guztiak",
               "Bilatu",
               "Data",
-              "Deskribapena",
+              "Azalpena",
               "Zorra",
               "Kreditua",
               "Saldoa",
@@ -302,7 +306,8 @@ const TextTableData& FinanceTexts::data() {
               "{column} arabera, goranzko ordenan (saldoak jatorrizko ordenari jarraitzen dio)",
               "{column} arabera, beheranzko ordenan (saldoak jatorrizko ordenari jarraitzen dio)",
               "Aukeratutako helbidea ez dago jada zerrendan; beraz, helbide guztiak aukeratu dira. "
-              "Sakatu Bilatu zerrenda eguneratzeko."}},
+              "Sakatu Bilatu zerrenda eguneratzeko.",
+              "Zutabe guztiak"}},
             {"CA",
              {"Compte corrent",
               "Documents pendents de pagament",
@@ -337,7 +342,8 @@ const TextTableData& FinanceTexts::data() {
               "per {column}, ascendent (el saldo segueix l'ordre original)",
               "per {column}, descendent (el saldo segueix l'ordre original)",
               "L'adreça triada ja no és a la llista, per això s'han triat totes les adreces. "
-              "Premeu Cerca per actualitzar la llista."}},
+              "Premeu Cerca per actualitzar la llista.",
+              "Totes les columnes"}},
             {"GB",
              {"Current account",
               "Outstanding documents",
@@ -372,7 +378,8 @@ const TextTableData& FinanceTexts::data() {
               "by {column}, ascending (the balance follows the original order)",
               "by {column}, descending (the balance follows the original order)",
               "The chosen address is no longer listed, so all addresses are now chosen. Press "
-              "Search to update the list."}},
+              "Search to update the list.",
+              "All columns"}},
             {"FR",
              {"Compte courant",
               "Documents impayés",
@@ -407,9 +414,10 @@ const TextTableData& FinanceTexts::data() {
               "par {column}, croissant (le solde suit l'ordre initial)",
               "par {column}, décroissant (le solde suit l'ordre initial)",
               "L'adresse choisie ne figure plus dans la liste : toutes les adresses sont donc "
-              "sélectionnées. Cliquez sur Rechercher pour mettre la liste à jour."}},
+              "sélectionnées. Cliquez sur Rechercher pour mettre la liste à jour.",
+              "Toutes les colonnes"}},
             {"DE",
-             {"Kontoauszug",
+             {"Kontokorrent",
               "Offene Posten",
               "Beginn",
               "Ende",
@@ -417,7 +425,7 @@ const TextTableData& FinanceTexts::data() {
               "Alle",
               "Suchen",
               "Datum",
-              "Beschreibung",
+              "Vorgang",
               "Soll",
               "Haben",
               "Saldo",
@@ -443,10 +451,11 @@ const TextTableData& FinanceTexts::data() {
               "nach {column}, aufsteigend (der Saldo folgt der Originalreihenfolge)",
               "nach {column}, absteigend (der Saldo folgt der Originalreihenfolge)",
               "Die gewählte Adresse ist nicht mehr aufgeführt, daher sind jetzt alle Adressen "
-              "gewählt. Klicken Sie auf Suchen, um die Liste zu aktualisieren."}},
+              "gewählt. Klicken Sie auf Suchen, um die Liste zu aktualisieren.",
+              "Alle Spalten"}},
             {"IT",
-             {"Estratto conto",
-              "Documenti da saldare",
+             {"Conto corrente",
+              "Documenti insoluti",
               "Inizio",
               "Fine",
               "Indirizzo",
@@ -478,7 +487,8 @@ const TextTableData& FinanceTexts::data() {
               "per {column}, crescente (il saldo segue l'ordine originale)",
               "per {column}, decrescente (il saldo segue l'ordine originale)",
               "L'indirizzo scelto non è più nell'elenco, quindi ora sono scelti tutti gli "
-              "indirizzi. Premi Cerca per aggiornare l'elenco."}},
+              "indirizzi. Premi Cerca per aggiornare l'elenco.",
+              "Tutte le colonne"}},
             {"NL",
              {"Rekening-courant",
               "Openstaande documenten",
@@ -513,7 +523,8 @@ const TextTableData& FinanceTexts::data() {
               "op {column}, oplopend (het saldo volgt de originele volgorde)",
               "op {column}, aflopend (het saldo volgt de originele volgorde)",
               "Het gekozen adres staat niet meer in de lijst, dus zijn nu alle adressen gekozen. "
-              "Klik op Zoeken om de lijst bij te werken."}},
+              "Klik op Zoeken om de lijst bij te werken.",
+              "Alle kolommen"}},
             {"GA",
              {"Cuntas reatha",
               "Doiciméid gan íoc",
@@ -548,7 +559,8 @@ const TextTableData& FinanceTexts::data() {
               "de réir {column}, in ord ardaitheach (leanann an t-iarmhéid an t-ord bunaidh)",
               "de réir {column}, in ord íslitheach (leanann an t-iarmhéid an t-ord bunaidh)",
               "Níl an seoladh a roghnaíodh ar an liosta a thuilleadh, mar sin roghnaíodh gach "
-              "seoladh. Brúigh Cuardaigh chun an liosta a nuashonrú."}},
+              "seoladh. Brúigh Cuardaigh chun an liosta a nuashonrú.",
+              "Gach colún"}},
             {"SV",
              {"Kontoutdrag",
               "Obetalda dokument",
@@ -583,7 +595,8 @@ const TextTableData& FinanceTexts::data() {
               "efter {column}, stigande (saldot följer den ursprungliga ordningen)",
               "efter {column}, fallande (saldot följer den ursprungliga ordningen)",
               "Den valda adressen finns inte längre i listan, så nu är alla adresser valda. Tryck "
-              "på Sök för att uppdatera listan."}},
+              "på Sök för att uppdatera listan.",
+              "Alla kolumner"}},
             {"DA",
              {"Kontoudtog",
               "Ubetalte dokumenter",
@@ -618,7 +631,8 @@ const TextTableData& FinanceTexts::data() {
               "efter {column}, stigende (saldoen følger den oprindelige rækkefølge)",
               "efter {column}, faldende (saldoen følger den oprindelige rækkefølge)",
               "Den valgte adresse er ikke længere på listen, så nu er alle adresser valgt. Tryk på "
-              "Søg for at opdatere listen."}},
+              "Søg for at opdatere listen.",
+              "Alle kolonner"}},
             {"FI",
              {"Tiliote",
               "Avoimet asiakirjat",
@@ -653,7 +667,8 @@ const TextTableData& FinanceTexts::data() {
               "{column} mukaan, nousevasti (saldo noudattaa alkuperäistä järjestystä)",
               "{column} mukaan, laskevasti (saldo noudattaa alkuperäistä järjestystä)",
               "Valittu osoite ei ole enää luettelossa, joten nyt kaikki osoitteet on valittu. "
-              "Päivitä luettelo valitsemalla Hae."}},
+              "Päivitä luettelo valitsemalla Hae.",
+              "Kaikki sarakkeet"}},
             {"NB",
              {"Kontoutskrift",
               "Ubetalte dokumenter",
@@ -688,7 +703,8 @@ const TextTableData& FinanceTexts::data() {
               "etter {column}, stigende (saldoen følger den opprinnelige rekkefølgen)",
               "etter {column}, synkende (saldoen følger den opprinnelige rekkefølgen)",
               "Den valgte adressen er ikke lenger i listen, så nå er alle adressene valgt. Trykk "
-              "på Søk for å oppdatere listen."}},
+              "på Søk for å oppdatere listen.",
+              "Alle kolonner"}},
         }};
     return table;
 }

@@ -205,7 +205,7 @@ const TextTableData& HelpTexts::mainData() {
                  "kopiatu duela.\n\nHistorian, kontsultatu garraioa eta hari lotutako dokumentuak. "
                  "Faktura badagoenean eta sarbidea 7. mailakoa denean agertzen da.",
                  "Kontu korrontea: aukeratu datak mugimenduak, aurreko saldoa eta azken saldoa "
-                 "EURetan kontsultatzeko.\n\nZorretan dauden dokumentuak: kontsultatu ordaintzeke "
+                 "EURetan kontsultatzeko.\n\nOrdaintzeko dauden agiriak: kontsultatu ordaintzeke "
                  "dauden dokumentuak eta saldo metatua. Dokumentuaren ikonoak kopia irekitzen "
                  "du.\n\nDatuak saioa hasi duen bezeroari eta enpresari dagozkie.",
                  "Adimen Artifiziala: bidali galderak aukeratutako hizkuntzan eta kontsultatu "
@@ -250,7 +250,7 @@ const TextTableData& HelpTexts::mainData() {
                  "Zurück",
                  "Fertig",
                  "Startseite: Zusammenfassung der letzten 30 Tage, Diagramme nach Ladung und "
-                 "Finanzkennzahlen, sofern freigegeben.\n\nTerminplan: Suchen Sie nach Status, "
+                 "Finanzkennzahlen, sofern freigegeben.\n\nTermine: Suchen Sie nach Status, "
                  "Datum oder Text. Öffnen Sie eine Fracht, um ihre Details anzuzeigen.",
                  "Suchen Sie die vereinbarten Preise nach Abgangsort, Zielort, Ladung oder Nummer "
                  "und wählen Sie eine Zeile aus.\n\nGeben Sie Menge, Anzahl der Frachten, "
@@ -260,11 +260,11 @@ const TextTableData& HelpTexts::mainData() {
                  "Entwürfe suchen: Setzen Sie eine noch nicht bestätigte Anfrage fort, ändern oder "
                  "stornieren Sie sie.\n\nBestätigen sendet die Anfrage als Angefordert und "
                  "verhindert weitere Änderungen. Erfasst bedeutet, dass der Frachtführer sie in "
-                 "den Terminplan übernommen hat.\n\nIm Verlauf sehen Sie die Fracht und die "
+                 "die Termine übernommen hat.\n\nIm Verlauf sehen Sie die Fracht und die "
                  "zugehörigen Dokumente. Die Rechnung erscheint, wenn sie vorhanden ist und der "
                  "Zugang Stufe 7 hat.",
                  "Kontokorrent: Wählen Sie die Daten, um Buchungen sowie Anfangs- und Endsaldo in "
-                 "EUR anzuzeigen.\n\nOffene Belege: Sehen Sie die offenen Belege und den "
+                 "EUR anzuzeigen.\n\nOffene Posten: Sehen Sie die offenen Posten und den "
                  "kumulierten Saldo. Das Belegsymbol öffnet eine Zweitschrift.\n\nDie Daten "
                  "gehören dem Kunden und dem Unternehmen der Anmeldung.",
                  "Künstliche Intelligenz: Stellen Sie Fragen in der gewählten Sprache und sehen "
@@ -434,7 +434,7 @@ const TextTableData& HelpTexts::mainData() {
                  "aikatauluun.\n\nHistoriasta näet rahdin ja siihen liittyvät asiakirjat. Lasku "
                  "näkyy, kun se on olemassa ja käyttöoikeus on tasoa 7.",
                  "Tiliote: valitse päivämäärät nähdäksesi tapahtumat, alkusaldon ja loppusaldon "
-                 "euroina.\n\nMaksamattomat asiakirjat: näet avoimet asiakirjat ja kertyneen "
+                 "euroina.\n\nAvoimet asiakirjat: näet avoimet asiakirjat ja kertyneen "
                  "saldon. Asiakirjan kuvake avaa kopion.\n\nTiedot kuuluvat kirjautuneelle "
                  "asiakkaalle ja yritykselle.",
                  "Tekoäly: esitä kysymyksiä valitsemallasi kielellä ja katso vastaukset ja aiemmat "
@@ -694,8 +694,8 @@ const TextTableData& HelpTexts::notesData() {
             {"DE",
              {
                  "Bevor Sie beginnen\nPrüfen Sie die Entität und die Sprache der Anmeldung. Der "
-                 "Testmodus ist eine Demonstration: Er sendet keine echten Anfragen.\n\nIm "
-                 "Terminplan sind erfasste Frachten weder Entwürfe noch Anfragen, die noch auf "
+                 "Testmodus ist eine Demonstration: Er sendet keine echten Anfragen.\n\nIn "
+                 "den Terminen sind erfasste Frachten weder Entwürfe noch Anfragen, die noch auf "
                  "Prüfung warten. Passen Sie Zeitraum und Filter an, bevor Sie schließen, dass "
                  "keine Daten vorliegen.",
                  "Vor dem Senden\nWählen Sie den richtigen vereinbarten Preis: Abgangsort, "
@@ -703,9 +703,9 @@ const TextTableData& HelpTexts::notesData() {
                  "Felder. Prüfen Sie Daten und Kontakte. Der Vorschlag schließt Wochenenden aus, "
                  "berücksichtigt aber keine Feiertage.\n\nMit Entwurf speichern können Sie später "
                  "fortfahren. Bestätigen sendet die Anfrage zur Prüfung; allein dadurch wird keine "
-                 "Fracht im Terminplan bestätigt.",
+                 "Fracht in den Terminen bestätigt.",
                  "Status einer Anfrage\nEntwurf: noch bearbeitbar. Angefordert: gesendet und "
-                 "wartet auf Prüfung. Erfasst: angenommen und dem Terminplan zugeordnet. "
+                 "wartet auf Prüfung. Erfasst: angenommen und den Terminen zugeordnet. "
                  "Abgelehnt: nicht angenommen. Diese Status bedeuten nicht, dass der Transport "
                  "abgeschlossen ist.\n\nÄndern Sie dieselbe Anfrage nach dem Senden nicht und "
                  "senden Sie sie nicht erneut. Bei einem Fehler aktualisieren Sie die Suche und "

@@ -21,12 +21,19 @@ QStringList FinanceCellDelegate::lines(const QString& text, const QFont& font, i
     first.setLineWidth(width);
     layout.endLayout();
     const int cut = first.textStart() + first.textLength();
-    const QString head = plain.left(cut).trimmed();
+    const QFontMetrics metrics(font);
+    // A word wider than the cell cannot break: it ends in an ellipsis.
+    const QString head = metrics.elidedText(plain.left(cut).trimmed(), Qt::ElideRight, width);
     if (cut >= plain.size()) {
         return {head};
     }
-    const QFontMetrics metrics(font);
     return {head, metrics.elidedText(plain.mid(cut).trimmed(), Qt::ElideRight, width)};
+}
+
+int FinanceCellDelegate::oneLineWidth(const QModelIndex& index, const QFont& font) {
+    const QVariant own = index.data(Qt::FontRole);
+    const QFont shown = own.canConvert<QFont>() ? own.value<QFont>().resolve(font) : font;
+    return QFontMetrics(shown).horizontalAdvance(index.data().toString()) + 2 * kPadding + 1;
 }
 
 void FinanceCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -13,6 +13,8 @@ public:
 
     // The lines a text takes in a width: one or two, the second elided.
     static QStringList lines(const QString& text, const QFont& font, int width);
+    // The width a cell needs to show its text on one line.
+    static int oneLineWidth(const QModelIndex& index, const QFont& font);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

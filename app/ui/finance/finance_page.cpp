@@ -21,6 +21,7 @@
 #include "ui/kit/date_dialog.h"
 #include "ui/kit/export_rows.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/layout_width.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/kit/sign_in_again.h"
@@ -60,6 +61,9 @@ QLabel* fieldCaption(QWidget* parent) {
 }
 
 // The rows of the table: fixed height, banded, no grid, no selection frame.
+// The description is never narrower than this in the compact layout.
+constexpr int kNarrowDescription = 64;
+
 void styleTable(QTableView* view) {
     const Theme& theme = transportTheme();
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -230,7 +234,8 @@ void FinancePage::buildFilters(QWidget* parent) {
     m_address->setObjectName(QStringLiteral("finance-address"));
     m_addressCaption->setBuddy(m_address);
     m_address->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_address->setMinimumContentsLength(24);
+    // Narrow until the page knows its layout: a wide one widens it.
+    m_address->setMinimumContentsLength(12);
     addressBox->addWidget(m_addressCaption);
     addressBox->addWidget(m_address);
     grid->addLayout(addressBox, 1, 0);
@@ -301,10 +306,20 @@ void FinancePage::buildResult(QWidget* parent) {
     auto* listLayout = new QVBoxLayout(m_list);
     listLayout->setContentsMargins(0, 8, 0, 0);
     listLayout->setSpacing(8);
+    auto* captionRow = new QHBoxLayout;
+    captionRow->setContentsMargins(0, 0, 8, 0);
     m_caption = new PlainLabel(m_list);
     m_caption->setObjectName(QStringLiteral("finance-caption"));
     m_caption->setContentsMargins(16, 0, 16, 0);
-    listLayout->addWidget(m_caption);
+    captionRow->addWidget(m_caption, 1);
+    m_allColumns = new QPushButton(m_list);
+    m_allColumns->setObjectName(QStringLiteral("finance-all-columns"));
+    m_allColumns->setCheckable(true);
+    m_allColumns->setFlat(true);
+    m_allColumns->hide();
+    connect(m_allColumns, &QPushButton::toggled, this, [this] { arrangeWidths(); });
+    captionRow->addWidget(m_allColumns);
+    listLayout->addLayout(captionRow);
     if (!m_debt) {
         // What the loaded period adds up to, above its rows.
         m_totals = new PlainLabel(m_list);
@@ -426,6 +441,7 @@ void FinancePage::retranslate() {
         m_addressRetry->setText(texts[QStringLiteral("address")] + QStringLiteral(" · ") +
                                 texts[QStringLiteral("retry")]);
         m_retry->setText(texts[QStringLiteral("retry")]);
+        m_allColumns->setText(texts[QStringLiteral("allColumns")]);
         m_signInAgain->setText(ClientTexts(language())[QStringLiteral("signInAgain")]);
         m_empty->setText(texts[QStringLiteral("empty")]);
         showTotals();
@@ -796,21 +812,64 @@ void FinancePage::arrangeWidths() {
         return;
     }
     const QList<FinanceColumn>& columns = financeColumns(m_debt);
+    // The compact layout keeps the date, the description and the balance in
+    // view without sideways scrolling; the other columns come on demand.
+    const bool compact = inCompactLayout(this);
+    // A narrow window leaves the address selector less room; its entries elide.
+    // Wider only once shown in a wide window: a page still being placed would
+    // otherwise widen a narrow window for a moment, and it stays wide.
+    m_address->setMinimumContentsLength(compact || !isVisible() ? 12 : 24);
+    m_allColumns->setVisible(compact);
+    const bool narrow = compact && !m_allColumns->isChecked();
+    m_sorted->setRunningOnTwoLines(narrow);
+    // A phone's width keeps every pixel it can for the table.
+    const int side = compact ? 8 : 16;
+    m_result->parentWidget()->layout()->setContentsMargins(side, 12, side, 16);
+    const auto keptNarrow = [](const FinanceColumn& column) {
+        return column.key == QLatin1String("date") || column.field == finance_field::description ||
+               column.field == finance_field::subtotal;
+    };
     // A column is never narrower than its heading (the running total's has a
     // second line while the rows are sorted); the description takes the rest.
     const QHeaderView* header = m_table->horizontalHeader();
     QList<int> widths;
     int sum = 0;
+    int narrowDescription = kNarrowDescription;
     for (int c = 0; c < columns.size(); ++c) {
+        const bool hidden = narrow && !keptNarrow(columns[c]);
+        m_table->setColumnHidden(c, hidden);
         const bool description = columns[c].field == finance_field::description;
-        widths.append(description ? columns[c].width
-                                  : qMax(columns[c].width, header->sectionSizeHint(c)));
-        sum += widths.last();
+        int width = 0;
+        if (hidden) {
+            width = 0;
+        } else if (description) {
+            width = narrow ? 0 : columns[c].width;
+            narrowDescription = qMax(kNarrowDescription, header->sectionSizeHint(c));
+        } else if (narrow) {
+            // As wide as its heading and its widest cell, no wider.
+            width = header->sectionSizeHint(c);
+            for (int r = 0; r < m_sorted->rowCount(); ++r) {
+                width = qMax(width, FinanceCellDelegate::oneLineWidth(m_sorted->index(r, c),
+                                                                      m_table->font()));
+            }
+        } else {
+            width = qMax(columns[c].width, header->sectionSizeHint(c));
+        }
+        widths.append(width);
+        sum += width;
     }
-    const int extra = qMax(0, m_result->width() - kPrintColumnWidth - 64 - sum);
+    int extra = qMax(0, m_result->width() - kPrintColumnWidth - 64 - sum);
+    if (narrow) {
+        // The room beside the print column, less the border and a scroll bar.
+        const int room = m_result->width() - kPrintColumnWidth - 2 -
+                         m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        extra = qMax(narrowDescription, room - sum);
+    }
     for (int c = 0; c < columns.size(); ++c) {
         const bool description = columns[c].field == finance_field::description;
-        m_table->setColumnWidth(c, widths[c] + (description ? extra : 0));
+        if (!m_table->isColumnHidden(c)) {
+            m_table->setColumnWidth(c, widths[c] + (description ? extra : 0));
+        }
     }
 }
 

@@ -151,6 +151,9 @@ private:
     QLabel* m_empty = nullptr;
     QWidget* m_list = nullptr;
     QLabel* m_caption = nullptr;
+    // The compact layout shows the date, the description and the balance;
+    // this shows the other columns too.
+    QPushButton* m_allColumns = nullptr;
     QLabel* m_totals = nullptr;
     QTableView* m_table = nullptr;
     QTableView* m_printView = nullptr;

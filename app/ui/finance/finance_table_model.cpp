@@ -184,9 +184,26 @@ void FinanceSortModel::sort(int column, Qt::SortOrder order) {
     emit orderChanged();
 }
 
+void FinanceSortModel::setRunningOnTwoLines(bool on) {
+    if (on != m_runningOnTwoLines) {
+        m_runningOnTwoLines = on;
+        const int running = runningColumn();
+        emit headerDataChanged(Qt::Horizontal, running, running);
+    }
+}
+
 QVariant FinanceSortModel::headerData(int section, Qt::Orientation orientation, int role) const {
     const QVariant caption = QSortFilterProxyModel::headerData(section, orientation, role);
-    if (orientation != Qt::Horizontal || !sorted() || section != runningColumn()) {
+    if (orientation != Qt::Horizontal || section != runningColumn()) {
+        return caption;
+    }
+    if (!sorted()) {
+        QString text = caption.toString();
+        const qsizetype space = text.lastIndexOf(QLatin1Char(' '));
+        if (role == Qt::DisplayRole && m_runningOnTwoLines && space > 0) {
+            text[space] = QLatin1Char('\n');
+            return text;
+        }
         return caption;
     }
     const auto* model = static_cast<const FinanceTableModel*>(sourceModel());

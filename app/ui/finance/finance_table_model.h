@@ -66,6 +66,8 @@ public:
     bool sorted() const { return sortColumn() >= 0; }
     // The column of the running total.
     int runningColumn() const;
+    // A narrow table shows the running total's heading on two lines.
+    void setRunningOnTwoLines(bool on);
 
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
@@ -76,6 +78,9 @@ signals:
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    bool m_runningOnTwoLines = false;
 };
 
 }  // namespace carvela

@@ -17,6 +17,11 @@ namespace carvela {
 
 Q_LOGGING_CATEGORY(lcFinancePack, "carvela.ui.finance.pack")
 
+namespace {
+// What a desktop's title bar takes beside the title: icon, buttons, margins.
+constexpr int kTitleBarButtons = 160;
+}  // namespace
+
 StatementPdf statementContent(const FinanceTableModel& model, const QString& title,
                               const QString& summary) {
     StatementPdf content;
@@ -92,6 +97,11 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
     QPointer<QProgressDialog> progress = new QProgressDialog(over);
     progress->setObjectName(QStringLiteral("finance-pack-progress"));
     progress->setWindowTitle(texts[QStringLiteral("pack")]);
+    // The window manager cuts a title wider than the dialog, and the count
+    // below it is short: room for the title and the title bar's buttons.
+    progress->setMinimumWidth(qMax(
+        360,
+        progress->fontMetrics().horizontalAdvance(progress->windowTitle()) + kTitleBarButtons));
     progress->setCancelButtonText(texts[QStringLiteral("cancel")]);
     progress->setWindowModality(Qt::WindowModal);
     progress->setAutoClose(false);

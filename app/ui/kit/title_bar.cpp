@@ -38,7 +38,8 @@ TitleBar::TitleBar(std::function<void()> back, std::function<void()> refresh, QW
                                  " padding: 4px; }")
                       .arg(theme.surface.name(), theme.divider.name(), theme.hover.name(),
                            theme.focus.name()));
-    setFixedHeight(56);
+    // At least 56 high; a title of two lines in a narrow window makes it taller.
+    setMinimumHeight(56);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 0, 12, 0);
     layout->setSpacing(6);
@@ -55,6 +56,8 @@ TitleBar::TitleBar(std::function<void()> back, std::function<void()> refresh, QW
     m_title->setObjectName(QStringLiteral("title"));
     m_title->setStyleSheet(
         QStringLiteral("color: %1; font-size: 19px; font-weight: 600;").arg(theme.primary.name()));
+    // A long title takes two lines rather than widening a narrow window.
+    m_title->setWordWrap(true);
     layout->addWidget(m_title, 1);
     if (refresh) {
         m_refresh = toolButton(this, "refresh", lineIcon(LineIcon::Refresh, theme.primary));

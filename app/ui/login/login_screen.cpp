@@ -39,6 +39,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -47,6 +48,10 @@ namespace carvela {
 namespace {
 
 Q_LOGGING_CATEGORY(lcLogin, "carvela.ui.login")
+
+// The column's width where the window has room, and the space around it.
+constexpr int kColumnWidth = 380;
+constexpr int kCentreMargin = 10;
 
 const QColor darkBlue = transportTheme().primary;
 
@@ -208,8 +213,10 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     m_site->setAlignment(Qt::AlignCenter);
 
     auto* column = new QWidget;
+    m_column = column;
     column->setObjectName(QStringLiteral("login-column"));
-    column->setMinimumWidth(380);  // centred columns otherwise shrink to their hint
+    // Centred columns otherwise shrink to their hint; resizeEvent() gives this
+    // one its width, up to the room the window has.
     column->setMaximumWidth(440);
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(20, 28, 20, 28);
@@ -226,6 +233,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     auto* centre = new QWidget;
     centre->setObjectName(QStringLiteral("login-centre"));
     auto* centreLayout = new QVBoxLayout(centre);
+    centreLayout->setContentsMargins(kCentreMargin, kCentreMargin, kCentreMargin, kCentreMargin);
     centreLayout->addStretch(1);
     centreLayout->addWidget(column, 0, Qt::AlignHCenter);
     centreLayout->addStretch(1);
@@ -235,7 +243,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     // Sized now, so that the scroll area does not ask the whole unshown tree
     // for its size hint: that would polish every widget twice, once here and
     // once more when the screen moves into the window.
-    centre->resize(column->minimumWidth(), 0);
+    centre->resize(kColumnWidth, 0);
     scroll->setWidget(centre);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -302,6 +310,13 @@ void LoginScreen::showEvent(QShowEvent* event) {
         m_focused = true;
         m_password->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void LoginScreen::resizeEvent(QResizeEvent* event) {
+    LoginScreenBase::resizeEvent(event);
+    // A narrow window narrows the column rather than scrolling it sideways.
+    const int room = width() - 2 * kCentreMargin - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_column->setMinimumWidth(qBound(0, room, kColumnWidth));
 }
 
 QCoro::Task<void> LoginScreen::loadLogin() {

@@ -76,6 +76,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QCoro::Task<void> loadLogin();
@@ -104,6 +105,7 @@ private:
     QPushButton* m_biometric;
     QPushButton* m_test;
     QLabel* m_site;
+    QWidget* m_column = nullptr;  // the centred column of the logo and the card
 };
 
 }  // namespace carvela

@@ -148,6 +148,7 @@ CombinedPriceList::CombinedPriceList(Session session,
     QFont small = m_count->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     m_count->setFont(small);
+    m_count->setWordWrap(true);  // long in some languages; the narrow list wraps it
     m_clear = new QPushButton(m_main);
     m_clear->setObjectName(QStringLiteral("prices-clear"));
     m_clear->setProperty("role", QStringLiteral("text"));
@@ -191,10 +192,7 @@ CombinedPriceList::CombinedPriceList(Session session,
         QStringLiteral("QHeaderView::section { background: %1; color: %2; border: none;"
                        " padding: 0 11px; font-weight: bold; }")
             .arg(theme.tableHeading.name(), theme.primary.name()));
-    const int widths[] = {80, 210, 210, 170, 120, 140};
-    for (int c = 0; c < CombinedPriceModel::ColumnCount; ++c) {
-        m_table->setColumnWidth(c, widths[c]);
-    }
+    fitColumns();
     m_table->horizontalHeader()->setStretchLastSection(true);
     connect(m_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.column() == CombinedPriceModel::Choose) {
@@ -210,6 +208,8 @@ CombinedPriceList::CombinedPriceList(Session session,
     m_cards->setItemDelegate(new PriceCardDelegate(m_cards));
     m_cards->setFrameShape(QFrame::NoFrame);
     m_cards->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The cards take the list's width: nothing to scroll sideways.
+    m_cards->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_cards->setSelectionMode(QAbstractItemView::NoSelection);
     m_cards->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     connect(m_cards, &QListView::clicked, this,
@@ -376,11 +376,27 @@ void CombinedPriceList::render() {
     m_rendering = wasRendering;
 
     m_model->setPrices(m_list, m_shown);
+    fitColumns();
     m_export->setEnabled(canExport());
     m_count->setText(texts.count(m_shown.size(), loaded()));
     m_outer->setCurrentWidget(m_list && m_list->size() == 0 ? static_cast<QWidget*>(m_empty)
                                                             : m_main);
     arrange();
+}
+
+void CombinedPriceList::fitColumns() {
+    // Each column as designed, wider where its heading or a price needs it.
+    static constexpr int widths[] = {80, 210, 210, 170, 120, 140};
+    const QHeaderView* header = m_table->horizontalHeader();
+    for (int c = 0; c < CombinedPriceModel::ColumnCount; ++c) {
+        int width = qMax(widths[c], header->sectionSizeHint(c));
+        if (c == CombinedPriceModel::Price) {
+            // QTableView hides the view's public hint.
+            width =
+                qMax(width, static_cast<const QAbstractItemView*>(m_table)->sizeHintForColumn(c));
+        }
+        m_table->setColumnWidth(c, width);
+    }
 }
 
 void CombinedPriceList::arrange() {

@@ -63,6 +63,7 @@ private:
     void fillChoices();
     void render();
     void arrange();
+    void fitColumns();
 
     std::function<void(const CombinedPrice&)> m_onChoose;
     RequestSeams m_seams;

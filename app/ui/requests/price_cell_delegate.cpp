@@ -142,6 +142,14 @@ QSize PriceCellDelegate::sizeHint(const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.setHeight(kRowHeight);
+    if (index.column() == CombinedPriceModel::Price) {
+        // A price is drawn whole, so its column must make room for it.
+        QFont bold = priceCellFont(option);
+        bold.setBold(true);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        size.setWidth(QFontMetrics(bold).horizontalAdvance(text) + option.rect.width() -
+                      priceCellArea(option).width());
+    }
     return size;
 }
 

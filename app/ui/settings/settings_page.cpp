@@ -235,6 +235,8 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
         m_profileLabel = new PlainLabel(m_profile);
         m_profileLabel->setStyleSheet(
             themed(QStringLiteral("color: @text; font-size: 14px; font-weight: 600;")));
+        // A long title wraps, and the button grows with it.
+        m_profileLabel->setWordWrap(true);
         auto* chevron = new PlainLabel(m_profile);
         chevron->setPixmap(lineIcon(LineIcon::Chevron, transportTheme().fieldLabel).pixmap(18, 18));
         for (QLabel* part :
@@ -275,6 +277,8 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
         m_notifyInterval->addItem(QString(), minutes);
     }
     m_notifyInterval->setMinimumHeight(36);
+    // Its entries change length with the language: the box follows them.
+    m_notifyInterval->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(m_notifyInterval, &QComboBox::activated, this,
             [this](int index) { setNotifyInterval(m_notifyInterval->itemData(index).toInt()); });
     QWidget* notifyCard = card(content);

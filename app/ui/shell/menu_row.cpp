@@ -10,13 +10,16 @@ namespace {
 const QColor teal = themeColour(QStringLiteral("menuTeal"));
 const QColor darkBlue = transportTheme().primary;
 const QColor iconTeal = transportTheme().secondary;
+constexpr int kIconSize = 20;
 }  // namespace
 
 MenuRow::MenuRow(LineIcon icon, bool dark, QWidget* parent)
     : QAbstractButton(parent), m_icon(icon), m_dark(dark) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void MenuRow::setHighlighted(bool on) {
@@ -27,7 +30,21 @@ void MenuRow::setHighlighted(bool on) {
 }
 
 QSize MenuRow::sizeHint() const {
-    return {200, m_dark ? 42 : 50};
+    return {200, heightForWidth(width() > 0 ? width() : 200)};
+}
+
+int MenuRow::heightForWidth(int width) const {
+    const int base = m_dark ? 42 : 50;
+    // Measured in the highlighted weight, so the row keeps its height when chosen.
+    QFont font = captionFont();
+    font.setWeight(QFont::DemiBold);
+    const QFontMetrics metrics(font);
+    const QRectF room =
+        captionRect(QRectF(0, 0, width, base).adjusted(m_dark ? 10 : 0, 2, m_dark ? -10 : 0, -2));
+    const int needed =
+        metrics.boundingRect(room.toRect(), captionFlags() & ~Qt::AlignVertical_Mask, text())
+            .height();
+    return base + qMax(0, needed - metrics.height());
 }
 
 void MenuRow::keyPressEvent(QKeyEvent* event) {
@@ -52,10 +69,35 @@ void MenuRow::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
 }
 
+QRectF MenuRow::area() const {
+    return QRectF(rect()).adjusted(m_dark ? 10 : 0, 2, m_dark ? -10 : 0, -2);
+}
+
+QFont MenuRow::captionFont() const {
+    QFont font = this->font();
+    font.setPointSizeF(m_dark ? 10.5 : 11.5);
+    font.setWeight(m_highlighted ? QFont::DemiBold : QFont::Normal);
+    return font;
+}
+
+QRectF MenuRow::captionRect() const {
+    return captionRect(area());
+}
+
+int MenuRow::captionFlags() const {
+    return Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+}
+
+QRectF MenuRow::captionRect(const QRectF& area) const {
+    const qreal textLeft = area.left() + 12 + kIconSize + 14;
+    const qreal right = area.right() - (m_dark ? 10 : 36);
+    return {textLeft, area.top(), right - textLeft, area.height()};
+}
+
 void MenuRow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = QRectF(rect()).adjusted(m_dark ? 10 : 0, 2, m_dark ? -10 : 0, -2);
+    const QRectF area = this->area();
 
     QColor text = m_dark ? QColor(Qt::white) : darkBlue;
     QColor icon = m_dark ? transportTheme().line : iconTeal;
@@ -74,21 +116,14 @@ void MenuRow::paintEvent(QPaintEvent*) {
         paintFocusRing(p, area, 8, m_dark);
     }
 
-    const int iconSize = 20;
     const qreal left = area.left() + 12;
-    const QRectF iconRect(left, area.center().y() - iconSize / 2.0, iconSize, iconSize);
+    const QRectF iconRect(left, area.center().y() - kIconSize / 2.0, kIconSize, kIconSize);
     lineIcon(m_icon, icon).paint(&p, iconRect.toRect());
 
-    QFont font = p.font();
-    font.setPointSizeF(m_dark ? 10.5 : 11.5);
-    font.setWeight(m_highlighted ? QFont::DemiBold : QFont::Normal);
-    p.setFont(font);
+    p.setFont(captionFont());
     p.setPen(text);
-    const qreal textLeft = iconRect.right() + 14;
-    const qreal right = area.right() - (m_dark ? 10 : 36);
-    const QRectF textRect(textLeft, area.top(), right - textLeft, area.height());
-    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-               p.fontMetrics().elidedText(this->text(), Qt::ElideRight, int(textRect.width())));
+    const QRectF textRect = captionRect();
+    p.drawText(textRect, captionFlags(), this->text());
 
     if (!m_dark) {
         const QRectF chevron(area.right() - 30, area.center().y() - 9, 18, 18);

@@ -50,14 +50,25 @@ void NavItem::paintEvent(QPaintEvent*) {
         paintFocusRing(p, QRectF(rect()).adjusted(2, 2, -2, -2), 8);
     }
     lineIcon(m_icon, colour).paint(&p, QRect(width() / 2 - 11, 8, 22, 22));
-    QFont font = p.font();
+    p.setFont(captionFont());
+    p.setPen(m_highlighted ? transportTheme().primary : colour);
+    const QRectF label = captionRect();
+    p.drawText(label, captionFlags(), text());
+}
+
+int NavItem::captionFlags() const {
+    return Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+}
+
+QFont NavItem::captionFont() const {
+    QFont font = this->font();
     font.setPointSizeF(8.5);
     font.setWeight(m_highlighted ? QFont::Bold : QFont::Normal);
-    p.setFont(font);
-    p.setPen(m_highlighted ? transportTheme().primary : colour);
-    const QRect label(2, 35, width() - 4, height() - 37);
-    p.drawText(label, Qt::AlignHCenter | Qt::AlignTop,
-               p.fontMetrics().elidedText(text(), Qt::ElideRight, label.width()));
+    return font;
+}
+
+QRectF NavItem::captionRect() const {
+    return {2, 35, qreal(width() - 4), qreal(height() - 37)};
 }
 
 MobileNav::MobileNav(Section section, std::function<void(Section)> open, QString language,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/icons.h"
+#include "ui/kit/painted_caption.h"
 #include "ui/kit/section.h"
 
 #include <QAbstractButton>
@@ -11,13 +12,19 @@
 namespace carvela {
 
 // One item of the bottom bar: icon above a short label.
-class NavItem : public QAbstractButton {
+class NavItem : public QAbstractButton, public PaintedCaption {
     Q_OBJECT
 public:
     NavItem(LineIcon icon, QWidget* parent = nullptr);
     void setHighlighted(bool on);
     bool isHighlighted() const { return m_highlighted; }
-    QSize sizeHint() const override { return {72, 58}; }
+    // Room under the icon for a label of two lines.
+    QSize sizeHint() const override { return {72, 68}; }
+
+    QString caption() const override { return text(); }
+    QFont captionFont() const override;
+    QRectF captionRect() const override;
+    int captionFlags() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -52,6 +52,9 @@ Shell::Shell(ShellArgs args, QWidget* parent) : ShellBase(parent), m_args(std::m
     setObjectName(QStringLiteral("shell"));
     m_state.session = m_args.session;
     m_state.section = m_args.section;
+    // Made in a narrow window, the Shell starts compact: built wide first,
+    // its side menu would widen the window before the first resize.
+    m_state.wide = !inCompactLayout(parent);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(themed(QStringLiteral("#shell { background: @page; }")));
 

@@ -2,6 +2,7 @@
 
 #include "core/backoffice/session.h"
 #include "ui/kit/key_commands.h"
+#include "ui/kit/layout_width.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/screens.h"
 #include "ui/kit/section.h"
@@ -27,7 +28,7 @@ struct ShellState {
     Session session;
     Section section = Section::Menu;
     std::optional<QString> languageOverride;  // a language code
-    bool wide = true;                         // 900 logical pixels or more
+    bool wide = true;                         // kWideLayoutFrom or more
 };
 
 // The signed-in frame: the page of the current section with the side menu
@@ -35,7 +36,7 @@ struct ShellState {
 class Shell : public ShellBase, public BackKeyTarget {
     Q_OBJECT
 public:
-    static constexpr int wideFrom = 900;
+    static constexpr int wideFrom = kWideLayoutFrom;
 
     explicit Shell(ShellArgs args, QWidget* parent = nullptr);
     ~Shell() override;

@@ -72,7 +72,8 @@ QString updatedText(const Row& summary, const QString& language) {
 }
 
 int tileColumns(int width) {
-    return width >= 700 ? 3 : 2;
+    // Below kOneTileALine half a page cannot hold an amount in the tiles' type.
+    return width >= 700 ? 3 : width >= kOneTileALine ? 2 : 1;
 }
 
 int tileWidth(int width) {

@@ -29,7 +29,9 @@ QString moneyTileText(const std::optional<QString>& text, const QString& languag
 // "Atualizado: 2024-05-14 10:30:00", or "" when the summary has no time.
 QString updatedText(const Row& summary, const QString& language);
 
-// Tiles a line and the width of one, for the width available to the page.
+// Tiles a line and the width of one, for the width available to the page:
+// three from 700, two from kOneTileALine, else one.
+inline constexpr int kOneTileALine = 480;
 int tileColumns(int width);
 int tileWidth(int width);
 

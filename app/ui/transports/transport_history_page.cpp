@@ -266,6 +266,9 @@ void TransportHistoryPage::buildAgendaPanel() {
     m_calendar->setObjectName(QStringLiteral("agenda-calendar"));
     m_calendar->setDateRange(kFirstDay, kLastDay);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Its width is given by the layout chosen (arrangeAgenda), never asked of
+    // it: a calendar above the list must not keep a narrowing window wide.
+    m_calendar->setSizePolicy(QSizePolicy::Ignored, m_calendar->sizePolicy().verticalPolicy());
     // A day chosen by mouse or keyboard narrows the list.
     const auto chooseDay = [this](QDate day) {
         if (m_rendering || m_state.filter.selectedDay == day) {
@@ -314,9 +317,13 @@ void TransportHistoryPage::buildAgendaPanel() {
 
 void TransportHistoryPage::arrangeAgenda() {
     const QSize space = m_content->size();
-    const AgendaLayout layout = space.width() >= kCalendarBeside   ? AgendaLayout::Beside
-                                : space.height() >= kCalendarAbove ? AgendaLayout::Above
-                                                                   : AgendaLayout::Button;
+    // Above the list only where the whole calendar fits across; a phone's
+    // width opens it from the button instead.
+    const bool fitsAcross = space.width() >= m_calendar->minimumSizeHint().width();
+    const AgendaLayout layout = space.width() >= kCalendarBeside ? AgendaLayout::Beside
+                                : space.height() >= kCalendarAbove && fitsAcross
+                                    ? AgendaLayout::Above
+                                    : AgendaLayout::Button;
     if (layout == m_agendaLayout && m_contentLayout->count() > 0) {
         return;
     }

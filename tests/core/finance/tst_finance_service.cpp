@@ -137,9 +137,17 @@ private slots:
                    "<Empresa>ATL01</Empresa><Documento>5</Documento><Valor_Credito>-0,0050</"
                    "Valor_Credito>")));
         const FinanceService service(session());
-        const QList<Row> rows = await(service.read("%", false, "2024-01-01", "2024-05-31"));
-        QCOMPARE(rows[0].value("Descricao"), QStringLiteral("Saldo"));  // statement: as received
+        QList<Row> rows = await(service.read("%", false, "2024-01-01", "2024-05-31"));
+        // The balance line speaks the user's language, as in the documents owed.
+        QCOMPARE(rows[0].value("Descricao"), QStringLiteral("Anfangssaldo"));
+        QCOMPARE(rows[1].value("Descricao"), QString());  // a movement: as received
         QCOMPARE(rows[1].value("Subtotal"), QStringLiteral("1234.5728"));
+        m_server->enqueue(
+            ScriptedAnswer::xml(answer("<Empresa>ATL01</Empresa><Descricao>Saldo final</Descricao>"
+                                       "<Documento>0</Documento><Sistema>true</Sistema>")));
+        rows = await(
+            FinanceService(session("7", "fi-FI")).read("%", false, "2024-01-01", "2024-05-31"));
+        QCOMPARE(rows[0].value("Descricao"), QStringLiteral("Loppusaldo"));
 
         // One unreadable amount fails the whole list.
         m_server->enqueue(

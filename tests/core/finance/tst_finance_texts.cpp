@@ -14,7 +14,7 @@ class TestFinanceTexts : public QObject {
 private slots:
     void everyLanguageHasEveryKey() {
         const TextTableData& table = FinanceTexts::data();
-        QCOMPARE(table.keys.size(), 32);
+        QCOMPARE(table.keys.size(), 33);
         QCOMPARE(table.texts.size(), interfaceLanguages().size());
         for (const Language& language : interfaceLanguages()) {
             QVERIFY2(table.texts.contains(language.code), qPrintable(language.code));

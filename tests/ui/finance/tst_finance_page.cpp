@@ -1,3 +1,4 @@
+#include "core/i18n/languages.h"
 #include "core/platform/failure.h"
 #include "support/async.h"
 #include "support/test_main.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -217,6 +219,79 @@ private slots:
         QCOMPARE(print->horizontalHeader()->height(), FinancePage::kHeadingHeight);
         // The description takes the width the other columns leave.
         QVERIFY(table->columnWidth(1) > 250);
+    }
+
+    // A narrow window: the date, the description and the balance without
+    // sideways scrolling; the other columns when asked for.
+    void theCompactLayoutKeepsTheKeyColumnsInView_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("debt");
+        QTest::addColumn<QStringList>("kept");
+        for (const Language& language : interfaceLanguages()) {
+            QTest::addRow("%s, statement", qPrintable(language.code))
+                << language.code << false << QStringList{"date", "description", "balance"};
+            QTest::addRow("%s, documents owed", qPrintable(language.code))
+                << language.code << true << QStringList{"date", "document", "running"};
+        }
+    }
+    void theCompactLayoutKeepsTheKeyColumnsInView() {
+        QFETCH(QString, code);
+        QFETCH(bool, debt);
+        QFETCH(QStringList, kept);
+        World world;
+        // A balance line with a long description and amounts as wide as real ones.
+        Row large = row("-1", "36838,42", "", "1");
+        large.set("Descricao", "Anfangssaldo");
+        large.set("Subtotal", "-136838.4200");
+        world.rows.prepend(large);
+        FinancePage page(context(session("7", code)), debt, world.seams());
+        page.resize(360, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_VERIFY(!page.state().loading);
+        auto* table = page.findChild<QTableView*>("finance-table");
+        auto* all = page.findChild<QPushButton*>("finance-all-columns");
+        QVERIFY(all->isVisible());
+        const auto shown = [&] {
+            QStringList keys;
+            for (int c = 0; c < page.model()->printColumn(); ++c) {
+                if (!table->isColumnHidden(c)) {
+                    keys << page.model()->column(c).key;
+                }
+            }
+            return keys;
+        };
+        QTRY_COMPARE(shown(), kept);
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        // No heading and no date or amount cut (the description wraps).
+        for (int c = 0; c < page.model()->printColumn(); ++c) {
+            if (table->isColumnHidden(c)) {
+                continue;
+            }
+            QVERIFY(table->columnWidth(c) >= table->horizontalHeader()->sectionSizeHint(c));
+            if (page.model()->column(c).key == QLatin1String("description") ||
+                page.model()->column(c).key == QLatin1String("document")) {
+                continue;
+            }
+            for (int r = 0; r < table->model()->rowCount(); ++r) {
+                const QModelIndex cell = table->model()->index(r, c);
+                QVERIFY2(
+                    table->columnWidth(c) >= FinanceCellDelegate::oneLineWidth(cell, table->font()),
+                    qPrintable(cell.data().toString()));
+            }
+        }
+
+        // On demand, every column, scrolled sideways.
+        QTest::mouseClick(all, Qt::LeftButton);
+        QCOMPARE(shown().size(), page.model()->printColumn());
+        QTRY_VERIFY(table->horizontalScrollBar()->maximum() > 0);
+        QTest::mouseClick(all, Qt::LeftButton);
+        QCOMPARE(shown(), kept);
+
+        // A wide window shows every column, and no such button.
+        page.resize(1100, 700);
+        QTRY_VERIFY(!all->isVisible());
+        QCOMPARE(shown().size(), page.model()->printColumn());
     }
 
     void captionsCountRealDocuments_data() {
@@ -524,6 +599,11 @@ private slots:
         QVERIFY(shown[1].endsWith(QChar(0x2026)));
         QCOMPARE(FinanceCellDelegate::lines("Saldo", font, 200), QStringList{"Saldo"});
         QVERIFY(FinanceCellDelegate::lines("", font, 200).isEmpty());
+        // One word wider than a narrow cell ends in an ellipsis rather than being cut.
+        const QStringList word = FinanceCellDelegate::lines("Anfangssaldo", font, 40);
+        QCOMPARE(word.size(), 1);
+        QVERIFY(word[0].endsWith(QChar(0x2026)));
+        QVERIFY(QFontMetrics(font).horizontalAdvance(word[0]) <= 40);
     }
 
     void badAmountsShowAsReceivedAndSortingKeepsTheRunningTotal() {

@@ -2,6 +2,7 @@
 #include "core/transports/agenda_calendar.h"
 #include "held.h"
 #include "support/test_main.h"
+#include "ui/kit/layout_width.h"
 #include "ui/kit/transient_message.h"
 #include "ui/transports/transport_history_page.h"
 #include "ui/transports/transport_table_model.h"
@@ -408,6 +409,11 @@ void TestHistoryPage::agendaLayoutsBySize() {
     page.resize(760, 420);
     QTRY_COMPARE(page.agendaLayout(), Layout::Button);
     QVERIFY(!page.findChild<QCalendarWidget*>("agenda-calendar")->isVisible());
+    // A phone's width, tall: the calendar opens from its button rather than
+    // holding the window wider than the screen.
+    page.resize(kNarrowestWindow, 900);
+    QTRY_COMPARE(page.agendaLayout(), Layout::Button);
+    QCOMPARE(page.width(), kNarrowestWindow);
 }
 
 void TestHistoryPage::tableFromSevenHundredPixels() {

@@ -214,6 +214,9 @@ void TestSummaryPage::tilesTwoOrThreeToALine() {
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QTRY_COMPARE(page.tileColumnsShown(), 2);
     QCOMPARE(tileWidth(699), (699 - 48 - 12) / 2);
+    // A phone's width: one a line, so that an amount is never cut.
+    page.resize(kOneTileALine - 1, 900);
+    QTRY_COMPARE(page.tileColumnsShown(), 1);
     page.resize(700, 900);
     QTRY_COMPARE(page.tileColumnsShown(), 3);
     QCOMPARE(tileWidth(700), (700 - 48 - 24) / 3);

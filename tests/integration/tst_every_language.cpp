@@ -1,0 +1,467 @@
+#include "backoffice_fixture.h"
+#include "window_sign_in.h"
+
+#include "core/assistant/tessel_service.h"
+#include "core/assistant/tessel_texts.h"
+#include "core/finance/finance_texts.h"
+#include "core/finance/pack_texts.h"
+#include "core/i18n/access_texts.h"
+#include "core/i18n/client_settings_texts.h"
+#include "core/i18n/client_texts.h"
+#include "core/i18n/export_texts.h"
+#include "core/i18n/help_texts.h"
+#include "core/i18n/languages.h"
+#include "core/i18n/login_texts.h"
+#include "core/i18n/request_texts.h"
+#include "core/notify/notify_texts.h"
+#include "core/profile/entity_profile_texts.h"
+#include "core/transports/calendar_texts.h"
+#include "support/fake_platform.h"
+#include "support/test_main.h"
+#include "ui/kit/layout_width.h"
+#include "ui/kit/navigator.h"
+#include "ui/kit/painted_caption.h"
+#include "ui/kit/reading_page.h"
+#include "ui/kit/spinner.h"
+#include "ui/kit/title_bar.h"
+#include "ui/login/login_screen.h"
+#include "ui/root/app.h"
+#include "ui/shell/client_menu.h"
+#include "ui/shell/help_page.h"
+#include "ui/shell/menu_row.h"
+#include "ui/shell/shell.h"
+#include "ui/shell/tablet_shell.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace tst_every_language {
+
+using namespace carvela;
+using namespace carvela::test;
+
+namespace {
+
+const QList<const TextTableData*>& textTables() {
+    static const QList<const TextTableData*> tables = {
+        &ClientTexts::data(),         &RequestTexts::data(),  &FinanceTexts::data(),
+        &PackTexts::data(),           &AccessTexts::data(),   &ExportTexts::data(),
+        &ClientSettingsTexts::data(), &HelpTexts::mainData(), &HelpTexts::notesData(),
+        &HelpTexts::keysData(),       &TesselTexts::data(),   &EntityProfileTexts::data(),
+        &NotifyTexts::data(),         &CalendarTexts::data(), &LoginTexts::data(),
+    };
+    return tables;
+}
+
+// The Portuguese texts that a language words otherwise: shown in that
+// language, each is a text left behind in Portuguese. A Portuguese text that
+// the language also uses for some other key is its own.
+QSet<QString> portugueseLeftOvers(const QString& code) {
+    QSet<QString> portuguese;
+    QSet<QString> own;
+    const auto pair = [&](const QString& pt, const QString& mine) {
+        own.insert(mine);
+        if (pt != mine) {
+            portuguese.insert(pt);
+        }
+    };
+    for (const TextTableData* table : textTables()) {
+        const QStringList pt = table->texts.value(QStringLiteral("PT"));
+        const QStringList mine = table->texts.value(code, pt);
+        for (qsizetype i = 0; i < pt.size(); ++i) {
+            pair(pt.at(i), mine.value(i));
+        }
+    }
+    // The finance captions kept outside the table.
+    pair(FinanceTexts(QStringLiteral("PT")).running(), FinanceTexts(code).running());
+    for (const bool closing : {false, true}) {
+        pair(FinanceTexts::balance(QStringLiteral("PT"), closing),
+             FinanceTexts::balance(code, closing));
+    }
+    if (code == QLatin1String("PT")) {
+        return {};
+    }
+    return portuguese - own;
+}
+
+QString where(const QWidget* widget) {
+    QStringList path;
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        if (!w->objectName().isEmpty()) {
+            path.prepend(w->objectName());
+        }
+    }
+    return QStringLiteral("%1 (%2)").arg(path.join(QLatin1Char('/')),
+                                         QString::fromLatin1(widget->metaObject()->className()));
+}
+
+// The width a text needs in a font, line by line.
+int advance(const QFontMetrics& metrics, QString text) {
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));  // mnemonics
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+bool insideItemView(const QWidget* widget) {
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One text the window shows and whether it fits its control.
+struct Shown {
+    const QWidget* widget;
+    QString text;
+    bool fits = true;
+};
+
+QList<Shown> shownTexts(QWidget* window) {
+    QList<Shown> shown;
+    const auto add = [&](const QWidget* widget, const QString& text, int needed, int room) {
+        if (!text.trimmed().isEmpty()) {
+            shown.append({widget, text, needed <= room + 1});
+        }
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->width() <= 0 || insideItemView(w)) {
+            continue;
+        }
+        const QFontMetrics metrics = w->fontMetrics();
+        if (auto* painted = dynamic_cast<PaintedCaption*>(w)) {
+            const QRect room = painted->captionRect().toAlignedRect();
+            const QRect needed =
+                QFontMetrics(painted->captionFont())
+                    .boundingRect(room, painted->captionFlags(), painted->caption());
+            const bool tall = needed.height() > room.height() + 1;
+            add(w, painted->caption(), tall ? room.width() + 2 : needed.width(), room.width());
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->textFormat() == Qt::RichText || label->text().isEmpty()) {
+                continue;
+            }
+            const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                              -label->margin(), -label->margin());
+            if (label->wordWrap()) {
+                // Wrapped as the label wraps: no line wider than the label (a
+                // word that cannot break), no line below its foot.
+                const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                                          Qt::TextWordWrap, label->text());
+                const bool tall = label->heightForWidth(label->width()) > label->height() + 1;
+                add(w, label->text(), tall ? room.width() + 2 : needed.width(), room.width());
+            } else {
+                add(w, label->text(), advance(metrics, label->text()), room.width());
+            }
+        } else if (auto* push = qobject_cast<QPushButton*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = push->text();
+            option.icon = push->icon();
+            option.iconSize = push->iconSize();
+            const QRect room =
+                push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+            const int icon = push->icon().isNull() ? 0 : push->iconSize().width() + 4;
+            add(w, push->text(), advance(metrics, push->text()) + icon, room.width());
+        } else if (auto* tool = qobject_cast<QToolButton*>(w)) {
+            if (tool->toolButtonStyle() != Qt::ToolButtonIconOnly) {
+                add(w, tool->text(), tool->sizeHint().width(), tool->width());
+            }
+        } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+            add(w, check->text(), check->sizeHint().width(), check->width());
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            add(w, combo->currentText(), 0, 0);  // drop-downs: only their language is checked
+        } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
+            if (header->orientation() != Qt::Horizontal || !header->model()) {
+                continue;
+            }
+            for (int c = 0; c < header->count(); ++c) {
+                if (header->isSectionHidden(c)) {
+                    continue;
+                }
+                const QString text =
+                    header->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+                // The headings are bold; the style's hint may not know it.
+                QFont bold = header->font();
+                bold.setBold(true);
+                const int needed =
+                    qMax(header->sectionSizeHint(c), advance(QFontMetrics(bold), text) + 8);
+                add(w, text, needed, header->sectionSize(c));
+            }
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            // The rows' own texts (a balance line, a status) speak the language too;
+            // what the cells fit is their delegates' business.
+            const QAbstractItemModel* model = view->model();
+            for (int r = 0; model && r < qMin(model->rowCount(), 60); ++r) {
+                for (int c = 0; c < model->columnCount(); ++c) {
+                    add(w, model->index(r, c).data().toString(), 0, 0);
+                }
+            }
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            if (edit->text().isEmpty()) {
+                add(w, edit->placeholderText(), 0, 0);  // only its language is checked
+            }
+        }
+    }
+    return shown;
+}
+
+// The faults of what the window shows in a language: texts cut by their
+// control, and Portuguese texts where the language has its own.
+QStringList faults(QWidget* window, const QString& code, const QString& screen) {
+    const QSet<QString> leftOvers = portugueseLeftOvers(code);
+    QStringList found;
+    for (const Shown& shown : shownTexts(window)) {
+        if (!shown.fits) {
+            found << QStringLiteral("%1: \"%2\" does not fit %3")
+                         .arg(screen, shown.text, where(shown.widget));
+        }
+        if (leftOvers.contains(shown.text.trimmed())) {
+            found << QStringLiteral("%1: \"%2\" left in Portuguese in %3")
+                         .arg(screen, shown.text, where(shown.widget));
+        }
+    }
+    return found;
+}
+
+bool settled(QWidget* root) {
+    for (auto* page : root->findChildren<ReadingPage*>()) {
+        if (page->isVisible() && page->readState() == ReadState::Running) {
+            return false;
+        }
+    }
+    for (auto* spinner : root->findChildren<Spinner*>()) {
+        if (spinner->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The entries of the menu shown, top to bottom, without the sign-out.
+QList<MenuRow*> menuRows(QWidget* menu) {
+    QList<MenuRow*> rows;
+    for (MenuRow* row : menu->findChildren<MenuRow*>()) {
+        if (row->isVisibleTo(menu) && row->objectName() != QLatin1String("menu-logout")) {
+            rows.append(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [menu](MenuRow* a, MenuRow* b) {
+        return a->mapTo(menu, QPoint()).y() < b->mapTo(menu, QPoint()).y();
+    });
+    return rows;
+}
+
+QString pageTitle(QWidget* page) {
+    for (TitleBar* bar : page->findChildren<TitleBar*>()) {
+        if (bar->isVisibleTo(page) && !bar->title().isEmpty()) {
+            return bar->title();
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+// Every main screen in every language, at the narrowest wide window and the
+// narrowest compact one: nothing is cut, nothing is left in Portuguese, and a
+// section's page is titled as its menu entry.
+class TestEveryLanguage : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<Backoffice> m_server;
+    FakePlatform m_fake{};
+    QString m_shots;
+    int m_width = 0;  // the window's width in the row being run
+
+    void look(App& app, const QString& code, const QString& screen, QStringList& found,
+              const QString& shot = {}) {
+        if (!QTest::qWaitFor([&] { return settled(&app); }, 30000)) {
+            found << screen + QStringLiteral(": still reading");
+        }
+        QCoreApplication::processEvents();
+        if (app.width() != m_width) {
+            found << QStringLiteral("%1: the window widened to %2 px").arg(screen).arg(app.width());
+        }
+        found += faults(&app, code, screen);
+        if (!m_shots.isEmpty() && !shot.isEmpty()) {
+            app.grab().save(QDir(m_shots).filePath(shot + QStringLiteral(".png")));
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        m_fake = FakePlatform::install();
+        m_server = std::make_unique<Backoffice>();
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
+        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
+        TesselService::overrideEndpoints(m_server->url("/stream"), m_server->url("/service.asmx"));
+        // Pictures of the screens, for a person to look at.
+        m_shots = qEnvironmentVariable("CARVELA_LANGUAGE_SHOTS");
+        if (!m_shots.isEmpty()) {
+            QDir().mkpath(m_shots);
+        }
+    }
+    void cleanupTestCase() {
+        TesselService::overrideEndpoints({}, {});
+        m_server.reset();
+        resetProcessState();
+    }
+
+    void theWindowGoesAsNarrowAsTheCompactLayout() {
+        App app;
+        app.resize(1280, 720);
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app));
+        signInThroughTheWindow(app);
+        auto* shell = qobject_cast<Shell*>(app.shell());
+        QVERIFY(shell);
+        // Each section's page lets the window narrow to the compact layout's width.
+        for (const Section section : shell->numberedSections()) {
+            shell->open(section);
+            QTRY_VERIFY_WITH_TIMEOUT(settled(&app), 30000);
+            // As a window edge is dragged: each step lets the page reflow.
+            for (int width = 1200; width >= kNarrowestWindow; width -= 120) {
+                app.resize(width, 720);
+                QCoreApplication::processEvents();
+            }
+            app.resize(kNarrowestWindow, 720);
+            QTRY_VERIFY_WITH_TIMEOUT(settled(&app), 30000);
+            QVERIFY2(app.width() == kNarrowestWindow && !shell->state().wide,
+                     qPrintable(QStringLiteral("section %1 keeps the window at %2 px")
+                                    .arg(sectionNumber(section))
+                                    .arg(app.width())));
+            app.resize(1280, 720);
+        }
+    }
+
+    void everyScreen_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("width");
+        for (const Language& language : interfaceLanguages()) {
+            QTest::newRow(qPrintable(language.tag + QStringLiteral(", wide")))
+                << language.tag << kWideLayoutFrom;
+            QTest::newRow(qPrintable(language.tag + QStringLiteral(", compact")))
+                << language.tag << kNarrowestWindow;
+        }
+    }
+    void everyScreen() {
+        QFETCH(QString, tag);
+        QFETCH(int, width);
+        const QString code = languageCode(tag);
+        const bool wide = width >= kWideLayoutFrom;
+        const QString layout = wide ? QStringLiteral("wide") : QStringLiteral("compact");
+        const QString shot = code + QLatin1Char('-') + layout + QLatin1Char('-');
+        QStringList found;
+        m_width = width;
+
+        // The Login in the language kept in the settings.
+        m_fake.settings->values.insert("lang", tag);
+        App app;
+        app.resize(width, 720);
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app));
+        QTRY_VERIFY(app.loginScreen() != nullptr);
+        QTRY_VERIFY(qobject_cast<LoginScreen*>(app.loginScreen())->loaded());
+        look(app, code, QStringLiteral("the Login"), found);
+
+        // Signed in in Portuguese; the language is changed on the statement,
+        // which must not keep a text of the language it had.
+        m_fake.settings->values.insert("lang", QStringLiteral("pt-PT"));
+        app.changeLanguage(QStringLiteral("pt-PT"));
+        signInThroughTheWindow(app);
+        auto* shell = qobject_cast<Shell*>(app.shell());
+        QVERIFY(shell);
+        shell->open(Section::Statement);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(&app), 30000);
+        shell->open(Section::Settings);
+        QTRY_COMPARE(app.navigator()->depth(), 2);
+        auto* choice = app.navigator()->top()->findChild<QComboBox*>("settings-language");
+        QVERIFY(choice);
+        const int index = choice->findData(tag);
+        QVERIFY(index >= 0);
+        choice->setCurrentIndex(index);
+        emit choice->activated(index);
+        QTRY_COMPARE(shell->languageCode(), code);
+        look(app, code, QStringLiteral("Settings"), found);
+        app.navigator()->pop();
+        look(app, code, QStringLiteral("the statement after the switch"), found);
+
+        // The menu's own entries, one after the other, as a user opens them.
+        const auto menu = [&]() -> QWidget* {
+            if (wide) {
+                return shell->tabletShell()->menu();
+            }
+            shell->open(Section::Menu);
+            return shell->currentPage();
+        };
+        look(app, code, QStringLiteral("the menu"), found);
+        const qsizetype entries = menuRows(menu()).size();
+        QVERIFY(entries >= 10);
+        for (qsizetype i = 0; i < entries; ++i) {
+            MenuRow* row = menuRows(menu()).value(i);
+            QVERIFY(row);
+            const QString name = row->objectName();
+            const QString label = row->text();
+            QTest::mouseClick(row, Qt::LeftButton);
+            if (app.navigator()->depth() > 1) {
+                // The settings and the guide, pushed over the Shell.
+                QWidget* top = app.navigator()->top();
+                look(app, code, name, found);
+                if (auto* help = qobject_cast<HelpPage*>(top)) {
+                    for (int step = 1; step < HelpTexts::stepCount; ++step) {
+                        help->setStep(step);
+                        look(app, code, name + QStringLiteral(" step %1").arg(step), found);
+                    }
+                    help->showKeyboard(true);
+                    look(app, code, name + QStringLiteral(" keys"), found);
+                }
+                if (pageTitle(top).compare(label, Qt::CaseInsensitive) != 0) {
+                    found << QStringLiteral("%1: the menu says \"%2\", the page \"%3\"")
+                                 .arg(name, label, pageTitle(top));
+                }
+                app.navigator()->pop();
+                continue;
+            }
+            const QString key = name.mid(int(qstrlen("menu-")));
+            look(app, code, name, found, shot + key);
+            const QString title = pageTitle(shell->currentPage());
+            // The request pane's title names its step (the agreed prices, the form).
+            const bool named = key != QLatin1String("request");
+            if (named && title.compare(label, Qt::CaseInsensitive) != 0) {
+                found << QStringLiteral("%1: the menu says \"%2\", the page \"%3\"")
+                             .arg(name, label, title);
+            }
+        }
+        // Each fault once, with the first screen it was seen on.
+        QStringList faults;
+        QSet<QString> seen;
+        for (const QString& fault : std::as_const(found)) {
+            const QString what = fault.section(QStringLiteral(": "), 1);
+            if (!seen.contains(what)) {
+                seen.insert(what);
+                faults << fault;
+                qWarning().noquote() << fault;
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, the first: %2")
+                                                  .arg(faults.size())
+                                                  .arg(faults.value(0))));
+    }
+};
+
+CARVELA_TEST_MAIN(TestEveryLanguage)
+}  // namespace tst_every_language
+#include "tst_every_language.moc"
