@@ -123,7 +123,8 @@ public:
         mine.exports = {[folder](QWidget*, const QString& proposed, const QString&) {
                             return folder + QLatin1Char('/') + QFileInfo(proposed).fileName();
                         },
-                        [folder] { return folder; }};
+                        [folder] { return folder; },
+                        {}};  // nothing to remember: every export goes to the soak's folder
         return m_inner->createShell(mine, parent);
     }
 
