@@ -112,9 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const double wanted = exact.toDouble();
         const double got = decimal.value.toDouble();
         check(std::fabs(got - wanted) <= std::fabs(wanted) * 1e-15, "a decimal keeps its value");
-        check(decimal.format == (decimals > 0
-                                     ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0'))
-                                     : QStringLiteral("0")),
+        // Grouped in thousands, with the column's decimals.
+        check(decimal.format ==
+                  (decimals > 0 ? QStringLiteral("#,##0.") + QString(decimals, QLatin1Char('0'))
+                                : QStringLiteral("#,##0")),
               "a decimal shows its column's decimals");
 
         const test::XlsxCell& whole = sheet.at(r + 1, 2);
