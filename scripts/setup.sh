@@ -11,7 +11,7 @@ packages=(
   libcpp-httplib-dev libssl-dev openssl libpugixml-dev nlohmann-json3-dev libcairo2-dev
   libxlsxwriter-dev libical-dev libpoppler-qt6-dev libzip-dev
   famfamfam-flag-png
-  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core curl procps
+  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core curl procps time
   qt6-wayland weston
   clang-14 libclang-rt-14-dev llvm-14 clang-format
   desktop-file-utils appstream dpkg-dev lintian
