@@ -6,6 +6,8 @@
 Folders are app/<layer>/<subsystem> (app/entry is one folder). The rules:
   - entry -> ui -> core, never back;
   - inside core: subsystems -> backoffice, settings, i18n -> platform, never back;
+  - inside ui: every folder may use kit, and kit nothing; besides kit, a folder
+    uses only the folders UI_USES names for it;
   - no cycle between folders;
   - core includes no Qt Widgets or Gui header.
 """
@@ -22,6 +24,14 @@ GUI_HEADER = re.compile(r'^(QtWidgets/|QtGui/|Q(Widget|Application|GuiApplicatio
 # (or its own). Subsystem folders not named here rank highest.
 CORE_RANK = {"platform": 0, "settings": 1, "i18n": 1, "export": 2, "backoffice": 2}
 LAYER_RANK = {"core": 0, "ui": 1, "entry": 2}
+# Inside ui, the one edge each folder may have besides kit, and why:
+UI_USES = {
+    "root": {"shell", "login"},  # it switches between the Login screen and the Shell
+    "shell": {"transports", "requests", "finance", "profile", "assistant", "notify", "settings"},
+    "login": {"settings"},  # the gear opens the settings
+    "settings": {"profile"},  # the company record opens from the settings
+    "requests": {"transports"},  # a confirmed request opens its transport's detail
+}
 
 
 def folder_of(path: Path):
@@ -37,6 +47,13 @@ def rank(folder: str):
     layer, _, sub = folder.partition("/")
     inner = CORE_RANK.get(sub, 3) if layer == "core" else (0 if sub == "kit" else 1)
     return LAYER_RANK[layer], inner
+
+
+def ui_may_use(source: str, target: str) -> bool:
+    src, tgt = source.partition("/")[2], target.partition("/")[2]
+    if src == "kit":
+        return False
+    return tgt == "kit" or tgt in UI_USES.get(src, set())
 
 
 def main() -> int:
@@ -61,6 +78,8 @@ def main() -> int:
                 faults.append(f"{path.relative_to(ROOT)}: {source} includes the upper layer {target}")
             elif src_layer == tgt_layer == "core" and rank(target) >= rank(source):
                 faults.append(f"{path.relative_to(ROOT)}: {source} includes {target}, which is not below it")
+            elif src_layer == tgt_layer == "ui" and not ui_may_use(source, target):
+                faults.append(f"{path.relative_to(ROOT)}: {source} includes {target}, which the ui rules do not allow")
     # Cycles between folders (a depth-first search over the folder graph).
     state = {}
 
