@@ -144,9 +144,10 @@ QByteArray cellUtf8(QString text) {
         }
     }
     // A workbook reads "_xHHHH_" as the character HHHH (the library writes
-    // control characters so): a text that holds one as it is keeps it with
+    // control characters so, a carriage return as "_x000D_"): a text that
+    // holds one as it is, or "_xHHHH" before a carriage return, keeps it with
     // its underscore escaped, "_x005F_".
-    static const QRegularExpression escapeLike(QStringLiteral("_(?=x[0-9A-Fa-f]{4}_)"));
+    static const QRegularExpression escapeLike(QStringLiteral("_(?=x[0-9A-Fa-f]{4}[_\\r])"));
     text.replace(escapeLike, QStringLiteral("_x005F_"));
     return text.toUtf8();
 }

@@ -207,8 +207,10 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("out.xlsx"));
         TableSnapshot table;
         table.columns = {{QStringLiteral("Texto"), ColumnKind::Text}};
-        const QStringList texts{"_x0041_", "a_x005F_b", "_X0041_ _x12_ _xZZZZ_", "x\ry",
-                                "__x0041__"};
+        // "_x0482" before a carriage return: the library writes the return as
+        // "_x000D_", whose underscore would close an escape of the text's own.
+        const QStringList texts{"_x0041_", "a_x005F_b", "_X0041_ _x12_ _xZZZZ_",
+                                "x\ry",    "__x0041__", "_x0482\rhe"};
         for (const QString& text : texts) {
             table.rows.push_back({text});
         }
