@@ -1,5 +1,6 @@
 #include "core/backoffice/xml_document.h"
 
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
@@ -330,16 +331,36 @@ std::optional<XmlDocument> XmlDocument::parseUtf8(const QByteArray& bytes) {
     }
     QXmlStreamReader reader;
     qsizetype at = 0;
+    qsizetype lastPiece = 0;  // where the root element's reader got its last piece
     const auto feed = [&](QXmlStreamReader& to) {
         if (at >= bytes.size()) {
             return false;
+        }
+        if (&to == &reader) {
+            lastPiece = at;
         }
         const qsizetype size = std::min(kChunk, bytes.size() - at);
         to.addData(bytes.mid(at, size));
         at += size;
         return true;
     };
-    return read(reader, feed);
+    auto document = read(reader, feed);
+    // The reader stops at the root element's end, and what it has not decoded
+    // of its last piece, or a sequence that piece leaves open, is never
+    // checked: the bytes from that piece on must be UTF-8 too. Leading
+    // continuation bytes end a sequence the reader has already taken.
+    if (document) {
+        QByteArrayView tail = QByteArrayView(bytes).sliced(lastPiece);
+        for (int i = 0; i < 3 && !tail.isEmpty() && (quint8(tail.front()) & 0xC0) == 0x80; ++i) {
+            tail = tail.sliced(1);
+        }
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        [[maybe_unused]] const QString text = decoder.decode(tail);
+        if (decoder.hasError()) {
+            return std::nullopt;
+        }
+    }
+    return document;
 }
 
 bool XmlDocument::readsAsUtf8(const QByteArray& bytes) {

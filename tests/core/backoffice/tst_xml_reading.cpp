@@ -132,6 +132,14 @@ private slots:
         QVERIFY(!XmlDocument::parseUtf8("<r/>\xC3"));
         QVERIFY(!XmlDocument::parseUtf8("<r/>\n\xF0\x9F\x98"));
         QVERIFY(XmlDocument::parseUtf8("<r>\xF0\x9F\x98\x80</r>\n"));
+        // After the root element, across the reader's 64 KiB pieces: a sequence
+        // the first piece leaves open and the next does not close, a stray
+        // byte, and a character split over the two, which is fine.
+        const QByteArray comment = "<!--" + QByteArray(64 * 1024 - 5 - 7, 'x') + "-->";
+        QVERIFY(!XmlDocument::parseUtf8(comment + "<a/>\xC3\n"));
+        QVERIFY(!XmlDocument::parseUtf8(comment + "<a/>\xFF\n"));
+        QVERIFY(!XmlDocument::parseUtf8("<a/>\xFF\n"));
+        QVERIFY(XmlDocument::parseUtf8(comment + "<a/><!--\xC3\xA9-->\n"));
     }
 
     void readsAsUtf8_data() {
