@@ -60,8 +60,8 @@ void checkAddresses(const XmlDocument& inner, const EntityProfile& profile) {
     qsizetype at = 0;
     for (const XmlDocument::Node node : children(inner, list, u"Address")) {
         const QString id = text(inner, node, u"Id");
-        if (ids.contains(id)) {
-            continue;
+        if (!id.isEmpty() && ids.contains(id)) {
+            continue;  // the same item sent twice; items without an Id are all kept
         }
         ids.insert(id);
         check(at < profile.addresses.size(), "every first address per Id is read");
@@ -77,7 +77,7 @@ void checkAddresses(const XmlDocument& inner, const EntityProfile& profile) {
                   "the address fields in order, untrimmed");
         }
     }
-    check(at == profile.addresses.size(), "no address but the first per Id");
+    check(at == profile.addresses.size(), "no address but the first per Id, and every one without");
 }
 
 void checkContacts(const XmlDocument& inner, const EntityProfile& profile) {
@@ -86,8 +86,8 @@ void checkContacts(const XmlDocument& inner, const EntityProfile& profile) {
     qsizetype at = 0;
     for (const XmlDocument::Node node : children(inner, list, u"Contact")) {
         const QString id = text(inner, node, u"Id");
-        if (ids.contains(id)) {
-            continue;
+        if (!id.isEmpty() && ids.contains(id)) {
+            continue;  // the same item sent twice; items without an Id are all kept
         }
         ids.insert(id);
         check(at < profile.contacts.size(), "every first contact per Id is read");
@@ -115,7 +115,7 @@ void checkContacts(const XmlDocument& inner, const EntityProfile& profile) {
         }
         check(number == contact.numbers.size(), "no number but the first per type");
     }
-    check(at == profile.contacts.size(), "no contact but the first per Id");
+    check(at == profile.contacts.size(), "no contact but the first per Id, and every one without");
 }
 
 // One input per key, so that no two items share what the user types. Keys
