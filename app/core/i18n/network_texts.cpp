@@ -2,9 +2,21 @@
 
 namespace carvela {
 
+std::optional<ProxyFailure::Problem> proxyProblemOf(const std::exception& failure) {
+    if (const auto* proxy = dynamic_cast<const ProxyFailure*>(&failure)) {
+        return proxy->problem();
+    }
+    return std::nullopt;
+}
+
 QString NetworkTexts::causeOf(const std::exception& failure) const {
-    const auto* proxy = dynamic_cast<const ProxyFailure*>(&failure);
-    return proxy ? causeOf(proxy->problem()) : QString();
+    const auto problem = proxyProblemOf(failure);
+    return problem ? causeOf(*problem) : QString();
+}
+
+QString NetworkTexts::causeOr(const std::optional<ProxyFailure::Problem>& problem,
+                              const QString& otherwise) const {
+    return problem ? causeOf(*problem) : otherwise;
 }
 
 QString NetworkTexts::causeOf(ProxyFailure::Problem problem) const {
