@@ -23,7 +23,7 @@ struct RequestWorld {
     QList<Post> posts;
     // The next save's answer: a body inside the result, or a failure to throw.
     QString answer = QStringLiteral("<Pedido>5200</Pedido>");
-    enum class Failure { None, Timeout, Service } failure = Failure::None;
+    enum class Failure { None, Timeout, Service, Proxy } failure = Failure::None;
     int delayMs = 0;
 
     QList<Question> questions;
@@ -71,6 +71,9 @@ inline RequestSeams fakeSeams(std::shared_ptr<RequestWorld> world) {
         }
         if (world->failure == RequestWorld::Failure::Timeout) {
             throw TimeoutFailure(QStringLiteral("late"));
+        }
+        if (world->failure == RequestWorld::Failure::Proxy) {
+            throw ProxyFailure(ProxyFailure::Problem::Unreachable, QStringLiteral("no proxy"), 0);
         }
         if (world->failure == RequestWorld::Failure::Service) {
             throw ServiceFailure(QStringLiteral("Boom"));
