@@ -33,6 +33,7 @@ public:
         Port,
         User,
         Invalid,
+        PasswordNotKept,  // the secret store did not keep the proxy's password
     };
 
     explicit NetworkTexts(QString language) : m_table(data(), std::move(language)) {}
