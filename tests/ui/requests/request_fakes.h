@@ -42,6 +42,7 @@ struct RequestWorld {
     bool requestsFail = false;
     QStringList cancels;
     bool cancelFails = false;
+    bool cancelRefusedByTheProxy = false;
 
     QList<QWidget*> views;
     QDateTime now{QDate(2026, 12, 16), QTime(10, 0)};  // a Wednesday
@@ -104,6 +105,9 @@ inline RequestSeams fakeSeams(std::shared_ptr<RequestWorld> world) {
     seams.cancel = [world](Session, QString request) -> QCoro::Task<void> {
         world->cancels.append(request);
         co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        if (world->cancelRefusedByTheProxy) {
+            throw ProxyFailure(ProxyFailure::Problem::Refused, QStringLiteral("refused"), 0);
+        }
         if (world->cancelFails) {
             throw FormatFailure(QStringLiteral("Cancellation not confirmed"));
         }
