@@ -2,9 +2,9 @@
 # Runs the desktop program natively under Wayland: a Weston compositor nested
 # in the virtual X server that xvfb-run set up, so that xdotool's keys reach
 # it as a real seat's keyboard. The window announces the installed desktop
-# entry's id and its title, the sign-in screen takes typed input (a sign-in
-# with the typed user reaches a listener standing in for the back office),
-# and Ctrl+Q ends the program with 0.
+# entry's id (the entry names the icon by the same id) and its title, the
+# sign-in screen takes typed input (a sign-in with the typed user reaches a
+# listener standing in for the back office), and Ctrl+Q ends the program with 0.
 set -u
 carvela=$1
 desktop=$2
@@ -56,7 +56,11 @@ id=$(basename "$desktop" .desktop)
 grep -q "set_app_id(\"$id\")" "$work/out" ||
   fail "app id: $(grep -o 'set_app_id([^)]*)' "$work/out" || echo none), expected $id"
 grep -q 'set_title("Carvela")' "$work/out" || fail "no window titled Carvela"
-passed=$((passed + 1)); echo "ok: a native Wayland window with app id $id, titled Carvela"
+# A Wayland window carries no icon of its own: docks take it from the desktop
+# entry the app id names, which names the icon installed under the same id.
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ "$icon" = "$id" ] || fail "the desktop entry's Icon=$icon, expected the app id $id"
+passed=$((passed + 1)); echo "ok: a native Wayland window with app id $id, titled Carvela, its icon named by its entry"
 
 # The password field has the keyboard when the screen opens.
 xdotool mousemove 500 300

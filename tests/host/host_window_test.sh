@@ -27,13 +27,9 @@ wmclass=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 grep -qE "^class ($wmclass .*|.* $wmclass)$" <<<"$identity" ||
   fail "WM_CLASS does not hold StartupWMClass=$wmclass: $identity"
 grep -qE "^icon [1-9][0-9]*$" <<<"$identity" || fail "no window icon: $identity"
-# Qt may drop a close request that arrives while the window is still being
-# mapped; ask again each second, as a user would click again.
-for _ in $(seq 20); do
-  kill -0 "$pid" 2>/dev/null || break
-  "$probe" close Carvela >/dev/null 2>&1
-  for _ in $(seq 10); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-done
+# One close request, as a window manager sends it: the window must obey it.
+"$probe" close Carvela || fail "could not ask the window to close"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "still running after close"; }
 wait "$pid"; code=$?
 [ "$code" -eq 0 ] || fail "exit code $code after close, expected 0: $(cat "$work/out")"

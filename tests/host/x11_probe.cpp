@@ -171,9 +171,18 @@ int main(int argc, char** argv) {
         event.type = atom(c, "WM_PROTOCOLS");
         event.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
         event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                       reinterpret_cast<const char*>(&event));
-        xcb_flush(c);
+        // A round trip before hanging up: the X server drops the requests of a
+        // client that is already gone when it wakes, so a flush alone can lose
+        // the message.
+        const xcb_void_cookie_t sent = xcb_send_event_checked(
+            c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+        if (xcb_generic_error_t* error = xcb_request_check(c, sent)) {
+            std::fprintf(stderr, "x11_probe: close refused by the X server (error %d)\n",
+                         error->error_code);
+            std::free(error);
+            xcb_disconnect(c);
+            return 1;
+        }
     }
     xcb_disconnect(c);
     return 0;

@@ -4,9 +4,13 @@
 #include "core/backoffice/client_service.h"
 #include "core/backoffice/http_request.h"
 #include "core/backoffice/network_proxy.h"
+#include "core/backoffice/session_view.h"
 #include "core/backoffice/transport_service.h"
+#include "core/finance/finance_service.h"
 #include "core/finance/month_end_pack.h"
 #include "core/platform/failure.h"
+#include "core/profile/entity_profile_service.h"
+#include "core/requests/request_form_state.h"
 #include "core/settings/api_endpoint.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
@@ -154,6 +158,7 @@ private slots:
     // A proxy that is down, and one that cannot reach the carrier, are
     // reported as the proxy's failures.
     void proxyFailures() {
+        const Session session = await(TransportService::login(kUser, kPassword));
         useProxy(LoopbackServer::closedPort());
         try {
             await(TransportService::login(kUser, kPassword));
@@ -174,6 +179,36 @@ private slots:
             QCOMPARE(failure.problem(), ProxyFailure::Problem::BadGateway);
         }
         QCOMPARE(cut.requests(), 1);
+
+        // What the pages with failure texts of their own call: each passes
+        // the proxy's failure on, for the page to word it.
+        const auto byTheProxy = [](auto task) {
+            try {
+                await(std::move(task));
+            } catch (const ProxyFailure& failure) {
+                return failure.problem() == ProxyFailure::Problem::BadGateway;
+            } catch (const std::exception& other) {
+                qWarning() << "not the proxy's failure:" << other.what();
+            }
+            return false;
+        };
+        const QDate today = QDate::currentDate();
+        QVERIFY(byTheProxy(
+            FinanceService(session).read({}, false, isoDate(today.addMonths(-1)), isoDate(today))));
+        QVERIFY(byTheProxy(ClientService(session).invoice(QStringLiteral("4120"))));
+        EntityProfileService profile(session);
+        QVERIFY(byTheProxy(profile.load()));
+        TesselService assistant;
+        QVERIFY(byTheProxy(
+            assistant.ask("rapido", QStringLiteral("Olá"), session, [](const QString&) {})));
+        const SaveOutcome saved = await(postSave(
+            [](QString action, SoapParameters parameters, QString key) {
+                return CustomerSoap().call(std::move(action), std::move(parameters),
+                                           std::move(key));
+            },
+            QStringLiteral("Trans.Client.Save"), {}, SessionView::of(session).sessionKey));
+        QCOMPARE(saved.result, SaveOutcome::Result::Failed);
+        QCOMPARE(saved.proxyProblem, std::optional(ProxyFailure::Problem::BadGateway));
         useProxy(m_proxy->port());
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/assistant/tessel_answer.h"
+#include "core/platform/failure.h"
 
 #include <QList>
 #include <QString>
@@ -16,6 +17,8 @@ struct TesselEntry {
     std::optional<TesselAnswer> answer;
     bool pending = true;
     bool failed = false;
+    // Failed by the proxy, which has a text of its own.
+    std::optional<ProxyFailure::Problem> proxyProblem;
     bool stopped = false;  // the user ended the answer while it streamed
     bool rating = false;   // a rating of this answer is being sent
     // A rating left and its answer was lost or unreadable: it may be stored,

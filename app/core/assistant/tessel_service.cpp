@@ -204,7 +204,8 @@ QCoro::Task<TesselAnswer> streamAnswer(std::shared_ptr<HttpClient> client,
 }
 
 // The failure mapping of everything after the request body was built; whether
-// the peer may have acted on the request stays with the failure.
+// the peer may have acted on the request stays with the failure. The proxy's
+// failures stay as they are, so that the page can say what the proxy did.
 [[noreturn]] void rethrowMapped(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
@@ -212,6 +213,9 @@ QCoro::Task<TesselAnswer> streamAnswer(std::shared_ptr<HttpClient> client,
         throw TesselException(TesselService::timeoutText(), e.outcome());
     } catch (const AnswerTooLargeFailure& e) {
         throw TesselException(TesselService::tooLargeText(), e.outcome());
+    } catch (const ProxyFailure& e) {
+        qCInfo(lcAssistant).noquote() << "the proxy failed the request:" << e.message();
+        throw;
     } catch (const ConnectionFailure& e) {
         qCInfo(lcAssistant).noquote() << "connection failed:" << e.message();
         throw TesselException(TesselService::connectionText(), e.outcome());

@@ -264,8 +264,10 @@ QCoro::Task<std::optional<ProxyLogins::Login>> ProxyLogins::fromSecretStore(QStr
     co_return std::nullopt;
 }
 
-QCoro::Task<void> ProxyLogins::keep(QString proxy, ProxyLogin login) {
+QCoro::Task<bool> ProxyLogins::keep(QString proxy, ProxyLogin login) {
     // Best effort: a keyring that refuses must not undo the login just given.
+    // Without the user in the settings a kept password is never found again,
+    // so a failure there loses it too.
     try {
         auto remembering = Platform::settings().setValue(userKey(proxy), login.user);
         co_await std::move(remembering);
@@ -280,7 +282,9 @@ QCoro::Task<void> ProxyLogins::keep(QString proxy, ProxyLogin login) {
         }
     } catch (const std::exception& e) {
         qCWarning(lcProxy).noquote() << "the proxy's login could not be kept:" << e.what();
+        co_return !login.keep;
     }
+    co_return true;
 }
 
 QCoro::Task<bool> ProxyLogins::obtain(QNetworkProxy proxy) {
@@ -319,7 +323,9 @@ QCoro::Task<bool> ProxyLogins::obtain(QNetworkProxy proxy) {
             given->user = given->user.trimmed();
             login = Login{given->user, given->password};
             auto keeping = keep(name, *given);
-            co_await std::move(keeping);
+            if (!co_await std::move(keeping) && m_notKept) {
+                m_notKept(name);
+            }
         }
     }
     if (!login) {

@@ -41,6 +41,9 @@ struct ProxyLogin {
 };
 // Asks the user; nullopt when declined.
 using ProxyPrompt = std::function<QCoro::Task<std::optional<ProxyLogin>>(ProxyLoginRequest)>;
+// Tells the user that the password they asked to keep was not kept (the
+// secret store refused it or did not answer); the login still serves the session.
+using ProxyNotKept = std::function<void(const QString& proxy)>;
 
 // The logins of the proxies that ask for one (407), for the whole session:
 // a manager whose proxy asks is answered from here (answerProxyLogins), and
@@ -57,6 +60,7 @@ public:
     // The prompt (a dialog of the frame); without one, logins come from the
     // secret store only.
     void setPrompt(ProxyPrompt prompt) { m_prompt = std::move(prompt); }
+    void setNotKept(ProxyNotKept told) { m_notKept = std::move(told); }
     // True once a login for the proxy is known; false when none was given.
     QCoro::Task<bool> obtain(QNetworkProxy proxy);
     // The user signs in: a proxy declined before may be asked about again.
@@ -92,10 +96,12 @@ private:
         QString password;
     };
     QCoro::Task<std::optional<Login>> fromSecretStore(QString proxy, QString user);
-    QCoro::Task<void> keep(QString proxy, ProxyLogin login);
+    // False when the password was to be kept and was not.
+    QCoro::Task<bool> keep(QString proxy, ProxyLogin login);
     QString knownUser(const QString& proxy) const;
 
     ProxyPrompt m_prompt;
+    ProxyNotKept m_notKept;
     QHash<QString, Login> m_logins;  // by "host:port"
     QSet<QString> m_asking;          // a prompt or a read of the store under way
     QSet<QString> m_declined;

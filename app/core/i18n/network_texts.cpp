@@ -2,9 +2,21 @@
 
 namespace carvela {
 
+std::optional<ProxyFailure::Problem> proxyProblemOf(const std::exception& failure) {
+    if (const auto* proxy = dynamic_cast<const ProxyFailure*>(&failure)) {
+        return proxy->problem();
+    }
+    return std::nullopt;
+}
+
 QString NetworkTexts::causeOf(const std::exception& failure) const {
-    const auto* proxy = dynamic_cast<const ProxyFailure*>(&failure);
-    return proxy ? causeOf(proxy->problem()) : QString();
+    const auto problem = proxyProblemOf(failure);
+    return problem ? causeOf(*problem) : QString();
+}
+
+QString NetworkTexts::causeOr(const std::optional<ProxyFailure::Problem>& problem,
+                              const QString& otherwise) const {
+    return problem ? causeOf(*problem) : otherwise;
 }
 
 QString NetworkTexts::causeOf(ProxyFailure::Problem problem) const {
@@ -42,7 +54,8 @@ const TextTableData& NetworkTexts::data() {
          "host",
          "port",
          "user",
-         "invalid"},
+         "invalid",
+         "passwordNotKept"},
         {
             {"PT",
              {"O servidor proxy recusou a ligação. Verifique o proxy nas Definições ou contacte o "
@@ -68,7 +81,9 @@ const TextTableData& NetworkTexts::data() {
               "Servidor",
               "Porta",
               "Utilizador (opcional)",
-              "Indique o nome do servidor proxy e uma porta de 1 a 65535."}},
+              "Indique o nome do servidor proxy e uma porta de 1 a 65535.",
+              "A senha do servidor proxy não ficou guardada no cofre de senhas do sistema: da "
+              "próxima vez, será pedida de novo."}},
             {"ES",
              {"El servidor proxy rechazó la conexión. Compruebe el proxy en Ajustes o consulte "
               "al administrador de la red.",
@@ -93,7 +108,9 @@ const TextTableData& NetworkTexts::data() {
               "Servidor",
               "Puerto",
               "Usuario (opcional)",
-              "Indique el nombre del servidor proxy y un puerto de 1 a 65535."}},
+              "Indique el nombre del servidor proxy y un puerto de 1 a 65535.",
+              "La contraseña del servidor proxy no se guardó en el almacén de contraseñas del "
+              "sistema: la próxima vez se le pedirá de nuevo."}},
             {"GL",
              {"O servidor proxy rexeitou a conexión. Comprobe o proxy en Axustes ou consulte o "
               "administrador da rede.",
@@ -118,7 +135,9 @@ const TextTableData& NetworkTexts::data() {
               "Servidor",
               "Porto",
               "Usuario (opcional)",
-              "Indique o nome do servidor proxy e un porto de 1 a 65535."}},
+              "Indique o nome do servidor proxy e un porto de 1 a 65535.",
+              "O contrasinal do servidor proxy non quedou gardado no almacén de contrasinais do "
+              "sistema: a próxima vez pedirase de novo."}},
             {"CA",
              {"El servidor intermediari ha rebutjat la connexió. Comproveu-lo a la Configuració "
               "o consulteu l’administrador de la xarxa.",
@@ -144,7 +163,9 @@ const TextTableData& NetworkTexts::data() {
               "Servidor",
               "Port",
               "Usuari (opcional)",
-              "Indiqueu el nom del servidor intermediari i un port de l’1 al 65535."}},
+              "Indiqueu el nom del servidor intermediari i un port de l’1 al 65535.",
+              "La contrasenya del servidor intermediari no s’ha desat al magatzem de contrasenyes "
+              "del sistema: la propera vegada es tornarà a demanar."}},
             {"EU",
              {"Proxy zerbitzariak konexioa ukatu du. Egiaztatu proxya Ezarpenetan edo galdetu "
               "sareko administratzaileari.",
@@ -169,7 +190,9 @@ const TextTableData& NetworkTexts::data() {
               "Zerbitzaria",
               "Ataka",
               "Erabiltzailea (aukerakoa)",
-              "Idatzi proxy zerbitzariaren izena eta 1 eta 65535 arteko ataka bat."}},
+              "Idatzi proxy zerbitzariaren izena eta 1 eta 65535 arteko ataka bat.",
+              "Proxy zerbitzariaren pasahitza ez da sistemaren pasahitz-biltegian gorde: "
+              "hurrengoan, berriro eskatuko da."}},
             {"GB",
              {"The proxy server refused the connection. Check the proxy in Settings or ask your "
               "network administrator.",
@@ -194,7 +217,9 @@ const TextTableData& NetworkTexts::data() {
               "Host",
               "Port",
               "User name (optional)",
-              "Enter the proxy's host name and a port from 1 to 65535."}},
+              "Enter the proxy's host name and a port from 1 to 65535.",
+              "The proxy server’s password was not kept in the system’s password store: it will be "
+              "asked for again next time."}},
             {"FR",
              {"Le serveur proxy a refusé la connexion. Vérifiez le proxy dans les Réglages ou "
               "contactez votre administrateur réseau.",
@@ -219,7 +244,9 @@ const TextTableData& NetworkTexts::data() {
               "Serveur",
               "Port",
               "Utilisateur (facultatif)",
-              "Saisissez le nom du serveur proxy et un port de 1 à 65535."}},
+              "Saisissez le nom du serveur proxy et un port de 1 à 65535.",
+              "Le mot de passe du serveur proxy n’a pas été enregistré dans le trousseau du "
+              "système : il sera demandé de nouveau la prochaine fois."}},
             {"DE",
              {"Der Proxyserver hat die Verbindung abgelehnt. Prüfen Sie den Proxy in den "
               "Einstellungen oder wenden Sie sich an Ihre Netzwerkverwaltung.",
@@ -245,7 +272,9 @@ const TextTableData& NetworkTexts::data() {
               "Server",
               "Port",
               "Benutzername (optional)",
-              "Geben Sie den Namen des Proxyservers und einen Port von 1 bis 65535 ein."}},
+              "Geben Sie den Namen des Proxyservers und einen Port von 1 bis 65535 ein.",
+              "Das Passwort des Proxyservers wurde nicht im Passwortspeicher des Systems "
+              "gespeichert: Es wird beim nächsten Mal erneut abgefragt."}},
             {"IT",
              {"Il server proxy ha rifiutato la connessione. Controllare il proxy nelle "
               "Impostazioni o rivolgersi all’amministratore di rete.",
@@ -270,7 +299,9 @@ const TextTableData& NetworkTexts::data() {
               "Server",
               "Porta",
               "Nome utente (facoltativo)",
-              "Inserire il nome del server proxy e una porta da 1 a 65535."}},
+              "Inserire il nome del server proxy e una porta da 1 a 65535.",
+              "La password del server proxy non è stata salvata nell’archivio delle password del "
+              "sistema: la prossima volta verrà chiesta di nuovo."}},
             {"NL",
              {"De proxyserver heeft de verbinding geweigerd. Controleer de proxy bij Instellingen "
               "of vraag het uw netwerkbeheerder.",
@@ -296,7 +327,9 @@ const TextTableData& NetworkTexts::data() {
               "Server",
               "Poort",
               "Gebruikersnaam (optioneel)",
-              "Voer de naam van de proxyserver en een poort van 1 tot 65535 in."}},
+              "Voer de naam van de proxyserver en een poort van 1 tot 65535 in.",
+              "Het wachtwoord van de proxyserver is niet bewaard in de wachtwoordopslag van het "
+              "systeem: de volgende keer wordt er opnieuw om gevraagd."}},
             {"GA",
              {"Dhiúltaigh an seachfhreastalaí don cheangal. Seiceáil an seachfhreastalaí sna "
               "Socruithe nó téigh i dteagmháil le riarthóir an líonra.",
@@ -322,7 +355,9 @@ const TextTableData& NetworkTexts::data() {
               "Óstach",
               "Port",
               "Ainm úsáideora (roghnach)",
-              "Cuir isteach ainm an tseachfhreastalaí agus port ó 1 go 65535."}},
+              "Cuir isteach ainm an tseachfhreastalaí agus port ó 1 go 65535.",
+              "Níor coinníodh pasfhocal an tseachfhreastalaí i stór pasfhocal an chórais: iarrfar "
+              "arís é an chéad uair eile."}},
             {"SV",
              {"Proxyservern nekade anslutningen. Kontrollera proxyn i Inställningar eller fråga "
               "din nätverksadministratör.",
@@ -347,7 +382,9 @@ const TextTableData& NetworkTexts::data() {
               "Värd",
               "Port",
               "Användarnamn (valfritt)",
-              "Ange proxyserverns namn och en port från 1 till 65535."}},
+              "Ange proxyserverns namn och en port från 1 till 65535.",
+              "Proxyserverns lösenord sparades inte i systemets lösenordsförvaring: det "
+              "efterfrågas igen nästa gång."}},
             {"DA",
              {"Proxyserveren afviste forbindelsen. Kontrollér proxyen under Indstillinger, eller "
               "spørg din netværksadministrator.",
@@ -372,7 +409,9 @@ const TextTableData& NetworkTexts::data() {
               "Vært",
               "Port",
               "Brugernavn (valgfrit)",
-              "Angiv proxyserverens navn og en port fra 1 til 65535."}},
+              "Angiv proxyserverens navn og en port fra 1 til 65535.",
+              "Proxyserverens adgangskode blev ikke gemt i systemets adgangskodelager: den bliver "
+              "bedt om igen næste gang."}},
             {"FI",
              {"Välityspalvelin hylkäsi yhteyden. Tarkista välityspalvelin Asetuksista tai kysy "
               "verkon ylläpitäjältä.",
@@ -397,7 +436,9 @@ const TextTableData& NetworkTexts::data() {
               "Palvelin",
               "Portti",
               "Käyttäjätunnus (valinnainen)",
-              "Anna välityspalvelimen nimi ja portti väliltä 1–65535."}},
+              "Anna välityspalvelimen nimi ja portti väliltä 1–65535.",
+              "Välityspalvelimen salasanaa ei tallennettu järjestelmän salasanasäilöön: se "
+              "kysytään ensi kerralla uudelleen."}},
             {"NB",
              {"Proxyserveren avviste tilkoblingen. Kontroller proxyen under Innstillinger, eller "
               "spør nettverksadministratoren.",
@@ -422,7 +463,9 @@ const TextTableData& NetworkTexts::data() {
               "Vert",
               "Port",
               "Brukernavn (valgfritt)",
-              "Oppgi navnet på proxyserveren og en port fra 1 til 65535."}},
+              "Oppgi navnet på proxyserveren og en port fra 1 til 65535.",
+              "Proxyserverens passord ble ikke lagret i systemets passordlager: det blir spurt om "
+              "igjen neste gang."}},
         }};
     return table;
 }

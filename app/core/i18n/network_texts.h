@@ -4,6 +4,7 @@
 #include "core/platform/failure.h"
 
 #include <exception>
+#include <optional>
 
 namespace carvela {
 
@@ -32,6 +33,7 @@ public:
         Port,
         User,
         Invalid,
+        PasswordNotKept,  // the secret store did not keep the proxy's password
     };
 
     explicit NetworkTexts(QString language) : m_table(data(), std::move(language)) {}
@@ -42,11 +44,18 @@ public:
     // language; empty for any other failure (the screen's own text holds).
     QString causeOf(const std::exception& failure) const;
     QString causeOf(ProxyFailure::Problem problem) const;
+    // The proxy's text when it caused the failure, else the screen's own.
+    QString causeOr(const std::optional<ProxyFailure::Problem>& problem,
+                    const QString& otherwise) const;
 
     static const TextTableData& data();
 
 private:
     TextTable m_table;
 };
+
+// The proxy's part in a failure, kept so that a screen words it in the
+// language it shows at the time; empty for any other failure.
+std::optional<ProxyFailure::Problem> proxyProblemOf(const std::exception& failure);
 
 }  // namespace carvela

@@ -291,8 +291,9 @@ void EntityProfileFormState::loadSucceeded(EntityProfile loaded) {
     rereading = false;
 }
 
-void EntityProfileFormState::loadFailed() {
+void EntityProfileFormState::loadFailed(std::optional<ProxyFailure::Problem> proxy) {
     message = QString::fromLatin1(profile_code::loadError);
+    proxyProblem = proxy;
     locked = true;
     rereading = false;
 }
@@ -362,9 +363,11 @@ void forget(const QString& sessionKey, const QString& company) {
 
 }  // namespace sent_proposals
 
-bool EntityProfileFormState::sendFailed(const std::optional<QString>& code) {
+bool EntityProfileFormState::sendFailed(const std::optional<QString>& code,
+                                        std::optional<ProxyFailure::Problem> proxy) {
     const QString key = code.value_or(QString::fromLatin1(profile_code::saveError));
     message = key;
+    proxyProblem = code ? std::nullopt : proxy;
     if (key != QLatin1String(profile_code::invalid)) {
         locked = true;
     }

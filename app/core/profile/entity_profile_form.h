@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/failure.h"
 #include "core/profile/entity_profile.h"
 
 #include <QHash>
@@ -94,6 +95,9 @@ ProfileInputTexts profileEdits(const EntityProfile& profile, const ProfileInputT
 struct EntityProfileFormState {
     std::optional<EntityProfile> profile;
     std::optional<QString> message;  // a key of EntityProfileTexts
+    // The proxy's part in the failed read or send that message tells of,
+    // whose own text the page shows in its place.
+    std::optional<ProxyFailure::Problem> proxyProblem;
     bool busy = false;
     bool locked = false;     // no sending until the next successful load
     bool rereading = false;  // the read after an unconfirmed send keeps its message
@@ -107,7 +111,8 @@ struct EntityProfileFormState {
     void loadStarted();
     // A record without a pending proposal drops the one remembered.
     void loadSucceeded(EntityProfile loaded);
-    void loadFailed();  // a profile shown before stays shown
+    // A profile shown before stays shown.
+    void loadFailed(std::optional<ProxyFailure::Problem> proxy = std::nullopt);
 
     enum class SendCheck { Blocked, Invalid, NoChanges, Ready };
     // Steps before sending: blocked (nothing shown, not editable, pending,
@@ -120,7 +125,8 @@ struct EntityProfileFormState {
     QList<ProfileChange> pendingChanges() const;
     // The failure's code (saveError for a failure of any other kind); true
     // when the record must be read again at once (code pending).
-    bool sendFailed(const std::optional<QString>& code);
+    bool sendFailed(const std::optional<QString>& code,
+                    std::optional<ProxyFailure::Problem> proxy = std::nullopt);
     // The proposal left and its answer was lost, cut short or unreadable: it
     // may be with the carrier. Locked with the message notConfirmed, which
     // stays while the record is read again (the record tells).

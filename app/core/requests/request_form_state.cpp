@@ -1,5 +1,6 @@
 #include "core/requests/request_form_state.h"
 
+#include "core/i18n/network_texts.h"
 #include "core/platform/failure.h"
 #include "core/requests/freight_count.h"
 #include "core/requests/request_dates.h"
@@ -99,9 +100,9 @@ SoapParameters saveParameters(const RequestFormInputs& inputs, const RequestForm
 SaveOutcome readSaveAnswer(const XmlDocument& answer) {
     const QString id = CustomerSoap::value(answer, u"Pedido");
     if (!isPositiveWholeNumber(id)) {
-        return {SaveOutcome::Result::Unconfirmed, QString()};
+        return {SaveOutcome::Result::Unconfirmed, QString(), {}};
     }
-    return {SaveOutcome::Result::Done, id};
+    return {SaveOutcome::Result::Done, id, {}};
 }
 
 QCoro::Task<SaveOutcome> postSave(SavePost post, QString action, SoapParameters parameters,
@@ -116,17 +117,17 @@ QCoro::Task<SaveOutcome> postSave(SavePost post, QString action, SoapParameters 
         co_return outcome;
     } catch (const TimeoutFailure& failure) {
         qCWarning(lcRequests).noquote() << "save timed out:" << failure.message();
-        co_return SaveOutcome{SaveOutcome::Result::TimedOut, QString()};
+        co_return SaveOutcome{SaveOutcome::Result::TimedOut, QString(), {}};
     } catch (const Failure& failure) {
         if (failure.outcomeUnknown()) {
             qCWarning(lcRequests).noquote() << "save not confirmed:" << failure.message();
-            co_return SaveOutcome{SaveOutcome::Result::NotConfirmed, QString()};
+            co_return SaveOutcome{SaveOutcome::Result::NotConfirmed, QString(), {}};
         }
         qCWarning(lcRequests).noquote() << "save failed:" << failure.message();
-        co_return SaveOutcome{SaveOutcome::Result::Failed, QString()};
+        co_return SaveOutcome{SaveOutcome::Result::Failed, QString(), proxyProblemOf(failure)};
     } catch (const std::exception& failure) {
         qCWarning(lcRequests).noquote() << "save failed:" << failure.what();
-        co_return SaveOutcome{SaveOutcome::Result::Failed, QString()};
+        co_return SaveOutcome{SaveOutcome::Result::Failed, QString(), {}};
     }
 }
 
@@ -150,7 +151,8 @@ void RequestFormState::finish(const SaveOutcome& outcome, bool confirm, const Re
             message = texts[QStringLiteral("notConfirmed")];
             break;
         case SaveOutcome::Result::Failed:
-            message = texts[QStringLiteral("error")];
+            message = NetworkTexts(texts.language())
+                          .causeOr(outcome.proxyProblem, texts[QStringLiteral("error")]);
             break;
     }
 }

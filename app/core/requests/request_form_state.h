@@ -4,6 +4,7 @@
 #include "core/backoffice/soap_client.h"
 #include "core/backoffice/transport_service.h"
 #include "core/i18n/request_texts.h"
+#include "core/platform/failure.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -80,6 +81,8 @@ struct SaveOutcome {
     enum class Result { Done, Unconfirmed, TimedOut, NotConfirmed, Failed };
     Result result = Result::Failed;
     QString id;  // the answer's Pedido as received, when Done
+    // Failed by the proxy: its text replaces the form's own.
+    std::optional<ProxyFailure::Problem> proxyProblem;
     bool operator==(const SaveOutcome&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include "core/assistant/tessel_markup.h"
 #include "core/backoffice/http_stream.h"
 #include "core/backoffice/session_view.h"
+#include "core/i18n/network_texts.h"
 #include "core/i18n/request_texts.h"
 #include "core/platform/platform.h"
 #include "core/platform/task.h"
@@ -484,7 +485,8 @@ void TesselPage::syncEntry(EntryView& view, const TesselEntry& entry) {
         view.progress->setText(entry.progress.isEmpty() ? t("waiting") : entry.progress);
     }
     view.error->setVisible(!entry.pending && entry.failed);
-    view.error->setText(t("error"));
+    view.error->setText(
+        NetworkTexts(sessionLanguage(m_session)).causeOr(entry.proxyProblem, t("error")));
     view.stopped->setVisible(entry.stopped);
     view.stopped->setText(t("stopped"));
     if (entry.answer && !view.answer) {
@@ -595,6 +597,7 @@ void TesselPage::stop() {
 QCoro::Task<void> TesselPage::askTask(quint64 id, QString question) {
     QPointer<TesselPage> self(this);
     std::optional<TesselAnswer> answer;
+    std::optional<ProxyFailure::Problem> proxy;
     try {
         // Tasks are made first and awaited apart: GCC 12 may destroy the
         // temporaries of a co_await expression twice.
@@ -618,6 +621,7 @@ QCoro::Task<void> TesselPage::askTask(quint64 id, QString question) {
     } catch (const CancelledFailure&) {
         co_return;  // the page went away, or the answer was stopped
     } catch (const std::exception& e) {
+        proxy = proxyProblemOf(e);
         if (self) {
             qCWarning(lcAssistantPage).noquote() << "question failed:" << e.what();
         }
@@ -632,6 +636,7 @@ QCoro::Task<void> TesselPage::askTask(quint64 id, QString question) {
             entry->answer = std::move(answer);
         } else {
             entry->failed = true;
+            entry->proxyProblem = proxy;
         }
         entry->pending = false;
     }
@@ -657,6 +662,7 @@ QCoro::Task<void> TesselPage::clearTask() {
     m_state.busy = true;
     sync();
     bool cleared = false;
+    std::optional<ProxyFailure::Problem> proxy;
     try {
         auto clearing =
             service().ask(m_state.model, TesselService::clearHistoryQuestion(), m_session);
@@ -669,6 +675,7 @@ QCoro::Task<void> TesselPage::clearTask() {
     } catch (const CancelledFailure&) {
         co_return;
     } catch (const std::exception& e) {
+        proxy = proxyProblemOf(e);
         if (self) {
             qCWarning(lcAssistantPage).noquote() << "clearing failed:" << e.what();
         }
@@ -679,7 +686,7 @@ QCoro::Task<void> TesselPage::clearTask() {
     if (cleared) {
         m_state.entries.clear();
     } else {
-        notice(texts()("error"));
+        notice(NetworkTexts(sessionLanguage(m_session)).causeOr(proxy, texts()("error")));
     }
     m_state.busy = false;
     sync();
@@ -714,6 +721,7 @@ QCoro::Task<void> TesselPage::rateTask(quint64 id, bool helpful) {
     sync();
     bool stored = false;
     bool unknown = false;  // it left, and its answer was lost or unreadable
+    std::optional<ProxyFailure::Problem> proxy;
     try {
         auto sending = service().feedback(answer, comment, helpful, question, m_session);
         co_await std::move(sending);
@@ -722,6 +730,7 @@ QCoro::Task<void> TesselPage::rateTask(quint64 id, bool helpful) {
         co_return;
     } catch (const Failure& e) {
         unknown = e.outcomeUnknown();
+        proxy = proxyProblemOf(e);
         if (self) {
             qCWarning(lcAssistantPage).noquote() << "rating failed:" << e.message();
         }
@@ -740,9 +749,13 @@ QCoro::Task<void> TesselPage::rateTask(quint64 id, bool helpful) {
             rated->liked = helpful;
         }
     }
-    notice(texts()(stored    ? QStringLiteral("saved")
-                   : unknown ? QStringLiteral("notConfirmed")
-                             : QStringLiteral("error")));
+    if (!stored && !unknown && proxy) {
+        notice(NetworkTexts(sessionLanguage(m_session)).causeOf(*proxy));
+    } else {
+        notice(texts()(stored    ? QStringLiteral("saved")
+                       : unknown ? QStringLiteral("notConfirmed")
+                                 : QStringLiteral("error")));
+    }
     sync();
 }
 

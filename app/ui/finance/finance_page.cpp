@@ -12,6 +12,7 @@
 #include "core/finance/period_totals.h"
 #include "core/i18n/client_texts.h"
 #include "core/i18n/languages.h"
+#include "core/i18n/network_texts.h"
 #include "core/platform/platform.h"
 #include "core/platform/task.h"
 #include "ui/finance/finance_cell_delegate.h"
@@ -563,18 +564,21 @@ QCoro::Task<void> FinancePage::writeMonthEndPack() {
     QPointer<FinancePage> self(this);
     QString message;
     bool failed = false;
+    std::optional<ProxyFailure::Problem> proxy;
     try {
         auto running = runMonthEndPack(this, std::move(input), std::move(seams));
         message = co_await std::move(running);
     } catch (const std::exception& e) {
         qCWarning(lcFinancePack).noquote() << "month-end pack failed:" << e.what();
         failed = true;
+        proxy = proxyProblemOf(e);
     }
     if (!self) {
         co_return;
     }
     if (failed) {
-        message = PackTexts(language())[QStringLiteral("failed")];
+        message = NetworkTexts(language())
+                      .causeOr(proxy, PackTexts(language())[QStringLiteral("failed")]);
     }
     m_packing = false;
     render();
@@ -655,6 +659,7 @@ QCoro::Task<void> FinancePage::printRow(Row row) {
     auto open = m_seams.open;
     bool opened = false;
     QString failure;
+    std::optional<ProxyFailure::Problem> proxy;
     try {
         const QUrl url = co_await print(session(), row);
         if (!self) {
@@ -666,13 +671,15 @@ QCoro::Task<void> FinancePage::printRow(Row row) {
         }
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
+        proxy = proxyProblemOf(e);
     }
     if (!self) {
         co_return;
     }
     if (!opened) {
         qCWarning(lcFinancePage).noquote() << objectName() << "could not print:" << failure;
-        m_message->show(FinanceTexts(language())[QStringLiteral("error")]);
+        m_message->show(NetworkTexts(language())
+                            .causeOr(proxy, FinanceTexts(language())[QStringLiteral("error")]));
     }
     m_state.printing.reset();
     render();
@@ -794,7 +801,11 @@ void FinancePage::render() {
     if (loading) {
         m_faces->setCurrentWidget(m_progress);
     } else if (m_state.error) {
-        m_errorText->setText(texts[*m_state.error]);
+        // A read the proxy failed says what the proxy did.
+        m_errorText->setText(
+            *m_state.error == QLatin1String("error")
+                ? NetworkTexts(language()).causeOr(proxyProblem(), texts[*m_state.error])
+                : texts[*m_state.error]);
         m_faces->setCurrentWidget(m_errorFace);
     } else if (m_state.rows.isEmpty()) {
         m_faces->setCurrentWidget(m_empty);

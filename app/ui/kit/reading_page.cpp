@@ -79,8 +79,7 @@ void ReadingPage::readStateChanged() {
             m_body->showProgress();
             break;
         case ReadState::Failed:
-            m_body->setCause(m_proxyProblem ? NetworkTexts(language()).causeOf(*m_proxyProblem)
-                                            : QString());
+            m_body->setCause(NetworkTexts(language()).causeOr(m_proxyProblem, QString()));
             m_body->showFailure();
             break;
         case ReadState::Done:

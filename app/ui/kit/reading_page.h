@@ -58,6 +58,9 @@ protected:
     virtual void retranslate() = 0;
     // The read state changed; the default shows the matching face.
     virtual void readStateChanged();
+    // The proxy's part in the last failed read, for a page that shows its
+    // read failure its own way (NetworkTexts::causeOr words it).
+    std::optional<ProxyFailure::Problem> proxyProblem() const { return m_proxyProblem; }
 
     // Runs fetch; when it is still the last read started and the page still
     // exists, apply gets its value and the page turns to Done, or a failure

@@ -280,13 +280,6 @@ void LoginScreen::setLanguage(const QString& tag) {
     refresh();
 }
 
-std::optional<ProxyFailure::Problem> LoginScreen::proxyProblemOf(const std::exception& failure) {
-    if (const auto* proxy = dynamic_cast<const ProxyFailure*>(&failure)) {
-        return proxy->problem();
-    }
-    return std::nullopt;
-}
-
 QString LoginScreen::errorText() const {
     const LoginTexts texts(m_args.language);
     switch (m_state.error) {
@@ -295,9 +288,7 @@ QString LoginScreen::errorText() const {
         case LoginError::Missing:
             return texts[LoginTexts::Missing];
         case LoginError::Failed:
-            return m_state.proxyProblem
-                       ? NetworkTexts(m_args.language).causeOf(*m_state.proxyProblem)
-                       : texts.failed();
+            return NetworkTexts(m_args.language).causeOr(m_state.proxyProblem, texts.failed());
         case LoginError::Biometric:
             return texts[LoginTexts::BiometricFailed];
     }

@@ -57,8 +57,6 @@ public:
     const LoginState& state() const { return m_state; }
     // The text shown for the current error, empty when there is none.
     QString errorText() const;
-    // The proxy's part in a failed sign-in, which has a text of its own.
-    static std::optional<ProxyFailure::Problem> proxyProblemOf(const std::exception& failure);
 
     QCoro::Task<void> go();
     QCoro::Task<void> biometricLogin();

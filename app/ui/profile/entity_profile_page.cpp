@@ -2,6 +2,7 @@
 
 #include "core/backoffice/session_view.h"
 #include "core/i18n/client_texts.h"
+#include "core/i18n/network_texts.h"
 #include "core/platform/task.h"
 #include "core/profile/entity_profile_texts.h"
 #include "ui/kit/current_row.h"
@@ -261,7 +262,8 @@ void EntityProfilePage::readStateChanged() {
     if (readState() != ReadState::Running && m_loading) {
         m_loading = false;
         if (readState() == ReadState::Failed) {
-            m_state.loadFailed();  // a record shown before stays, with its inputs
+            // A record shown before stays, with its inputs.
+            m_state.loadFailed(proxyProblem());
         }
         m_state.finished();
     }
@@ -337,6 +339,7 @@ QCoro::Task<void> EntityProfilePage::sendProposal(ProfileElement proposal,
     bool sent = false;
     bool unknown = false;  // it left, and its answer was lost or unreadable
     std::optional<QString> code;
+    std::optional<ProxyFailure::Problem> proxy;
     try {
         co_await running->save(std::move(proposal));
         sent = true;
@@ -346,6 +349,7 @@ QCoro::Task<void> EntityProfilePage::sendProposal(ProfileElement proposal,
         qCWarning(lcProfilePage) << "The proposal was refused:" << failure.code();
     } catch (const Failure& failure) {
         unknown = failure.outcomeUnknown();
+        proxy = proxyProblemOf(failure);
         qCWarning(lcProfilePage) << "The proposal could not be sent:" << failure.what();
     } catch (const std::exception& failure) {
         qCWarning(lcProfilePage) << "The proposal could not be sent:" << failure.what();
@@ -367,7 +371,7 @@ QCoro::Task<void> EntityProfilePage::sendProposal(ProfileElement proposal,
         m_state.sendNotConfirmed();
         readAgain = true;
     } else {
-        readAgain = m_state.sendFailed(code);
+        readAgain = m_state.sendFailed(code, proxy);
     }
     m_state.finished();
     refresh();
@@ -554,7 +558,13 @@ void EntityProfilePage::refresh() {
         refreshButton->setEnabled(!m_state.busy);
     }
     m_message->setVisible(m_state.message.has_value());
-    m_message->setText(m_state.message ? texts[*m_state.message] : QString());
+    // The failure's own text unless the proxy caused it.
+    const bool failure = m_state.message == QString::fromLatin1(profile_code::loadError) ||
+                         m_state.message == QString::fromLatin1(profile_code::saveError);
+    m_message->setText(
+        !m_state.message ? QString()
+        : failure ? NetworkTexts(language()).causeOr(m_state.proxyProblem, texts[*m_state.message])
+                  : texts[*m_state.message]);
     m_signInAgain->setWanted(m_state.message == QString::fromLatin1(profile_code::loadError));
     m_demo->setVisible(SessionView::of(session()).testSession);
 

@@ -5,6 +5,7 @@
 
 #include "core/backoffice/client_service.h"
 #include "core/i18n/client_texts.h"
+#include "core/i18n/network_texts.h"
 #include "core/platform/failure.h"
 #include "core/platform/task.h"
 #include "core/requests/request_export.h"
@@ -344,11 +345,13 @@ QCoro::Task<void> CustomerRequestsPage::cancel(Row row) {
     render();
     bool cancelled = false;
     bool unknown = false;  // the cancel left and its answer is missing or unreadable
+    std::optional<ProxyFailure::Problem> proxy;
     try {
         co_await m_seams.cancel(session(), row.value(QStringLiteral("Pedido")));
         cancelled = true;
     } catch (const Failure& failure) {
         unknown = failure.outcomeUnknown();
+        proxy = proxyProblemOf(failure);
         qCWarning(lcRequests).noquote() << "could not cancel a draft:" << failure.message();
     } catch (const std::exception& failure) {
         qCWarning(lcRequests).noquote() << "could not cancel a draft:" << failure.what();
@@ -368,7 +371,8 @@ QCoro::Task<void> CustomerRequestsPage::cancel(Row row) {
         render();
         reload();
     } else {
-        m_message->show(now.request()[QStringLiteral("error")]);
+        m_message->show(
+            NetworkTexts(language()).causeOr(proxy, now.request()[QStringLiteral("error")]));
         render();
     }
 }

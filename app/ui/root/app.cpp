@@ -3,6 +3,7 @@
 #include "ui/kit/localize.h"
 
 #include "core/i18n/languages.h"
+#include "core/i18n/network_texts.h"
 #include "core/i18n/request_texts.h"
 #include "core/settings/api_endpoint.h"
 #include "core/settings/config.h"
@@ -33,11 +34,19 @@ App::App(std::unique_ptr<ScreenFactory> factory, QWidget* parent)
     ProxyLogins::instance().setPrompt(proxyLoginPrompt(this, [self = QPointer<App>(this)] {
         return self ? self->interfaceLanguage() : QStringLiteral("pt-PT");
     }));
+    // As for the sign-in's own password, at the window's foot.
+    ProxyLogins::instance().setNotKept([self = QPointer<App>(this)](const QString&) {
+        if (self) {
+            self->notice()->show(
+                NetworkTexts(self->interfaceLanguage())[NetworkTexts::PasswordNotKept], 8000);
+        }
+    });
 }
 
 App::~App() {
     disconnect(m_endpointConnection);
     ProxyLogins::instance().setPrompt({});
+    ProxyLogins::instance().setNotKept({});
 }
 
 void App::initState() {

@@ -11,6 +11,7 @@
 
 #include "core/backoffice/client_service.h"
 #include "core/i18n/client_texts.h"
+#include "core/i18n/network_texts.h"
 #include "core/platform/failure.h"
 #include "core/platform/platform.h"
 #include "core/transports/status_texts.h"
@@ -441,6 +442,7 @@ QCoro::Task<void> TransportDetailPage::open(std::optional<QString> file) {
     QPointer<TransportDetailPage> self(this);
     const TransportDetailSeams seams = m_seams;
     bool failed = false;
+    std::optional<ProxyFailure::Problem> proxy;
     try {
         QUrl address;
         if (file) {
@@ -456,13 +458,16 @@ QCoro::Task<void> TransportDetailPage::open(std::optional<QString> file) {
         }
     } catch (const std::exception& e) {
         failed = true;
+        proxy = proxyProblemOf(e);
         qCWarning(lcDetail).noquote() << "could not open a document:" << e.what();
     }
     if (!self) {
         co_return;
     }
     if (failed) {
-        m_message->show(ClientTexts(language())[QStringLiteral("documentError")]);
+        m_message->show(
+            NetworkTexts(language())
+                .causeOr(proxy, ClientTexts(language())[QStringLiteral("documentError")]));
     }
     m_busy = false;
     render();

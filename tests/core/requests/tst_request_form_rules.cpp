@@ -307,22 +307,22 @@ private slots:
     void finishingASave() {
         RequestFormState state;
         state.saving = true;
-        state.finish({SaveOutcome::Result::Done, "42"}, false, pt);
+        state.finish({SaveOutcome::Result::Done, "42", {}}, false, pt);
         QVERIFY(state.done && !state.saving && state.locked());
         QCOMPARE(state.message, QStringLiteral("Rascunho #42 guardado."));
 
         RequestFormState confirmed;
-        confirmed.finish({SaveOutcome::Result::Done, "42"}, true, pt);
+        confirmed.finish({SaveOutcome::Result::Done, "42", {}}, true, pt);
         QCOMPARE(confirmed.message,
                  QStringLiteral("Pedido #42 requerido. Aguarda registo pelo transportador."));
 
         RequestFormState late;
-        late.finish({SaveOutcome::Result::TimedOut, {}}, true, pt);
+        late.finish({SaveOutcome::Result::TimedOut, {}, {}}, true, pt);
         QVERIFY(late.timedOut && late.locked() && late.finished());
 
         RequestFormState lost;
         lost.saving = true;
-        lost.finish({SaveOutcome::Result::NotConfirmed, {}}, true, pt);
+        lost.finish({SaveOutcome::Result::NotConfirmed, {}, {}}, true, pt);
         QVERIFY(lost.notConfirmed && lost.locked() && lost.finished() && !lost.done);
         QCOMPARE(lost.message, pt["notConfirmed"]);
         QVERIFY(!lost.message.isEmpty());
@@ -330,7 +330,7 @@ private slots:
         for (auto result : {SaveOutcome::Result::Unconfirmed, SaveOutcome::Result::Failed}) {
             RequestFormState open;
             open.saving = true;
-            open.finish({result, {}}, true, pt);
+            open.finish({result, {}, {}}, true, pt);
             QVERIFY(!open.locked());
             QCOMPARE(open.message,
                      result == SaveOutcome::Result::Unconfirmed

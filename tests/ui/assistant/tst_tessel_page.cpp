@@ -1,6 +1,9 @@
 // The assistant page over a scripted assistant on a loopback socket.
 #include "core/assistant/tessel_service.h"
+#include "core/backoffice/network_proxy.h"
+#include "core/i18n/network_texts.h"
 #include "support/fake_platform.h"
+#include "support/forward_proxy.h"
 #include "support/loopback_server.h"
 #include "support/test_main.h"
 #include "ui/assistant/tessel_page.h"
@@ -394,6 +397,28 @@ private slots:
         QTest::mouseClick(child<QToolButton>("tessel-edit"), Qt::LeftButton);
         QCOMPARE(input()->toPlainText(), QStringLiteral("falha"));
         QTRY_VERIFY(input()->hasFocus() || !m_page->isActiveWindow());
+    }
+
+    // A question that an office proxy failed says what the proxy did.
+    void aQuestionTheProxyFailedSaysWhatTheProxyDid() {
+        ForwardProxy cut;
+        cut.setMode(ForwardProxy::Mode::BadGateway);
+        ProxySettings manual;
+        manual.mode = ProxySettings::Mode::Manual;
+        manual.host = QStringLiteral("127.0.0.1");
+        manual.port = cut.port();
+        applyProxySettings(manual);
+        const auto systemProxy = qScopeGuard([] { applyProxySettings(ProxySettings()); });
+        // A name, not the loopback address, which never goes through a proxy.
+        TesselService::overrideEndpoints(QUrl("https://carrier.test/stream"),
+                                         QUrl("https://carrier.test/service.asmx"));
+        open();
+        ask("Olá");
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 10000);
+        auto* error = assistantBubble(1)->findChild<QLabel*>("tessel-error");
+        QVERIFY(error->isVisibleTo(m_page.get()));
+        QCOMPARE(error->text(), NetworkTexts("PT")[NetworkTexts::ProxyBadGateway]);
+        QCOMPARE(cut.requests(), 1);
     }
 
     void ratings() {

@@ -1,4 +1,6 @@
+#include "core/finance/finance_texts.h"
 #include "core/i18n/languages.h"
+#include "core/i18n/network_texts.h"
 #include "core/platform/failure.h"
 #include "support/async.h"
 #include "support/test_main.h"
@@ -51,6 +53,12 @@ QCoro::Task<T> failing(QString message) {
     co_return T{};
 }
 
+template <typename T>
+QCoro::Task<T> refusedByTheProxy() {
+    throw ProxyFailure(ProxyFailure::Problem::Refused, QStringLiteral("refused"), 0);
+    co_return T{};
+}
+
 // The world as the page sees it.
 struct World {
     QList<Row> rows{row("-1", "10", "", "1"), row("12", "100,5", ""), row("13", "", "30", "0", "1"),
@@ -59,6 +67,7 @@ struct World {
                          {{"Codigo_Morada", "002"}, {"Morada", "Armazém"}}};
     bool failingRead = false;
     bool failingAddresses = false;
+    bool proxyRefuses = false;  // every read and copy fails at the proxy
     std::optional<Held<QList<Row>>> held;
     std::optional<Held<QUrl>> heldPrint;
     struct Read {
@@ -87,6 +96,9 @@ struct World {
                 held.reset();
                 return task;
             }
+            if (proxyRefuses) {
+                return refusedByTheProxy<QList<Row>>();
+            }
             return failingRead ? failing<QList<Row>>("boom") : ready(rows);
         };
         seams.addresses = [this](Session) -> QCoro::Task<QList<Row>> {
@@ -95,6 +107,9 @@ struct World {
         };
         seams.print = [this](Session, Row r) -> QCoro::Task<QUrl> {
             printed.append(r.value("Documento"));
+            if (proxyRefuses) {
+                return refusedByTheProxy<QUrl>();
+            }
             if (heldPrint) {
                 return heldPrint->task();
             }
@@ -524,6 +539,29 @@ private slots:
         world.failingRead = false;
         page.findChild<QPushButton*>("finance-retry")->click();
         QTRY_COMPARE(page.model()->rowCount(), 4);
+    }
+
+    // A read or a copy the proxy failed says what the proxy did, in the
+    // page's language, where the page's own failure text would be.
+    void theProxysFailureInPlaceOfThePagesOwn() {
+        World world;
+        FinancePage page(context(session("7", "de-DE")), false, world.seams());
+        QTRY_COMPARE(page.model()->rowCount(), 4);
+        world.proxyRefuses = true;
+        page.printRow(page.model()->rowAt(1));
+        QTRY_COMPARE(page.findChild<TransientMessage*>()->text(),
+                     NetworkTexts("de-DE")[NetworkTexts::ProxyRefused]);
+        page.findChild<QPushButton*>("finance-search")->click();
+        QTRY_COMPARE(page.state().error, std::optional<QString>("error"));
+        QCOMPARE(page.findChild<QLabel*>("finance-error")->text(),
+                 NetworkTexts("de-DE")[NetworkTexts::ProxyRefused]);
+        // Any other failure keeps the page's own text.
+        world.proxyRefuses = false;
+        world.failingRead = true;
+        page.findChild<QPushButton*>("finance-retry")->click();
+        QTRY_VERIFY(!page.state().loading);
+        QCOMPARE(page.findChild<QLabel*>("finance-error")->text(),
+                 FinanceTexts("de-DE")[QStringLiteral("error")]);
     }
 
     void onlyTheLastRequestStartedFillsTheTable() {

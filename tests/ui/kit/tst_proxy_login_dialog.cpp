@@ -6,10 +6,13 @@
 #include "support/fake_platform.h"
 #include "support/forward_proxy.h"
 #include "support/loopback_server.h"
+#include "support/stand_in_screens.h"
 #include "support/test_main.h"
 #include "ui/kit/proxy_login_dialog.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/kit/reading_page.h"
+#include "ui/kit/transient_message.h"
+#include "ui/root/app.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -155,6 +158,38 @@ private slots:
             QCOMPARE(failure.problem(), ProxyFailure::Problem::Login);
         }
         QCOMPARE(m_server->requestCount(), 0);
+    }
+
+    // A keyring that refuses the password, or waits on a prompt nobody sees:
+    // the login serves the request all the same, and the window's foot says,
+    // in the window's language, that the password was not kept.
+    void aPasswordThatCouldNotBeKeptIsSaid_data() {
+        QTest::addColumn<bool>("refuses");
+        QTest::addColumn<int>("delayMs");
+        QTest::newRow("refuses") << true << 0;
+        QTest::newRow("does not answer") << false << 2500;
+    }
+    void aPasswordThatCouldNotBeKeptIsSaid() {
+        QFETCH(bool, refuses);
+        QFETCH(int, delayMs);
+        m_fake.settings->values.insert("lang", "fr-FR");
+        App app(std::make_unique<StandInScreenFactory>());
+        app.show();
+        QTRY_COMPARE(app.interfaceLanguage(), QStringLiteral("fr-FR"));
+        m_fake.secrets->refuseWrites = refuses;
+        m_fake.secrets->delayMs = delayMs;
+        auto request = post();
+        QTRY_VERIFY(openDialog());
+        answer(openDialog(), QStringLiteral("office"), QStringLiteral("s3cret"), true);
+        QCOMPARE(await(std::move(request)).body, kOk);
+        auto* notice = app.findChild<TransientMessage*>("app-notice");
+        QVERIFY(notice);
+        QCOMPARE(notice->text(), NetworkTexts("fr-FR")[NetworkTexts::PasswordNotKept]);
+        QVERIFY(!m_fake.secrets->values.contains(ProxyLogins::secretKey(proxyName(), "office")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fake.secrets->running, 0, 5000);  // the job behind ends
+        // Kept in memory for the session: no second prompt, no second notice.
+        QCOMPARE(await(post()).body, kOk);
+        QVERIFY(!openDialog());
     }
 
     // A read the proxy failed says so under the page's own read error, in

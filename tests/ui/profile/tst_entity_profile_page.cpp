@@ -1,3 +1,4 @@
+#include "core/i18n/network_texts.h"
 #include "core/platform/failure.h"
 #include "core/profile/entity_profile_service.h"
 #include "core/profile/entity_profile_texts.h"
@@ -334,6 +335,9 @@ private slots:
             << false;
         // It left and its answer is missing: the record is read again at once
         // and tells (here not pending, so the edits stay and may be sent).
+        // The proxy failed it: nothing reached the carrier, and its own text says why.
+        QTest::newRow("the proxy")
+            << "proxy" << NetworkTexts("PT")[NetworkTexts::ProxyBadGateway] << false;
         const QString notConfirmed = EntityProfileTexts("PT")["notConfirmed"];
         QTest::newRow("time-out") << "timeout" << notConfirmed << true;
         QTest::newRow("lost after it left") << "lost" << notConfirmed << true;
@@ -350,6 +354,8 @@ private slots:
                     throw ConnectionFailure("refused", 1);
                 if (failure == QLatin1String("lost"))
                     throw ConnectionFailure("gone", 2, Outcome::Unknown);
+                if (failure == QLatin1String("proxy"))
+                    throw ProxyFailure(ProxyFailure::Problem::BadGateway, "502", 0);
                 throw EntityProfileFailure(failure);
             };
         };
@@ -439,6 +445,17 @@ private slots:
         page->reload();
         QTRY_VERIFY(page->state().profile.has_value());
         QVERIFY(page->state().editable());
+    }
+
+    void aReadTheProxyFailedSaysWhatTheProxyDid() {
+        m_setup = [](FakeService& service) {
+            service.onLoad = []() -> EntityProfile {
+                throw ProxyFailure(ProxyFailure::Problem::Login, "407", 0);
+            };
+        };
+        auto page = std::make_unique<EntityProfilePage>(kSession);
+        page->show();
+        QTRY_COMPARE(message(*page), NetworkTexts("PT")[NetworkTexts::ProxyLogin]);
     }
 
     void aLateAnswerChangesNothing() {

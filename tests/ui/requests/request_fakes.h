@@ -23,7 +23,7 @@ struct RequestWorld {
     QList<Post> posts;
     // The next save's answer: a body inside the result, or a failure to throw.
     QString answer = QStringLiteral("<Pedido>5200</Pedido>");
-    enum class Failure { None, Timeout, Service } failure = Failure::None;
+    enum class Failure { None, Timeout, Service, Proxy } failure = Failure::None;
     int delayMs = 0;
 
     QList<Question> questions;
@@ -42,6 +42,7 @@ struct RequestWorld {
     bool requestsFail = false;
     QStringList cancels;
     bool cancelFails = false;
+    bool cancelRefusedByTheProxy = false;
 
     QList<QWidget*> views;
     QDateTime now{QDate(2026, 12, 16), QTime(10, 0)};  // a Wednesday
@@ -72,6 +73,9 @@ inline RequestSeams fakeSeams(std::shared_ptr<RequestWorld> world) {
         if (world->failure == RequestWorld::Failure::Timeout) {
             throw TimeoutFailure(QStringLiteral("late"));
         }
+        if (world->failure == RequestWorld::Failure::Proxy) {
+            throw ProxyFailure(ProxyFailure::Problem::Unreachable, QStringLiteral("no proxy"), 0);
+        }
         if (world->failure == RequestWorld::Failure::Service) {
             throw ServiceFailure(QStringLiteral("Boom"));
         }
@@ -101,6 +105,9 @@ inline RequestSeams fakeSeams(std::shared_ptr<RequestWorld> world) {
     seams.cancel = [world](Session, QString request) -> QCoro::Task<void> {
         world->cancels.append(request);
         co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        if (world->cancelRefusedByTheProxy) {
+            throw ProxyFailure(ProxyFailure::Problem::Refused, QStringLiteral("refused"), 0);
+        }
         if (world->cancelFails) {
             throw FormatFailure(QStringLiteral("Cancellation not confirmed"));
         }

@@ -1,3 +1,4 @@
+#include "core/i18n/network_texts.h"
 #include "request_fakes.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
@@ -144,6 +145,9 @@ private slots:
                                    << true;
         QTest::newRow("failed") << "" << int(F::Service)
                                 << "Não foi possível guardar o pedido. Tente novamente." << false;
+        // Nothing reached the carrier: the proxy's own text, and the form stays open.
+        QTest::newRow("failed by the proxy")
+            << "" << int(F::Proxy) << NetworkTexts("PT")[NetworkTexts::ProxyUnreachable] << false;
     }
     void outcomes() {
         QFETCH(QString, answer);

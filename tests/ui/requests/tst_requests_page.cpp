@@ -1,3 +1,4 @@
+#include "core/i18n/network_texts.h"
 #include "request_fakes.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
@@ -235,6 +236,10 @@ private slots:
                  QStringLiteral("Não foi possível guardar o pedido. Tente novamente."));
         QTest::qWait(20);
         QCOMPARE(f.world->requestReads, reads + 1);  // not read again
+        // Refused at the proxy: its own text.
+        f.world->cancelRefusedByTheProxy = true;
+        await(f.page->cancel(f.world->requests[1]));
+        QCOMPARE(f.page->lastMessage(), NetworkTexts("PT")[NetworkTexts::ProxyRefused]);
 
         // Not a draft: nothing is asked.
         const int asked = f.world->questions.size();

@@ -22,8 +22,9 @@ public:
         m_promise->addResult(std::move(value));
         m_promise->finish();
     }
-    void fail(const QString& message) {
-        m_promise->setException(std::make_exception_ptr(ServiceFailure(message)));
+    void fail(const QString& message) { fail(std::make_exception_ptr(ServiceFailure(message))); }
+    void fail(std::exception_ptr failure) {
+        m_promise->setException(std::move(failure));
         m_promise->finish();
     }
 

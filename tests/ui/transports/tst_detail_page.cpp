@@ -1,4 +1,5 @@
 #include "carvela/build_settings.h"
+#include "core/i18n/network_texts.h"
 #include "held.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
@@ -281,6 +282,15 @@ void TestDetailPage::failuresShowTheReadError() {
     QTRY_VERIFY(!detail->busy());
     QVERIFY(!detail->findChild<TransientMessage*>()->text().isEmpty());
     QVERIFY(m_fake.launcher->opened.isEmpty());
+    // One the proxy failed says what the proxy did.
+    other.invoice.emplace();
+    Held<QUrl> refused = *other.invoice;
+    detail->open();
+    refused.fail(std::make_exception_ptr(
+        ProxyFailure(ProxyFailure::Problem::Refused, QStringLiteral("refused"), 0)));
+    QTRY_VERIFY(!detail->busy());
+    QCOMPARE(detail->findChild<TransientMessage*>()->text(),
+             NetworkTexts("PT")[NetworkTexts::ProxyRefused]);
 
     // An answer after the page has gone opens nothing.
     other.invoice.emplace();
