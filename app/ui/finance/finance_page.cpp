@@ -377,9 +377,17 @@ void FinancePage::buildResult(QWidget* parent) {
     m_printView->horizontalHeader()->setMinimumSectionSize(kPrintColumnWidth);
     m_printView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_printView->setColumnWidth(m_model->printColumn(), kPrintColumnWidth);
+    // The rows' scroll bar stands right of the print column, which so stays
+    // beside its rows; the two views scroll together.
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_printView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_printView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_printView->setFixedWidth(kPrintColumnWidth);
+    connect(m_printView->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this](int, int max) {
+                m_printView->setFixedWidth(
+                    kPrintColumnWidth +
+                    (max > 0 ? m_printView->verticalScrollBar()->sizeHint().width() : 0));
+            });
     m_printView->viewport()->installEventFilter(this);
     printLayout->addWidget(m_printView, 1);
     m_printSpacer = new QWidget(printBox);

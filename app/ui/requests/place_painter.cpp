@@ -1,6 +1,7 @@
 #include "ui/requests/place_painter.h"
 
 #include "ui/kit/country_label.h"
+#include "ui/kit/cut_text.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -18,11 +19,15 @@ int PlacePainter::paint(QPainter& painter, const QRect& line, const QString& cou
     const QString code = country.trimmed();
     if (!code.isEmpty()) {
         const QString path = CountryLabel::flagPath(code);
+        // Scaled for the device's pixels, so that a scaled screen draws it sharp.
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const QString key = path + QLatin1Char('@') + QString::number(ratio);
         QPixmap flag;
-        if (!QPixmapCache::find(path, &flag) && QFile::exists(path)) {
-            flag = QPixmap(path).scaled(kFlagWidth, kFlagHeight, Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation);
-            QPixmapCache::insert(path, flag);
+        if (!QPixmapCache::find(key, &flag) && QFile::exists(path)) {
+            flag = QPixmap(path).scaled(QSize(kFlagWidth, kFlagHeight) * ratio,
+                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            flag.setDevicePixelRatio(ratio);
+            QPixmapCache::insert(key, flag);
         }
         const QRect box(x, line.center().y() - kFlagHeight / 2, kFlagWidth, kFlagHeight);
         if (!flag.isNull()) {
@@ -39,7 +44,7 @@ int PlacePainter::paint(QPainter& painter, const QRect& line, const QString& cou
     const QFontMetrics metrics(font);
     const QRect rest(x, line.top(), qMax(0, line.right() - x), line.height());
     painter.drawText(rest, Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(text, Qt::ElideRight, rest.width()));
+                     elidedText(metrics, text, rest.width()));
     painter.restore();
     return qMin(line.width(), x - line.left() + metrics.horizontalAdvance(text));
 }
