@@ -358,6 +358,7 @@ void FinancePage::buildResult(QWidget* parent) {
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->setColumnHidden(m_model->printColumn(), true);
+    m_table->viewport()->installEventFilter(this);
     grid->addWidget(m_table, 1);
 
     // The print column stands outside the horizontally scrolling table and
@@ -866,7 +867,9 @@ void FinancePage::arrangeWidths() {
         widths.append(width);
         sum += width;
     }
-    int extra = qMax(0, m_result->width() - kPrintColumnWidth - 64 - sum);
+    // The rows reach the print column: the description takes all the room
+    // the table's viewport has beyond the other columns.
+    int extra = qMax(0, m_table->viewport()->width() - sum);
     if (narrow) {
         // The room beside the print column, less the border and a scroll bar.
         const int room = m_result->width() - kPrintColumnWidth - 2 -
@@ -955,7 +958,7 @@ bool FinancePage::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (event->type() == QEvent::Resize) {
-        if (watched == m_result) {
+        if (watched == m_result || (m_table && watched == m_table->viewport())) {
             arrangeWidths();
         } else if (m_printView && watched == m_printView->viewport()) {
             syncPrintButtons();
