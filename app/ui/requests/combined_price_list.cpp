@@ -387,11 +387,18 @@ void CombinedPriceList::render() {
 void CombinedPriceList::fitColumns() {
     // The columns share the table's width by what they need: the places and
     // the cargo take what is left over, and shrink first when it is short.
-    static const QList<int> minimum{60, 120, 120, 100, 0, 0};
+    // The number, the price and the choose button are never cut.
     static const QList<int> growing{CombinedPriceModel::Origin, CombinedPriceModel::Destination,
                                     CombinedPriceModel::Cargo};
-    const QList<int> widths = shareColumnWidths(neededColumnWidths(*m_table), minimum, growing,
-                                                m_table->viewport()->width());
+    const QList<int> needed = neededColumnWidths(*m_table);
+    const QList<int> minimum{needed.value(CombinedPriceModel::Number),
+                             120,
+                             120,
+                             100,
+                             needed.value(CombinedPriceModel::Price),
+                             needed.value(CombinedPriceModel::Choose)};
+    const QList<int> widths =
+        shareColumnWidths(needed, minimum, growing, m_table->viewport()->width());
     for (int c = 0; c < CombinedPriceModel::ColumnCount; ++c) {
         m_table->setColumnWidth(c, widths.value(c));
     }

@@ -64,6 +64,7 @@ void PriceCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             QFont bold = font;
             bold.setBold(true);
             painter->setFont(bold);
+            noteCellText(text, QFontMetrics(bold).horizontalAdvance(text) > cell.width());
             painter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter, text);
             break;
         }

@@ -193,7 +193,8 @@ private:
                  qPrintable(QStringLiteral("the rows end at %1 in a viewport %2 wide")
                                 .arg(columnsEnd)
                                 .arg(table->viewport()->width())));
-        const int rowsEnd = table->viewport()->mapTo(page, QPoint(table->viewport()->width(), 0)).x();
+        const int rowsEnd =
+            table->viewport()->mapTo(page, QPoint(table->viewport()->width(), 0)).x();
         const int printStart = print->viewport()->mapTo(page, QPoint(0, 0)).x();
         QCOMPARE(printStart, rowsEnd);
         QCOMPARE(print->viewport()->mapTo(page, QPoint(0, print->rowViewportPosition(0))).y(),
