@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
     test->setFlat(true);
     cardLayout->addWidget(test);
     columnLayout->addWidget(card);
-    auto* site = label(QStringLiteral("carvela-freight.example · v1.0.0"), 12, QFont::Normal, column);
+    auto* site =
+        label(QStringLiteral("carvela-freight.example · v1.0.0"), 12, QFont::Normal, column);
     site->setAlignment(Qt::AlignCenter);
     columnLayout->addWidget(site);
     centreLayout->addWidget(column, 0, Qt::AlignHCenter);
