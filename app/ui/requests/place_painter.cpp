@@ -3,11 +3,9 @@
 #include "ui/kit/country_label.h"
 #include "ui/kit/cut_text.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 
 namespace carvela {
 
@@ -18,17 +16,9 @@ int PlacePainter::paint(QPainter& painter, const QRect& line, const QString& cou
     painter.setPen(colour);
     const QString code = country.trimmed();
     if (!code.isEmpty()) {
-        const QString path = CountryLabel::flagPath(code);
-        // Scaled for the device's pixels, so that a scaled screen draws it sharp.
-        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-        const QString key = path + QLatin1Char('@') + QString::number(ratio);
-        QPixmap flag;
-        if (!QPixmapCache::find(key, &flag) && QFile::exists(path)) {
-            flag = QPixmap(path).scaled(QSize(kFlagWidth, kFlagHeight) * ratio,
-                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            flag.setDevicePixelRatio(ratio);
-            QPixmapCache::insert(key, flag);
-        }
+        // Drawn for the device's pixels, so that a scaled screen shows it sharp.
+        const QPixmap flag = CountryLabel::flagPixmap(
+            code, painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
         const QRect box(x, line.center().y() - kFlagHeight / 2, kFlagWidth, kFlagHeight);
         if (!flag.isNull()) {
             painter.drawPixmap(box, flag);

@@ -5,7 +5,6 @@
 #include "ui/kit/icons.h"
 #include "ui/transports/transport_table_model.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -37,9 +36,7 @@ int countryWidth(const QString& country, const QFont& font) {
     if (country.isEmpty()) {
         return 0;
     }
-    QPixmap flag;
-    if (QPixmapCache::find(CountryLabel::flagPath(country), &flag) ||
-        QFile::exists(CountryLabel::flagPath(country))) {
+    if (!CountryLabel::flagPixmap(country, 1.0).isNull()) {
         return 20 + 7;
     }
     QFont small = font;
@@ -53,16 +50,11 @@ int paintCountry(QPainter* painter, const QRect& line, const QString& country, c
     if (country.isEmpty()) {
         return 0;
     }
-    const QString path = CountryLabel::flagPath(country);
-    QPixmap flag;
-    if (!QPixmapCache::find(path, &flag)) {
-        flag.load(path);
-        if (!flag.isNull()) {
-            QPixmapCache::insert(path, flag);
-        }
-    }
+    // Drawn for the device's pixels, so that a scaled screen shows it sharp.
+    const QPixmap flag = CountryLabel::flagPixmap(
+        country, painter->device() ? painter->device()->devicePixelRatioF() : 1.0);
     if (!flag.isNull()) {
-        painter->drawPixmap(QRect(line.left(), line.center().y() - 7, 20, 14), flag);
+        painter->drawPixmap(QPoint(line.left(), line.center().y() - 7), flag);
         return 20 + 7;
     }
     QFont small = font;
