@@ -38,8 +38,8 @@ private slots:
     }
     void aCellTheStyleCutsShowsItsWholeText() {
         QFETCH(bool, wrap);
-        const QString longText =
-            QStringLiteral("Entreposto frigorífico <b>do porto</b> de Leixões, cais norte, armazém 4");
+        const QString longText = QStringLiteral(
+            "Entreposto frigorífico <b>do porto</b> de Leixões, cais norte, armazém 4");
         QStandardItemModel model(3, 2);
         model.setData(model.index(0, 0), longText);
         model.setData(model.index(1, 0), QStringLiteral("Cais"));
