@@ -1,14 +1,17 @@
 // The floor of the sign-in screen's first frame: the same widgets (title bar
 // with its gear, logo, title, subtitle, the card with two labelled fields, the
-// sign-in button, the test link, the site line) with the same fonts and sizes,
+// sign-in button, the test link, the site line, the icons of the gear and the
+// fields, drawn at their size) with the same fonts and sizes,
 // in plain Qt with the default style, no style sheet and no app library.
 // Prints "first frame" once the window is shown and leaves, as bare_window does.
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -30,9 +33,23 @@ QLabel* label(const QString& text, int pixelSize, QFont::Weight weight, QWidget*
     return shown;
 }
 
+// A line icon drawn at the size shown, as the app draws its own.
+QIcon drawnIcon(int side) {
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x1B, 0x4F, 0x7A), 1.6));
+    painter.drawEllipse(QRectF(2, 2, side - 4, side - 4));
+    return QIcon(pixmap);
+}
+
 QLineEdit* field(QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setMinimumHeight(44);
+    edit->addAction(drawnIcon(16), QLineEdit::LeadingPosition);
     return edit;
 }
 
@@ -53,6 +70,7 @@ int main(int argc, char** argv) {
     titleLayout->addStretch(1);
     auto* gear = new QToolButton(titleBar);
     gear->setIconSize(QSize(22, 22));
+    gear->setIcon(drawnIcon(22));
     gear->setAutoRaise(true);
     titleLayout->addWidget(gear);
     layout->addWidget(titleBar);
@@ -95,6 +113,7 @@ int main(int argc, char** argv) {
     cardLayout->addWidget(label(QStringLiteral("Senha"), 12, QFont::DemiBold, card));
     QLineEdit* password = field(card);
     password->setEchoMode(QLineEdit::Password);
+    password->addAction(drawnIcon(16), QLineEdit::TrailingPosition);
     cardLayout->addWidget(password);
     auto* go = new QPushButton(QStringLiteral("Entrar"), card);
     go->setFixedHeight(50);
