@@ -1,30 +1,19 @@
 #include "support/test_main.h"
+#include "support/tool_tips.h"
 #include "ui/kit/cut_text.h"
 #include "ui/kit/plain_label.h"
 
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
-#include <QToolTip>
 
 namespace tst_cut_text {
 
 using namespace carvela;
+using carvela::test::toolTipAt;
 
-namespace {
-
-QString tipAt(QTableView& view, const QModelIndex& index) {
-    QToolTip::hideText();
-    (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 500);
-    const QPoint at = view.visualRect(index).center();
-    QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(view.viewport(), &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // The kit's delegate as the plain tables use it: the style draws the cell, and
 // a cell the style cut shows its whole text.
@@ -56,15 +45,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
 
         // Shown escaped: the tip shows the text as it came, never as markup.
-        QCOMPARE(tipAt(view, model.index(0, 0)), plainToolTip(longText));
-        QCOMPARE(tipAt(view, model.index(1, 0)), QString());
-        QCOMPARE(tipAt(view, model.index(2, 0)), QStringLiteral("the model's own"));
+        QCOMPARE(toolTipAt(view, model.index(0, 0)), plainToolTip(longText));
+        QCOMPARE(toolTipAt(view, model.index(1, 0)), QString());
+        QCOMPARE(toolTipAt(view, model.index(2, 0)), QStringLiteral("the model's own"));
 
         // Wide enough for all of it: no tip.
         view.resize(view.fontMetrics().horizontalAdvance(longText) + 200, 200);
         view.setColumnWidth(0, view.fontMetrics().horizontalAdvance(longText) + 40);
         view.verticalHeader()->setDefaultSectionSize(80);
-        QCOMPARE(tipAt(view, model.index(0, 0)), QString());
+        QCOMPARE(toolTipAt(view, model.index(0, 0)), QString());
     }
 };
 

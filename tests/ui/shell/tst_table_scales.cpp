@@ -4,6 +4,7 @@
 #include "core/settings/test_mode.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
+#include "support/tool_tips.h"
 #include "ui/kit/column_widths.h"
 #include "ui/kit/cut_text.h"
 #include "ui/kit/navigator.h"
@@ -16,13 +17,11 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
-#include <QToolTip>
 
 namespace tst_table_scales {
 
@@ -61,15 +60,6 @@ QStyleOptionViewItem cellOption(const QAbstractItemView& view, const QModelIndex
 }
 
 // The tool tip a pointer resting on the cell's centre brings up.
-QString tipAt(QAbstractItemView& view, const QModelIndex& index) {
-    QToolTip::hideText();
-    (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 500);
-    const QPoint at = view.visualRect(index).center();
-    QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(view.viewport(), &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
 // The cells in view, column by column.
 QList<QModelIndex> cellsInView(const QAbstractItemView& view) {
     QList<QModelIndex> cells;
@@ -152,7 +142,7 @@ private:
                                         .arg(index.column())
                                         .arg(line)));
             }
-            QCOMPARE(tipAt(view, index), plainToolTip(whole));
+            QCOMPARE(toolTipAt(view, index), plainToolTip(whole));
         }
     }
 
