@@ -8,9 +8,12 @@
 #include "native/fprintd_biometrics.h"
 #endif
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <utility>
 
 namespace carvela::host {
 
@@ -33,7 +36,12 @@ bool AppWindow::onCreate() {
     registerPlugins();
     setChildContent(m_controller->nativeView());
     m_controller->view()->show();
-    m_controller->setNextFrameCallback([this] { show(); });
+    m_controller->setNextFrameCallback([this] {
+        show();
+        if (auto after = std::exchange(m_afterFirstShow, nullptr)) {
+            QTimer::singleShot(0, qApp, std::move(after));
+        }
+    });
     // A frame may already have been drawn before the callback was set.
     m_controller->forceRedraw();
     return true;

@@ -4,6 +4,7 @@
 #include "project.h"
 #include "win32_window.h"
 
+#include <functional>
 #include <memory>
 
 namespace carvela {
@@ -18,6 +19,10 @@ class AppWindow : public Win32Window {
 public:
     explicit AppWindow(Project project);
     ~AppWindow() override;
+
+    // Runs once, on the turn after the window has shown its first frame: for
+    // what that frame does not show (the window's icon, say).
+    void afterFirstShow(std::function<void()> callback) { m_afterFirstShow = std::move(callback); }
 
 #ifdef _WIN32
 protected:
@@ -37,6 +42,7 @@ private:
 
     Project m_project;
     std::unique_ptr<ViewController> m_controller;
+    std::function<void()> m_afterFirstShow;
 };
 
 }  // namespace carvela::host

@@ -100,7 +100,6 @@ int run(int argc, char** argv) {
     // The installed desktop file's name: the Wayland app id and the X11 hint
     // by which docks and task switchers group the window with its launcher.
     QApplication::setDesktopFileName(QString::fromLatin1(carvela::build::appId));
-    QApplication::setWindowIcon(applicationIcon());
     // Only the close of the main window ends the loop, never a dialog's.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -124,6 +123,8 @@ int run(int argc, char** argv) {
     if (!window.create(QStringLiteral("Carvela"), {10, 10}, {1280, 720})) {
         return 1;
     }
+    // Setting the icon decodes all six of its pictures; the first frame shows none.
+    window.afterFirstShow([] { QApplication::setWindowIcon(applicationIcon()); });
     window.setQuitOnClose(true);
     exitAfterFirstFrameWhenAsked(window);
     return runMessageLoop(application);

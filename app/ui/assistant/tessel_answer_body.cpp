@@ -3,6 +3,7 @@
 #include "core/assistant/tessel_markup.h"
 #include "core/assistant/tessel_table_model.h"
 #include "ui/kit/current_row.h"
+#include "ui/kit/cut_text.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/theme.h"
 
@@ -93,6 +94,7 @@ TesselAnswerBody::TesselAnswerBody(const QString& text, QWidget* parent) : QWidg
     m_table->setAccessibleName(layout.rows.constFirst().join(QStringLiteral(", ")));
     m_table->setModel(new TesselTableModel(layout.rows, m_table));
     followCurrentRow(m_table);
+    m_table->setItemDelegate(new CutTextDelegate(m_table));
     m_table->horizontalHeader()->hide();
     m_table->verticalHeader()->hide();
     m_table->setShowGrid(true);

@@ -10,8 +10,12 @@ namespace {
 constexpr int kPadding = 8;
 }
 
-QStringList FinanceCellDelegate::lines(const QString& text, const QFont& font, int width) {
+QStringList FinanceCellDelegate::lines(const QString& text, const QFont& font, int width,
+                                       bool* cut) {
     const QString plain = text.simplified();
+    if (cut) {
+        *cut = !plain.isEmpty() && width <= 0;
+    }
     if (plain.isEmpty() || width <= 0) {
         return {};
     }
@@ -20,14 +24,23 @@ QStringList FinanceCellDelegate::lines(const QString& text, const QFont& font, i
     QTextLine first = layout.createLine();
     first.setLineWidth(width);
     layout.endLayout();
-    const int cut = first.textStart() + first.textLength();
+    const int end = first.textStart() + first.textLength();
     const QFontMetrics metrics(font);
     // A word wider than the cell cannot break: it ends in an ellipsis.
-    const QString head = metrics.elidedText(plain.left(cut).trimmed(), Qt::ElideRight, width);
-    if (cut >= plain.size()) {
+    const QString whole = plain.left(end).trimmed();
+    const QString head = metrics.elidedText(whole, Qt::ElideRight, width);
+    if (end >= plain.size()) {
+        if (cut) {
+            *cut = head != whole;
+        }
         return {head};
     }
-    return {head, metrics.elidedText(plain.mid(cut).trimmed(), Qt::ElideRight, width)};
+    const QString rest = plain.mid(end).trimmed();
+    const QString tail = metrics.elidedText(rest, Qt::ElideRight, width);
+    if (cut) {
+        *cut = head != whole || tail != rest;
+    }
+    return {head, tail};
 }
 
 int FinanceCellDelegate::oneLineWidth(const QModelIndex& index, const QFont& font) {
@@ -46,7 +59,9 @@ void FinanceCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 
     const QRect area = opt.rect.adjusted(kPadding, 0, -kPadding, 0);
-    const QStringList shown = lines(text, opt.font, area.width());
+    bool cut = false;
+    const QStringList shown = lines(text, opt.font, area.width(), &cut);
+    noteCellText(text.simplified(), cut);
     if (shown.isEmpty()) {
         return;
     }

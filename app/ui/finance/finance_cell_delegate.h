@@ -1,18 +1,20 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "ui/kit/cut_text.h"
 
 namespace carvela {
 
 // Paints a finance cell in at most two lines, the second ending in an
 // ellipsis when the text is longer; always plain text.
-class FinanceCellDelegate : public QStyledItemDelegate {
+class FinanceCellDelegate : public CutTextDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CutTextDelegate::CutTextDelegate;
 
-    // The lines a text takes in a width: one or two, the second elided.
-    static QStringList lines(const QString& text, const QFont& font, int width);
+    // The lines a text takes in a width: one or two, the second elided;
+    // `cut` tells whether any of the text was left out.
+    static QStringList lines(const QString& text, const QFont& font, int width,
+                             bool* cut = nullptr);
     // The width a cell needs to show its text on one line.
     static int oneLineWidth(const QModelIndex& index, const QFont& font);
 

@@ -359,6 +359,7 @@ void FinancePage::buildResult(QWidget* parent) {
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->setColumnHidden(m_model->printColumn(), true);
+    m_table->viewport()->installEventFilter(this);
     grid->addWidget(m_table, 1);
 
     // The print column stands outside the horizontally scrolling table and
@@ -378,9 +379,17 @@ void FinancePage::buildResult(QWidget* parent) {
     m_printView->horizontalHeader()->setMinimumSectionSize(kPrintColumnWidth);
     m_printView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_printView->setColumnWidth(m_model->printColumn(), kPrintColumnWidth);
+    // The rows' scroll bar stands right of the print column, which so stays
+    // beside its rows; the two views scroll together.
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_printView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_printView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_printView->setFixedWidth(kPrintColumnWidth);
+    connect(m_printView->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this](int, int max) {
+                m_printView->setFixedWidth(
+                    kPrintColumnWidth +
+                    (max > 0 ? m_printView->verticalScrollBar()->sizeHint().width() : 0));
+            });
     m_printView->viewport()->installEventFilter(this);
     printLayout->addWidget(m_printView, 1);
     m_printSpacer = new QWidget(printBox);
@@ -869,7 +878,9 @@ void FinancePage::arrangeWidths() {
         widths.append(width);
         sum += width;
     }
-    int extra = qMax(0, m_result->width() - kPrintColumnWidth - 64 - sum);
+    // The rows reach the print column: the description takes all the room
+    // the table's viewport has beyond the other columns.
+    int extra = qMax(0, m_table->viewport()->width() - sum);
     if (narrow) {
         // The room beside the print column, less the border and a scroll bar.
         const int room = m_result->width() - kPrintColumnWidth - 2 -
@@ -958,7 +969,7 @@ bool FinancePage::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (event->type() == QEvent::Resize) {
-        if (watched == m_result) {
+        if (watched == m_result || (m_table && watched == m_table->viewport())) {
             arrangeWidths();
         } else if (m_printView && watched == m_printView->viewport()) {
             syncPrintButtons();

@@ -1,5 +1,7 @@
 #include "ui/kit/column_widths.h"
 
+#include <QHeaderView>
+#include <QTableView>
 #include <algorithm>
 
 namespace carvela {
@@ -28,6 +30,44 @@ QList<int> fitColumnWidths(const QList<int>& preferred, const QList<int>& minimu
     if (keep > 0 && given < std::max(available, floor)) {
         const auto widest = std::max_element(widths.begin(), widths.end()) - widths.begin();
         widths[widest] += std::max(available, floor) - given;
+    }
+    return widths;
+}
+
+QList<int> shareColumnWidths(const QList<int>& needed, const QList<int>& minimum,
+                             const QList<int>& growing, int available) {
+    int total = 0;
+    for (const int width : needed) {
+        total += width;
+    }
+    if (total > available || growing.isEmpty()) {
+        return fitColumnWidths(needed, minimum, available);
+    }
+    QList<int> widths = needed;
+    const int spare = available - total;
+    const int share = spare / int(growing.size());
+    for (qsizetype i = 0; i < growing.size(); ++i) {
+        const int column = growing[i];
+        if (column >= 0 && column < widths.size()) {
+            // The first takes what the equal parts leave.
+            widths[column] += share + (i == 0 ? spare - share * int(growing.size()) : 0);
+        }
+    }
+    return widths;
+}
+
+QList<int> neededColumnWidths(const QTableView& table) {
+    QList<int> widths;
+    const QHeaderView* header = table.horizontalHeader();
+    const int columns = table.model() ? table.model()->columnCount() : 0;
+    for (int c = 0; c < columns; ++c) {
+        if (table.isColumnHidden(c)) {
+            widths << 0;
+            continue;
+        }
+        // QTableView hides the view's public hint.
+        const int cells = static_cast<const QAbstractItemView&>(table).sizeHintForColumn(c);
+        widths << std::max(header->sectionSizeHint(c), cells);
     }
     return widths;
 }

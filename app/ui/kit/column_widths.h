@@ -2,6 +2,8 @@
 
 #include <QList>
 
+class QTableView;
+
 namespace carvela {
 
 // Column widths for a table that should fit its width whenever it can: the
@@ -9,5 +11,18 @@ namespace carvela {
 // give up space in proportion to what they have above it. Fixed columns keep
 // their width. Below the sum of the minimums, the minimums.
 QList<int> fitColumnWidths(const QList<int>& preferred, const QList<int>& minimum, int available);
+
+// Widths that share the room by need: every column as wide as it needs
+// (`needed`: its heading and widest cell) when all fit, the room left over
+// going in equal parts to the `growing` columns; otherwise fitColumnWidths
+// over the needs, so that no column keeps more than it needs while another
+// is cut.
+QList<int> shareColumnWidths(const QList<int>& needed, const QList<int>& minimum,
+                             const QList<int>& growing, int available);
+
+// What each of a table's columns needs to show its heading and its cells
+// (those the view measures: the rows in view and some around them) uncut;
+// hidden columns need nothing.
+QList<int> neededColumnWidths(const QTableView& table);
 
 }  // namespace carvela

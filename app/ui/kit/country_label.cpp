@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace carvela {
 
@@ -19,6 +20,26 @@ QString CountryLabel::flagPath(const QString& country) {
         return QString();
     }
     return QStringLiteral(":/assets/flags/") + country.toLower() + QStringLiteral(".png");
+}
+
+QPixmap CountryLabel::flagPixmap(const QString& country, qreal ratio) {
+    const QString path = flagPath(country.trimmed());
+    if (path.isEmpty()) {
+        return {};
+    }
+    const QString key = path + QLatin1Char('@') + QString::number(ratio);
+    QPixmap flag;
+    if (QPixmapCache::find(key, &flag)) {
+        return flag;
+    }
+    if (!flag.load(path)) {
+        return {};
+    }
+    flag = flag.scaled(QSize(flagWidth, flagHeight) * ratio, Qt::IgnoreAspectRatio,
+                       Qt::SmoothTransformation);
+    flag.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, flag);
+    return flag;
 }
 
 CountryLabel::CountryLabel(QString country, QString text, std::optional<QFont> style,

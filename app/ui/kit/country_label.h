@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -23,6 +24,9 @@ public:
 
     // The resource path of a country's flag ("" for an empty country).
     static QString flagPath(const QString& country);
+    // A country's flag at 20x14, drawn for a device with this pixel ratio so
+    // that a scaled screen shows it sharp; shared, null when there is none.
+    static QPixmap flagPixmap(const QString& country, qreal ratio);
 
 private:
     QString m_country;

@@ -6,6 +6,7 @@
 #include "core/platform/task.h"
 #include "core/profile/entity_profile_texts.h"
 #include "ui/kit/current_row.h"
+#include "ui/kit/cut_text.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
@@ -58,6 +59,7 @@ void setUpChangesTable(QTableView* table, ProfileChangesModel* model) {
     table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
     table->setModel(model);
     followCurrentRow(table);
+    table->setItemDelegate(new CutTextDelegate(table));
     table->setTextElideMode(Qt::ElideMiddle);
     table->setWordWrap(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

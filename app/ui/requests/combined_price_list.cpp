@@ -1,5 +1,6 @@
 #include "ui/requests/combined_price_list.h"
 #include "ui/kit/accessible.h"
+#include "ui/kit/column_widths.h"
 #include "ui/kit/current_row.h"
 #include "ui/kit/plain_label.h"
 
@@ -192,8 +193,7 @@ CombinedPriceList::CombinedPriceList(Session session,
         QStringLiteral("QHeaderView::section { background: %1; color: %2; border: none;"
                        " padding: 0 11px; font-weight: bold; }")
             .arg(theme.tableHeading.name(), theme.primary.name()));
-    fitColumns();
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->viewport()->installEventFilter(this);
     connect(m_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.column() == CombinedPriceModel::Choose) {
             choose(index.row());
@@ -385,17 +385,22 @@ void CombinedPriceList::render() {
 }
 
 void CombinedPriceList::fitColumns() {
-    // Each column as designed, wider where its heading or a price needs it.
-    static constexpr int widths[] = {80, 210, 210, 170, 120, 140};
-    const QHeaderView* header = m_table->horizontalHeader();
+    // The columns share the table's width by what they need: the places and
+    // the cargo take what is left over, and shrink first when it is short.
+    // The number, the price and the choose button are never cut.
+    static const QList<int> growing{CombinedPriceModel::Origin, CombinedPriceModel::Destination,
+                                    CombinedPriceModel::Cargo};
+    const QList<int> needed = neededColumnWidths(*m_table);
+    const QList<int> minimum{needed.value(CombinedPriceModel::Number),
+                             120,
+                             120,
+                             100,
+                             needed.value(CombinedPriceModel::Price),
+                             needed.value(CombinedPriceModel::Choose)};
+    const QList<int> widths =
+        shareColumnWidths(needed, minimum, growing, m_table->viewport()->width());
     for (int c = 0; c < CombinedPriceModel::ColumnCount; ++c) {
-        int width = qMax(widths[c], header->sectionSizeHint(c));
-        if (c == CombinedPriceModel::Price) {
-            // QTableView hides the view's public hint.
-            width =
-                qMax(width, static_cast<const QAbstractItemView*>(m_table)->sizeHintForColumn(c));
-        }
-        m_table->setColumnWidth(c, width);
+        m_table->setColumnWidth(c, widths.value(c));
     }
 }
 
@@ -436,6 +441,8 @@ void CombinedPriceList::arrange() {
 bool CombinedPriceList::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_main && event->type() == QEvent::Resize) {
         arrange();
+    } else if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize) {
+        fitColumns();
     }
     return ReadingPage::eventFilter(watched, event);
 }

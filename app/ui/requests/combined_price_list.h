@@ -91,7 +91,7 @@ private:
     QPushButton* m_clear;
     QStackedWidget* m_results;
     QLabel* m_noResults;
-    QTableView* m_table;
+    QTableView* m_table = nullptr;
     QListView* m_cards;
     CombinedPriceModel* m_model;
     QToolButton* m_export;

@@ -1,6 +1,7 @@
 #include "ui/requests/customer_requests_page.h"
 #include "ui/kit/accessible.h"
 #include "ui/kit/current_row.h"
+#include "ui/kit/cut_text.h"
 #include "ui/kit/plain_label.h"
 
 #include "core/backoffice/client_service.h"
@@ -129,6 +130,7 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     m_table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
     m_table->setModel(m_model);
     followCurrentRow(m_table);
+    m_table->setItemDelegate(new CutTextDelegate(m_table));
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -1,12 +1,11 @@
 #include "ui/requests/place_painter.h"
 
 #include "ui/kit/country_label.h"
+#include "ui/kit/cut_text.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 
 namespace carvela {
 
@@ -17,13 +16,9 @@ int PlacePainter::paint(QPainter& painter, const QRect& line, const QString& cou
     painter.setPen(colour);
     const QString code = country.trimmed();
     if (!code.isEmpty()) {
-        const QString path = CountryLabel::flagPath(code);
-        QPixmap flag;
-        if (!QPixmapCache::find(path, &flag) && QFile::exists(path)) {
-            flag = QPixmap(path).scaled(kFlagWidth, kFlagHeight, Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation);
-            QPixmapCache::insert(path, flag);
-        }
+        // Drawn for the device's pixels, so that a scaled screen shows it sharp.
+        const QPixmap flag = CountryLabel::flagPixmap(
+            code, painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
         const QRect box(x, line.center().y() - kFlagHeight / 2, kFlagWidth, kFlagHeight);
         if (!flag.isNull()) {
             painter.drawPixmap(box, flag);
@@ -39,7 +34,7 @@ int PlacePainter::paint(QPainter& painter, const QRect& line, const QString& cou
     const QFontMetrics metrics(font);
     const QRect rest(x, line.top(), qMax(0, line.right() - x), line.height());
     painter.drawText(rest, Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(text, Qt::ElideRight, rest.width()));
+                     elidedText(metrics, text, rest.width()));
     painter.restore();
     return qMin(line.width(), x - line.left() + metrics.horizontalAdvance(text));
 }

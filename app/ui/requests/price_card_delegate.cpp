@@ -84,8 +84,8 @@ void PriceCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->setPen(theme.primary);
         painter->drawText(
             QRect(inner.left(), y, width, kLine), Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetrics(route).elidedText(
-                p.Cidade_Origem + QStringLiteral(" → ") + p.Cidade_Destino, Qt::ElideRight, width));
+            elidedText(QFontMetrics(route),
+                       p.Cidade_Origem + QStringLiteral(" → ") + p.Cidade_Destino, width));
         y += kLine;
     }
     if (withNames(p)) {
@@ -94,14 +94,14 @@ void PriceCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->setPen(theme.primary);
         painter->drawText(
             QRect(inner.left(), y, width, kLine), Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetrics(names).elidedText(p.Nome_Origem + QStringLiteral(" → ") + p.Nome_Destino,
-                                           Qt::ElideRight, width));
+            elidedText(QFontMetrics(names), p.Nome_Origem + QStringLiteral(" → ") + p.Nome_Destino,
+                       width));
         y += kLine;
     }
     painter->setFont(body);
     painter->setPen(theme.muted);
     painter->drawText(QRect(inner.left(), y, width, kLine), Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(body).elidedText(p.Tipo_Carga_Descricao, Qt::ElideRight, width));
+                      elidedText(QFontMetrics(body), p.Tipo_Carga_Descricao, width));
     painter->restore();
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "ui/kit/cut_text.h"
 
 namespace carvela {
 
 // An agreed price as a card: the route with flags (or the cities joined by
 // an arrow), the names, the cargo in grey, and the number and price at the
 // right with a chevron. The whole card chooses the price.
-class PriceCardDelegate : public QStyledItemDelegate {
+class PriceCardDelegate : public CutTextDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CutTextDelegate::CutTextDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

@@ -1,15 +1,12 @@
 #include "ui/requests/price_cell_delegate.h"
 
-#include "ui/kit/plain_label.h"
 #include "ui/kit/theme.h"
 #include "ui/requests/combined_price_model.h"
 #include "ui/requests/place_painter.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QHelpEvent>
 #include <QPainter>
-#include <QToolTip>
 
 namespace carvela {
 
@@ -58,9 +55,8 @@ void PriceCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                 painter->setFont(bold);
                 const QRect below(cell.left(), cell.top() + half, cell.width(),
                                   cell.height() - half);
-                painter->drawText(
-                    below, Qt::AlignLeft | Qt::AlignVCenter,
-                    QFontMetrics(bold).elidedText(name, Qt::ElideRight, below.width()));
+                painter->drawText(below, Qt::AlignLeft | Qt::AlignVCenter,
+                                  elidedText(QFontMetrics(bold), name, below.width()));
             }
             break;
         }
@@ -68,6 +64,7 @@ void PriceCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             QFont bold = font;
             bold.setBold(true);
             painter->setFont(bold);
+            noteCellText(text, QFontMetrics(bold).horizontalAdvance(text) > cell.width());
             painter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter, text);
             break;
         }
@@ -88,69 +85,46 @@ void PriceCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         default:
             painter->setFont(font);
             painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
-                              QFontMetrics(font).elidedText(text, Qt::ElideRight, cell.width()));
+                              elidedText(QFontMetrics(font), text, cell.width()));
             break;
     }
     painter->restore();
 }
 
-QString PriceCellDelegate::cutText(const QStyleOptionViewItem& option, const QModelIndex& index) {
-    const QRect cell = priceCellArea(option);
+QSize PriceCellDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    // The width that draws the cell whole, laid out as paint() does.
     const QFont font = priceCellFont(option);
+    QFont bold = font;
+    bold.setBold(true);
     const QString text = index.data(Qt::DisplayRole).toString();
+    const int padding = option.rect.width() - priceCellArea(option).width();
+    int width = 0;
     switch (index.column()) {
         case CombinedPriceModel::Origin:
         case CombinedPriceModel::Destination: {
-            // As paint() lays it out: the flag, then the city; the name below in bold.
-            const QString name = index.data(CombinedPriceModel::NameRole).toString();
             const bool flag =
                 !index.data(CombinedPriceModel::CountryRole).toString().trimmed().isEmpty();
-            const int cityWidth = cell.width() - (flag ? PlacePainter::kFlagWidth + 6 : 0);
-            QFont bold = font;
-            bold.setBold(true);
-            const bool cut = QFontMetrics(font).horizontalAdvance(text) > cityWidth ||
-                             QFontMetrics(bold).horizontalAdvance(name) > cell.width();
-            if (!cut) {
-                return {};
-            }
-            return name.isEmpty() ? text : text + QLatin1Char('\n') + name;
+            width = qMax((flag ? PlacePainter::kFlagWidth + 6 : 0) +
+                             QFontMetrics(font).horizontalAdvance(text),
+                         QFontMetrics(bold).horizontalAdvance(
+                             index.data(CombinedPriceModel::NameRole).toString()));
+            break;
         }
         case CombinedPriceModel::Price:
-        case CombinedPriceModel::Choose:
-            return {};
+            width = QFontMetrics(bold).horizontalAdvance(text);
+            break;
+        case CombinedPriceModel::Choose: {
+            QFont button = option.font;
+            button.setBold(true);
+            width = QFontMetrics(button).horizontalAdvance(text) + 32;
+            break;
+        }
         default:
-            return QFontMetrics(font).horizontalAdvance(text) > cell.width() ? text : QString();
+            width = QFontMetrics(font).horizontalAdvance(text);
+            break;
     }
-}
-
-bool PriceCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
-                                  const QStyleOptionViewItem& option, const QModelIndex& index) {
-    if (event->type() != QEvent::ToolTip || !index.isValid()) {
-        return QStyledItemDelegate::helpEvent(event, view, option, index);
-    }
-    const QString whole = cutText(option, index);
-    if (whole.isEmpty()) {
-        QToolTip::hideText();
-        event->ignore();
-        return false;
-    }
-    QToolTip::showText(event->globalPos(), plainToolTip(whole), view->viewport(), option.rect);
-    return true;
-}
-
-QSize PriceCellDelegate::sizeHint(const QStyleOptionViewItem& option,
-                                  const QModelIndex& index) const {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(kRowHeight);
-    if (index.column() == CombinedPriceModel::Price) {
-        // A price is drawn whole, so its column must make room for it.
-        QFont bold = priceCellFont(option);
-        bold.setBold(true);
-        const QString text = index.data(Qt::DisplayRole).toString();
-        size.setWidth(QFontMetrics(bold).horizontalAdvance(text) + option.rect.width() -
-                      priceCellArea(option).width());
-    }
-    return size;
+    return {width + padding, kRowHeight};
 }
 
 }  // namespace carvela

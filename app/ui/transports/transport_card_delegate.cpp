@@ -32,7 +32,7 @@ QString joined(const QStringList& parts) {
 }  // namespace
 
 TransportCardDelegate::TransportCardDelegate(const TransportTableModel* model, QObject* parent)
-    : QStyledItemDelegate(parent), m_model(model) {}
+    : CutTextDelegate(parent), m_model(model) {}
 
 QRect TransportCardDelegate::chevronRect(const QRect& card) {
     const QRect inner = card.adjusted(0, kGap / 2, 0, -kGap / 2);
@@ -65,7 +65,7 @@ void TransportCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         painter->setPen(colour);
         const QRect box(x, area.top(), area.right() - 48 - x, 32);
         painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetrics(font).elidedText(value, Qt::ElideRight, box.width()));
+                          elidedText(QFontMetrics(font), value, box.width()));
         x += QFontMetrics(font).horizontalAdvance(value) + 12;
     };
     header(QStringLiteral("#") + row.value(QStringLiteral("Agenda")), large, text);
@@ -96,16 +96,15 @@ void TransportCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         }
         painter->setFont(bold);
         painter->setPen(text);
-        painter->drawText(
-            first, Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetrics(bold).elidedText(lines.value(0), Qt::ElideRight, first.width()));
+        painter->drawText(first, Qt::AlignLeft | Qt::AlignVCenter,
+                          elidedText(QFontMetrics(bold), lines.value(0), first.width()));
         lineTop += QFontMetrics(bold).height() + 2;
         painter->setFont(small);
         for (int i = 1; i < 3; ++i) {
             painter->setPen(i == 1 ? muted : text);
             const QRect line(left, lineTop, half, QFontMetrics(small).height());
             painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                              QFontMetrics(small).elidedText(lines.value(i), Qt::ElideRight, half));
+                              elidedText(QFontMetrics(small), lines.value(i), half));
             lineTop += QFontMetrics(small).height() + 2;
         }
     };
@@ -120,8 +119,7 @@ void TransportCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const QString cargo =
         joined({row.value(QStringLiteral("Tipo_Carga_Descricao")), m_model->quantity(row)});
     painter->drawText(QRect(area.left(), y, area.width(), metrics.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter,
-                      metrics.elidedText(cargo, Qt::ElideRight, area.width()));
+                      Qt::AlignLeft | Qt::AlignVCenter, elidedText(metrics, cargo, area.width()));
     y += metrics.height() + 4;
     const QString vehicle = row.value(QStringLiteral("Chave"));
     if (!vehicle.isEmpty()) {
@@ -130,7 +128,7 @@ void TransportCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
             {vehicle, row.value(QStringLiteral("Reboque")), row.value(QStringLiteral("Reboque2"))});
         painter->drawText(QRect(area.left(), y, area.width(), metrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter,
-                          metrics.elidedText(line, Qt::ElideRight, area.width()));
+                          elidedText(metrics, line, area.width()));
     }
     painter->restore();
 }
@@ -156,7 +154,7 @@ bool TransportCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view
             view);
         return true;
     }
-    return QStyledItemDelegate::helpEvent(event, view, option, index);
+    return CutTextDelegate::helpEvent(event, view, option, index);
 }
 
 }  // namespace carvela

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "ui/kit/cut_text.h"
 
 namespace carvela {
 
@@ -8,7 +8,7 @@ class TransportTableModel;
 
 // Paints one transport as a card for narrow windows: number, status, guide
 // and a chevron; a divider; the route; the cargo; the vehicle.
-class TransportCardDelegate : public QStyledItemDelegate {
+class TransportCardDelegate : public CutTextDelegate {
     Q_OBJECT
 public:
     static constexpr int kGap = 8;

@@ -1,6 +1,7 @@
 #include "ui/transports/transport_cell_delegate.h"
 
 #include "ui/kit/country_label.h"
+#include "ui/kit/cut_text.h"
 #include "ui/kit/icons.h"
 #include "ui/transports/transport_table_model.h"
 
@@ -9,20 +10,51 @@
 
 namespace carvela {
 
+namespace {
+
+constexpr int kPaddingX = 10;
+
+bool isPlace(int column) {
+    return column == TransportTableModel::Origin || column == TransportTableModel::Destination;
+}
+
+// The font of a cell's line: the transport and the place in bold, the
+// details below them smaller.
+QFont lineFont(int column, qsizetype line, const QFont& regular) {
+    QFont font = regular;
+    if ((column == TransportTableModel::Transport || isPlace(column)) && line == 0) {
+        font.setBold(true);
+    } else if ((column == TransportTableModel::Transport && line == 2) ||
+               (isPlace(column) && line >= 1)) {
+        font.setPointSizeF(regular.pointSizeF() > 0 ? regular.pointSizeF() * 0.85 : 9);
+    }
+    return font;
+}
+
+// The width paintCountry() takes for a country, gap included.
+int countryWidth(const QString& country, const QFont& font) {
+    if (country.isEmpty()) {
+        return 0;
+    }
+    if (!CountryLabel::flagPixmap(country, 1.0).isNull()) {
+        return 20 + 7;
+    }
+    QFont small = font;
+    small.setPixelSize(11);
+    return QFontMetrics(small).horizontalAdvance(country) + 7;
+}
+
+}  // namespace
+
 int paintCountry(QPainter* painter, const QRect& line, const QString& country, const QFont& font) {
     if (country.isEmpty()) {
         return 0;
     }
-    const QString path = CountryLabel::flagPath(country);
-    QPixmap flag;
-    if (!QPixmapCache::find(path, &flag)) {
-        flag.load(path);
-        if (!flag.isNull()) {
-            QPixmapCache::insert(path, flag);
-        }
-    }
+    // Drawn for the device's pixels, so that a scaled screen shows it sharp.
+    const QPixmap flag = CountryLabel::flagPixmap(
+        country, painter->device() ? painter->device()->devicePixelRatioF() : 1.0);
     if (!flag.isNull()) {
-        painter->drawPixmap(QRect(line.left(), line.center().y() - 7, 20, 14), flag);
+        painter->drawPixmap(QPoint(line.left(), line.center().y() - 7), flag);
         return 20 + 7;
     }
     QFont small = font;
@@ -55,27 +87,13 @@ void TransportCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         return;
     }
     const QStringList lines = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\n'));
-    QFont regular = option.font;
-    QFont bold = regular;
-    bold.setBold(true);
-    QFont small = regular;
-    small.setPointSizeF(regular.pointSizeF() > 0 ? regular.pointSizeF() * 0.85 : 9);
-
+    const QFont regular = option.font;
     const int column = index.column();
-    const bool place =
-        column == TransportTableModel::Origin || column == TransportTableModel::Destination;
+    const bool place = isPlace(column);
     int y = area.top();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QFont font = regular;
-        QColor colour = text;
-        if ((column == TransportTableModel::Transport || place) && i == 0) {
-            font = bold;
-        } else if (column == TransportTableModel::Transport && i == 2) {
-            font = small;
-        } else if (place && i >= 1) {
-            font = small;
-            colour = i == 1 ? muted : text;
-        }
+        const QFont font = lineFont(column, i, regular);
+        const QColor colour = place && i == 1 ? muted : text;
         const QFontMetrics metrics(font);
         QRect line(area.left(), y, area.width(), metrics.height());
         if (place && i == 0) {
@@ -86,10 +104,14 @@ void TransportCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         painter->setFont(font);
         painter->setPen(colour);
         if (wraps) {
+            const QRect needed =
+                metrics.boundingRect(QRect(area.topLeft(), QSize(area.width(), 1 << 20)),
+                                     Qt::AlignLeft | Qt::TextWordWrap, lines.at(i));
+            noteCellText(lines.at(i), needed.height() > area.height());
             painter->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines.at(i));
         } else {
             painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                              metrics.elidedText(lines.at(i), Qt::ElideRight, line.width()));
+                              elidedText(metrics, lines.at(i), line.width()));
         }
         y += metrics.height() + 2;
     }
@@ -98,9 +120,22 @@ void TransportCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 
 QSize TransportCellDelegate::sizeHint(const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const {
-    Q_UNUSED(option);
-    static const int widths[] = {170, 190, 190, 150, 100, 170, 56};
-    return {widths[qBound(0, index.column(), 6)], kRowHeight};
+    // The width that draws every line of the cell whole, as paint() lays it out.
+    const int column = index.column();
+    if (column == TransportTableModel::View) {
+        return {56, kRowHeight};
+    }
+    const QStringList lines = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\n'));
+    int width = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        int line = QFontMetrics(lineFont(column, i, option.font)).horizontalAdvance(lines.at(i));
+        if (isPlace(column) && i == 0) {
+            line +=
+                countryWidth(index.data(TransportTableModel::CountryRole).toString(), option.font);
+        }
+        width = qMax(width, line);
+    }
+    return {width + 2 * kPaddingX + 1, kRowHeight};
 }
 
 }  // namespace carvela

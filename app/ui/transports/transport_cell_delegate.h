@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "ui/kit/cut_text.h"
 
 namespace carvela {
 
 // Paints the cells of the transport table: the transport with its status and
 // guide, the places with their flag, name and date, and the view button.
-class TransportCellDelegate : public QStyledItemDelegate {
+class TransportCellDelegate : public CutTextDelegate {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 100;
 
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CutTextDelegate::CutTextDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

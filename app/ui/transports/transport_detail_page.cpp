@@ -5,6 +5,7 @@
 #include "core/i18n/app_formats.h"
 #include "ui/kit/accessible.h"
 #include "ui/kit/current_row.h"
+#include "ui/kit/cut_text.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
@@ -46,15 +47,15 @@ namespace {
 constexpr int kUrlRole = Qt::UserRole + 1;
 
 // An attachment line: paper clip, name, and the open-in-new sign at the right.
-class AttachmentDelegate : public QStyledItemDelegate {
+class AttachmentDelegate : public CutTextDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CutTextDelegate::CutTextDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyleOptionViewItem rest = option;
         rest.rect.setRight(rest.rect.right() - 36);
-        QStyledItemDelegate::paint(painter, rest, index);
+        CutTextDelegate::paint(painter, rest, index);
         lineIcon(LineIcon::OpenInNew)
             .paint(painter, QRect(option.rect.right() - 30, option.rect.center().y() - 10, 20, 20));
     }

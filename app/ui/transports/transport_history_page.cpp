@@ -123,6 +123,9 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agen
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_table->viewport()->installEventFilter(this);
     fitColumns();
+    // What the columns need changes with the rows shown.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { fitColumns(); });
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { fitColumns(); });
     // In the agenda a selection box leads each row; it opens the detail too.
     m_table->verticalHeader()->setVisible(agenda);
     m_table->verticalHeader()->setFixedWidth(36);
@@ -382,10 +385,12 @@ bool TransportHistoryPage::showsTable() const {
 
 void TransportHistoryPage::fitColumns() {
     // The table fits the page's width whenever the columns' minimums allow,
-    // so the last column (the view button) is never cut at the right edge.
-    static const QList<int> preferred{170, 190, 190, 150, 100, 170, 56};
+    // so the last column (the view button) is never cut at the right edge;
+    // the columns share the width by what they need, the places taking the rest.
     static const QList<int> minimum{90, 110, 110, 90, 70, 100, 56};
-    const QList<int> widths = fitColumnWidths(preferred, minimum, m_table->viewport()->width());
+    static const QList<int> growing{TransportTableModel::Origin, TransportTableModel::Destination};
+    const QList<int> widths = shareColumnWidths(neededColumnWidths(*m_table), minimum, growing,
+                                                m_table->viewport()->width());
     for (int column = 0; column < TransportTableModel::ColumnCount; ++column) {
         m_table->setColumnWidth(column, widths.value(column));
     }

@@ -190,6 +190,8 @@ public:
     explicit QTimer(QObject* parent = nullptr);
     void start(int milliseconds);
     void timeout();  // signal
+    template <typename Functor>
+    static void singleShot(int milliseconds, const QObject* context, Functor functor);
 };
 
 class QWidget : public QObject {

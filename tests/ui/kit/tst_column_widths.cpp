@@ -28,6 +28,27 @@ private slots:
         const QList<int> widths = fitColumnWidths({200, 100, 50}, {100, 50, 50}, available);
         QCOMPARE(widths, expected);
     }
+
+    // Needs {120, 40, 90}, minimums {60, 40, 45}; columns 0 and 2 grow.
+    void sharesByNeed_data() {
+        QTest::addColumn<int>("available");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("the room left over goes to the growing ones")
+            << 351 << QList<int>{171, 40, 140};
+        QTest::newRow("exactly the needs") << 250 << QList<int>{120, 40, 90};
+        // Short of room, none keeps more than it needs.
+        QTest::newRow("short: the ones above their minimum give") << 200 << QList<int>{92, 40, 68};
+        QTest::newRow("far too narrow: the minimums") << 100 << QList<int>{60, 40, 45};
+    }
+    void sharesByNeed() {
+        QFETCH(int, available);
+        QFETCH(QList<int>, expected);
+        const QList<int> widths = shareColumnWidths({120, 40, 90}, {60, 40, 45}, {0, 2}, available);
+        QCOMPARE(widths, expected);
+        if (available >= 250) {
+            QCOMPARE(std::accumulate(widths.begin(), widths.end(), 0), available);
+        }
+    }
 };
 
 CARVELA_TEST_GUILESS_MAIN(TestColumnWidths)
