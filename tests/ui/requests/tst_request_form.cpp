@@ -71,6 +71,25 @@ private slots:
         QCOMPARE(header->text(), QStringLiteral("Preço combinado #301 · 650,00 €"));
     }
 
+    // The quantity is typed in tonnes: its caption says so, with the unit as
+    // the language writes quantities everywhere else, also after a switch.
+    void theQuantitysCaptionNamesItsUnit() {
+        Fixture f;
+        const auto caption = [&] {
+            for (auto* label : f.form->findChildren<QLabel*>()) {
+                if (label->buddy() == f.input("request-quantity")) {
+                    return label->text();
+                }
+            }
+            return QString();
+        };
+        QCOMPARE(caption(), QStringLiteral("Quantidade (t)"));
+        f.form->setSession(session(QStringLiteral("FI")));
+        QCOMPARE(caption(), QStringLiteral("Määrä (t)"));
+        f.form->setSession(session(QStringLiteral("DE")));
+        QCOMPARE(caption(), QStringLiteral("Menge (t)"));
+    }
+
     void freightsTakeAtMostTwoDigits() {
         Fixture f;
         f.type("request-freights", "123");
