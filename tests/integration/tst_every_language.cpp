@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -182,7 +183,19 @@ QList<Shown> shownTexts(QWidget* window) {
         } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
             add(w, check->text(), check->sizeHint().width(), check->width());
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            add(w, combo->currentText(), 0, 0);  // drop-downs: only their language is checked
+            // The closed drop-down's text beside its arrow, as the style lays it out
+            // (an editable one scrolls its text like a field).
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            option.currentText = combo->currentText();
+            option.currentIcon = combo->itemIcon(combo->currentIndex());
+            option.iconSize = combo->iconSize();
+            const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, combo);
+            const int icon = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
+            const int needed = option.editable ? 0 : advance(metrics, option.currentText) + icon;
+            add(w, combo->currentText(), needed, option.editable ? 0 : room.width());
         } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
             if (header->orientation() != Qt::Horizontal || !header->model()) {
                 continue;
@@ -423,7 +436,9 @@ private slots:
                 if (auto* help = qobject_cast<HelpPage*>(top)) {
                     for (int step = 1; step < HelpTexts::stepCount; ++step) {
                         help->setStep(step);
-                        look(app, code, name + QStringLiteral(" step %1").arg(step), found);
+                        // The longest of the selector's captions on the third step.
+                        look(app, code, name + QStringLiteral(" step %1").arg(step), found,
+                             step == 2 ? shot + QStringLiteral("help") : QString());
                     }
                     help->showKeyboard(true);
                     look(app, code, name + QStringLiteral(" keys"), found);
