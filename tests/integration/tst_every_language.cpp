@@ -24,7 +24,10 @@
 #include "ui/kit/reading_page.h"
 #include "ui/kit/spinner.h"
 #include "ui/kit/title_bar.h"
+#include "ui/kit/unsent_input.h"
 #include "ui/login/login_screen.h"
+#include "ui/requests/combined_price_list.h"
+#include "ui/requests/customer_request_form.h"
 #include "ui/root/app.h"
 #include "ui/shell/client_menu.h"
 #include "ui/shell/help_page.h"
@@ -314,6 +317,27 @@ private:
         }
     }
 
+    // The language chosen in the Settings screen, opened over the page shown,
+    // as a user changes it; back on that page afterwards.
+    static bool switchLanguage(App& app, Shell& shell, FakePlatform& fake, const QString& tag) {
+        fake.settings->values.insert("lang", tag);
+        shell.open(Section::Settings);
+        if (!QTest::qWaitFor([&] { return app.navigator()->depth() == 2; })) {
+            return false;
+        }
+        auto* choice = app.navigator()->top()->findChild<QComboBox*>("settings-language");
+        const int index = choice ? choice->findData(tag) : -1;
+        if (index < 0) {
+            return false;
+        }
+        choice->setCurrentIndex(index);
+        emit choice->activated(index);
+        const bool switched =
+            QTest::qWaitFor([&] { return shell.languageCode() == languageCode(tag); });
+        app.navigator()->pop();
+        return switched;
+    }
+
 private slots:
     void initTestCase() {
         m_fake = FakePlatform::install();
@@ -399,15 +423,9 @@ private slots:
         QVERIFY(shell);
         shell->open(Section::Statement);
         QTRY_VERIFY_WITH_TIMEOUT(settled(&app), 30000);
+        QVERIFY(switchLanguage(app, *shell, m_fake, tag));
         shell->open(Section::Settings);
         QTRY_COMPARE(app.navigator()->depth(), 2);
-        auto* choice = app.navigator()->top()->findChild<QComboBox*>("settings-language");
-        QVERIFY(choice);
-        const int index = choice->findData(tag);
-        QVERIFY(index >= 0);
-        choice->setCurrentIndex(index);
-        emit choice->activated(index);
-        QTRY_COMPARE(shell->languageCode(), code);
         look(app, code, QStringLiteral("Settings"), found);
         app.navigator()->pop();
         look(app, code, QStringLiteral("the statement after the switch"), found);
@@ -474,6 +492,69 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, the first: %2")
                                                   .arg(faults.size())
                                                   .arg(faults.value(0))));
+    }
+
+    // What stays alive across a switch speaks the new language at once: the
+    // page shown when the language changes (each of the menu's pages in
+    // turn, the request form's pane open), its messages and the frame's.
+    void everyPageAliveAtTheSwitch_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("width");
+        for (const char* tag : {"de-DE", "fi-FI"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, wide").arg(tag)))
+                << QString::fromLatin1(tag) << kWideLayoutFrom;
+            QTest::newRow(qPrintable(QStringLiteral("%1, compact").arg(tag)))
+                << QString::fromLatin1(tag) << kNarrowestWindow;
+        }
+    }
+    void everyPageAliveAtTheSwitch() {
+        QFETCH(QString, tag);
+        QFETCH(int, width);
+        const QString code = languageCode(tag);
+        const QString portuguese = QStringLiteral("pt-PT");
+        QStringList found;
+        m_width = width;
+        m_fake.settings->values.insert("lang", portuguese);
+        App app;
+        app.resize(width, 720);
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app));
+        // A keyring that refuses the password: the window's foot says so for a
+        // while, across the first switch.
+        m_fake.secrets->refuseWrites = true;
+        signInThroughTheWindow(app);
+        m_fake.secrets->refuseWrites = false;
+        auto* shell = qobject_cast<Shell*>(app.shell());
+        QVERIFY(shell);
+        QTRY_VERIFY(app.notice()->isVisible());
+        QVERIFY(!app.notice()->text().isEmpty());
+        // Leaving the form: what was typed there is discarded by choice.
+        app.navigator()->setLeaveQuestion(
+            [](QWidget*, Unsent, QString) -> QCoro::Task<bool> { co_return true; });
+        for (const Section section : shell->numberedSections()) {
+            shell->open(section);
+            QTRY_VERIFY_WITH_TIMEOUT(settled(&app), 30000);
+            QString screen = QStringLiteral("section %1").arg(sectionNumber(section));
+            if (auto* prices = shell->currentPage()->findChild<CombinedPriceList*>()) {
+                // The form open on an agreed price, a quantity typed.
+                QTRY_VERIFY_WITH_TIMEOUT(!prices->shown().isEmpty(), 30000);
+                prices->choose(0);
+                auto* form = shell->currentPage()->findChild<CustomerRequestForm*>();
+                QVERIFY(form);
+                QTest::keyClicks(form->findChild<QLineEdit*>("request-quantity"), "12");
+                screen += QStringLiteral(", the form");
+            }
+            QVERIFY(switchLanguage(app, *shell, m_fake, tag));
+            look(app, code, screen + QStringLiteral(" after the switch"), found);
+            QVERIFY(switchLanguage(app, *shell, m_fake, portuguese));
+        }
+        for (const QString& fault : std::as_const(found)) {
+            qWarning().noquote() << fault;
+        }
+        QVERIFY2(
+            found.isEmpty(),
+            qPrintable(
+                QStringLiteral("%1 faults, the first: %2").arg(found.size()).arg(found.value(0))));
     }
 };
 

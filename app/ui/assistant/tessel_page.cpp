@@ -322,6 +322,9 @@ void TesselPage::retranslate() {
     m_welcome->setText(t("welcome"));
     m_input->setPlaceholderText(t("question"));
     m_input->setAccessibleName(t("question"));
+    if (m_notice) {
+        m_notice->setLanguage(sessionLanguage(m_session));  // a message still shown says it anew
+    }
     sync();
 }
 
@@ -679,7 +682,7 @@ QCoro::Task<void> TesselPage::clearTask() {
     if (cleared) {
         m_state.entries.clear();
     } else {
-        notice(texts()("error"));
+        notice(QStringLiteral("error"));
     }
     m_state.busy = false;
     sync();
@@ -740,9 +743,9 @@ QCoro::Task<void> TesselPage::rateTask(quint64 id, bool helpful) {
             rated->liked = helpful;
         }
     }
-    notice(texts()(stored    ? QStringLiteral("saved")
-                   : unknown ? QStringLiteral("notConfirmed")
-                             : QStringLiteral("error")));
+    notice(stored    ? QStringLiteral("saved")
+           : unknown ? QStringLiteral("notConfirmed")
+                     : QStringLiteral("error"));
     sync();
 }
 
@@ -760,7 +763,7 @@ QCoro::Task<void> TesselPage::openTask(TesselDocument document) {
     if (!url.isValid() || !web || url.host().isEmpty()) {
         qCWarning(lcAssistantPage) << "a document address that cannot be opened:"
                                    << (url.isValid() ? url.scheme() : QStringLiteral("invalid"));
-        notice(texts()("error"));
+        notice(QStringLiteral("error"));
         co_return;
     }
     bool opened = false;
@@ -771,12 +774,14 @@ QCoro::Task<void> TesselPage::openTask(TesselDocument document) {
         qCWarning(lcAssistantPage).noquote() << "the document could not be opened:" << e.what();
     }
     if (self && !opened) {
-        notice(texts()("error"));
+        notice(QStringLiteral("error"));
     }
 }
 
-void TesselPage::notice(const QString& text) {
-    m_notice->show(text);
+void TesselPage::notice(const QString& key) {
+    m_notice->show(
+        [key](const QString& code) { return key.isEmpty() ? QString() : TesselTexts(code)(key); },
+        sessionLanguage(m_session));
 }
 
 void TesselPage::bottom() {

@@ -64,7 +64,7 @@ public:
     void clear();
     void rate(quint64 entry, bool helpful);
     void openDocument(const TesselDocument& document);
-    void notice(const QString& text);
+    void notice(const QString& key);  // a key of the assistant's texts; none clears it
     void bottom();
 
     const TesselConversation& conversation() const { return m_state; }
@@ -111,7 +111,7 @@ private:
     QPlainTextEdit* m_input;
     QToolButton* m_send;
     QToolButton* m_stop;
-    TransientMessage* m_notice;
+    TransientMessage* m_notice = nullptr;
     std::vector<std::unique_ptr<EntryView>> m_views;
     QList<QPair<QPointer<QToolButton>, QString>> m_tooltips;  // buttons and their caption keys
     bool m_bottomScheduled = false;

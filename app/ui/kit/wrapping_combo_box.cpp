@@ -39,10 +39,10 @@ int WrappingComboBox::heightForWidth(int width) const {
     const QFontMetrics metrics(font());
     int tallest = metrics.height();
     for (int i = 0; i < count(); ++i) {
-        tallest = qMax(tallest, metrics
-                                    .boundingRect(QRect(0, 0, qMax(1, room), 1 << 20),
-                                                  Qt::TextWordWrap, itemText(i))
-                                    .height());
+        tallest = qMax(
+            tallest,
+            metrics.boundingRect(QRect(0, 0, qMax(1, room), 1 << 20), Qt::TextWordWrap, itemText(i))
+                .height());
     }
     return qMax(minimumHeight(), base + tallest - metrics.height());
 }

@@ -273,6 +273,9 @@ void CustomerRequestsPage::retranslate() {
         client[m_filter.drafts ? QStringLiteral("drafts") : QStringLiteral("confirmed")]);
     titleBar()->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
     retranslateExportButton(m_export, language());
+    if (m_message) {
+        m_message->setLanguage(language());  // a message still shown says it anew
+    }
     body()->setTexts(client[QStringLiteral("requestsReadError")], request[QStringLiteral("retry")]);
     if (m_osCaption) {
         m_osCaption->setText(QStringLiteral("OS"));
@@ -356,19 +359,26 @@ QCoro::Task<void> CustomerRequestsPage::cancel(Row row) {
     if (!self) {
         co_return;
     }
-    const ClientTexts now(language());
     m_busy = false;
     if (cancelled) {
-        m_message->show(now[QStringLiteral("cancelled")]);
+        m_message->show(
+            [](const QString& code) { return ClientTexts(code)[QStringLiteral("cancelled")]; },
+            language());
         render();
         reload();
     } else if (unknown) {
         // Not offered again as it stands: the list read again shows whether it went.
-        m_message->show(now.request()[QStringLiteral("cancelNotConfirmed")], 8000);
+        m_message->show(
+            [](const QString& code) {
+                return RequestTexts(code)[QStringLiteral("cancelNotConfirmed")];
+            },
+            language(), 8000);
         render();
         reload();
     } else {
-        m_message->show(now.request()[QStringLiteral("error")]);
+        m_message->show(
+            [](const QString& code) { return RequestTexts(code)[QStringLiteral("error")]; },
+            language());
         render();
     }
 }

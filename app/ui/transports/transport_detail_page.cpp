@@ -158,6 +158,9 @@ void TransportDetailPage::retranslate() {
     titleBar()->setTitle(client[QStringLiteral("transport")] + QStringLiteral(" #") + m_transport);
     titleBar()->setTooltips(request[QStringLiteral("back")], QString());
     body()->setTexts(client[QStringLiteral("detailReadError")], request[QStringLiteral("retry")]);
+    if (m_message) {
+        m_message->setLanguage(language());  // a message still shown says it anew
+    }
     if (readState() == ReadState::Done && m_loaded) {
         build();
     }
@@ -462,7 +465,9 @@ QCoro::Task<void> TransportDetailPage::open(std::optional<QString> file) {
         co_return;
     }
     if (failed) {
-        m_message->show(ClientTexts(language())[QStringLiteral("documentError")]);
+        m_message->show(
+            [](const QString& code) { return ClientTexts(code)[QStringLiteral("documentError")]; },
+            language());
     }
     m_busy = false;
     render();

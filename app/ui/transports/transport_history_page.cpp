@@ -416,6 +416,9 @@ void TransportHistoryPage::retranslate() {
                      request[QStringLiteral("retry")]);
     m_empty->setText(client[QStringLiteral("empty")]);
     m_model->setLanguage(language(), m_state.agenda);
+    if (m_message) {
+        m_message->setLanguage(language());  // a message still shown says it anew
+    }
     if (m_filterPanel) {
         m_orderCaption->setText(QStringLiteral("OS"));
         m_guideCaption->setText(request[QStringLiteral("guide")]);
@@ -489,14 +492,18 @@ QCoro::Task<void> TransportHistoryPage::saveCalendar() {
     } catch (const ExportFailure& failure) {
         qCWarning(lcAgendaCalendar).noquote()
             << "could not write" << *path << ":" << failure.message();
-        m_message->show(texts.failed(failure.message()));
+        m_message->show([why = failure.message()](
+                            const QString& code) { return CalendarTexts(code).failed(why); },
+                        language());
         co_return;
     }
     if (calendar.skipped > 0) {
         qCInfo(lcAgendaCalendar) << calendar.skipped
                                  << "transports without a loading date left out";
     }
-    m_message->show(texts.saved(QFileInfo(*path).fileName()));
+    m_message->show([file = QFileInfo(*path).fileName()](
+                        const QString& code) { return CalendarTexts(code).saved(file); },
+                    language());
 }
 
 void TransportHistoryPage::readStateChanged() {

@@ -1,5 +1,6 @@
 #include "core/i18n/client_texts.h"
 #include "core/transports/agenda_calendar.h"
+#include "core/transports/calendar_texts.h"
 #include "held.h"
 #include "support/test_main.h"
 #include "ui/kit/layout_width.h"
@@ -352,6 +353,12 @@ void TestHistoryPage::agendaSavesTheShownTransportsAsACalendar() {
     };
     QCOMPARE(withoutStamps(text), withoutStamps(expected));
     QVERIFY(text.contains("UID:transport-3.ATL01@carvela"));
+    QCOMPARE(page.findChild<TransientMessage*>()->text(), "Calendar saved: mine.ics");
+    // The language changed while the message shows: it says it in the new one.
+    page.setSession(Session({{"Sessao", "s1"}, {"Lingua", "DE"}, {"Empresa", "ATL01"}}));
+    QCOMPARE(page.findChild<TransientMessage*>()->text(), CalendarTexts("DE").saved("mine.ics"));
+    QVERIFY(page.findChild<TransientMessage*>()->text() != "Calendar saved: mine.ics");
+    page.setSession(session);
     QCOMPARE(page.findChild<TransientMessage*>()->text(), "Calendar saved: mine.ics");
 
     // Cancelled: nothing written. Unwritable: the failure is said, not hidden.
