@@ -536,12 +536,16 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(settled(&app), 30000);
             QString screen = QStringLiteral("section %1").arg(sectionNumber(section));
             if (auto* prices = shell->currentPage()->findChild<CombinedPriceList*>()) {
-                // The form open on an agreed price, a quantity typed.
+                // The form open on an agreed price, a quantity it refuses and its error.
                 QTRY_VERIFY_WITH_TIMEOUT(!prices->shown().isEmpty(), 30000);
                 prices->choose(0);
                 auto* form = shell->currentPage()->findChild<CustomerRequestForm*>();
                 QVERIFY(form);
-                QTest::keyClicks(form->findChild<QLineEdit*>("request-quantity"), "12");
+                auto* quantity = form->findChild<QLineEdit*>("request-quantity");
+                quantity->selectAll();
+                QTest::keyClicks(quantity, "0");
+                QTest::mouseClick(form->findChild<QPushButton*>("request-draft"), Qt::LeftButton);
+                QTRY_VERIFY(!form->errors().valid());
                 screen += QStringLiteral(", the form");
             }
             QVERIFY(switchLanguage(app, *shell, m_fake, tag));

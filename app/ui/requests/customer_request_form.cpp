@@ -329,6 +329,13 @@ void CustomerRequestForm::retranslate() {
                                    : t[QStringLiteral("back")]);
     m_draft->setText(t[QStringLiteral("draft")]);
     m_confirm->setText(t[QStringLiteral("confirmRequest")]);
+    // What the form says about the typed values and the last save, anew.
+    m_state.reword(t);
+    if (!m_errors.valid()) {
+        const FieldErrors now = validateRequest(fields(), t);
+        m_errors.quantity = m_errors.quantity.isEmpty() ? QString() : now.quantity;
+        m_errors.freights = m_errors.freights.isEmpty() ? QString() : now.freights;
+    }
     render();
 }
 
@@ -425,6 +432,7 @@ QCoro::Task<void> CustomerRequestForm::save(bool confirm) {
     }
     m_state.saving = true;
     m_state.message.clear();
+    m_state.lastSave.reset();
     render();
 
     const SessionView view = SessionView::of(m_session);

@@ -125,6 +125,28 @@ private slots:
         QVERIFY(f.form->findChild<QLabel*>("request-quantity-error")->isHidden());
     }
 
+    // A language switch while the form says something: the field's error and
+    // the save's outcome are said again in the new language, nothing typed lost.
+    void itsMessagesFollowALanguageSwitch() {
+        Fixture f;
+        f.type("request-quantity", "0");
+        f.save(false);
+        auto* error = f.form->findChild<QLabel*>("request-quantity-error");
+        QCOMPARE(error->text(), QStringLiteral("Indique um valor superior a zero."));
+        f.form->setSession(session(QStringLiteral("DE")));
+        QCOMPARE(error->text(), validateQuantity("0", RequestTexts("DE")).value_or(QString()));
+        QVERIFY(error->text() != QStringLiteral("Indique um valor superior a zero."));
+        QCOMPARE(f.input("request-quantity")->text(), QStringLiteral("0"));
+
+        f.type("request-quantity", "8");
+        f.save(false);
+        auto* message = f.form->findChild<QLabel*>("request-message");
+        QCOMPARE(message->text(), RequestTexts("DE").withId(QStringLiteral("saved"), "5200"));
+        f.form->setSession(session(QStringLiteral("PT")));
+        QCOMPARE(message->text(), QStringLiteral("Rascunho #5200 guardado."));
+        QVERIFY(error->isHidden());
+    }
+
     void confirmingAsksFirst() {
         Fixture f;
         f.world->answerYes = false;
