@@ -43,8 +43,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -235,10 +237,22 @@ QList<Shown> shownTexts(QWidget* window) {
 }
 
 // The faults of what the window shows in a language: texts cut by their
-// control, and Portuguese texts where the language has its own.
-QStringList faults(QWidget* window, const QString& code, const QString& screen) {
+// control, a page that scrolls sideways, and Portuguese texts where the
+// language has its own.
+QStringList faults(QWidget* window, const QString& code, const QString& screen, bool wide) {
     const QSet<QString> leftOvers = portugueseLeftOvers(code);
     QStringList found;
+    // A page reflows to the window's width: nothing scrolls sideways but a
+    // table of many columns in the wide layout.
+    for (auto* area : window->findChildren<QAbstractScrollArea*>()) {
+        if (wide && qobject_cast<QTableView*>(area)) {
+            continue;
+        }
+        if (area->isVisibleTo(window) && area->horizontalScrollBar()->isVisibleTo(window) &&
+            area->horizontalScrollBar()->maximum() > 0) {
+            found << QStringLiteral("%1: %2 scrolls sideways").arg(screen, where(area));
+        }
+    }
     for (const Shown& shown : shownTexts(window)) {
         if (!shown.fits) {
             found << QStringLiteral("%1: \"%2\" does not fit %3")
@@ -311,7 +325,7 @@ private:
         if (app.width() != m_width) {
             found << QStringLiteral("%1: the window widened to %2 px").arg(screen).arg(app.width());
         }
-        found += faults(&app, code, screen);
+        found += faults(&app, code, screen, m_width >= kWideLayoutFrom);
         if (!m_shots.isEmpty() && !shot.isEmpty()) {
             app.grab().save(QDir(m_shots).filePath(shot + QStringLiteral(".png")));
         }

@@ -1,5 +1,6 @@
 #include "ui/kit/wrapping_combo_box.h"
 
+#include <QListView>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -11,6 +12,13 @@ WrappingComboBox::WrappingComboBox(QWidget* parent) : QComboBox(parent) {
     setSizePolicy(policy);
     // The height follows the entries; the width never needs the longest one.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The list's entries wrap as well, each as tall as its lines.
+    view()->setTextElideMode(Qt::ElideNone);
+    if (auto* list = qobject_cast<QListView*>(view())) {
+        list->setWordWrap(true);
+        list->setUniformItemSizes(false);
+        list->setResizeMode(QListView::Adjust);
+    }
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { updateGeometry(); });
     connect(model(), &QAbstractItemModel::dataChanged, this, [this] { updateGeometry(); });
 }
