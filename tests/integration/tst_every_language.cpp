@@ -57,6 +57,10 @@ using namespace carvela::test;
 
 namespace {
 
+// About the narrowest window whose history, agenda and request lists show
+// tables: the side menu and the page's margins beside a list of a table's width.
+constexpr int kTablesFrom = 1000;
+
 const QList<const TextTableData*>& textTables() {
     static const QList<const TextTableData*> tables = {
         &ClientTexts::data(),         &RequestTexts::data(),  &FinanceTexts::data(),
@@ -120,9 +124,12 @@ int advance(const QFontMetrics& metrics, QString text) {
     return widest;
 }
 
+// A widget set on a list's or table's row (a card), whose room is its view's
+// business; the view's own headings are not inside it.
 bool insideItemView(const QWidget* widget) {
     for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
-        if (qobject_cast<const QAbstractItemView*>(w)) {
+        const auto* view = qobject_cast<const QAbstractItemView*>(w->parentWidget());
+        if (view && w == view->viewport()) {
             return true;
         }
     }
@@ -406,6 +413,9 @@ private slots:
                 << language.tag << kWideLayoutFrom;
             QTest::newRow(qPrintable(language.tag + QStringLiteral(", compact")))
                 << language.tag << kNarrowestWindow;
+            // The narrowest window whose lists are tables rather than cards.
+            QTest::newRow(qPrintable(language.tag + QStringLiteral(", tables")))
+                << language.tag << kTablesFrom;
         }
     }
     void everyScreen() {
@@ -413,7 +423,9 @@ private slots:
         QFETCH(int, width);
         const QString code = languageCode(tag);
         const bool wide = width >= kWideLayoutFrom;
-        const QString layout = wide ? QStringLiteral("wide") : QStringLiteral("compact");
+        const QString layout = !wide                  ? QStringLiteral("compact")
+                               : width == kTablesFrom ? QStringLiteral("tables")
+                                                      : QStringLiteral("wide");
         const QString shot = code + QLatin1Char('-') + layout + QLatin1Char('-');
         QStringList found;
         m_width = width;

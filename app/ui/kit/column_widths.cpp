@@ -1,8 +1,26 @@
 #include "ui/kit/column_widths.h"
 
+#include <QHeaderView>
+
 #include <algorithm>
 
 namespace carvela {
+
+int headingWidth(const QHeaderView* header, int section) {
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int width = header->sectionSizeHint(section);
+    const QString text = header->model()
+                             ? header->model()
+                                   ->headerData(section, header->orientation(), Qt::DisplayRole)
+                                   .toString()
+                             : QString();
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        width = std::max(width, metrics.horizontalAdvance(line) + 8);
+    }
+    return width;
+}
 
 QList<int> fitColumnWidths(const QList<int>& preferred, const QList<int>& minimum, int available) {
     int total = 0;

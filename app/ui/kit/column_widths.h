@@ -2,7 +2,13 @@
 
 #include <QList>
 
+class QHeaderView;
+
 namespace carvela {
+
+// The width a heading needs, line by line, as it is drawn (bold), in the
+// language the model names it in now.
+int headingWidth(const QHeaderView* header, int section);
 
 // Column widths for a table that should fit its width whenever it can: the
 // preferred widths when they fit; otherwise the columns above their minimum

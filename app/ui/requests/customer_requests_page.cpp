@@ -1,5 +1,6 @@
 #include "ui/requests/customer_requests_page.h"
 #include "ui/kit/accessible.h"
+#include "ui/kit/column_widths.h"
 #include "ui/kit/current_row.h"
 #include "ui/kit/plain_label.h"
 
@@ -34,6 +35,13 @@
 #include <QToolButton>
 
 namespace carvela {
+
+namespace {
+
+// The table's columns, widened where a language's heading needs it.
+constexpr int kRequestColumnWidths[] = {90, 190, 190, 150, 90, 140, 110, 90};
+
+}  // namespace
 
 CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()> onBack,
                                            bool drafts, RequestSeams seams, QWidget* parent)
@@ -136,9 +144,8 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(48);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int widths[] = {90, 190, 190, 150, 90, 140, 110, 90};
     for (int c = 0; c < RequestListModel::ColumnCount; ++c) {
-        m_table->setColumnWidth(c, widths[c]);
+        m_table->setColumnWidth(c, kRequestColumnWidths[c]);
     }
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_cards = new QListView(m_list);
@@ -293,6 +300,11 @@ void CustomerRequestsPage::retranslate() {
     m_table->setAccessibleName(titleBar()->title());
     m_cards->setAccessibleName(titleBar()->title());
     m_model->setLanguage(language());
+    // No column narrower than its heading in the language shown.
+    for (int c = 0; c < RequestListModel::ColumnCount; ++c) {
+        m_table->setColumnWidth(
+            c, qMax(kRequestColumnWidths[c], headingWidth(m_table->horizontalHeader(), c)));
+    }
     render();
 }
 

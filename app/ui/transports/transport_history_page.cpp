@@ -383,8 +383,14 @@ bool TransportHistoryPage::showsTable() const {
 void TransportHistoryPage::fitColumns() {
     // The table fits the page's width whenever the columns' minimums allow,
     // so the last column (the view button) is never cut at the right edge.
-    static const QList<int> preferred{170, 190, 190, 150, 100, 170, 56};
-    static const QList<int> minimum{90, 110, 110, 90, 70, 100, 56};
+    QList<int> preferred{170, 190, 190, 150, 100, 170, 56};
+    QList<int> minimum{90, 110, 110, 90, 70, 100, 56};
+    // No column narrower than its heading, in the language shown.
+    const QHeaderView* header = m_table->horizontalHeader();
+    for (int column = 0; column < minimum.size() && column < header->count(); ++column) {
+        minimum[column] = qMax(minimum[column], headingWidth(header, column));
+        preferred[column] = qMax(preferred[column], minimum[column]);
+    }
     const QList<int> widths = fitColumnWidths(preferred, minimum, m_table->viewport()->width());
     for (int column = 0; column < TransportTableModel::ColumnCount; ++column) {
         m_table->setColumnWidth(column, widths.value(column));
@@ -416,6 +422,7 @@ void TransportHistoryPage::retranslate() {
                      request[QStringLiteral("retry")]);
     m_empty->setText(client[QStringLiteral("empty")]);
     m_model->setLanguage(language(), m_state.agenda);
+    fitColumns();  // the headings' widths change with the language
     if (m_message) {
         m_message->setLanguage(language());  // a message still shown says it anew
     }

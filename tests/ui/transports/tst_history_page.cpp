@@ -466,8 +466,9 @@ void TestHistoryPage::tableCellsAndOpeningADetail() {
              QVariant("PT"));
     QCOMPARE(model->index(0, TransportTableModel::Vehicle).data().toString(), "AA-00-BB\nR1 · R2");
     QCOMPARE(model->index(0, TransportTableModel::View).data(Qt::ToolTipRole).toString(), "Ver");
+    // The heading over the cells' two lines has their two lines.
     QCOMPARE(model->headerData(TransportTableModel::Vehicle, Qt::Horizontal, Qt::DisplayRole),
-             QVariant("Matrícula / Reboques"));
+             QVariant("Matrícula\nReboques"));
     page.resize(900, 700);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
