@@ -24,7 +24,10 @@
 #include "ui/kit/reading_page.h"
 #include "ui/kit/spinner.h"
 #include "ui/kit/title_bar.h"
+#include "ui/kit/unsent_input.h"
 #include "ui/login/login_screen.h"
+#include "ui/requests/combined_price_list.h"
+#include "ui/requests/customer_request_form.h"
 #include "ui/root/app.h"
 #include "ui/shell/client_menu.h"
 #include "ui/shell/help_page.h"
@@ -40,7 +43,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -50,6 +56,10 @@ using namespace carvela;
 using namespace carvela::test;
 
 namespace {
+
+// About the narrowest window whose history, agenda and request lists show
+// tables: the side menu and the page's margins beside a list of a table's width.
+constexpr int kTablesFrom = 1000;
 
 const QList<const TextTableData*>& textTables() {
     static const QList<const TextTableData*> tables = {
@@ -114,9 +124,12 @@ int advance(const QFontMetrics& metrics, QString text) {
     return widest;
 }
 
+// A widget set on a list's or table's row (a card), whose room is its view's
+// business; the view's own headings are not inside it.
 bool insideItemView(const QWidget* widget) {
     for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
-        if (qobject_cast<const QAbstractItemView*>(w)) {
+        const auto* view = qobject_cast<const QAbstractItemView*>(w->parentWidget());
+        if (view && w == view->viewport()) {
             return true;
         }
     }
@@ -182,7 +195,19 @@ QList<Shown> shownTexts(QWidget* window) {
         } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
             add(w, check->text(), check->sizeHint().width(), check->width());
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            add(w, combo->currentText(), 0, 0);  // drop-downs: only their language is checked
+            // The closed drop-down's text beside its arrow, as the style lays it out
+            // (an editable one scrolls its text like a field).
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            option.currentText = combo->currentText();
+            option.currentIcon = combo->itemIcon(combo->currentIndex());
+            option.iconSize = combo->iconSize();
+            const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, combo);
+            const int icon = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
+            const int needed = option.editable ? 0 : advance(metrics, option.currentText) + icon;
+            add(w, combo->currentText(), needed, option.editable ? 0 : room.width());
         } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
             if (header->orientation() != Qt::Horizontal || !header->model()) {
                 continue;
@@ -219,10 +244,22 @@ QList<Shown> shownTexts(QWidget* window) {
 }
 
 // The faults of what the window shows in a language: texts cut by their
-// control, and Portuguese texts where the language has its own.
-QStringList faults(QWidget* window, const QString& code, const QString& screen) {
+// control, a page that scrolls sideways, and Portuguese texts where the
+// language has its own.
+QStringList faults(QWidget* window, const QString& code, const QString& screen, bool wide) {
     const QSet<QString> leftOvers = portugueseLeftOvers(code);
     QStringList found;
+    // A page reflows to the window's width: nothing scrolls sideways but a
+    // table of many columns in the wide layout.
+    for (auto* area : window->findChildren<QAbstractScrollArea*>()) {
+        if (wide && qobject_cast<QTableView*>(area)) {
+            continue;
+        }
+        if (area->isVisibleTo(window) && area->horizontalScrollBar()->isVisibleTo(window) &&
+            area->horizontalScrollBar()->maximum() > 0) {
+            found << QStringLiteral("%1: %2 scrolls sideways").arg(screen, where(area));
+        }
+    }
     for (const Shown& shown : shownTexts(window)) {
         if (!shown.fits) {
             found << QStringLiteral("%1: \"%2\" does not fit %3")
@@ -295,10 +332,31 @@ private:
         if (app.width() != m_width) {
             found << QStringLiteral("%1: the window widened to %2 px").arg(screen).arg(app.width());
         }
-        found += faults(&app, code, screen);
+        found += faults(&app, code, screen, m_width >= kWideLayoutFrom);
         if (!m_shots.isEmpty() && !shot.isEmpty()) {
             app.grab().save(QDir(m_shots).filePath(shot + QStringLiteral(".png")));
         }
+    }
+
+    // The language chosen in the Settings screen, opened over the page shown,
+    // as a user changes it; back on that page afterwards.
+    static bool switchLanguage(App& app, Shell& shell, FakePlatform& fake, const QString& tag) {
+        fake.settings->values.insert("lang", tag);
+        shell.open(Section::Settings);
+        if (!QTest::qWaitFor([&] { return app.navigator()->depth() == 2; })) {
+            return false;
+        }
+        auto* choice = app.navigator()->top()->findChild<QComboBox*>("settings-language");
+        const int index = choice ? choice->findData(tag) : -1;
+        if (index < 0) {
+            return false;
+        }
+        choice->setCurrentIndex(index);
+        emit choice->activated(index);
+        const bool switched =
+            QTest::qWaitFor([&] { return shell.languageCode() == languageCode(tag); });
+        app.navigator()->pop();
+        return switched;
     }
 
 private slots:
@@ -355,6 +413,9 @@ private slots:
                 << language.tag << kWideLayoutFrom;
             QTest::newRow(qPrintable(language.tag + QStringLiteral(", compact")))
                 << language.tag << kNarrowestWindow;
+            // The narrowest window whose lists are tables rather than cards.
+            QTest::newRow(qPrintable(language.tag + QStringLiteral(", tables")))
+                << language.tag << kTablesFrom;
         }
     }
     void everyScreen() {
@@ -362,7 +423,9 @@ private slots:
         QFETCH(int, width);
         const QString code = languageCode(tag);
         const bool wide = width >= kWideLayoutFrom;
-        const QString layout = wide ? QStringLiteral("wide") : QStringLiteral("compact");
+        const QString layout = !wide                  ? QStringLiteral("compact")
+                               : width == kTablesFrom ? QStringLiteral("tables")
+                                                      : QStringLiteral("wide");
         const QString shot = code + QLatin1Char('-') + layout + QLatin1Char('-');
         QStringList found;
         m_width = width;
@@ -386,15 +449,9 @@ private slots:
         QVERIFY(shell);
         shell->open(Section::Statement);
         QTRY_VERIFY_WITH_TIMEOUT(settled(&app), 30000);
+        QVERIFY(switchLanguage(app, *shell, m_fake, tag));
         shell->open(Section::Settings);
         QTRY_COMPARE(app.navigator()->depth(), 2);
-        auto* choice = app.navigator()->top()->findChild<QComboBox*>("settings-language");
-        QVERIFY(choice);
-        const int index = choice->findData(tag);
-        QVERIFY(index >= 0);
-        choice->setCurrentIndex(index);
-        emit choice->activated(index);
-        QTRY_COMPARE(shell->languageCode(), code);
         look(app, code, QStringLiteral("Settings"), found);
         app.navigator()->pop();
         look(app, code, QStringLiteral("the statement after the switch"), found);
@@ -423,7 +480,9 @@ private slots:
                 if (auto* help = qobject_cast<HelpPage*>(top)) {
                     for (int step = 1; step < HelpTexts::stepCount; ++step) {
                         help->setStep(step);
-                        look(app, code, name + QStringLiteral(" step %1").arg(step), found);
+                        // The longest of the selector's captions on the third step.
+                        look(app, code, name + QStringLiteral(" step %1").arg(step), found,
+                             step == 2 ? shot + QStringLiteral("help") : QString());
                     }
                     help->showKeyboard(true);
                     look(app, code, name + QStringLiteral(" keys"), found);
@@ -459,6 +518,73 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, the first: %2")
                                                   .arg(faults.size())
                                                   .arg(faults.value(0))));
+    }
+
+    // What stays alive across a switch speaks the new language at once: the
+    // page shown when the language changes (each of the menu's pages in
+    // turn, the request form's pane open), its messages and the frame's.
+    void everyPageAliveAtTheSwitch_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("width");
+        for (const char* tag : {"de-DE", "fi-FI"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, wide").arg(tag)))
+                << QString::fromLatin1(tag) << kWideLayoutFrom;
+            QTest::newRow(qPrintable(QStringLiteral("%1, compact").arg(tag)))
+                << QString::fromLatin1(tag) << kNarrowestWindow;
+        }
+    }
+    void everyPageAliveAtTheSwitch() {
+        QFETCH(QString, tag);
+        QFETCH(int, width);
+        const QString code = languageCode(tag);
+        const QString portuguese = QStringLiteral("pt-PT");
+        QStringList found;
+        m_width = width;
+        m_fake.settings->values.insert("lang", portuguese);
+        App app;
+        app.resize(width, 720);
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app));
+        // A keyring that refuses the password: the window's foot says so for a
+        // while, across the first switch.
+        m_fake.secrets->refuseWrites = true;
+        signInThroughTheWindow(app);
+        m_fake.secrets->refuseWrites = false;
+        auto* shell = qobject_cast<Shell*>(app.shell());
+        QVERIFY(shell);
+        QTRY_VERIFY(app.notice()->isVisible());
+        QVERIFY(!app.notice()->text().isEmpty());
+        // Leaving the form: what was typed there is discarded by choice.
+        app.navigator()->setLeaveQuestion(
+            [](QWidget*, Unsent, QString) -> QCoro::Task<bool> { co_return true; });
+        for (const Section section : shell->numberedSections()) {
+            shell->open(section);
+            QTRY_VERIFY_WITH_TIMEOUT(settled(&app), 30000);
+            QString screen = QStringLiteral("section %1").arg(sectionNumber(section));
+            if (auto* prices = shell->currentPage()->findChild<CombinedPriceList*>()) {
+                // The form open on an agreed price, a quantity it refuses and its error.
+                QTRY_VERIFY_WITH_TIMEOUT(!prices->shown().isEmpty(), 30000);
+                prices->choose(0);
+                auto* form = shell->currentPage()->findChild<CustomerRequestForm*>();
+                QVERIFY(form);
+                auto* quantity = form->findChild<QLineEdit*>("request-quantity");
+                quantity->selectAll();
+                QTest::keyClicks(quantity, "0");
+                QTest::mouseClick(form->findChild<QPushButton*>("request-draft"), Qt::LeftButton);
+                QTRY_VERIFY(!form->errors().valid());
+                screen += QStringLiteral(", the form");
+            }
+            QVERIFY(switchLanguage(app, *shell, m_fake, tag));
+            look(app, code, screen + QStringLiteral(" after the switch"), found);
+            QVERIFY(switchLanguage(app, *shell, m_fake, portuguese));
+        }
+        for (const QString& fault : std::as_const(found)) {
+            qWarning().noquote() << fault;
+        }
+        QVERIFY2(
+            found.isEmpty(),
+            qPrintable(
+                QStringLiteral("%1 faults, the first: %2").arg(found.size()).arg(found.value(0))));
     }
 };
 

@@ -171,6 +171,10 @@ QString AppFormats::unitSymbol(MeasureUnit unit) const {
     return symbol.trimmed();  // the spaces around the number, no-break ones too
 }
 
+QString AppFormats::captionWithUnit(const QString& caption, MeasureUnit unit) const {
+    return caption + QStringLiteral(" (") + unitSymbol(unit) + QLatin1Char(')');
+}
+
 QString AppFormats::quantity(const QString& text) const {
     const auto amount = readDecimalAmount(text);
     return amount ? measure(*amount, MeasureUnit::Tonne) : text;

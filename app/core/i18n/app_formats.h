@@ -58,6 +58,8 @@ public:
     QString measure(int decimals, double value, MeasureUnit unit) const;
     // The unit alone, as the locale abbreviates it ("t", "kg").
     QString unitSymbol(MeasureUnit unit) const;
+    // A caption naming its unit, as a field or a column heading does: "Quantidade (t)".
+    QString captionWithUnit(const QString& caption, MeasureUnit unit) const;
     // A quantity (tonnes) or a weight (kilograms) as the back office sent
     // it: measured when it reads as a decimal, otherwise the text as it came.
     QString quantity(const QString& text) const;

@@ -33,9 +33,8 @@ TableSnapshot requestExportTable(const QString& title, const QList<Row>& rows, b
     table.columns.append({destination});
     table.columns.append({request[QStringLiteral("cargo")]});
     const qsizetype quantityColumn = table.columns.size();
-    table.columns.append({request[QStringLiteral("quantity")] + QStringLiteral(" (") +
-                              AppFormats(language).unitSymbol(MeasureUnit::Tonne) +
-                              QLatin1Char(')'),
+    table.columns.append({AppFormats(language).captionWithUnit(request[QStringLiteral("quantity")],
+                                                               MeasureUnit::Tonne),
                           ColumnKind::Decimal});
     table.columns.append({request[QStringLiteral("freights")], ColumnKind::Integer});
     table.columns.append({request[QStringLiteral("date")], ColumnKind::Date});

@@ -133,26 +133,46 @@ QCoro::Task<SaveOutcome> postSave(SavePost post, QString action, SoapParameters 
 
 void RequestFormState::finish(const SaveOutcome& outcome, bool confirm, const RequestTexts& texts) {
     saving = false;
+    lastSave = outcome;
+    confirmed = confirm;
     switch (outcome.result) {
         case SaveOutcome::Result::Done:
             done = true;
-            message = texts.withId(confirm ? QStringLiteral("required") : QStringLiteral("saved"),
-                                   outcome.id);
+            break;
+        case SaveOutcome::Result::TimedOut:
+            timedOut = true;
+            break;
+        case SaveOutcome::Result::NotConfirmed:
+            notConfirmed = true;
+            break;
+        case SaveOutcome::Result::Unconfirmed:
+        case SaveOutcome::Result::Failed:
+            break;
+    }
+    reword(texts);
+}
+
+void RequestFormState::reword(const RequestTexts& texts) {
+    if (!lastSave) {
+        return;
+    }
+    switch (lastSave->result) {
+        case SaveOutcome::Result::Done:
+            message = texts.withId(confirmed ? QStringLiteral("required") : QStringLiteral("saved"),
+                                   lastSave->id);
             break;
         case SaveOutcome::Result::Unconfirmed:
             message = texts[QStringLiteral("unconfirmed")];
             break;
         case SaveOutcome::Result::TimedOut:
-            timedOut = true;
             message = texts[QStringLiteral("timeout")];
             break;
         case SaveOutcome::Result::NotConfirmed:
-            notConfirmed = true;
             message = texts[QStringLiteral("notConfirmed")];
             break;
         case SaveOutcome::Result::Failed:
             message = NetworkTexts(texts.language())
-                          .causeOr(outcome.proxyProblem, texts[QStringLiteral("error")]);
+                          .causeOr(lastSave->proxyProblem, texts[QStringLiteral("error")]);
             break;
     }
 }

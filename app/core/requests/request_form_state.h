@@ -103,6 +103,9 @@ struct RequestFormState {
     // The save may have been stored: the request list tells, not a second save.
     bool notConfirmed = false;
     QString message;
+    // The last save's outcome while its message shows, to word it anew.
+    std::optional<SaveOutcome> lastSave;
+    bool confirmed = false;
 
     // Nothing can be typed or saved.
     bool locked() const { return saving || finished(); }
@@ -110,6 +113,8 @@ struct RequestFormState {
     bool finished() const { return done || timedOut || notConfirmed; }
     // Ends a save: the message of the outcome, done or timed out.
     void finish(const SaveOutcome& outcome, bool confirm, const RequestTexts& texts);
+    // The outcome's message in another language.
+    void reword(const RequestTexts& texts);
 };
 
 }  // namespace carvela

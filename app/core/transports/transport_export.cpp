@@ -14,8 +14,8 @@ TableSnapshot transportExportTable(const QString& title, const QList<Row>& rows,
     const RequestTexts request = client.request();
     const ExportTexts texts(language);
     const StatusTexts statuses(language);
-    const QString quantity = request[QStringLiteral("quantity")] + QStringLiteral(" (") +
-                             AppFormats(language).unitSymbol(MeasureUnit::Tonne) + QLatin1Char(')');
+    const QString quantity = AppFormats(language).captionWithUnit(
+        request[QStringLiteral("quantity")], MeasureUnit::Tonne);
     const auto part = [](const QString& side, const QString& what) {
         return side + QStringLiteral(" — ") + what;
     };

@@ -323,6 +323,9 @@ void TesselPage::retranslate() {
     m_welcome->setText(t("welcome"));
     m_input->setPlaceholderText(t("question"));
     m_input->setAccessibleName(t("question"));
+    if (m_notice) {
+        m_notice->setLanguage(sessionLanguage(m_session));  // a message still shown says it anew
+    }
     sync();
 }
 
@@ -686,7 +689,7 @@ QCoro::Task<void> TesselPage::clearTask() {
     if (cleared) {
         m_state.entries.clear();
     } else {
-        notice(NetworkTexts(sessionLanguage(m_session)).causeOr(proxy, texts()("error")));
+        notice(QStringLiteral("error"), proxy);
     }
     m_state.busy = false;
     sync();
@@ -749,13 +752,11 @@ QCoro::Task<void> TesselPage::rateTask(quint64 id, bool helpful) {
             rated->liked = helpful;
         }
     }
-    if (!stored && !unknown && proxy) {
-        notice(NetworkTexts(sessionLanguage(m_session)).causeOf(*proxy));
-    } else {
-        notice(texts()(stored    ? QStringLiteral("saved")
-                       : unknown ? QStringLiteral("notConfirmed")
-                                 : QStringLiteral("error")));
-    }
+    // Only a rating that surely failed is the proxy's to explain.
+    notice(stored    ? QStringLiteral("saved")
+           : unknown ? QStringLiteral("notConfirmed")
+                     : QStringLiteral("error"),
+           stored || unknown ? std::nullopt : proxy);
     sync();
 }
 
@@ -773,7 +774,7 @@ QCoro::Task<void> TesselPage::openTask(TesselDocument document) {
     if (!url.isValid() || !web || url.host().isEmpty()) {
         qCWarning(lcAssistantPage) << "a document address that cannot be opened:"
                                    << (url.isValid() ? url.scheme() : QStringLiteral("invalid"));
-        notice(texts()("error"));
+        notice(QStringLiteral("error"));
         co_return;
     }
     bool opened = false;
@@ -784,12 +785,17 @@ QCoro::Task<void> TesselPage::openTask(TesselDocument document) {
         qCWarning(lcAssistantPage).noquote() << "the document could not be opened:" << e.what();
     }
     if (self && !opened) {
-        notice(texts()("error"));
+        notice(QStringLiteral("error"));
     }
 }
 
-void TesselPage::notice(const QString& text) {
-    m_notice->show(text);
+void TesselPage::notice(const QString& key, std::optional<ProxyFailure::Problem> proxy) {
+    m_notice->show(
+        [key, proxy](const QString& code) {
+            return key.isEmpty() ? QString()
+                                 : NetworkTexts(code).causeOr(proxy, TesselTexts(code)(key));
+        },
+        sessionLanguage(m_session));
 }
 
 void TesselPage::bottom() {

@@ -3,6 +3,7 @@
 #include "core/assistant/tessel_conversation.h"
 #include "core/assistant/tessel_service.h"
 #include "core/assistant/tessel_texts.h"
+#include "core/platform/failure.h"
 #include "ui/kit/section_page.h"
 #include "ui/kit/unsent_input.h"
 
@@ -64,7 +65,9 @@ public:
     void clear();
     void rate(quint64 entry, bool helpful);
     void openDocument(const TesselDocument& document);
-    void notice(const QString& text);
+    // A key of the assistant's texts (none clears it), or the proxy's cause
+    // when the proxy failed the action.
+    void notice(const QString& key, std::optional<ProxyFailure::Problem> proxy = std::nullopt);
     void bottom();
 
     const TesselConversation& conversation() const { return m_state; }
@@ -111,7 +114,7 @@ private:
     QPlainTextEdit* m_input;
     QToolButton* m_send;
     QToolButton* m_stop;
-    TransientMessage* m_notice;
+    TransientMessage* m_notice = nullptr;
     std::vector<std::unique_ptr<EntryView>> m_views;
     QList<QPair<QPointer<QToolButton>, QString>> m_tooltips;  // buttons and their caption keys
     bool m_bottomScheduled = false;

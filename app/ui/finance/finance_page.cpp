@@ -421,6 +421,9 @@ void FinancePage::retranslate() {
     const FinanceTexts texts(language());
     titleBar()->setTitle(texts[identityKey()]);
     titleBar()->setTooltips(texts[QStringLiteral("back")], texts[QStringLiteral("retry")]);
+    if (m_message) {
+        m_message->setLanguage(language());  // a message still shown says it anew
+    }
     if (m_export) {
         retranslateExportButton(m_export, language());
     }
@@ -585,14 +588,16 @@ QCoro::Task<void> FinancePage::writeMonthEndPack() {
     if (!self) {
         co_return;
     }
-    if (failed) {
-        message = NetworkTexts(language())
-                      .causeOr(proxy, PackTexts(language())[QStringLiteral("failed")]);
-    }
     m_packing = false;
     render();
-    if (!message.isEmpty()) {
-        m_message->show(message, 8000);
+    if (failed) {
+        m_message->show(
+            [proxy](const QString& code) {
+                return NetworkTexts(code).causeOr(proxy, PackTexts(code)[QStringLiteral("failed")]);
+            },
+            language(), 8000);
+    } else if (!message.isEmpty()) {
+        m_message->show(message, 8000);  // the pack's report, in the pack's language
     }
 }
 
@@ -687,8 +692,12 @@ QCoro::Task<void> FinancePage::printRow(Row row) {
     }
     if (!opened) {
         qCWarning(lcFinancePage).noquote() << objectName() << "could not print:" << failure;
-        m_message->show(NetworkTexts(language())
-                            .causeOr(proxy, FinanceTexts(language())[QStringLiteral("error")]));
+        m_message->show(
+            [proxy](const QString& code) {
+                return NetworkTexts(code).causeOr(proxy,
+                                                  FinanceTexts(code)[QStringLiteral("error")]);
+            },
+            language());
     }
     m_state.printing.reset();
     render();

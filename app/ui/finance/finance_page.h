@@ -161,7 +161,7 @@ private:
     FinanceTableModel* m_model;
     FinanceSortModel* m_sorted;
     QList<QPersistentModelIndex> m_buttonIndexes;
-    TransientMessage* m_message;
+    TransientMessage* m_message = nullptr;
     QToolButton* m_export = nullptr;
 };
 

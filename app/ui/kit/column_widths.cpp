@@ -6,6 +6,29 @@
 
 namespace carvela {
 
+int headingWidth(const QHeaderView* header, int section) {
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int width = header->sectionSizeHint(section);
+    const QString text = header->model()
+                             ? header->model()
+                                   ->headerData(section, header->orientation(), Qt::DisplayRole)
+                                   .toString()
+                             : QString();
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        width = std::max(width, metrics.horizontalAdvance(line) + 8);
+    }
+    return width;
+}
+
+QList<int> atLeastHeadings(const QHeaderView* header, QList<int> minimum) {
+    for (int column = 0; column < minimum.size() && column < header->count(); ++column) {
+        minimum[column] = std::max(minimum[column], headingWidth(header, column));
+    }
+    return minimum;
+}
+
 QList<int> fitColumnWidths(const QList<int>& preferred, const QList<int>& minimum, int available) {
     int total = 0;
     int floor = 0;
@@ -67,7 +90,7 @@ QList<int> neededColumnWidths(const QTableView& table) {
         }
         // QTableView hides the view's public hint.
         const int cells = static_cast<const QAbstractItemView&>(table).sizeHintForColumn(c);
-        widths << std::max(header->sectionSizeHint(c), cells);
+        widths << std::max(headingWidth(header, c), cells);
     }
     return widths;
 }

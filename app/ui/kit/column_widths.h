@@ -2,9 +2,16 @@
 
 #include <QList>
 
+class QHeaderView;
 class QTableView;
 
 namespace carvela {
+
+// The width a heading needs, line by line, as it is drawn (bold), in the
+// language the model names it in now.
+int headingWidth(const QHeaderView* header, int section);
+// The minimums raised so that no column is narrower than its heading.
+QList<int> atLeastHeadings(const QHeaderView* header, QList<int> minimum);
 
 // Column widths for a table that should fit its width whenever it can: the
 // preferred widths when they fit; otherwise the columns above their minimum
@@ -20,7 +27,7 @@ QList<int> fitColumnWidths(const QList<int>& preferred, const QList<int>& minimu
 QList<int> shareColumnWidths(const QList<int>& needed, const QList<int>& minimum,
                              const QList<int>& growing, int available);
 
-// What each of a table's columns needs to show its heading and its cells
+// What each of a table's columns needs to show its heading (headingWidth) and its cells
 // (those the view measures: the rows in view and some around them) uncut;
 // hidden columns need nothing.
 QList<int> neededColumnWidths(const QTableView& table);

@@ -3,6 +3,7 @@
 #include "core/backoffice/session.h"
 #include "ui/kit/export_seams.h"
 #include "ui/kit/section.h"
+#include "ui/kit/transient_message.h"
 
 #include <QWidget>
 #include <functional>
@@ -19,8 +20,9 @@ struct LoginArgs {
     QString key;       // endpoint text ":" test counter; a new key means a new screen
     QString language;  // the root's language tag
     QString user;      // the user name to show, when not the stored one (signing in again)
-    // A message for the user once the screen is gone (the password not kept).
-    std::function<void(const QString& text)> onNotice;
+    // A message for the user once the screen is gone (the password not kept),
+    // worded in the root's language tag, now and after a switch.
+    std::function<void(const MessageWording& wording)> onNotice;
 };
 
 // What the root hands to the Shell.

@@ -25,12 +25,24 @@ TransientMessage::TransientMessage(QWidget* screen)
     hide();
 }
 
-void TransientMessage::show(const QString& text, int milliseconds) {
-    m_label->setText(text);
+void TransientMessage::show(MessageWording wording, const QString& language, int milliseconds) {
+    m_wording = std::move(wording);
+    m_label->setText(m_wording ? m_wording(language) : QString());
     place();
     QWidget::show();
     raise();
     m_timer->start(milliseconds);
+}
+
+void TransientMessage::show(const QString& text, int milliseconds) {
+    show([text](const QString&) { return text; }, QString(), milliseconds);
+}
+
+void TransientMessage::setLanguage(const QString& language) {
+    if (m_wording && !isHidden()) {
+        m_label->setText(m_wording(language));
+        place();
+    }
 }
 
 QString TransientMessage::text() const {

@@ -473,7 +473,9 @@ QCoro::Task<void> LoginScreen::go() {
                     args.onLogin(signedIn);
                 }
                 if (!kept && args.onNotice) {
-                    args.onNotice(LoginTexts(args.language)[LoginTexts::PasswordNotKept]);
+                    args.onNotice([](const QString& tag) {
+                        return LoginTexts(tag)[LoginTexts::PasswordNotKept];
+                    });
                 }
             }
         }

@@ -367,7 +367,9 @@ QCoro::Task<void> EntityProfilePage::sendProposal(ProfileElement proposal,
         const SessionView who = SessionView::of(session());
         sent_proposals::remember(who.sessionKey, who.company, m_state.proposed);
         buildForm();
-        m_toast->show(EntityProfileTexts(language())[QStringLiteral("sent")]);
+        m_toast->show(
+            [](const QString& code) { return EntityProfileTexts(code)[QStringLiteral("sent")]; },
+            language());
     } else if (unknown) {
         // Not sent again on a guess: the record read again shows it pending if it arrived.
         m_state.sendNotConfirmed();
@@ -526,6 +528,9 @@ void EntityProfilePage::restoreEdits(const ProfileInputTexts& edits) {
 void EntityProfilePage::retranslate() {
     const EntityProfileTexts texts(language());
     titleBar()->setTitle(texts[QStringLiteral("title")]);
+    if (m_toast) {
+        m_toast->setLanguage(language());  // a message still shown says it anew
+    }
     titleBar()->setTooltips(texts[QStringLiteral("back")], texts[QStringLiteral("refresh")]);
     m_explain->setText(texts[QStringLiteral("explain")]);
     m_reviewTable->setAccessibleName(texts[QStringLiteral("review")]);

@@ -101,7 +101,7 @@ private:
     PlainLabel* m_name = nullptr;
     QLabel* m_pending = nullptr;
     QLabel* m_readOnly = nullptr;
-    TransientMessage* m_toast;
+    TransientMessage* m_toast = nullptr;
 };
 
 }  // namespace carvela

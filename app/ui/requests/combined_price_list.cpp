@@ -391,12 +391,10 @@ void CombinedPriceList::fitColumns() {
     static const QList<int> growing{CombinedPriceModel::Origin, CombinedPriceModel::Destination,
                                     CombinedPriceModel::Cargo};
     const QList<int> needed = neededColumnWidths(*m_table);
-    const QList<int> minimum{needed.value(CombinedPriceModel::Number),
-                             120,
-                             120,
-                             100,
-                             needed.value(CombinedPriceModel::Price),
-                             needed.value(CombinedPriceModel::Choose)};
+    const QList<int> minimum = atLeastHeadings(
+        m_table->horizontalHeader(),
+        {needed.value(CombinedPriceModel::Number), 120, 120, 100,
+         needed.value(CombinedPriceModel::Price), needed.value(CombinedPriceModel::Choose)});
     const QList<int> widths =
         shareColumnWidths(needed, minimum, growing, m_table->viewport()->width());
     for (int c = 0; c < CombinedPriceModel::ColumnCount; ++c) {

@@ -1,6 +1,7 @@
 #include "ui/requests/customer_request_form.h"
 
 #include "core/backoffice/session_view.h"
+#include "core/i18n/app_formats.h"
 #include "core/i18n/client_texts.h"
 #include "core/platform/task.h"
 #include "core/requests/freight_count.h"
@@ -317,7 +318,9 @@ void CustomerRequestForm::retranslate() {
     m_destinationName.caption->setText(t[QStringLiteral("name")]);
     m_originPhone.caption->setText(t[QStringLiteral("phone")]);
     m_destinationPhone.caption->setText(t[QStringLiteral("phone")]);
-    m_quantity.caption->setText(t[QStringLiteral("quantity")]);
+    m_quantity.caption->setText(
+        AppFormats(t.language())
+            .captionWithUnit(t[QStringLiteral("quantity")], MeasureUnit::Tonne));
     m_freights.caption->setText(t[QStringLiteral("freights")]);
     m_guide.caption->setText(t[QStringLiteral("guide")]);
     m_dateCaption->setText(t[QStringLiteral("date")]);
@@ -326,6 +329,13 @@ void CustomerRequestForm::retranslate() {
                                    : t[QStringLiteral("back")]);
     m_draft->setText(t[QStringLiteral("draft")]);
     m_confirm->setText(t[QStringLiteral("confirmRequest")]);
+    // What the form says about the typed values and the last save, anew.
+    m_state.reword(t);
+    if (!m_errors.valid()) {
+        const FieldErrors now = validateRequest(fields(), t);
+        m_errors.quantity = m_errors.quantity.isEmpty() ? QString() : now.quantity;
+        m_errors.freights = m_errors.freights.isEmpty() ? QString() : now.freights;
+    }
     render();
 }
 
@@ -422,6 +432,7 @@ QCoro::Task<void> CustomerRequestForm::save(bool confirm) {
     }
     m_state.saving = true;
     m_state.message.clear();
+    m_state.lastSave.reset();
     render();
 
     const SessionView view = SessionView::of(m_session);

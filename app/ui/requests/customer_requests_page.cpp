@@ -1,5 +1,6 @@
 #include "ui/requests/customer_requests_page.h"
 #include "ui/kit/accessible.h"
+#include "ui/kit/column_widths.h"
 #include "ui/kit/current_row.h"
 #include "ui/kit/cut_text.h"
 #include "ui/kit/plain_label.h"
@@ -36,6 +37,13 @@
 #include <QToolButton>
 
 namespace carvela {
+
+namespace {
+
+// The table's columns, widened where a language's heading needs it.
+constexpr int kRequestColumnWidths[] = {90, 190, 190, 150, 90, 140, 110, 90};
+
+}  // namespace
 
 CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()> onBack,
                                            bool drafts, RequestSeams seams, QWidget* parent)
@@ -139,9 +147,8 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(48);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int widths[] = {90, 190, 190, 150, 90, 140, 110, 90};
     for (int c = 0; c < RequestListModel::ColumnCount; ++c) {
-        m_table->setColumnWidth(c, widths[c]);
+        m_table->setColumnWidth(c, kRequestColumnWidths[c]);
     }
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_cards = new QListView(m_list);
@@ -276,6 +283,9 @@ void CustomerRequestsPage::retranslate() {
         client[m_filter.drafts ? QStringLiteral("drafts") : QStringLiteral("confirmed")]);
     titleBar()->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
     retranslateExportButton(m_export, language());
+    if (m_message) {
+        m_message->setLanguage(language());  // a message still shown says it anew
+    }
     body()->setTexts(client[QStringLiteral("requestsReadError")], request[QStringLiteral("retry")]);
     if (m_osCaption) {
         m_osCaption->setText(QStringLiteral("OS"));
@@ -293,6 +303,11 @@ void CustomerRequestsPage::retranslate() {
     m_table->setAccessibleName(titleBar()->title());
     m_cards->setAccessibleName(titleBar()->title());
     m_model->setLanguage(language());
+    // No column narrower than its heading in the language shown.
+    for (int c = 0; c < RequestListModel::ColumnCount; ++c) {
+        m_table->setColumnWidth(
+            c, qMax(kRequestColumnWidths[c], headingWidth(m_table->horizontalHeader(), c)));
+    }
     render();
 }
 
@@ -361,20 +376,29 @@ QCoro::Task<void> CustomerRequestsPage::cancel(Row row) {
     if (!self) {
         co_return;
     }
-    const ClientTexts now(language());
     m_busy = false;
     if (cancelled) {
-        m_message->show(now[QStringLiteral("cancelled")]);
+        m_message->show(
+            [](const QString& code) { return ClientTexts(code)[QStringLiteral("cancelled")]; },
+            language());
         render();
         reload();
     } else if (unknown) {
         // Not offered again as it stands: the list read again shows whether it went.
-        m_message->show(now.request()[QStringLiteral("cancelNotConfirmed")], 8000);
+        m_message->show(
+            [](const QString& code) {
+                return RequestTexts(code)[QStringLiteral("cancelNotConfirmed")];
+            },
+            language(), 8000);
         render();
         reload();
     } else {
         m_message->show(
-            NetworkTexts(language()).causeOr(proxy, now.request()[QStringLiteral("error")]));
+            [proxy](const QString& code) {
+                return NetworkTexts(code).causeOr(proxy,
+                                                  RequestTexts(code)[QStringLiteral("error")]);
+            },
+            language());
         render();
     }
 }

@@ -86,7 +86,7 @@ private:
     QTableView* m_table;
     QListView* m_cards;
     RequestListModel* m_model;
-    TransientMessage* m_message;
+    TransientMessage* m_message = nullptr;
     QToolButton* m_export;
 };
 

@@ -109,6 +109,9 @@ void App::signInAgain() {
 void App::changeLanguage(const QString& tag) {
     m_state.language = tag;
     m_state.languageChanged = true;
+    if (m_notice) {
+        m_notice->setLanguage(tag);  // a message still shown says it anew
+    }
     if (m_state.session) {
         m_state.session = withLanguage(*m_state.session, languageCode(tag));
     }
@@ -222,9 +225,9 @@ void App::rebuildOnce() {
                     self->startTest();
                 }
             };
-            args.onNotice = [self](const QString& text) {
+            args.onNotice = [self](const MessageWording& wording) {
                 if (self) {
-                    self->notice()->show(text, 8000);
+                    self->notice()->show(wording, self->m_state.language, 8000);
                 }
             };
             args.autoTest = m_state.testCounter > 0;

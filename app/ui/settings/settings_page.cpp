@@ -115,9 +115,10 @@ QWidget* card(QWidget* parent) {
     return widget;
 }
 
-// icon, title over subtitle, switch (or another control)
+// icon, title over subtitle, switch (or another control) at the right, or
+// under the texts for a control whose entries are words
 QWidget* switchRow(QWidget* parent, LineIcon icon, QWidget* toggle, QLabel*& title,
-                   QLabel*& subtitle) {
+                   QLabel*& subtitle, bool controlBelow = false) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 10, 0, 10);
@@ -130,6 +131,7 @@ QWidget* switchRow(QWidget* parent, LineIcon icon, QWidget* toggle, QLabel*& tit
     title = new PlainLabel(row);
     title->setStyleSheet(
         themed(QStringLiteral("color: @text; font-size: 14px; font-weight: 600;")));
+    title->setWordWrap(true);  // a long title takes two lines in a narrow window
     subtitle = new PlainLabel(row);
     subtitle->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; font-size: 12px;")));
     subtitle->setWordWrap(true);
@@ -138,7 +140,12 @@ QWidget* switchRow(QWidget* parent, LineIcon icon, QWidget* toggle, QLabel*& tit
     layout->addLayout(texts, 1);
     toggle->setParent(row);
     title->setBuddy(toggle);  // the title names the switch for screen readers
-    layout->addWidget(toggle, 0, Qt::AlignVCenter);
+    if (controlBelow) {
+        texts->addSpacing(6);
+        texts->addWidget(toggle, 0, Qt::AlignLeft);
+    } else {
+        layout->addWidget(toggle, 0, Qt::AlignVCenter);
+    }
     return row;
 }
 
@@ -287,7 +294,9 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
         themed(QStringLiteral("#settings-notify { background: white; border: 1px solid @divider; "
                               "border-radius: 12px; }")));
     notifyCard->layout()->addWidget(
-        switchRow(notifyCard, LineIcon::Bell, m_notifyInterval, m_notifyTitle, m_notifySubtitle));
+        // Below its texts: a long title and a long choice never hold the window wide.
+        switchRow(notifyCard, LineIcon::Bell, m_notifyInterval, m_notifyTitle, m_notifySubtitle,
+                  true));
     list->addWidget(notifyCard);
     addProxySection(list);
     if (compactIos(this)) {

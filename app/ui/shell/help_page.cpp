@@ -9,9 +9,9 @@
 #include "ui/kit/key_commands.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/title_bar.h"
+#include "ui/kit/wrapping_combo_box.h"
 #include "ui/shell/client_menu.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -70,7 +70,7 @@ HelpPage::HelpPage(QString language, QWidget* parent)
       m_progress(new QWidget(this)),
       m_bar(new QProgressBar(m_progress)),
       m_progressText(new PlainLabel(m_progress)),
-      m_selector(new QComboBox(this)),
+      m_selector(new WrappingComboBox(this)),
       m_stepSlot(new QVBoxLayout),
       m_previousSpace(new QWidget(this)),
       m_previous(new QPushButton(this)),
@@ -104,9 +104,7 @@ HelpPage::HelpPage(QString language, QWidget* parent)
 
     m_selector->setObjectName(QStringLiteral("help-section"));
     m_selector->setMinimumHeight(42);
-    m_selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_selector->setMinimumContentsLength(20);
-    m_selector->view()->setTextElideMode(Qt::ElideRight);
     const HelpTexts texts(m_language);
     for (int step = 0; step < HelpTexts::stepCount; ++step) {
         m_selector->addItem(stepCaption(step));
@@ -215,6 +213,7 @@ void HelpPage::refresh() {
     // Each step starts at the top: its content is made afresh.
     if (m_stepArea) {
         m_stepSlot->removeWidget(m_stepArea);
+        m_stepArea->hide();  // gone from the screen now, not on the next turn
         m_stepArea->deleteLater();
     }
     auto* content = new QWidget;
@@ -234,6 +233,7 @@ void HelpPage::refresh() {
         auto* icon = new PlainLabel(content);
         icon->setPixmap(lineIcon(iconOf(key), transportTheme().secondary).pixmap(28, 28));
         auto* caption = new PlainLabel(ClientMenu::label(key, m_language), content);
+        caption->setWordWrap(true);
         caption->setStyleSheet(
             themed(QStringLiteral("color: @primary; font-size: 20px; font-weight: 700;")));
         row->addWidget(icon);
@@ -297,6 +297,8 @@ void HelpPage::showContent(QWidget* content, const QString& name) {
                                                    : stepCaption(m_state.step));
     m_stepArea->setWidget(content);
     m_stepArea->setWidgetResizable(true);
+    // Everything in it wraps to its width: it only ever scrolls down.
+    m_stepArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_stepArea->setFrameShape(QFrame::NoFrame);
     m_stepArea->setStyleSheet(
         QStringLiteral("QScrollArea, #help-content { background: transparent; }"));

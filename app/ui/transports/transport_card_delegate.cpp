@@ -141,7 +141,9 @@ QSize TransportCardDelegate::sizeHint(const QStyleOptionViewItem& option,
     const int small = QFontMetrics(scaled(option.font, 0.85, false)).height();
     const int height =
         12 + 40 + 8 + regular.height() + 2 + 2 * (small + 2) + 10 + 2 * (regular.height() + 4) + 12;
-    return {320, height + kGap};
+    // The list stretches every card to its width: this is only the least,
+    // small enough for the narrowest window beside a scroll bar.
+    return {240, height + kGap};
 }
 
 bool TransportCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,

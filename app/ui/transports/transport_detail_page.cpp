@@ -160,6 +160,9 @@ void TransportDetailPage::retranslate() {
     titleBar()->setTitle(client[QStringLiteral("transport")] + QStringLiteral(" #") + m_transport);
     titleBar()->setTooltips(request[QStringLiteral("back")], QString());
     body()->setTexts(client[QStringLiteral("detailReadError")], request[QStringLiteral("retry")]);
+    if (m_message) {
+        m_message->setLanguage(language());  // a message still shown says it anew
+    }
     if (readState() == ReadState::Done && m_loaded) {
         build();
     }
@@ -467,8 +470,11 @@ QCoro::Task<void> TransportDetailPage::open(std::optional<QString> file) {
     }
     if (failed) {
         m_message->show(
-            NetworkTexts(language())
-                .causeOr(proxy, ClientTexts(language())[QStringLiteral("documentError")]));
+            [proxy](const QString& code) {
+                return NetworkTexts(code).causeOr(
+                    proxy, ClientTexts(code)[QStringLiteral("documentError")]);
+            },
+            language());
     }
     m_busy = false;
     render();

@@ -98,7 +98,7 @@ private:
     QWidget* m_sheet = nullptr;
     QListView* m_sheetList = nullptr;
     QStandardItemModel* m_sheetModel = nullptr;
-    TransientMessage* m_message;
+    TransientMessage* m_message = nullptr;
 };
 
 }  // namespace carvela

@@ -387,7 +387,9 @@ void TransportHistoryPage::fitColumns() {
     // The table fits the page's width whenever the columns' minimums allow,
     // so the last column (the view button) is never cut at the right edge;
     // the columns share the width by what they need, the places taking the rest.
-    static const QList<int> minimum{90, 110, 110, 90, 70, 100, 56};
+    // No column narrower than its heading, in the language shown.
+    const QList<int> minimum =
+        atLeastHeadings(m_table->horizontalHeader(), {90, 110, 110, 90, 70, 100, 56});
     static const QList<int> growing{TransportTableModel::Origin, TransportTableModel::Destination};
     const QList<int> widths = shareColumnWidths(neededColumnWidths(*m_table), minimum, growing,
                                                 m_table->viewport()->width());
@@ -421,6 +423,10 @@ void TransportHistoryPage::retranslate() {
                      request[QStringLiteral("retry")]);
     m_empty->setText(client[QStringLiteral("empty")]);
     m_model->setLanguage(language(), m_state.agenda);
+    fitColumns();  // the headings' widths change with the language
+    if (m_message) {
+        m_message->setLanguage(language());  // a message still shown says it anew
+    }
     if (m_filterPanel) {
         m_orderCaption->setText(QStringLiteral("OS"));
         m_guideCaption->setText(request[QStringLiteral("guide")]);
@@ -494,14 +500,18 @@ QCoro::Task<void> TransportHistoryPage::saveCalendar() {
     } catch (const ExportFailure& failure) {
         qCWarning(lcAgendaCalendar).noquote()
             << "could not write" << *path << ":" << failure.message();
-        m_message->show(texts.failed(failure.message()));
+        m_message->show([why = failure.message()](
+                            const QString& code) { return CalendarTexts(code).failed(why); },
+                        language());
         co_return;
     }
     if (calendar.skipped > 0) {
         qCInfo(lcAgendaCalendar) << calendar.skipped
                                  << "transports without a loading date left out";
     }
-    m_message->show(texts.saved(QFileInfo(*path).fileName()));
+    m_message->show([file = QFileInfo(*path).fileName()](
+                        const QString& code) { return CalendarTexts(code).saved(file); },
+                    language());
 }
 
 void TransportHistoryPage::readStateChanged() {

@@ -125,7 +125,9 @@ QVariant TransportTableModel::headerData(int section, Qt::Orientation orientatio
         case Quantity:
             return request[QStringLiteral("quantity")];
         case Vehicle:
-            return client[QStringLiteral("vehicle")] + QStringLiteral(" / ") +
+            // Over the cells' two lines, the plate over the trailers: a heading
+            // of one line would need a column wider than the narrowest table has.
+            return client[QStringLiteral("vehicle")] + QLatin1Char('\n') +
                    client[QStringLiteral("trailers")];
         default:
             return QString();

@@ -1,6 +1,7 @@
 #include "support/test_main.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/wrapping_combo_box.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -123,6 +124,38 @@ private slots:
         QTest::keyClick(view, Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QCOMPARE(box->currentIndex(), 2);
+    }
+
+    // A drop-down too narrow for its entries wraps the one it shows, whole,
+    // and keeps one height whichever is chosen, so nothing below it moves.
+    void aWrappingDropDownShowsItsEntryWhole() {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* box = new WrappingComboBox(&window);
+        box->addItems({QStringLiteral("1. Short"),
+                       QStringLiteral("2. A caption far longer than the narrow control is wide")});
+        layout->addWidget(box);
+        layout->addStretch(1);
+        window.resize(200, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->setFocus();
+        const int height = box->height();
+        const QFontMetrics metrics(box->captionFont());
+        QVERIFY2(height >= QComboBox().sizeHint().height() + metrics.height(),
+                 qPrintable(QString::number(height)));
+        for (const int entry : {1, 0}) {
+            QTest::keyClick(box, entry == 1 ? Qt::Key_Down : Qt::Key_Up);
+            QCOMPARE(box->currentIndex(), entry);
+            QCOMPARE(box->height(), height);
+            const QRect room = box->captionRect().toRect();
+            const QRect needed = metrics.boundingRect(room, box->captionFlags(), box->caption());
+            QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                     qPrintable(box->caption()));
+        }
+        // Wide enough for one line: one line's height again.
+        window.resize(700, 300);
+        QTRY_VERIFY(box->height() < height);
     }
 };
 

@@ -193,7 +193,7 @@ private slots:
         QStringList notices;
         LoginArgs args;
         args.onLogin = [this](const Session& s) { m_signedIn << s; };
-        args.onNotice = [&notices](const QString& text) { notices << text; };
+        args.onNotice = [&notices](const MessageWording& say) { notices << say("en-GB"); };
         args.language = "en-GB";
         LoginScreen screen(args, m_services.actions());
         waitLoaded(screen);

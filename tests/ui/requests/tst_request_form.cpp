@@ -72,6 +72,25 @@ private slots:
         QCOMPARE(header->text(), QStringLiteral("Preço combinado #301 · 650,00 €"));
     }
 
+    // The quantity is typed in tonnes: its caption says so, with the unit as
+    // the language writes quantities everywhere else, also after a switch.
+    void theQuantitysCaptionNamesItsUnit() {
+        Fixture f;
+        const auto caption = [&] {
+            for (auto* label : f.form->findChildren<QLabel*>()) {
+                if (label->buddy() == f.input("request-quantity")) {
+                    return label->text();
+                }
+            }
+            return QString();
+        };
+        QCOMPARE(caption(), QStringLiteral("Quantidade (t)"));
+        f.form->setSession(session(QStringLiteral("FI")));
+        QCOMPARE(caption(), QStringLiteral("Määrä (t)"));
+        f.form->setSession(session(QStringLiteral("DE")));
+        QCOMPARE(caption(), QStringLiteral("Menge (t)"));
+    }
+
     void freightsTakeAtMostTwoDigits() {
         Fixture f;
         f.type("request-freights", "123");
@@ -105,6 +124,28 @@ private slots:
         QCOMPARE(f.world->posts[0].parameters.at(1),
                  (QPair<QString, QString>("Quantidade", "12.5")));
         QVERIFY(f.form->findChild<QLabel*>("request-quantity-error")->isHidden());
+    }
+
+    // A language switch while the form says something: the field's error and
+    // the save's outcome are said again in the new language, nothing typed lost.
+    void itsMessagesFollowALanguageSwitch() {
+        Fixture f;
+        f.type("request-quantity", "0");
+        f.save(false);
+        auto* error = f.form->findChild<QLabel*>("request-quantity-error");
+        QCOMPARE(error->text(), QStringLiteral("Indique um valor superior a zero."));
+        f.form->setSession(session(QStringLiteral("DE")));
+        QCOMPARE(error->text(), validateQuantity("0", RequestTexts("DE")).value_or(QString()));
+        QVERIFY(error->text() != QStringLiteral("Indique um valor superior a zero."));
+        QCOMPARE(f.input("request-quantity")->text(), QStringLiteral("0"));
+
+        f.type("request-quantity", "8");
+        f.save(false);
+        auto* message = f.form->findChild<QLabel*>("request-message");
+        QCOMPARE(message->text(), RequestTexts("DE").withId(QStringLiteral("saved"), "5200"));
+        f.form->setSession(session(QStringLiteral("PT")));
+        QCOMPARE(message->text(), QStringLiteral("Rascunho #5200 guardado."));
+        QVERIFY(error->isHidden());
     }
 
     void confirmingAsksFirst() {

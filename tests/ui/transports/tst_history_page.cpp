@@ -1,5 +1,6 @@
 #include "core/i18n/client_texts.h"
 #include "core/transports/agenda_calendar.h"
+#include "core/transports/calendar_texts.h"
 #include "held.h"
 #include "support/test_main.h"
 #include "ui/kit/layout_width.h"
@@ -353,6 +354,12 @@ void TestHistoryPage::agendaSavesTheShownTransportsAsACalendar() {
     QCOMPARE(withoutStamps(text), withoutStamps(expected));
     QVERIFY(text.contains("UID:transport-3.ATL01@carvela"));
     QCOMPARE(page.findChild<TransientMessage*>()->text(), "Calendar saved: mine.ics");
+    // The language changed while the message shows: it says it in the new one.
+    page.setSession(Session({{"Sessao", "s1"}, {"Lingua", "DE"}, {"Empresa", "ATL01"}}));
+    QCOMPARE(page.findChild<TransientMessage*>()->text(), CalendarTexts("DE").saved("mine.ics"));
+    QVERIFY(page.findChild<TransientMessage*>()->text() != "Calendar saved: mine.ics");
+    page.setSession(session);
+    QCOMPARE(page.findChild<TransientMessage*>()->text(), "Calendar saved: mine.ics");
 
     // Cancelled: nothing written. Unwritable: the failure is said, not hidden.
     QFile::remove(*answer);
@@ -459,8 +466,9 @@ void TestHistoryPage::tableCellsAndOpeningADetail() {
              QVariant("PT"));
     QCOMPARE(model->index(0, TransportTableModel::Vehicle).data().toString(), "AA-00-BB\nR1 · R2");
     QCOMPARE(model->index(0, TransportTableModel::View).data(Qt::ToolTipRole).toString(), "Ver");
+    // The heading over the cells' two lines has their two lines.
     QCOMPARE(model->headerData(TransportTableModel::Vehicle, Qt::Horizontal, Qt::DisplayRole),
-             QVariant("Matrícula / Reboques"));
+             QVariant("Matrícula\nReboques"));
     page.resize(900, 700);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
