@@ -9,8 +9,6 @@
 
 namespace carvela {
 
-SoapFactory ClientService::soapFactory = [] { return CustomerSoap(); };
-
 QString ClientService::language() const {
     return SessionView::of(m_session).languageCode;
 }
@@ -20,7 +18,7 @@ QCoro::Task<XmlDocument> ClientService::call(QString suffix, SoapParameters para
     SoapParameters sent{{QStringLiteral("Language"), language()}};
     sent.append(parameters);
     const QString session = SessionView::of(m_session).sessionKey;
-    const CustomerSoap soap = soapFactory();
+    const CustomerSoap soap(m_context);
     co_return co_await soap.call(QStringLiteral("Trans.Client.") + suffix, std::move(sent),
                                  session);
 }

@@ -6,13 +6,11 @@
 
 namespace carvela {
 
-SoapFactory TestAccess::soapFactory = [] { return CustomerSoap(); };
-
-QCoro::Task<Session> TestAccess::open(QString language) {
+QCoro::Task<Session> TestAccess::open(QString language, BackofficeContext context) {
     if (!testMode() || ApiEndpoint::current().text() != ApiEndpoint::testEndpoint().toString()) {
         throw FormatFailure(QStringLiteral("Test API not selected"));
     }
-    const CustomerSoap soap = soapFactory();
+    const CustomerSoap soap(std::move(context));
     SoapParameters parameters{{QStringLiteral("Profile"), QStringLiteral("Client")}};
     const XmlDocument answer =
         co_await soap.call(QStringLiteral("Trans.Test.Login"), std::move(parameters));

@@ -74,7 +74,11 @@ void setUpChangesTable(QTableView* table, ProfileChangesModel* model) {
 
 }  // namespace
 
-EntityProfilePage::EntityProfilePage(Session session, QWidget* parent)
+ProfileSeams ProfileSeams::standard() {
+    return {[](const Session& session) { return std::make_shared<EntityProfileService>(session); }};
+}
+
+EntityProfilePage::EntityProfilePage(Session session, ProfileSeams seams, QWidget* parent)
     : ReadingPage(std::move(session),
                   {[this] {
                        if (Navigator* navigator = Navigator::of(this);
@@ -84,6 +88,7 @@ EntityProfilePage::EntityProfilePage(Session session, QWidget* parent)
                    },
                    true, false},
                   parent),
+      m_seams(std::move(seams)),
       m_explain(new PlainLabel),
       m_message(new PlainLabel),
       m_demo(new PlainLabel),
@@ -196,7 +201,7 @@ EntityProfilePage::~EntityProfilePage() {
 
 EntityProfileService& EntityProfilePage::service() {
     if (!m_service) {
-        m_service = EntityProfileService::factory(session());
+        m_service = m_seams.service(session());
     }
     return *m_service;
 }

@@ -14,7 +14,7 @@ RequestSeams RequestSeams::standard() {
     seams.now = [] { return QDateTime::currentDateTime(); };
     seams.post = [](QString action, SoapParameters parameters,
                     QString session) -> QCoro::Task<XmlDocument> {
-        const CustomerSoap soap = CustomerRequestForm::soapFactory();
+        const CustomerSoap soap;
         co_return co_await soap.call(std::move(action), std::move(parameters), std::move(session));
     };
     seams.combined = [](Session session) { return TransportService::combined(std::move(session)); };

@@ -465,8 +465,8 @@ void SettingsPage::openProfile() {
         return;
     }
     // The record's page speaks the language chosen here, in a copy of the Session.
-    navigator->push(
-        new EntityProfilePage(withLanguage(*m_args.session, languageCode(m_state.language))));
+    navigator->push(new EntityProfilePage(
+        withLanguage(*m_args.session, languageCode(m_state.language)), m_args.profile));
 }
 
 void SettingsPage::close() {

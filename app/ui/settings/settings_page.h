@@ -2,6 +2,7 @@
 
 #include "core/backoffice/session.h"
 #include "core/settings/config.h"
+#include "ui/profile/profile_seams.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -27,6 +28,7 @@ struct SettingsArgs {
     std::optional<QString> languageCode;
     std::optional<Session> session;
     std::function<void(const QString& tag)> onLanguage;
+    ProfileSeams profile = ProfileSeams::standard();  // the company record opened from here
 };
 
 struct SettingsState {

@@ -260,10 +260,13 @@ private slots:
 
     void combinedFallsBackToTheConfiguredLanguage() {
         setTestMode(true);
-        m_fake.settings->values = {{"lang", "fr-FR"}};
+        // An old record's endpoint stays as kept: only the language is read.
+        const QString legacy = ApiEndpoint::testEndpoint().toString();
+        m_fake.settings->values = {{"lang", "fr-FR"}, {"api", legacy}};
         await(TransportService::combined(Session({{"Sessao", kGuid}})));
         QCOMPARE(actionPart(m_server->lastRequest().body),
                  QByteArray("<Action>Trans.Combined</Action><Language>FR</Language>"));
+        QCOMPARE(m_fake.settings->values.value("api").toString(), legacy);
     }
 
     void money_data() {

@@ -65,22 +65,21 @@ private slots:
         m_server = std::make_unique<LoopbackServer>();
         m_server->setFallback(ScriptedAnswer::xml(kOk));
         ApiEndpoint::current().set(m_server->url());
-        CustomerSoap::setClock([] { return qint64(1710000000123456); });
         HttpClient::setDefaultLimit(10s);
     }
     void cleanup() {
-        CustomerSoap::setClock({});
         HttpClient::setDefaultLimit(30s);
         m_server.reset();
         resetProcessState();
     }
 
     void envelopeIsPostedByteForByte() {
-        await(CustomerSoap().call(QStringLiteral("Trans.Client.History"),
-                                  {{QStringLiteral("Language"), QStringLiteral("PT")},
-                                   {QStringLiteral("Data_Inicio"), QStringLiteral("a<b&c>d")},
-                                   {QStringLiteral("Nota"), QStringLiteral("linha\nnova é")}},
-                                  QStringLiteral("s&1")));
+        const CustomerSoap fixedClock({.clock = [] { return qint64(1710000000123456); }});
+        await(fixedClock.call(QStringLiteral("Trans.Client.History"),
+                              {{QStringLiteral("Language"), QStringLiteral("PT")},
+                               {QStringLiteral("Data_Inicio"), QStringLiteral("a<b&c>d")},
+                               {QStringLiteral("Nota"), QStringLiteral("linha\nnova é")}},
+                              QStringLiteral("s&1")));
         const QByteArray expected =
             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
             "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
@@ -106,8 +105,15 @@ private slots:
         QVERIFY(m_server->lastRequest().body.contains("<Action>Entity.User.Login</Action></xml>"));
     }
 
+    void aContextPostsToItsOwnEndpointWithItsClock() {
+        ApiEndpoint::current().set(QUrl(QStringLiteral("http://127.0.0.1:9/service.asmx")));
+        const CustomerSoap soap({.endpoint = m_server->url(), .clock = [] { return qint64(42); }});
+        await(soap.call(QStringLiteral("Trans.Client.Files")));
+        QCOMPARE(m_server->requestCount(), 1);
+        QVERIFY(m_server->lastRequest().body.contains("ComId=\"carvela-42\""));
+    }
+
     void timestampIsMicrosecondsSinceTheEpoch() {
-        CustomerSoap::setClock({});
         const qint64 before = QDateTime::currentMSecsSinceEpoch() * 1000;
         await(call());
         const qint64 after = QDateTime::currentMSecsSinceEpoch() * 1000 + 1000;
