@@ -3,7 +3,7 @@
 #include "core/backoffice/client_service.h"
 
 #include "core/i18n/search_fold.h"
-#include "core/transports/transport_search.h"
+#include "core/backoffice/transport_identifiers.h"
 
 #include <QHash>
 #include <QSet>
