@@ -2,8 +2,8 @@
 
 #include "core/backoffice/client_service.h"
 
-#include "core/i18n/search_fold.h"
 #include "core/backoffice/transport_identifiers.h"
+#include "core/i18n/search_fold.h"
 
 #include <QHash>
 #include <QSet>

@@ -40,8 +40,9 @@ private slots:
     void aFailedWriteIsLoggedAndTheNextStillRuns() {
         OrderedWrites writes(QStringLiteral("lang"));
         m_fake.settings->failing = true;
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("The setting lang could not be stored")));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("The setting lang could not be stored")));
         writes.write(QStringLiteral("de-DE"));
         await(writes.settled());
         m_fake.settings->failing = false;
