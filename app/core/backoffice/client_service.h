@@ -55,6 +55,11 @@ private:
     BackofficeContext m_context;
 };
 
+// The address of a printable copy that a print answer names (its server,
+// report, company, document, type, country and session), with the report
+// language of the locale. Fails as documentPrintUri does for a bad answer.
+QUrl printAnswerUri(const XmlDocument& answer, const QString& locale);
+
 // A date as the back office reads it: yyyy-mm-dd (at least four year digits).
 QString isoDate(const QDate& date);
 

@@ -72,14 +72,7 @@ QCoro::Task<QUrl> FinanceService::printDocument(Row row) const {
     auto call =
         soap.call(QStringLiteral("Trans.Finance.Print"), std::move(parameters), view.sessionKey);
     const XmlDocument answer = co_await std::move(call);
-    PrintValues values;
-    for (const char* field :
-         {"Servidor", "Relatorio", "Empresa", "Documento", "Tipo_Documento", "Pais", "Sessao"}) {
-        const QString name = QString::fromLatin1(field);
-        values.insert(name, CustomerSoap::value(answer, name));
-    }
-    values.insert(QStringLiteral("Codigo_Lingua"), financeLocale(view.languageCode));
-    co_return documentPrintUri(values);
+    co_return printAnswerUri(answer, financeLocale(view.languageCode));
 }
 
 }  // namespace carvela
