@@ -79,10 +79,8 @@ private slots:
         QTemporaryDir folder;
         QString target = folder.filePath("first.ics");
         TransportHistorySeams seams = TransportHistorySeams::standard();
-        seams.chooseSaveFile = [&target](QWidget*, QString,
-                                         QString) -> QCoro::Task<std::optional<QString>> {
-            const std::optional<QString> chosen = target;
-            co_return chosen;
+        seams.exports.chooseFile = [&target](QWidget*, const QString&, const QString&) {
+            return target;
         };
         TransportHistoryPage page({ana, [] {}, [](Section) {}}, true, QString(), seams);
         QTRY_COMPARE_WITH_TIMEOUT(page.state().read, ReadState::Done, 30000);

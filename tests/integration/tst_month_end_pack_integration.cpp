@@ -85,11 +85,8 @@ private slots:
     void packHoldsTheStatementEveryCopyAndItsFailures() {
         QTemporaryDir parent;
         FinanceSeams seams = FinanceSeams::standard();
-        seams.chooseFolder = [path = parent.path()](
-                                 QWidget*, QString) -> QCoro::Task<std::optional<QString>> {
-            const std::optional<QString> chosen = path;
-            co_return chosen;
-        };
+        seams.exports.chooseFolder = [path = parent.path()](QWidget*, const QString&,
+                                                            const QString&) { return path; };
         auto page = statementPage(seams);
         QTRY_VERIFY_WITH_TIMEOUT(!page->state().loading && page->model()->rowCount() > 0, 30000);
         QVERIFY(!page->state().error);
@@ -206,11 +203,8 @@ private slots:
     void cancelStopsTheRemainingCopies() {
         QTemporaryDir parent;
         FinanceSeams seams = FinanceSeams::standard();
-        seams.chooseFolder = [path = parent.path()](
-                                 QWidget*, QString) -> QCoro::Task<std::optional<QString>> {
-            const std::optional<QString> chosen = path;
-            co_return chosen;
-        };
+        seams.exports.chooseFolder = [path = parent.path()](QWidget*, const QString&,
+                                                            const QString&) { return path; };
         auto page = statementPage(seams);
         QTRY_VERIFY_WITH_TIMEOUT(!page->state().loading && page->model()->rowCount() > 0, 30000);
         // Slow copies, so that the cancel lands while the first one is under way.

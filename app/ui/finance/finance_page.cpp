@@ -116,7 +116,6 @@ FinanceSeams FinanceSeams::standard() {
                                QDate(2100, 1, 1));
     };
     seams.today = [] { return QDate::currentDate(); };
-    seams.chooseFolder = carvela::chooseFolder;
     seams.fetchCopy = [](QUrl url) { return fetchPrintableCopy(std::move(url)); };
     return seams;
 }
@@ -556,7 +555,7 @@ QCoro::Task<void> FinancePage::writeMonthEndPack() {
     if (m_periodTotals) {
         input.statement.header.append(periodTotalsTexts(*m_periodTotals, language()));
     }
-    MonthEndPackSeams seams{m_seams.chooseFolder, m_seams.print, m_seams.fetchCopy, {}};
+    MonthEndPackSeams seams{m_seams.exports, m_seams.print, m_seams.fetchCopy, {}};
 
     m_packing = true;
     render();

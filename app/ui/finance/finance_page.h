@@ -4,7 +4,6 @@
 #include "core/finance/finance_page_state.h"
 #include "core/finance/period_totals.h"
 #include "ui/kit/export_dialog.h"
-#include "ui/kit/file_choosers.h"
 #include "ui/kit/reading_page.h"
 
 #include <QCoro/QCoroTask>
@@ -45,10 +44,9 @@ struct FinanceSeams {
     std::function<QCoro::Task<std::optional<QDate>>(QWidget* over, QDate initial, QString locale)>
         pickDate;
     std::function<QDate()> today;
-    // The export's file chooser and folder.
+    // Where the export and the month-end pack go.
     ExportSeams exports = ExportSeams::standard();
-    // The month-end pack: where it goes, and each copy from the print server.
-    FolderChooser chooseFolder;
+    // Each copy of the month-end pack, from the print server.
     std::function<QCoro::Task<QByteArray>(QUrl url)> fetchCopy;
 
     // The finance service, the platform's URL launcher, the date dialog and the clock.

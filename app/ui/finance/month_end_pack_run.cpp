@@ -55,8 +55,8 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
         return texts[QStringLiteral("failed")] + QLatin1Char(' ') + reason;
     };
 
-    auto choosing = seams.chooseFolder(over, texts[QStringLiteral("choose")]);
-    const std::optional<QString> parent = co_await std::move(choosing);
+    const std::optional<QString> parent =
+        chooseFolder(seams.files, over, texts[QStringLiteral("choose")]);
     if (!page || !parent) {
         co_return QString();
     }

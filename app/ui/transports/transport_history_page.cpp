@@ -73,7 +73,6 @@ TransportHistorySeams TransportHistorySeams::standard() {
     };
     seams.pickDate = carvela::pickDate;
     seams.today = [] { return QDate::currentDate(); };
-    seams.chooseSaveFile = carvela::chooseSaveFile;
     seams.openDetail = [](QWidget* page, const Session& session, const QString& transport) {
         if (Navigator* navigator = Navigator::of(page)) {
             navigator->push(new TransportDetailPage(session, transport));
@@ -477,11 +476,11 @@ QCoro::Task<void> TransportHistoryPage::saveCalendar() {
     const AgendaCalendar calendar = agendaCalendar(
         rows, {SessionView::of(session()).company, language(), QDateTime::currentDateTimeUtc()});
 
-    QPointer<TransportHistoryPage> self(this);
-    auto choosing = m_seams.chooseSaveFile(
-        this, name, texts[QStringLiteral("fileType")] + QStringLiteral(" (*.ics)"));
-    const std::optional<QString> path = co_await std::move(choosing);
-    if (!self || !path) {
+    // Nullopt also when the page went while the dialog was open.
+    const std::optional<QString> path =
+        chooseSaveFile(m_seams.exports, this, name,
+                       texts[QStringLiteral("fileType")] + QStringLiteral(" (*.ics)"));
+    if (!path) {
         co_return;
     }
     try {

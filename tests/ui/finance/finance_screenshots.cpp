@@ -39,11 +39,8 @@ bool save(FinancePage& page, const QSize& size, const QString& path) {
 bool savePackPage(const Session& session, const QString& path) {
     QTemporaryDir parent;
     FinanceSeams seams = FinanceSeams::standard();
-    seams.chooseFolder = [folder = parent.path()](QWidget*,
-                                                  QString) -> QCoro::Task<std::optional<QString>> {
-        const std::optional<QString> chosen = folder;
-        co_return chosen;
-    };
+    seams.exports.chooseFolder = [folder = parent.path()](QWidget*, const QString&,
+                                                          const QString&) { return folder; };
     FinancePage page({session, [] {}, [](Section) {}}, false, seams);
     page.resize(1200, 820);
     page.show();

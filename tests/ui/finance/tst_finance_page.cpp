@@ -379,9 +379,8 @@ private slots:
         World world;
         QTemporaryDir parent;
         FinanceSeams seams = world.seams();
-        seams.chooseFolder = [&parent](QWidget*, QString) -> QCoro::Task<std::optional<QString>> {
-            const std::optional<QString> chosen = parent.path();
-            co_return chosen;
+        seams.exports.chooseFolder = [&parent](QWidget*, const QString&, const QString&) {
+            return parent.path();
         };
         seams.fetchCopy = [](QUrl) { return ready(QByteArray("%PDF-1.4 copy")); };
         FinancePage page(context(session()), false, seams);
@@ -648,9 +647,8 @@ private slots:
         Held<QByteArray> copy;
         int fetches = 0;
         FinanceSeams seams = world.seams();
-        seams.chooseFolder = [&folder](QWidget*, QString) -> QCoro::Task<std::optional<QString>> {
-            const std::optional<QString> chosen = folder;
-            co_return chosen;
+        seams.exports.chooseFolder = [&folder](QWidget*, const QString&, const QString&) {
+            return folder.value_or(QString());
         };
         seams.fetchCopy = [&](QUrl) {
             ++fetches;

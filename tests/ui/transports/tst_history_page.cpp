@@ -317,12 +317,10 @@ void TestHistoryPage::agendaSavesTheShownTransportsAsACalendar() {
     QList<QString> proposed;
     std::optional<QString> answer = folder.filePath("mine.ics");
     TransportHistorySeams seams = world.seams();
-    seams.chooseSaveFile = [&](QWidget*, QString name,
-                               QString filter) -> QCoro::Task<std::optional<QString>> {
-        proposed.append(name);
+    seams.exports.chooseFile = [&](QWidget*, const QString& name, const QString& filter) {
+        proposed.append(QFileInfo(name).fileName());
         Q_UNUSED(filter);
-        const std::optional<QString> chosen = answer;  // co_return would move from it
-        co_return chosen;
+        return answer.value_or(QString());
     };
     Session session({{"Sessao", "s1"}, {"Lingua", "GB"}, {"Empresa", "ATL01"}});
     TransportHistoryPage page({session, [] {}, [](Section) {}}, true, QString(), seams);
