@@ -26,17 +26,6 @@ using Clock = std::chrono::steady_clock;
 // The longest the answer reader keeps the event loop to itself.
 constexpr auto kBreath = std::chrono::milliseconds(8);
 
-// The Session's keys the assistant reads.
-namespace session_key {
-const QString user = QStringLiteral("User");
-const QString company = QStringLiteral("Empresa");
-const QString sessionKey = QStringLiteral("Sessao");
-const QString level = QStringLiteral("Level");
-const QString server = QStringLiteral("Server");
-const QString language = QStringLiteral("Lingua");
-const QString email = QStringLiteral("Email");
-}  // namespace session_key
-
 struct Endpoints {
     QUrl stream;
     QUrl feedback;
@@ -341,7 +330,7 @@ TesselQuestion TesselService::questionBody(const Session& session, const QString
                                            const QString& model) {
     const QString user = session.valueOr(session_key::user, QString()).trimmed();
     const QString company = session.valueOr(session_key::company, QString()).trimmed();
-    const QString key = session.valueOr(session_key::sessionKey, QString()).trimmed();
+    const QString key = session.valueOr(session_key::session, QString()).trimmed();
     const QString server = session.valueOr(session_key::server, QString()).trimmed();
     const QString level = session.valueOr(session_key::level, QString());
 

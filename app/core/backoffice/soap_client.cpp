@@ -307,7 +307,7 @@ QCoro::Task<Session> CustomerSoap::login(QString email, QString password) const 
     const CustomerSoap self = *this;
     SoapParameters parameters{
         {QStringLiteral("Services"), QStringLiteral("CarvelaApp")},
-        {QStringLiteral("Email"), email},
+        {session_key::email, email},
         {QStringLiteral("Password"), password},
         {QStringLiteral("CelularId"), QStringLiteral("Mobile")},
     };
@@ -322,17 +322,17 @@ QCoro::Task<Session> CustomerSoap::login(QString email, QString password) const 
     }
     // Built apart: g++ 12 cannot take a braced list in co_return.
     QList<Session::Entry> entries{
-        {QStringLiteral("Sessao"), session},
-        {QStringLiteral("Entity"), entity},
-        {QStringLiteral("User"), value(answer, u"user")},
-        {QStringLiteral("Email"), email.trimmed()},
-        {QStringLiteral("Empresa"), enterprise},
-        {QStringLiteral("Server"), value(answer, u"Server")},
-        {QStringLiteral("Name"), value(answer, u"Name")},
-        {QStringLiteral("Level"), value(answer, u"level")},
-        {QStringLiteral("Country"), value(answer, u"Country")},
-        {QStringLiteral("VatNumber"), value(answer, u"VatNumber")},
-        {QStringLiteral("Lingua"), languageCode(value(answer, u"Langue"))},
+        {session_key::session, session},
+        {session_key::entity, entity},
+        {session_key::user, value(answer, u"user")},
+        {session_key::email, email.trimmed()},
+        {session_key::company, enterprise},
+        {session_key::server, value(answer, u"Server")},
+        {session_key::name, value(answer, u"Name")},
+        {session_key::level, value(answer, u"level")},
+        {session_key::country, value(answer, u"Country")},
+        {session_key::vatNumber, value(answer, u"VatNumber")},
+        {session_key::language, languageCode(value(answer, u"Langue"))},
     };
     co_return Session(std::move(entries));
 }

@@ -19,12 +19,12 @@ QCoro::Task<Session> TransportService::login(QString email, QString password,
 
 QCoro::Task<QList<CombinedPrice>> TransportService::combined(Session session,
                                                              BackofficeContext context) {
-    const QString language = session.valueOr(QStringLiteral("Lingua"), Config::storedLanguage());
+    const QString language = session.valueOr(session_key::language, Config::storedLanguage());
     const CustomerSoap soap(std::move(context));
     SoapParameters parameters{{QStringLiteral("Language"), languageCode(language)}};
     const XmlDocument answer =
         co_await soap.call(QStringLiteral("Trans.Combined"), std::move(parameters),
-                           session.valueOr(QStringLiteral("Sessao"), QString()));
+                           session.valueOr(session_key::session, QString()));
     QList<CombinedPrice> prices;
     for (const Row& row : CustomerSoap::rows(answer, u"Combinado")) {
         prices.append(CombinedPrice{

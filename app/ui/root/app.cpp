@@ -156,7 +156,7 @@ QString App::loginKey() const {
 
 QString App::interfaceLanguage() const {
     if (m_state.session) {
-        if (m_state.session->contains(QString::fromUtf16(session_key::language))) {
+        if (m_state.session->contains(session_key::language)) {
             return sessionLanguage(*m_state.session);
         }
     }
@@ -250,7 +250,7 @@ void App::rebuildOnce() {
     }
 
     const bool test =
-        m_state.session && m_state.session->value(QStringLiteral("Test")) == QStringLiteral("1");
+        m_state.session && m_state.session->value(session_key::test) == QStringLiteral("1");
     m_ribbon->setVisible(test);
     m_ribbon->raise();
 }
