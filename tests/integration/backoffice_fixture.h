@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/backoffice/session.h"
+#include "support/fake_platform.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -64,5 +67,17 @@ private:
     QByteArray m_controlToken;
     QString m_error;
 };
+
+// The stand-in's demo users share one password.
+inline const QString kDemoUser = QStringLiteral("ana.silva@cliente.example");
+inline const QString kDemoPassword = QStringLiteral("Carvela#2026");
+
+// Where an integration test starts: the platform's doubles installed into
+// `fake` and the stand-in started and stored as the configured back office.
+// The caller checks isRunning() (and error()).
+std::unique_ptr<Backoffice> startStandIn(FakePlatform& fake, QStringList extraArguments = {});
+
+// A demo user signed in through the service; in `language` when one is given.
+Session signInDemo(const QString& user = kDemoUser, const QString& language = QString());
 
 }  // namespace carvela::test

@@ -62,10 +62,8 @@ private:
 
 private slots:
     void initTestCase() {
-        m_fake = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        m_server = startStandIn(m_fake);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
     }
     void cleanupTestCase() {
         m_server.reset();
@@ -73,9 +71,7 @@ private slots:
     }
 
     void everyTransportOfTheMonthIsOneEventWithItsOwnUid() {
-        const Session ana =
-            await(TransportService::login("ana.silva@cliente.example", "Carvela#2026"))
-                .with("Lingua", "PT");
+        const Session ana = signInDemo(kDemoUser, "PT");
         QTemporaryDir folder;
         QString target = folder.filePath("first.ics");
         TransportHistorySeams seams = TransportHistorySeams::standard();

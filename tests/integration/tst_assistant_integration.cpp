@@ -140,12 +140,9 @@ private:
 
 private slots:
     void initTestCase() {
-        m_platform = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        m_server = startStandIn(m_platform);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_platform.settings->values.insert("api", m_server->url("/service.asmx").toString());
-        m_session = await(TransportService::login(QStringLiteral("ana.silva@cliente.example"),
-                                                  QStringLiteral("Carvela#2026")));
+        m_session = signInDemo();
         TesselService::overrideEndpoints(m_server->url("/stream"), m_server->url("/service.asmx"));
     }
     void cleanupTestCase() {

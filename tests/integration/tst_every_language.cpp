@@ -303,10 +303,8 @@ private:
 
 private slots:
     void initTestCase() {
-        m_fake = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        m_server = startStandIn(m_fake);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
         TesselService::overrideEndpoints(m_server->url("/stream"), m_server->url("/service.asmx"));
         // Pictures of the screens, for a person to look at.
         m_shots = qEnvironmentVariable("CARVELA_LANGUAGE_SHOTS");

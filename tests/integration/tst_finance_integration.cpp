@@ -26,8 +26,6 @@ using namespace carvela::test;
 
 namespace {
 
-const QString kPassword = QStringLiteral("Carvela#2026");
-
 struct Fetched {
     int status = 0;
     QByteArray contentType;
@@ -76,10 +74,8 @@ private:
 
 private slots:
     void initTestCase() {
-        m_fake = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        m_server = startStandIn(m_fake);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
     }
     void cleanupTestCase() {
         m_server.reset();
@@ -87,7 +83,7 @@ private slots:
     }
 
     void levelThreeGetsTheExplanationAndNothingIsSent() {
-        const Session rui = await(TransportService::login("rui.costa@cliente.example", kPassword));
+        const Session rui = signInDemo(QStringLiteral("rui.costa@cliente.example"));
         const int before = financeActions();
         QVERIFY(before >= 0);
         {
@@ -101,8 +97,7 @@ private slots:
     }
 
     void levelSevenReadsChangesTheRangeAndPrintsADocument() {
-        const Session ana = await(TransportService::login("ana.silva@cliente.example", kPassword))
-                                .with("Lingua", "PT");
+        const Session ana = signInDemo(kDemoUser, "PT");
         FinanceSeams seams = FinanceSeams::standard();
         QList<QDate> answers;
         seams.pickDate = [&answers](QWidget*, QDate, QString) -> QCoro::Task<std::optional<QDate>> {

@@ -27,8 +27,6 @@ using namespace carvela::test;
 
 namespace {
 
-const QString kPassword = QStringLiteral("Carvela#2026");
-
 QString pdfText(const Poppler::Document& document, int page) {
     return document.page(page)->text(QRectF());
 }
@@ -52,8 +50,7 @@ private:
 
     // A statement page of the level-7 user over the last year, read.
     std::unique_ptr<FinancePage> statementPage(FinanceSeams seams) {
-        const Session ana = await(TransportService::login("ana.silva@cliente.example", kPassword))
-                                .with("Lingua", "PT");
+        const Session ana = signInDemo(kDemoUser, "PT");
         QList<QDate> answers{QDate::currentDate().addYears(-1)};
         seams.pickDate = [answers](QWidget*, QDate,
                                    QString) mutable -> QCoro::Task<std::optional<QDate>> {
@@ -72,10 +69,8 @@ private:
 
 private slots:
     void initTestCase() {
-        m_fake = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        m_server = startStandIn(m_fake);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
     }
     void cleanupTestCase() {
         m_server.reset();

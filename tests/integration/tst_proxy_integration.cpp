@@ -26,8 +26,6 @@ using namespace carvela;
 using namespace carvela::test;
 
 namespace {
-const QString kUser = QStringLiteral("ana.silva@cliente.example");
-const QString kPassword = QStringLiteral("Carvela#2026");
 // The carrier's name in this office: only the proxy can resolve it, so
 // nothing reaches the stand-in but through the proxy.
 const QString kCarrier = QStringLiteral("carrier.test");
@@ -117,7 +115,7 @@ private slots:
     void everyPathGoesThroughTheProxy() {
         QVERIFY(m_server->resetData());
         m_proxy->resetCounts();
-        const Session session = await(TransportService::login(kUser, kPassword));
+        const Session session = signInDemo();
         const ClientService service(session);
         const QDate today = QDate::currentDate();
         const QList<Row> history =
@@ -156,7 +154,7 @@ private slots:
     void proxyFailures() {
         useProxy(LoopbackServer::closedPort());
         try {
-            await(TransportService::login(kUser, kPassword));
+            signInDemo();
             QFAIL("signed in through a proxy that is down");
         } catch (const ProxyFailure& failure) {
             QVERIFY(failure.problem() == ProxyFailure::Problem::Refused ||
@@ -168,7 +166,7 @@ private slots:
         cut.setMode(ForwardProxy::Mode::BadGateway);
         useProxy(cut.port());
         try {
-            await(TransportService::login(kUser, kPassword));
+            signInDemo();
             QFAIL("signed in through a proxy that answers 502");
         } catch (const ProxyFailure& failure) {
             QCOMPARE(failure.problem(), ProxyFailure::Problem::BadGateway);

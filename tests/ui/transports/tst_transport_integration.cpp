@@ -41,15 +41,11 @@ private:
 
 private slots:
     void initTestCase() {
-        m_fake = FakePlatform::install();
         // Attachments are addressed on the carrier's file server host.
-        m_server = std::make_unique<Backoffice>(
-            QStringList{"--public-host", QString::fromUtf8(build::fileServerHost)});
+        m_server = startStandIn(
+            m_fake, QStringList{"--public-host", QString::fromUtf8(build::fileServerHost)});
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
-        m_session = await(TransportService::login(QStringLiteral("ana.silva@cliente.example"),
-                                                  QStringLiteral("Carvela#2026")))
-                        .with(QStringLiteral("Lingua"), QStringLiteral("PT"));
+        m_session = signInDemo(kDemoUser, QStringLiteral("PT"));
     }
     void cleanupTestCase() {
         m_server.reset();
