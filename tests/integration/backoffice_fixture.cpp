@@ -94,6 +94,10 @@ QUrl Backoffice::url(const QString& path) const {
     return result;
 }
 
+TesselEndpoints Backoffice::assistant() const {
+    return {url(QStringLiteral("/stream")), url(QStringLiteral("/service.asmx"))};
+}
+
 bool Backoffice::control(const QString& path, const QByteArray& json) {
     QNetworkAccessManager manager;
     QNetworkRequest request(url(path));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/assistant/tessel_endpoints.h"
 #include "core/backoffice/session.h"
 #include "support/fake_platform.h"
 
@@ -26,6 +27,8 @@ public:
     // https://127.0.0.1:PORT
     const QUrl& base() const { return m_base; }
     QUrl url(const QString& path) const;
+    // The assistant's stream and rating endpoints on this server.
+    TesselEndpoints assistant() const;
     // The CA the server's certificates come from.
     QString caFile() const { return m_data.filePath(QStringLiteral("ca.pem")); }
 

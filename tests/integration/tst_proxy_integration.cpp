@@ -70,7 +70,6 @@ private slots:
                                             carrier("/test/service.asmx"));
         ApiEndpoint::current().set(carrier("/service.asmx"));
         m_fake.settings->values.insert("api", carrier("/service.asmx").toString());
-        TesselService::overrideEndpoints(carrier("/stream"), carrier("/service.asmx"));
         useProxy(m_proxy->port());
         ProxyLogins::instance().forget();
         ProxyLogins::instance().setPrompt([this](ProxyLoginRequest) {
@@ -84,7 +83,6 @@ private slots:
         ProxyLogins::instance().setPrompt({});
         ProxyLogins::instance().forget();
         applyProxySettings(ProxySettings());
-        TesselService::overrideEndpoints({}, {});
         m_server.reset();
         resetProcessState();
     }
@@ -128,7 +126,7 @@ private slots:
         await(service.cancel(draft->value("Pedido")));
         QCOMPARE(m_server->received("Trans.Client.Cancel"), 1);
 
-        TesselService assistant;
+        TesselService assistant({}, {}, {carrier("/stream"), carrier("/service.asmx")});
         const TesselAnswer answer =
             await(assistant.ask("rapido", QStringLiteral("Quais são os próximos transportes?"),
                                 session, [](const QString&) {}));

@@ -82,7 +82,8 @@ SectionPage* createSectionPage(Section section, const PageContext& context, bool
         case Section::Debt:
             return named(new FinancePage(context, true, financeSeams(context)), section);
         case Section::Assistant:
-            return named(new TesselPage(context), section);
+            return named(new TesselPage(context, TesselSeams::standard(context.assistant)),
+                         section);
         case Section::Request: {
             // Across the width the steps, the form and a save in flight go
             // on in the other layout.
