@@ -86,7 +86,8 @@ private slots:
         const Session ana = signInDemo(kDemoUser, lingua);
         FinanceSeams seams = FinanceSeams::standard();
         seams.exports = answering(path);
-        FinancePage page({ana, [] {}, [](Section) {}}, debt, seams);
+        FinancePage page({ana, [] {}, [](Section) {}},
+                         debt ? FinanceView::Debt : FinanceView::Statement, seams);
         QTRY_VERIFY_WITH_TIMEOUT(!page.state().loading && page.canExport(), 30000);
         QVERIFY(exportTo(page, path));
 

@@ -87,8 +87,8 @@ private slots:
         const int before = financeActions();
         QVERIFY(before >= 0);
         {
-            FinancePage statement({rui, [] {}, [](Section) {}}, false);
-            FinancePage debt({rui, [] {}, [](Section) {}}, true);
+            FinancePage statement({rui, [] {}, [](Section) {}}, FinanceView::Statement);
+            FinancePage debt({rui, [] {}, [](Section) {}}, FinanceView::Debt);
             QVERIFY(statement.findChild<QLabel*>("finance-denied")->isVisibleTo(&statement));
             statement.reload();
             QTest::qWait(300);
@@ -103,7 +103,7 @@ private slots:
         seams.pickDate = [&answers](QWidget*, QDate, QString) -> QCoro::Task<std::optional<QDate>> {
             co_return answers.isEmpty() ? std::nullopt : std::optional<QDate>(answers.takeFirst());
         };
-        FinancePage page({ana, [] {}, [](Section) {}}, false, seams);
+        FinancePage page({ana, [] {}, [](Section) {}}, FinanceView::Statement, seams);
         page.resize(1200, 800);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));

@@ -58,8 +58,8 @@ private:
                 answers.isEmpty() ? std::nullopt : std::optional<QDate>(answers.takeFirst());
             co_return day;
         };
-        auto page = std::make_unique<FinancePage>(PageContext{ana, [] {}, [](Section) {}}, false,
-                                                  std::move(seams));
+        auto page = std::make_unique<FinancePage>(PageContext{ana, [] {}, [](Section) {}},
+                                                  FinanceView::Statement, std::move(seams));
         page->resize(1200, 800);
         page->show();
         await(page->pick(true));

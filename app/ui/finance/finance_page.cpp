@@ -124,13 +124,14 @@ QString FinancePage::identityKey(bool debt) {
     return debt ? QStringLiteral("debt") : QStringLiteral("statement");
 }
 
-FinancePage::FinancePage(const PageContext& context, bool debt, FinanceSeams seams, QWidget* parent)
+FinancePage::FinancePage(const PageContext& context, FinanceView view, FinanceSeams seams,
+                         QWidget* parent)
     : ReadingPage(context.session, {context.back, true, false}, parent),
-      m_debt(debt),
+      m_debt(view == FinanceView::Debt),
       m_allowed(SessionView::of(context.session).financeAccess),
       m_seams(std::move(seams)),
-      m_state(FinancePageState::initial(m_seams.today(), debt)),
-      m_model(new FinanceTableModel(debt, this)),
+      m_state(FinancePageState::initial(m_seams.today(), m_debt)),
+      m_model(new FinanceTableModel(m_debt, this)),
       m_sorted(new FinanceSortModel(this)) {
     setObjectName(QStringLiteral("finance-") + identityKey());
     setProperty("identityKey", identityKey());
@@ -156,7 +157,7 @@ FinancePage::FinancePage(const PageContext& context, bool debt, FinanceSeams sea
         m_denied->setWordWrap(true);
         column->addWidget(m_denied, 1);
     }
-    if (!debt) {
+    if (!m_debt) {
         // The month-end pack: its own action, beside the refresh button.
         m_pack = new QToolButton(this);
         m_pack->setObjectName(QStringLiteral("finance-pack"));

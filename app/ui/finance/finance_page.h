@@ -57,6 +57,10 @@ struct FinanceSeams {
 // (debt true): a date range and an address, the list with its running total
 // and a print column that opens printable copies in the system browser.
 // Only level-7 customers see more than an explanation.
+// The two lists the page shows: the whole current account, or only the
+// documents still owed.
+enum class FinanceView { Statement, Debt };
+
 class FinancePage : public ReadingPage {
     Q_OBJECT
 public:
@@ -64,7 +68,7 @@ public:
     static constexpr int kHeadingHeight = 44;
     static constexpr int kRowHeight = 56;
 
-    FinancePage(const PageContext& context, bool debt,
+    FinancePage(const PageContext& context, FinanceView view,
                 FinanceSeams seams = FinanceSeams::standard(), QWidget* parent = nullptr);
     ~FinancePage() override;
 

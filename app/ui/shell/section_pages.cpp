@@ -78,9 +78,11 @@ SectionPage* createSectionPage(Section section, const PageContext& context, bool
             return named(new TransportHistoryPage(context, true, QString(), historySeams(context)),
                          section);
         case Section::Statement:
-            return named(new FinancePage(context, false, financeSeams(context)), section);
+            return named(new FinancePage(context, FinanceView::Statement, financeSeams(context)),
+                         section);
         case Section::Debt:
-            return named(new FinancePage(context, true, financeSeams(context)), section);
+            return named(new FinancePage(context, FinanceView::Debt, financeSeams(context)),
+                         section);
         case Section::Assistant:
             return named(new TesselPage(context, TesselSeams::standard(context.assistant)),
                          section);

@@ -41,7 +41,7 @@ bool savePackPage(const Session& session, const QString& path) {
     FinanceSeams seams = FinanceSeams::standard();
     seams.exports.chooseFolder = [folder = parent.path()](QWidget*, const QString&,
                                                           const QString&) { return folder; };
-    FinancePage page({session, [] {}, [](Section) {}}, false, seams);
+    FinancePage page({session, [] {}, [](Section) {}}, FinanceView::Statement, seams);
     page.resize(1200, 820);
     page.show();
     QDeadlineTimer deadline(60000);
@@ -88,9 +88,9 @@ int main(int argc, char** argv) {
     const Session rui = test::await(TransportService::login("rui.costa@cliente.example", password))
                             .with("Lingua", "PT");
 
-    FinancePage statement({ana, [] {}, [](Section) {}}, false);
-    FinancePage debt({ana, [] {}, [](Section) {}}, true);
-    FinancePage denied({rui, [] {}, [](Section) {}}, false);
+    FinancePage statement({ana, [] {}, [](Section) {}}, FinanceView::Statement);
+    FinancePage debt({ana, [] {}, [](Section) {}}, FinanceView::Debt);
+    FinancePage denied({rui, [] {}, [](Section) {}}, FinanceView::Statement);
     const bool saved = save(statement, {1200, 820}, out.filePath("finance-statement.png")) &&
                        save(debt, {1200, 820}, out.filePath("finance-debt.png")) &&
                        save(denied, {900, 500}, out.filePath("finance-denied.png")) &&
