@@ -78,7 +78,8 @@ private slots:
         seams.exports.chooseFile = [&target](QWidget*, const QString&, const QString&) {
             return target;
         };
-        TransportHistoryPage page({ana, [] {}, [](Section) {}}, true, QString(), seams);
+        TransportHistoryPage page({ana, [] {}, [](Section) {}}, TransportListView::Agenda,
+                                  QString(), seams);
         QTRY_COMPARE_WITH_TIMEOUT(page.state().read, ReadState::Done, 30000);
         const int shown = page.model()->rowCount();
         QVERIFY(shown > 0);

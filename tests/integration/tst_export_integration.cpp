@@ -118,7 +118,8 @@ private slots:
         const Session ana = signInDemo(kDemoUser, "PT");
         TransportHistorySeams seams = TransportHistorySeams::standard();
         seams.exports = answering(path);
-        TransportHistoryPage page({ana, [] {}, [](Section) {}}, false, QString(), seams);
+        TransportHistoryPage page({ana, [] {}, [](Section) {}}, TransportListView::History,
+                                  QString(), seams);
         QTRY_VERIFY_WITH_TIMEOUT(page.canExport(), 30000);
         QVERIFY(exportTo(page, path));
         // A column per field of the rows shown, in their order; the number

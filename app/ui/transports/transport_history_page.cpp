@@ -81,12 +81,14 @@ TransportHistorySeams TransportHistorySeams::standard() {
     return seams;
 }
 
-TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agenda,
+TransportHistoryPage::TransportHistoryPage(const PageContext& context, TransportListView view,
                                            const QString& initialStatus,
                                            TransportHistorySeams seams, QWidget* parent)
     : ReadingPage(context.session, {context.back, true, true}, parent),
       m_seams(std::move(seams)),
-      m_state(TransportHistoryState::initial(agenda, initialStatus, m_seams.today())) {
+      m_state(TransportHistoryState::initial(view == TransportListView::Agenda, initialStatus,
+                                             m_seams.today())) {
+    const bool agenda = m_state.agenda;
     setObjectName(agenda ? QStringLiteral("agenda-page") : QStringLiteral("history-page"));
     m_content = new QWidget;
     m_content->installEventFilter(this);

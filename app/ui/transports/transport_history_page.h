@@ -40,6 +40,12 @@ struct TransportHistorySeams {
     static TransportHistorySeams standard();
 };
 
+// The two faces of the transports page.
+enum class TransportListView {
+    History,  // the last three months, with a filter panel
+    Agenda,   // a month, with its calendar
+};
+
 // The customer's transports for a period: the history (last three months,
 // with a filter panel) or the agenda (a month, with its calendar).
 class TransportHistoryPage : public ReadingPage {
@@ -53,7 +59,8 @@ public:
 
     enum class AgendaLayout { Beside, Above, Button };
 
-    TransportHistoryPage(const PageContext& context, bool agenda, const QString& initialStatus,
+    TransportHistoryPage(const PageContext& context, TransportListView view,
+                         const QString& initialStatus,
                          TransportHistorySeams seams = TransportHistorySeams::standard(),
                          QWidget* parent = nullptr);
     ~TransportHistoryPage() override;

@@ -64,9 +64,9 @@ private slots:
     }
 
     void agendaAndHistoryLoadTheDemoTransports() {
-        TransportHistoryPage agenda(context(), true, QString());
+        TransportHistoryPage agenda(context(), TransportListView::Agenda, QString());
         QTRY_COMPARE_WITH_TIMEOUT(agenda.state().read, ReadState::Done, 30000);
-        TransportHistoryPage history(context(), false, QStringLiteral("F"));
+        TransportHistoryPage history(context(), TransportListView::History, QStringLiteral("F"));
         QTRY_COMPARE_WITH_TIMEOUT(history.state().read, ReadState::Done, 30000);
         QVERIFY(history.state().rows->size() > 0);
         QVERIFY(history.model()->rowCount() > 0);
@@ -77,7 +77,7 @@ private slots:
 
     void detailOpensItsAttachmentAndInvoice() {
         // A finished transport with attachments and an invoice.
-        TransportHistoryPage history(context(), false, QStringLiteral("F"));
+        TransportHistoryPage history(context(), TransportListView::History, QStringLiteral("F"));
         QTRY_COMPARE_WITH_TIMEOUT(history.state().read, ReadState::Done, 30000);
         bool checked = false;
         for (int i = 0; i < history.model()->rowCount() && !checked; ++i) {
