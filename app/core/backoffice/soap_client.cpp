@@ -307,7 +307,7 @@ QCoro::Task<Session> CustomerSoap::login(QString email, QString password) const 
     const CustomerSoap self = *this;
     SoapParameters parameters{
         {QStringLiteral("Services"), QStringLiteral("CarvelaApp")},
-        {session_key::email, email},
+        {QStringLiteral("Email"), email},
         {QStringLiteral("Password"), password},
         {QStringLiteral("CelularId"), QStringLiteral("Mobile")},
     };
