@@ -6,7 +6,7 @@ namespace carvela {
 
 // Where the assistant is reached: the stream its answers come on and the
 // endpoint ratings go to. standard() gives the build's fixed addresses; tests
-// and the demo hand the service a stand-in's.
+// and the soak program hand the service a stand-in's; an empty one is the build's.
 struct TesselEndpoints {
     QUrl stream;
     QUrl feedback;

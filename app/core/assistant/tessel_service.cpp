@@ -230,7 +230,17 @@ TesselService::TesselService(std::shared_ptr<HttpClient> client, Limits limits,
     : m_client(client ? std::move(client) : HttpClient::standard()),
       m_limits(limits),
       m_endpoints(std::move(endpoints)),
-      m_cancellation(std::make_shared<Cancellation>()) {}
+      m_cancellation(std::make_shared<Cancellation>()) {
+    // An address left empty is the build's: a rating must never go to the
+    // back office's own endpoint, which an empty job endpoint would mean.
+    const TesselEndpoints fixed = TesselEndpoints::standard();
+    if (m_endpoints.stream.isEmpty()) {
+        m_endpoints.stream = fixed.stream;
+    }
+    if (m_endpoints.feedback.isEmpty()) {
+        m_endpoints.feedback = fixed.feedback;
+    }
+}
 
 TesselService::~TesselService() {
     close();
