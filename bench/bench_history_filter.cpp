@@ -82,7 +82,8 @@ std::unique_ptr<TransportHistoryPage> loadedPage() {
     seams.history = [rows](Session, QString, QString) { return rowsTask(rows); };
     seams.today = [] { return QDate(2024, 5, 14); };
     PageContext context{Session(QList<Session::Entry>{{"Lingua", "PT"}}), [] {}, [](Section) {}};
-    auto page = std::make_unique<TransportHistoryPage>(context, false, QString(), seams);
+    auto page = std::make_unique<TransportHistoryPage>(context, TransportListView::History,
+                                                       QString(), seams);
     page->resize(1200, 800);
     page->show();
     QApplication::processEvents();

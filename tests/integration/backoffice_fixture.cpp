@@ -1,7 +1,9 @@
 #include "backoffice_fixture.h"
 
+#include "core/backoffice/transport_service.h"
 #include "core/platform/tls.h"
 #include "core/settings/api_endpoint.h"
+#include "support/async.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -92,6 +94,10 @@ QUrl Backoffice::url(const QString& path) const {
     return result;
 }
 
+TesselEndpoints Backoffice::assistant() const {
+    return {url(QStringLiteral("/stream")), url(QStringLiteral("/service.asmx"))};
+}
+
 bool Backoffice::control(const QString& path, const QByteArray& json) {
     QNetworkAccessManager manager;
     QNetworkRequest request(url(path));
@@ -174,6 +180,21 @@ qint64 Backoffice::peakMemoryKiB() const {
         }
     }
     return 0;
+}
+
+std::unique_ptr<Backoffice> startStandIn(FakePlatform& fake, QStringList extraArguments) {
+    fake = FakePlatform::install();
+    auto server = std::make_unique<Backoffice>(std::move(extraArguments));
+    if (server->isRunning()) {
+        fake.settings->values.insert(QStringLiteral("api"),
+                                     server->url(QStringLiteral("/service.asmx")).toString());
+    }
+    return server;
+}
+
+Session signInDemo(const QString& user, const QString& language) {
+    const Session session = await(TransportService::login(user, kDemoPassword));
+    return language.isEmpty() ? session : session.with(session_key::language, language);
 }
 
 }  // namespace carvela::test

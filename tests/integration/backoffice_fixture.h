@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/assistant/tessel_endpoints.h"
+#include "core/backoffice/session.h"
+#include "support/fake_platform.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -23,6 +27,8 @@ public:
     // https://127.0.0.1:PORT
     const QUrl& base() const { return m_base; }
     QUrl url(const QString& path) const;
+    // The assistant's stream and rating endpoints on this server.
+    TesselEndpoints assistant() const;
     // The CA the server's certificates come from.
     QString caFile() const { return m_data.filePath(QStringLiteral("ca.pem")); }
 
@@ -64,5 +70,17 @@ private:
     QByteArray m_controlToken;
     QString m_error;
 };
+
+// The stand-in's demo users share one password.
+inline const QString kDemoUser = QStringLiteral("ana.silva@cliente.example");
+inline const QString kDemoPassword = QStringLiteral("Carvela#2026");
+
+// Where an integration test starts: the platform's doubles installed into
+// `fake` and the stand-in started and stored as the configured back office.
+// The caller checks isRunning() (and error()).
+std::unique_ptr<Backoffice> startStandIn(FakePlatform& fake, QStringList extraArguments = {});
+
+// A demo user signed in through the service; in `language` when one is given.
+Session signInDemo(const QString& user = kDemoUser, const QString& language = QString());
 
 }  // namespace carvela::test

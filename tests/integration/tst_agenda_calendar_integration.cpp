@@ -62,10 +62,8 @@ private:
 
 private slots:
     void initTestCase() {
-        m_fake = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        m_server = startStandIn(m_fake);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
     }
     void cleanupTestCase() {
         m_server.reset();
@@ -73,18 +71,15 @@ private slots:
     }
 
     void everyTransportOfTheMonthIsOneEventWithItsOwnUid() {
-        const Session ana =
-            await(TransportService::login("ana.silva@cliente.example", "Carvela#2026"))
-                .with("Lingua", "PT");
+        const Session ana = signInDemo(kDemoUser, "PT");
         QTemporaryDir folder;
         QString target = folder.filePath("first.ics");
         TransportHistorySeams seams = TransportHistorySeams::standard();
-        seams.chooseSaveFile = [&target](QWidget*, QString,
-                                         QString) -> QCoro::Task<std::optional<QString>> {
-            const std::optional<QString> chosen = target;
-            co_return chosen;
+        seams.exports.chooseFile = [&target](QWidget*, const QString&, const QString&) {
+            return target;
         };
-        TransportHistoryPage page({ana, [] {}, [](Section) {}}, true, QString(), seams);
+        TransportHistoryPage page({ana, [] {}, [](Section) {}}, TransportListView::Agenda,
+                                  QString(), seams);
         QTRY_COMPARE_WITH_TIMEOUT(page.state().read, ReadState::Done, 30000);
         const int shown = page.model()->rowCount();
         QVERIFY(shown > 0);

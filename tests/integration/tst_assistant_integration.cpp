@@ -110,13 +110,18 @@ private:
     std::unique_ptr<TesselPage> m_page;
     bool m_confirm = true;
 
-    TesselPage& open(TesselLimits limits = TesselLimits()) {
+    TesselPage& open(TesselLimits limits = TesselLimits(), std::optional<QUrl> feedback = {}) {
+        TesselEndpoints endpoints = m_server->assistant();
+        if (feedback) {
+            endpoints.feedback = *feedback;
+        }
         TesselSeams seams = TesselSeams::standard();
         seams.confirmClear = [this](QWidget*, TesselTexts) -> QCoro::Task<bool> {
             co_return m_confirm;
         };
-        seams.service = [limits] {
-            return std::make_unique<TesselService>(std::shared_ptr<HttpClient>(), limits);
+        seams.service = [limits, endpoints] {
+            return std::make_unique<TesselService>(std::shared_ptr<HttpClient>(), limits,
+                                                   endpoints);
         };
         m_page = std::make_unique<TesselPage>(PageContext{m_session, [] {}, [](Section) {}}, seams);
         m_page->resize(1000, 760);
@@ -140,16 +145,11 @@ private:
 
 private slots:
     void initTestCase() {
-        m_platform = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        m_server = startStandIn(m_platform);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_platform.settings->values.insert("api", m_server->url("/service.asmx").toString());
-        m_session = await(TransportService::login(QStringLiteral("ana.silva@cliente.example"),
-                                                  QStringLiteral("Carvela#2026")));
-        TesselService::overrideEndpoints(m_server->url("/stream"), m_server->url("/service.asmx"));
+        m_session = signInDemo();
     }
     void cleanupTestCase() {
-        TesselService::overrideEndpoints({}, {});
         m_server.reset();
         resetProcessState();
     }
@@ -217,16 +217,17 @@ private slots:
         QFETCH(QString, kind);
         TesselLimits limits;
         limits.feedback = std::chrono::milliseconds(1000);
-        open(limits);
+        // Refused: the ratings go where nothing listens; the question still streams.
+        const bool refused = kind == QLatin1String("refused");
+        open(limits,
+             refused ? std::optional<QUrl>(QUrl(QStringLiteral("https://127.0.0.1:%1/service.asmx")
+                                                    .arg(LoopbackServer::closedPort())))
+                     : std::nullopt);
         ask(QStringLiteral("Quanto devo?"));
         QTRY_VERIFY_WITH_TIMEOUT(idle(), 15000);
         QVERIFY(last().answer);
         QVERIFY(m_server->resetFaults());  // the counts from here
-        if (kind == QLatin1String("refused")) {
-            TesselService::overrideEndpoints(
-                m_server->url("/stream"), QUrl(QStringLiteral("https://127.0.0.1:%1/service.asmx")
-                                                   .arg(LoopbackServer::closedPort())));
-        } else {
+        if (!refused) {
             QJsonObject fault{{"action", "IA.PUT_QUESTION"}, {"kind", kind}};
             if (kind == QLatin1String("slow")) {
                 fault.insert("delayMs", 2500);
@@ -242,7 +243,6 @@ private slots:
         QVERIFY(last().rating);
         QTRY_VERIFY_WITH_TIMEOUT(!last().rating, 15000);
         const QString notice = m_page->noticeText();
-        TesselService::overrideEndpoints(m_server->url("/stream"), m_server->url("/service.asmx"));
         QTest::qWait(kind == QLatin1String("slow") ? 2500 : 300);
 
         const TesselTexts texts(QStringLiteral("PT"));
@@ -252,10 +252,10 @@ private slots:
         QCOMPARE(like->isEnabled(), !unknown);
         QCOMPARE(dislike->isEnabled(), !unknown);
         QTest::mouseClick(like, Qt::LeftButton);  // no second rating while it may be stored
+        QCOMPARE(last().rating, !unknown);        // after a known failure it goes out again
         QTest::qWait(300);
         QTRY_COMPARE_WITH_TIMEOUT(m_server->received("IA.PUT_QUESTION"),
-                                  (kind == QLatin1String("refused") ? 0 : 1) + (unknown ? 0 : 1),
-                                  5000);
+                                  refused ? 0 : 1 + (unknown ? 0 : 1), 5000);
     }
 
     void progressIsOnScreenAsItArrives() {

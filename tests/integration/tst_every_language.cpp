@@ -361,11 +361,8 @@ private:
 
 private slots:
     void initTestCase() {
-        m_fake = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        m_server = startStandIn(m_fake);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
-        TesselService::overrideEndpoints(m_server->url("/stream"), m_server->url("/service.asmx"));
         // Pictures of the screens, for a person to look at.
         m_shots = qEnvironmentVariable("CARVELA_LANGUAGE_SHOTS");
         if (!m_shots.isEmpty()) {
@@ -373,13 +370,12 @@ private slots:
         }
     }
     void cleanupTestCase() {
-        TesselService::overrideEndpoints({}, {});
         m_server.reset();
         resetProcessState();
     }
 
     void theWindowGoesAsNarrowAsTheCompactLayout() {
-        App app;
+        App app(defaultScreenFactory(false, m_server->assistant()));
         app.resize(1280, 720);
         app.show();
         QVERIFY(QTest::qWaitForWindowExposed(&app));
@@ -432,7 +428,7 @@ private slots:
 
         // The Login in the language kept in the settings.
         m_fake.settings->values.insert("lang", tag);
-        App app;
+        App app(defaultScreenFactory(false, m_server->assistant()));
         app.resize(width, 720);
         app.show();
         QVERIFY(QTest::qWaitForWindowExposed(&app));

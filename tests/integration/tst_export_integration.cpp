@@ -24,8 +24,6 @@ using namespace carvela::test;
 
 namespace {
 
-const QString kPassword = QStringLiteral("Carvela#2026");
-
 // Exports what a page shows to `path` through the dialog it opens.
 bool exportTo(SectionPage& page, const QString& path) {
     page.exportRows();
@@ -60,10 +58,8 @@ private:
 
 private slots:
     void initTestCase() {
-        m_fake = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        m_server = startStandIn(m_fake);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
     }
     void cleanupTestCase() {
         m_server.reset();
@@ -87,11 +83,11 @@ private slots:
         QFETCH(QString, file);
         QTemporaryDir dir;
         const QString path = dir.filePath(file);
-        const Session ana = await(TransportService::login("ana.silva@cliente.example", kPassword))
-                                .with("Lingua", lingua);
+        const Session ana = signInDemo(kDemoUser, lingua);
         FinanceSeams seams = FinanceSeams::standard();
         seams.exports = answering(path);
-        FinancePage page({ana, [] {}, [](Section) {}}, debt, seams);
+        FinancePage page({ana, [] {}, [](Section) {}},
+                         debt ? FinanceView::Debt : FinanceView::Statement, seams);
         QTRY_VERIFY_WITH_TIMEOUT(!page.state().loading && page.canExport(), 30000);
         QVERIFY(exportTo(page, path));
 
@@ -119,11 +115,11 @@ private slots:
     void historyExportReadsBackAsShown() {
         QTemporaryDir dir;
         const QString path = dir.filePath("history.xlsx");
-        const Session ana = await(TransportService::login("ana.silva@cliente.example", kPassword))
-                                .with("Lingua", "PT");
+        const Session ana = signInDemo(kDemoUser, "PT");
         TransportHistorySeams seams = TransportHistorySeams::standard();
         seams.exports = answering(path);
-        TransportHistoryPage page({ana, [] {}, [](Section) {}}, false, QString(), seams);
+        TransportHistoryPage page({ana, [] {}, [](Section) {}}, TransportListView::History,
+                                  QString(), seams);
         QTRY_VERIFY_WITH_TIMEOUT(page.canExport(), 30000);
         QVERIFY(exportTo(page, path));
         // A column per field of the rows shown, in their order; the number

@@ -26,8 +26,6 @@ using namespace carvela::test;
 
 namespace {
 
-const QString kPassword = QStringLiteral("Carvela#2026");
-
 struct Fetched {
     int status = 0;
     QByteArray contentType;
@@ -76,10 +74,8 @@ private:
 
 private slots:
     void initTestCase() {
-        m_fake = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        m_server = startStandIn(m_fake);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
     }
     void cleanupTestCase() {
         m_server.reset();
@@ -87,12 +83,12 @@ private slots:
     }
 
     void levelThreeGetsTheExplanationAndNothingIsSent() {
-        const Session rui = await(TransportService::login("rui.costa@cliente.example", kPassword));
+        const Session rui = signInDemo(QStringLiteral("rui.costa@cliente.example"));
         const int before = financeActions();
         QVERIFY(before >= 0);
         {
-            FinancePage statement({rui, [] {}, [](Section) {}}, false);
-            FinancePage debt({rui, [] {}, [](Section) {}}, true);
+            FinancePage statement({rui, [] {}, [](Section) {}}, FinanceView::Statement);
+            FinancePage debt({rui, [] {}, [](Section) {}}, FinanceView::Debt);
             QVERIFY(statement.findChild<QLabel*>("finance-denied")->isVisibleTo(&statement));
             statement.reload();
             QTest::qWait(300);
@@ -101,14 +97,13 @@ private slots:
     }
 
     void levelSevenReadsChangesTheRangeAndPrintsADocument() {
-        const Session ana = await(TransportService::login("ana.silva@cliente.example", kPassword))
-                                .with("Lingua", "PT");
+        const Session ana = signInDemo(kDemoUser, "PT");
         FinanceSeams seams = FinanceSeams::standard();
         QList<QDate> answers;
         seams.pickDate = [&answers](QWidget*, QDate, QString) -> QCoro::Task<std::optional<QDate>> {
             co_return answers.isEmpty() ? std::nullopt : std::optional<QDate>(answers.takeFirst());
         };
-        FinancePage page({ana, [] {}, [](Section) {}}, false, seams);
+        FinancePage page({ana, [] {}, [](Section) {}}, FinanceView::Statement, seams);
         page.resize(1200, 800);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));

@@ -41,11 +41,9 @@ private:
 
 private slots:
     void initTestCase() {
-        m_fake = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        m_server = startStandIn(m_fake);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
         m_configured = m_server->url("/service.asmx").toString();
-        m_fake.settings->values.insert("api", m_configured);
     }
     void cleanupTestCase() {
         m_server.reset();

@@ -27,8 +27,6 @@ using namespace carvela::test;
 
 namespace {
 
-const QString kPassword = QStringLiteral("Carvela#2026");
-
 QString pdfText(const Poppler::Document& document, int page) {
     return document.page(page)->text(QRectF());
 }
@@ -52,8 +50,7 @@ private:
 
     // A statement page of the level-7 user over the last year, read.
     std::unique_ptr<FinancePage> statementPage(FinanceSeams seams) {
-        const Session ana = await(TransportService::login("ana.silva@cliente.example", kPassword))
-                                .with("Lingua", "PT");
+        const Session ana = signInDemo(kDemoUser, "PT");
         QList<QDate> answers{QDate::currentDate().addYears(-1)};
         seams.pickDate = [answers](QWidget*, QDate,
                                    QString) mutable -> QCoro::Task<std::optional<QDate>> {
@@ -61,8 +58,8 @@ private:
                 answers.isEmpty() ? std::nullopt : std::optional<QDate>(answers.takeFirst());
             co_return day;
         };
-        auto page = std::make_unique<FinancePage>(PageContext{ana, [] {}, [](Section) {}}, false,
-                                                  std::move(seams));
+        auto page = std::make_unique<FinancePage>(PageContext{ana, [] {}, [](Section) {}},
+                                                  FinanceView::Statement, std::move(seams));
         page->resize(1200, 800);
         page->show();
         await(page->pick(true));
@@ -72,10 +69,8 @@ private:
 
 private slots:
     void initTestCase() {
-        m_fake = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        m_server = startStandIn(m_fake);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
     }
     void cleanupTestCase() {
         m_server.reset();
@@ -85,11 +80,8 @@ private slots:
     void packHoldsTheStatementEveryCopyAndItsFailures() {
         QTemporaryDir parent;
         FinanceSeams seams = FinanceSeams::standard();
-        seams.chooseFolder = [path = parent.path()](
-                                 QWidget*, QString) -> QCoro::Task<std::optional<QString>> {
-            const std::optional<QString> chosen = path;
-            co_return chosen;
-        };
+        seams.exports.chooseFolder = [path = parent.path()](QWidget*, const QString&,
+                                                            const QString&) { return path; };
         auto page = statementPage(seams);
         QTRY_VERIFY_WITH_TIMEOUT(!page->state().loading && page->model()->rowCount() > 0, 30000);
         QVERIFY(!page->state().error);
@@ -206,11 +198,8 @@ private slots:
     void cancelStopsTheRemainingCopies() {
         QTemporaryDir parent;
         FinanceSeams seams = FinanceSeams::standard();
-        seams.chooseFolder = [path = parent.path()](
-                                 QWidget*, QString) -> QCoro::Task<std::optional<QString>> {
-            const std::optional<QString> chosen = path;
-            co_return chosen;
-        };
+        seams.exports.chooseFolder = [path = parent.path()](QWidget*, const QString&,
+                                                            const QString&) { return path; };
         auto page = statementPage(seams);
         QTRY_VERIFY_WITH_TIMEOUT(!page->state().loading && page->model()->rowCount() > 0, 30000);
         // Slow copies, so that the cancel lands while the first one is under way.

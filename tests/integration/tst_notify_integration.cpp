@@ -24,8 +24,6 @@ using namespace carvela::test;
 using namespace std::chrono_literals;
 
 namespace {
-const QString kUser = QStringLiteral("ana.silva@cliente.example");
-const QString kPassword = QStringLiteral("Carvela#2026");
 const QString kCompany = QStringLiteral("ATL01");
 }  // namespace
 
@@ -65,10 +63,8 @@ private:
 
 private slots:
     void initTestCase() {
-        m_fake = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        m_server = startStandIn(m_fake);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
     }
     void cleanupTestCase() {
         m_server.reset();
@@ -77,7 +73,7 @@ private slots:
     }
     void init() {
         QVERIFY(m_server->resetData());  // also drops the sessions: sign in again
-        m_session = await(TransportService::login(kUser, kPassword));
+        m_session = signInDemo();
         m_fake.notifier->shown.clear();
         // Off: the test makes the looks itself.
         m_fake.settings->values.insert("notifyInterval", 0);

@@ -99,10 +99,8 @@ private:
 
 private slots:
     void initTestCase() {
-        m_fake = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        m_server = startStandIn(m_fake);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
     }
     void cleanupTestCase() {
         m_server.reset();
@@ -240,10 +238,7 @@ private slots:
     void aProposalWhoseAnswerGoesWrongIsNotSentAgain() {
         QFETCH(QString, kind);
         QVERIFY(m_server->resetData());
-        const Session session =
-            await(TransportService::login(QStringLiteral("ana.silva@cliente.example"),
-                                          QStringLiteral("Carvela#2026")))
-                .with(QStringLiteral("Lingua"), QStringLiteral("PT"));
+        const Session session = signInDemo(kDemoUser, QStringLiteral("PT"));
         EntityProfilePage page(session);
         page.resize(1000, 900);
         page.show();

@@ -30,8 +30,6 @@ using namespace carvela;
 using namespace carvela::test;
 
 namespace {
-const QString kUser = QStringLiteral("ana.silva@cliente.example");
-const QString kPassword = QStringLiteral("Carvela#2026");
 // The carrier's name in this office: only the proxy can resolve it, so
 // nothing reaches the stand-in but through the proxy.
 const QString kCarrier = QStringLiteral("carrier.test");
@@ -76,7 +74,6 @@ private slots:
                                             carrier("/test/service.asmx"));
         ApiEndpoint::current().set(carrier("/service.asmx"));
         m_fake.settings->values.insert("api", carrier("/service.asmx").toString());
-        TesselService::overrideEndpoints(carrier("/stream"), carrier("/service.asmx"));
         useProxy(m_proxy->port());
         ProxyLogins::instance().forget();
         ProxyLogins::instance().setPrompt([this](ProxyLoginRequest) {
@@ -90,7 +87,6 @@ private slots:
         ProxyLogins::instance().setPrompt({});
         ProxyLogins::instance().forget();
         applyProxySettings(ProxySettings());
-        TesselService::overrideEndpoints({}, {});
         m_server.reset();
         resetProcessState();
     }
@@ -121,7 +117,7 @@ private slots:
     void everyPathGoesThroughTheProxy() {
         QVERIFY(m_server->resetData());
         m_proxy->resetCounts();
-        const Session session = await(TransportService::login(kUser, kPassword));
+        const Session session = signInDemo();
         const ClientService service(session);
         const QDate today = QDate::currentDate();
         const QList<Row> history =
@@ -134,7 +130,7 @@ private slots:
         await(service.cancel(draft->value("Pedido")));
         QCOMPARE(m_server->received("Trans.Client.Cancel"), 1);
 
-        TesselService assistant;
+        TesselService assistant({}, {}, {carrier("/stream"), carrier("/service.asmx")});
         const TesselAnswer answer =
             await(assistant.ask("rapido", QStringLiteral("Quais são os próximos transportes?"),
                                 session, [](const QString&) {}));
@@ -161,7 +157,7 @@ private slots:
         const Session session = await(TransportService::login(kUser, kPassword));
         useProxy(LoopbackServer::closedPort());
         try {
-            await(TransportService::login(kUser, kPassword));
+            signInDemo();
             QFAIL("signed in through a proxy that is down");
         } catch (const ProxyFailure& failure) {
             QVERIFY(failure.problem() == ProxyFailure::Problem::Refused ||
@@ -173,7 +169,7 @@ private slots:
         cut.setMode(ForwardProxy::Mode::BadGateway);
         useProxy(cut.port());
         try {
-            await(TransportService::login(kUser, kPassword));
+            signInDemo();
             QFAIL("signed in through a proxy that answers 502");
         } catch (const ProxyFailure& failure) {
             QCOMPARE(failure.problem(), ProxyFailure::Problem::BadGateway);

@@ -28,13 +28,10 @@ private:
 
 private slots:
     void initTestCase() {
-        FakePlatform fake = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        FakePlatform fake;
+        m_server = startStandIn(fake);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
-        m_session = await(TransportService::login(QStringLiteral("ana.silva@cliente.example"),
-                                                  QStringLiteral("Carvela#2026")))
-                        .with(QStringLiteral("Lingua"), QStringLiteral("PT"));
+        m_session = signInDemo(kDemoUser, QStringLiteral("PT"));
         m_price = await(TransportService::combined(m_session)).at(0);
     }
     void cleanupTestCase() {

@@ -87,10 +87,8 @@ private:
 
 private slots:
     void initTestCase() {
-        m_fake = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        m_server = startStandIn(m_fake);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
     }
     void cleanupTestCase() {
         m_server.reset();
@@ -327,11 +325,7 @@ private slots:
         // Past the stand-in's own delay: nothing is sent a second time meanwhile.
         QTest::qWait(kind == QLatin1String("slow") ? 2500 : 300);
     }
-    static Session signedIn() {
-        return await(TransportService::login(QStringLiteral("ana.silva@cliente.example"),
-                                             QStringLiteral("Carvela#2026")))
-            .with(QStringLiteral("Lingua"), QStringLiteral("PT"));
-    }
+    static Session signedIn() { return signInDemo(kDemoUser, QStringLiteral("PT")); }
 
     void aSaveWhoseAnswerGoesWrongIsNotOfferedAgain_data() {
         QTest::addColumn<QString>("kind");

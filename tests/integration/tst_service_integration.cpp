@@ -19,11 +19,6 @@ namespace tst_service_integration {
 using namespace carvela;
 using namespace carvela::test;
 
-namespace {
-const QString kUser = QStringLiteral("ana.silva@cliente.example");
-const QString kPassword = QStringLiteral("Carvela#2026");
-}  // namespace
-
 class TestServiceIntegration : public QObject {
     Q_OBJECT
 private:
@@ -32,12 +27,10 @@ private:
 
 private slots:
     void initTestCase() {
-        FakePlatform fake = FakePlatform::install();
-        m_server = std::make_unique<Backoffice>();
+        FakePlatform fake;
+        m_server = startStandIn(fake);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        // Loading the settings (the combined prices do) publishes this endpoint again.
-        fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
-        m_session = await(TransportService::login(kUser, kPassword));
+        m_session = signInDemo();
     }
     void cleanupTestCase() {
         m_server.reset();
@@ -50,7 +43,7 @@ private slots:
 
     void signIn() {
         QVERIFY(isGuid(m_session.valueOr("Sessao", "")));
-        QCOMPARE(m_session.value("Email"), kUser);
+        QCOMPARE(m_session.value("Email"), kDemoUser);
         QCOMPARE(m_session.value("Level"), QStringLiteral("7"));
         QVERIFY(!m_session.valueOr("Name", "").isEmpty());
         QVERIFY(isPositiveWholeNumber(m_session.valueOr("Entity", "")));
@@ -58,7 +51,7 @@ private slots:
 
     void wrongPasswordIsRefused() {
         try {
-            await(TransportService::login(kUser, QStringLiteral("wrong")));
+            await(TransportService::login(kDemoUser, QStringLiteral("wrong")));
             QFAIL("signed in with a wrong password");
         } catch (const ServiceFailure& failure) {
             QCOMPARE(failure.message(), QStringLiteral("Utilizador ou senha inválidos."));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backoffice_fixture.h"
 #include "ui/root/app.h"
 
 #include <QLineEdit>
@@ -7,9 +8,6 @@
 #include <QTest>
 
 namespace carvela::test {
-
-// A demo user of the stand-in back office.
-inline const QString kDemoUser = QStringLiteral("ana.silva@cliente.example");
 
 // Signs in through the Login screen as a user would: types the user over what
 // the screen shows (an empty user keeps it), types the demo password, presses
@@ -24,7 +22,7 @@ inline void signInThroughTheWindow(App& app, const QString& user = kDemoUser) {
     }
     auto* password = app.loginScreen()->findChild<QLineEdit*>("login-password");
     password->selectAll();
-    QTest::keyClicks(password, "Carvela#2026");
+    QTest::keyClicks(password, kDemoPassword);
     QTest::mouseClick(app.loginScreen()->findChild<QPushButton*>("login-go"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(app.shell() != nullptr, 30000);
 }

@@ -112,8 +112,9 @@ bool waitFor(const std::function<bool()>& done, int ms) {
 // the run instead of asking where.
 class SoakScreens final : public ScreenFactory {
 public:
-    explicit SoakScreens(QString folder)
-        : m_inner(defaultScreenFactory(/*watch=*/true)), m_folder(std::move(folder)) {}
+    SoakScreens(QString folder, TesselEndpoints assistant)
+        : m_inner(defaultScreenFactory(/*watch=*/true, std::move(assistant))),
+          m_folder(std::move(folder)) {}
     LoginScreenBase* createLogin(const LoginArgs& args, QWidget* parent) override {
         return m_inner->createLogin(args, parent);
     }
@@ -559,9 +560,9 @@ int Day::run() {
         return 2;
     }
     m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
-    TesselService::overrideEndpoints(m_server->url("/stream"), m_server->url("/service.asmx"));
     m_fake.settings->values.insert("notifyInterval", 1);
-    m_app = std::make_unique<App>(std::make_unique<SoakScreens>(m_exports.path()));
+    m_app = std::make_unique<App>(
+        std::make_unique<SoakScreens>(m_exports.path(), m_server->assistant()));
     // Typed input left behind is discarded, as a user in a hurry would.
     m_app->navigator()->setLeaveQuestion(
         [](QWidget*, Unsent, QString) -> QCoro::Task<bool> { co_return true; });

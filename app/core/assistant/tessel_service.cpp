@@ -26,27 +26,6 @@ using Clock = std::chrono::steady_clock;
 // The longest the answer reader keeps the event loop to itself.
 constexpr auto kBreath = std::chrono::milliseconds(8);
 
-// The Session's keys the assistant reads.
-namespace session_key {
-const QString user = QStringLiteral("User");
-const QString company = QStringLiteral("Empresa");
-const QString sessionKey = QStringLiteral("Sessao");
-const QString level = QStringLiteral("Level");
-const QString server = QStringLiteral("Server");
-const QString language = QStringLiteral("Lingua");
-const QString email = QStringLiteral("Email");
-}  // namespace session_key
-
-struct Endpoints {
-    QUrl stream;
-    QUrl feedback;
-};
-
-Endpoints& overrides() {
-    static Endpoints instance;
-    return instance;
-}
-
 void appendJsonString(QByteArray& out, const QString& text) {
     static const char hex[] = "0123456789abcdef";
     out += '"';
@@ -141,8 +120,8 @@ struct AnswerReader {
 // the stream resumes (its close() cancels the stream, which then ends here).
 QCoro::Task<TesselAnswer> streamAnswer(std::shared_ptr<HttpClient> client,
                                        TesselService::Limits limits,
-                                       std::shared_ptr<Cancellation> cancellation, QByteArray body,
-                                       TesselService::Progress progress) {
+                                       std::shared_ptr<Cancellation> cancellation, QUrl url,
+                                       QByteArray body, TesselService::Progress progress) {
     const HttpClient::Headers headers = {
         {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json; charset=utf-8")},
         {QByteArrayLiteral("Accept"), QByteArrayLiteral("application/x-ndjson")},
@@ -150,8 +129,7 @@ QCoro::Task<TesselAnswer> streamAnswer(std::shared_ptr<HttpClient> client,
     };
     // Tasks are made first and awaited apart: GCC 12 may destroy the
     // temporaries of a co_await expression twice.
-    auto opening = HttpStream::open(*client, TesselService::endpoint(), headers, body, limits.head,
-                                    cancellation);
+    auto opening = HttpStream::open(*client, url, headers, body, limits.head, cancellation);
     const HttpStream::Handle stream = co_await std::move(opening);
     if (stream->status() < 200 || stream->status() > 299) {
         throw TesselException(QStringLiteral("HTTP %1").arg(stream->status()));
@@ -234,18 +212,39 @@ QString ratingJob(const TesselParameters& parameters, const QString& comId) {
 
 // The rating as the request path posts it: the nil session key, the job on a
 // line of its own, to the feedback endpoint, Content-Type first.
-SoapJob ratingSoapJob(const TesselParameters& parameters, const QString& comId) {
-    return {QStringLiteral("IA.PUT_QUESTION"), QString::fromLatin1(nilGuid),
-            ratingJob(parameters, comId),      EnvelopeLayout::Lines,
-            TesselService::feedbackEndpoint(), true};
+SoapJob ratingSoapJob(const TesselParameters& parameters, const QString& comId,
+                      const QUrl& feedback) {
+    return {QStringLiteral("IA.PUT_QUESTION"),
+            QString::fromLatin1(nilGuid),
+            ratingJob(parameters, comId),
+            EnvelopeLayout::Lines,
+            feedback,
+            true};
 }
 
 }  // namespace
 
-TesselService::TesselService(std::shared_ptr<HttpClient> client, Limits limits)
+TesselEndpoints TesselEndpoints::standard() {
+    return {QUrl(QString::fromUtf8(build::assistantEndpoint)),
+            QUrl(QString::fromUtf8(build::feedbackEndpoint))};
+}
+
+TesselService::TesselService(std::shared_ptr<HttpClient> client, Limits limits,
+                             TesselEndpoints endpoints)
     : m_client(client ? std::move(client) : HttpClient::standard()),
       m_limits(limits),
-      m_cancellation(std::make_shared<Cancellation>()) {}
+      m_endpoints(std::move(endpoints)),
+      m_cancellation(std::make_shared<Cancellation>()) {
+    // An address left empty is the build's: a rating must never go to the
+    // back office's own endpoint, which an empty job endpoint would mean.
+    const TesselEndpoints fixed = TesselEndpoints::standard();
+    if (m_endpoints.stream.isEmpty()) {
+        m_endpoints.stream = fixed.stream;
+    }
+    if (m_endpoints.feedback.isEmpty()) {
+        m_endpoints.feedback = fixed.feedback;
+    }
+}
 
 TesselService::~TesselService() {
     close();
@@ -275,7 +274,8 @@ QCoro::Task<TesselAnswer> TesselService::ask(QString model, QString question, Se
     }
     std::exception_ptr failure;
     try {
-        auto reading = streamAnswer(m_client, m_limits, cancellation, body, std::move(progress));
+        auto reading = streamAnswer(m_client, m_limits, cancellation, m_endpoints.stream, body,
+                                    std::move(progress));
         co_return co_await std::move(reading);
     } catch (...) {
         failure = std::current_exception();  // mapped below, outside the handler
@@ -285,8 +285,8 @@ QCoro::Task<TesselAnswer> TesselService::ask(QString model, QString question, Se
 
 QCoro::Task<void> TesselService::feedback(TesselAnswer answer, QString comment, bool like,
                                           QString question, Session session) {
-    const SoapJob job =
-        ratingSoapJob(feedbackParameters(answer, comment, like, question, session), guid());
+    const SoapJob job = ratingSoapJob(feedbackParameters(answer, comment, like, question, session),
+                                      guid(), m_endpoints.feedback);
     auto client = std::make_shared<HttpClient>(*m_client);
     client->setLimit(m_limits.feedback);
     const std::shared_ptr<Cancellation> cancellation = m_cancellation;
@@ -345,7 +345,7 @@ TesselQuestion TesselService::questionBody(const Session& session, const QString
                                            const QString& model) {
     const QString user = session.valueOr(session_key::user, QString()).trimmed();
     const QString company = session.valueOr(session_key::company, QString()).trimmed();
-    const QString key = session.valueOr(session_key::sessionKey, QString()).trimmed();
+    const QString key = session.valueOr(session_key::session, QString()).trimmed();
     const QString server = session.valueOr(session_key::server, QString()).trimmed();
     const QString level = session.valueOr(session_key::level, QString());
 
@@ -446,7 +446,7 @@ TesselParameters TesselService::feedbackParameters(const TesselAnswer& answer,
 
 QByteArray TesselService::feedbackEnvelope(const TesselParameters& parameters,
                                            const QString& comId) {
-    return CustomerSoap::wrap(ratingSoapJob(parameters, comId));
+    return CustomerSoap::wrap(ratingSoapJob(parameters, comId, QUrl()));
 }
 
 QString TesselService::guid() {
@@ -460,20 +460,6 @@ QString TesselService::guid() {
         QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())).toHex());
     return hex.mid(0, 8) + u'-' + hex.mid(8, 4) + u'-' + hex.mid(12, 4) + u'-' + hex.mid(16, 4) +
            u'-' + hex.mid(20, 12);
-}
-
-QUrl TesselService::endpoint() {
-    static const QUrl fixed(QString::fromUtf8(build::assistantEndpoint));
-    return overrides().stream.isEmpty() ? fixed : overrides().stream;
-}
-
-QUrl TesselService::feedbackEndpoint() {
-    static const QUrl fixed(QString::fromUtf8(build::feedbackEndpoint));
-    return overrides().feedback.isEmpty() ? fixed : overrides().feedback;
-}
-
-void TesselService::overrideEndpoints(QUrl stream, QUrl feedback) {
-    overrides() = {std::move(stream), std::move(feedback)};
 }
 
 QString TesselService::clearHistoryQuestion() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/assistant/tessel_answer.h"
+#include "core/assistant/tessel_endpoints.h"
 #include "core/backoffice/http_request.h"
 #include "core/backoffice/session.h"
 #include "core/platform/failure.h"
@@ -61,7 +62,8 @@ public:
 
     using Limits = TesselLimits;
 
-    explicit TesselService(std::shared_ptr<HttpClient> client = {}, Limits limits = Limits());
+    explicit TesselService(std::shared_ptr<HttpClient> client = {}, Limits limits = Limits(),
+                           TesselEndpoints endpoints = TesselEndpoints::standard());
     ~TesselService();
     TesselService(const TesselService&) = delete;
     TesselService& operator=(const TesselService&) = delete;
@@ -96,10 +98,7 @@ public:
     // A random version-4 identifier in lower case.
     static QString guid();
 
-    // The fixed addresses; tests point them at a local server.
-    static QUrl endpoint();
-    static QUrl feedbackEndpoint();
-    static void overrideEndpoints(QUrl stream, QUrl feedback);
+    const TesselEndpoints& endpoints() const { return m_endpoints; }
 
     // The question that clears the assistant's history, and the kind of its answer.
     static QString clearHistoryQuestion();
@@ -120,6 +119,7 @@ private:
 
     std::shared_ptr<HttpClient> m_client;
     Limits m_limits;
+    TesselEndpoints m_endpoints;
     std::shared_ptr<Cancellation> m_cancellation;
 };
 

@@ -9,8 +9,6 @@
 
 namespace carvela {
 
-SoapFactory ClientService::soapFactory = [] { return CustomerSoap(); };
-
 QString ClientService::language() const {
     return SessionView::of(m_session).languageCode;
 }
@@ -20,7 +18,7 @@ QCoro::Task<XmlDocument> ClientService::call(QString suffix, SoapParameters para
     SoapParameters sent{{QStringLiteral("Language"), language()}};
     sent.append(parameters);
     const QString session = SessionView::of(m_session).sessionKey;
-    const CustomerSoap soap = soapFactory();
+    const CustomerSoap soap(m_context);
     co_return co_await soap.call(QStringLiteral("Trans.Client.") + suffix, std::move(sent),
                                  session);
 }
@@ -72,14 +70,18 @@ QCoro::Task<QUrl> ClientService::invoice(QString transport) const {
     const QString locale = financeLocale(language());
     auto answer = call(QStringLiteral("Invoice"), {{QStringLiteral("Agenda"), transport}});
     const XmlDocument document = co_await std::move(answer);
+    co_return printAnswerUri(document, locale);
+}
+
+QUrl printAnswerUri(const XmlDocument& answer, const QString& locale) {
     PrintValues values;
     for (const char* field :
          {"Servidor", "Relatorio", "Empresa", "Documento", "Tipo_Documento", "Pais", "Sessao"}) {
         const QString name = QString::fromLatin1(field);
-        values.insert(name, CustomerSoap::value(document, name));
+        values.insert(name, CustomerSoap::value(answer, name));
     }
     values.insert(QStringLiteral("Codigo_Lingua"), locale);
-    co_return documentPrintUri(values);
+    return documentPrintUri(values);
 }
 
 QString isoDate(const QDate& date) {

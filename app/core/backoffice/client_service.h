@@ -14,9 +14,6 @@
 
 namespace carvela {
 
-// Makes the SOAP client of one action (tests replace it).
-using SoapFactory = std::function<CustomerSoap()>;
-
 // The summary answer: its one summary row and the rows of the cargo chart.
 struct ClientSummary {
     Row summary;
@@ -27,9 +24,8 @@ struct ClientSummary {
 // pages make one whenever they need it.
 class ClientService {
 public:
-    explicit ClientService(Session session) : m_session(std::move(session)) {}
-
-    static SoapFactory soapFactory;
+    explicit ClientService(Session session, BackofficeContext context = {})
+        : m_session(std::move(session)), m_context(std::move(context)) {}
 
     // The language code of the Session's Lingua ("PT" when absent).
     QString language() const;
@@ -56,7 +52,13 @@ public:
 
 private:
     Session m_session;
+    BackofficeContext m_context;
 };
+
+// The address of a printable copy that a print answer names (its server,
+// report, company, document, type, country and session), with the report
+// language of the locale. Fails as documentPrintUri does for a bad answer.
+QUrl printAnswerUri(const XmlDocument& answer, const QString& locale);
 
 // A date as the back office reads it: yyyy-mm-dd (at least four year digits).
 QString isoDate(const QDate& date);

@@ -19,13 +19,6 @@ QString cancelledMessage() {
 
 }  // namespace
 
-void Cancellation::cancel() {
-    if (!m_cancelled) {
-        m_cancelled = true;
-        emit cancelled();
-    }
-}
-
 struct HttpStream::Wait {
     HttpStream* stream;
     std::chrono::milliseconds timeout;

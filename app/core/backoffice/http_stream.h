@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backoffice/http_request.h"
+#include "core/platform/cancellation.h"
 #include "core/platform/failure.h"
 
 #include <QByteArray>
@@ -17,28 +18,6 @@ class QNetworkReply;
 class QTimer;
 
 namespace carvela {
-
-// The operation was cancelled by its owner (a page that went away).
-class CancelledFailure : public Failure {
-public:
-    using Failure::Failure;
-};
-
-// Cancels every stream opened with it, at once and for good. Cancelling
-// never resumes a waiting reader synchronously: the reader wakes on a later
-// turn of the event loop, so an owner can cancel from its destructor.
-class Cancellation : public QObject {
-    Q_OBJECT
-public:
-    bool isCancelled() const { return m_cancelled; }
-    void cancel();
-
-signals:
-    void cancelled();
-
-private:
-    bool m_cancelled = false;
-};
 
 // A POST whose answer body is read piece by piece as it arrives, over the
 // same manager, request set-up and transport-failure mapping as

@@ -34,4 +34,21 @@ private:
     QList<Entry> m_entries;
 };
 
+// The Session's keys as sign-in writes them; nobody else spells them.
+namespace session_key {
+inline const QString session = QStringLiteral("Sessao");
+inline const QString entity = QStringLiteral("Entity");
+inline const QString user = QStringLiteral("User");
+inline const QString name = QStringLiteral("Name");
+inline const QString email = QStringLiteral("Email");
+inline const QString company = QStringLiteral("Empresa");
+inline const QString server = QStringLiteral("Server");
+inline const QString level = QStringLiteral("Level");
+inline const QString country = QStringLiteral("Country");
+inline const QString vatNumber = QStringLiteral("VatNumber");
+inline const QString language = QStringLiteral("Lingua");
+inline const QString test = QStringLiteral("Test");  // present in the test session only
+inline const QString partner = QStringLiteral("Partner");
+}  // namespace session_key
+
 }  // namespace carvela

@@ -5,8 +5,8 @@
 namespace carvela {
 
 namespace {
-QString text(const Session& session, const char16_t* key) {
-    return session.valueOr(QString::fromUtf16(key), QString());
+QString text(const Session& session, const QString& key) {
+    return session.valueOr(key, QString());
 }
 }  // namespace
 
@@ -15,21 +15,21 @@ SessionView SessionView::of(const Session& session) {
     view.languageCode = carvela::languageCode(sessionLanguage(session));
     view.level = text(session, session_key::level);
     view.sessionKey = text(session, session_key::session);
-    view.name = text(session, u"Name");
-    view.user = text(session, u"User");
-    view.email = text(session, u"Email");
-    view.company = text(session, u"Empresa");
+    view.name = text(session, session_key::name);
+    view.user = text(session, session_key::user);
+    view.email = text(session, session_key::email);
+    view.company = text(session, session_key::company);
     view.financeAccess = view.level == QLatin1String("7");
-    view.testSession = session.contains(QStringLiteral("Test"));
+    view.testSession = session.contains(session_key::test);
     return view;
 }
 
 QString sessionLanguage(const Session& session) {
-    return session.valueOr(QString::fromUtf16(session_key::language), QStringLiteral("PT"));
+    return session.valueOr(session_key::language, QStringLiteral("PT"));
 }
 
 Session withLanguage(const Session& session, const QString& language) {
-    return session.with(QString::fromUtf16(session_key::language), language);
+    return session.with(session_key::language, language);
 }
 
 }  // namespace carvela

@@ -7,7 +7,7 @@
 namespace carvela {
 
 // The Session's values that screens and services read, read once and typed.
-// The wire keys stay here; nobody else spells "Lingua" or compares "Level".
+// Screens read these fields, never the wire keys (session_key) themselves.
 struct SessionView {
     QString languageCode;        // Lingua through languageCode, "PT" when absent
     QString level;               // Level as received, "" when absent
@@ -21,12 +21,6 @@ struct SessionView {
 
     static SessionView of(const Session& session);
 };
-
-namespace session_key {
-inline constexpr char16_t language[] = u"Lingua";
-inline constexpr char16_t level[] = u"Level";
-inline constexpr char16_t session[] = u"Sessao";
-}  // namespace session_key
 
 // The language of a Session as its text tables want it: the raw Lingua, or
 // "PT" when absent (tables read it through languageCode themselves).

@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QStringConverter>
 #include <QVarLengthArray>
-#include <chrono>
 #include <vector>
 
 namespace carvela {
@@ -15,19 +14,6 @@ namespace carvela {
 Q_LOGGING_CATEGORY(lcBackoffice, "carvela.core.backoffice")
 
 namespace {
-
-CustomerSoap::Clock& clock() {
-    static CustomerSoap::Clock instance;
-    return instance;
-}
-
-qint64 now() {
-    if (const auto& fixed = clock()) {
-        return fixed();
-    }
-    using namespace std::chrono;
-    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 QString serviceNamespace() {
     return QString::fromUtf8(build::serviceNamespace);
@@ -77,14 +63,14 @@ std::optional<XmlDocument> CustomerSoap::parseAnswer(const QByteArray& contentTy
     return text ? XmlDocument::parse(*text) : std::nullopt;
 }
 
-CustomerSoap::CustomerSoap(std::shared_ptr<HttpClient> client) : m_client(std::move(client)) {}
+CustomerSoap::CustomerSoap(BackofficeContext context) : m_context(std::move(context)) {}
+
+CustomerSoap::CustomerSoap(std::shared_ptr<HttpClient> client) {
+    m_context.client = std::move(client);
+}
 
 QUrl CustomerSoap::endpoint() {
     return ApiEndpoint::current().value();
-}
-
-void CustomerSoap::setClock(Clock fixed) {
-    clock() = std::move(fixed);
 }
 
 QString CustomerSoap::escape(const QString& text) {
@@ -146,8 +132,8 @@ Outcome CustomerSoap::statusOutcome(const HttpAnswer& answer) {
 QCoro::Task<HttpAnswer> CustomerSoap::post(SoapJob job) const {
     // Everything is taken before the first suspension: the caller's
     // CustomerSoap may be a temporary.
-    const std::shared_ptr<HttpClient> client = m_client ? m_client : HttpClient::standard();
-    const QUrl url = job.endpoint.isEmpty() ? endpoint() : job.endpoint;
+    const std::shared_ptr<HttpClient> client = m_context.httpClient();
+    const QUrl url = job.endpoint.isEmpty() ? m_context.url() : job.endpoint;
     const QByteArray body = wrap(job);
     const QByteArray action = QByteArray(build::serviceNamespace) + "Mob";
     const QByteArray type = QByteArrayLiteral("text/xml; charset=utf-8");
@@ -156,9 +142,14 @@ QCoro::Task<HttpAnswer> CustomerSoap::post(SoapJob job) const {
     if (job.contentTypeFirst) {
         std::swap(headers[0], headers[1]);
     }
+    // The action and the address, never the body or the session key.
+    qCDebug(lcBackoffice).noquote() << "posting" << job.action << "to"
+                                    << url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
     try {
         auto posting = client->post(url, headers, body);
-        co_return co_await std::move(posting);
+        HttpAnswer answer = co_await std::move(posting);
+        qCDebug(lcBackoffice).noquote() << job.action << "answered with status" << answer.status;
+        co_return answer;
     } catch (const Failure& failure) {
         // Never the body: it may carry a password.
         if (failure.outcomeUnknown()) {
@@ -176,7 +167,7 @@ QCoro::Task<HttpAnswer> CustomerSoap::post(SoapJob job) const {
 QCoro::Task<XmlDocument> CustomerSoap::call(QString action, SoapParameters parameters,
                                             QString session) const {
     const CustomerSoap self = *this;  // this may be a temporary
-    const QString job = standardJob(action, parameters, now());
+    const QString job = standardJob(action, parameters, m_context.now());
 
     HttpAnswer answer;
     try {
@@ -331,17 +322,17 @@ QCoro::Task<Session> CustomerSoap::login(QString email, QString password) const 
     }
     // Built apart: g++ 12 cannot take a braced list in co_return.
     QList<Session::Entry> entries{
-        {QStringLiteral("Sessao"), session},
-        {QStringLiteral("Entity"), entity},
-        {QStringLiteral("User"), value(answer, u"user")},
-        {QStringLiteral("Email"), email.trimmed()},
-        {QStringLiteral("Empresa"), enterprise},
-        {QStringLiteral("Server"), value(answer, u"Server")},
-        {QStringLiteral("Name"), value(answer, u"Name")},
-        {QStringLiteral("Level"), value(answer, u"level")},
-        {QStringLiteral("Country"), value(answer, u"Country")},
-        {QStringLiteral("VatNumber"), value(answer, u"VatNumber")},
-        {QStringLiteral("Lingua"), languageCode(value(answer, u"Langue"))},
+        {session_key::session, session},
+        {session_key::entity, entity},
+        {session_key::user, value(answer, u"user")},
+        {session_key::email, email.trimmed()},
+        {session_key::company, enterprise},
+        {session_key::server, value(answer, u"Server")},
+        {session_key::name, value(answer, u"Name")},
+        {session_key::level, value(answer, u"level")},
+        {session_key::country, value(answer, u"Country")},
+        {session_key::vatNumber, value(answer, u"VatNumber")},
+        {session_key::language, languageCode(value(answer, u"Langue"))},
     };
     co_return Session(std::move(entries));
 }

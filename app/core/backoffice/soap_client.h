@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/backoffice/backoffice_context.h"
 #include "core/backoffice/http_request.h"
 #include "core/backoffice/row.h"
 #include "core/backoffice/session.h"
@@ -46,11 +47,12 @@ struct SoapJob {
 };
 
 // Client of the back office's SOAP operation `Mob`: builds the envelope,
-// posts it to the current endpoint and turns every fault into a Failure.
-// A new one is made for every action; it holds only its HTTP client.
+// posts it to the context's endpoint and turns every fault into a Failure.
+// A new one is made for every action; it holds only its context.
 class CustomerSoap {
 public:
-    explicit CustomerSoap(std::shared_ptr<HttpClient> client = {});
+    explicit CustomerSoap(BackofficeContext context = {});
+    explicit CustomerSoap(std::shared_ptr<HttpClient> client);
 
     // The language code of a tag or a code: "pt-PT" and "pt_BR" give "PT",
     // "en-US" gives "US", "ES-GA" gives "GL", "" gives "PT".
@@ -112,17 +114,14 @@ public:
     // The wire format's text escaping (&, <, "]]>" and control characters).
     static QString escape(const QString& text);
 
-    // The time stamp source, microseconds since 1970 UTC (tests fix it).
-    using Clock = std::function<qint64()>;
-    static void setClock(Clock clock);  // an empty clock restores the system's
-
-    std::shared_ptr<HttpClient> client() const { return m_client; }
+    std::shared_ptr<HttpClient> client() const { return m_context.client; }
+    const BackofficeContext& context() const { return m_context; }
 
 private:
     static QList<Row> readRows(const XmlDocument& document, QStringView rowStart,
                                XmlDocument* consumed);
 
-    std::shared_ptr<HttpClient> m_client;
+    BackofficeContext m_context;
 };
 
 // The GUID form of a session key (either case of hexadecimal digits).

@@ -6,13 +6,11 @@
 
 namespace carvela {
 
-SoapFactory TestAccess::soapFactory = [] { return CustomerSoap(); };
-
-QCoro::Task<Session> TestAccess::open(QString language) {
+QCoro::Task<Session> TestAccess::open(QString language, BackofficeContext context) {
     if (!testMode() || ApiEndpoint::current().text() != ApiEndpoint::testEndpoint().toString()) {
         throw FormatFailure(QStringLiteral("Test API not selected"));
     }
-    const CustomerSoap soap = soapFactory();
+    const CustomerSoap soap(std::move(context));
     SoapParameters parameters{{QStringLiteral("Profile"), QStringLiteral("Client")}};
     const XmlDocument answer =
         co_await soap.call(QStringLiteral("Trans.Test.Login"), std::move(parameters));
@@ -26,17 +24,17 @@ QCoro::Task<Session> TestAccess::open(QString language) {
     }
     // Built apart: g++ 12 cannot take a braced list in co_return.
     QList<Session::Entry> entries{
-        {QStringLiteral("Sessao"), session},
-        {QStringLiteral("User"), CustomerSoap::value(answer, u"user")},
-        {QStringLiteral("Name"), CustomerSoap::value(answer, u"Name")},
-        {QStringLiteral("Empresa"), QStringLiteral("x")},
-        {QStringLiteral("Entity"), entity},
-        {QStringLiteral("Server"), CustomerSoap::value(answer, u"Server")},
-        {QStringLiteral("Level"), CustomerSoap::value(answer, u"level")},
-        {QStringLiteral("Country"), CustomerSoap::value(answer, u"Country")},
-        {QStringLiteral("Lingua"), language},
-        {QStringLiteral("Test"), QStringLiteral("1")},
-        {QStringLiteral("Partner"), QStringLiteral("0")},
+        {session_key::session, session},
+        {session_key::user, CustomerSoap::value(answer, u"user")},
+        {session_key::name, CustomerSoap::value(answer, u"Name")},
+        {session_key::company, QStringLiteral("x")},
+        {session_key::entity, entity},
+        {session_key::server, CustomerSoap::value(answer, u"Server")},
+        {session_key::level, CustomerSoap::value(answer, u"level")},
+        {session_key::country, CustomerSoap::value(answer, u"Country")},
+        {session_key::language, language},
+        {session_key::test, QStringLiteral("1")},
+        {session_key::partner, QStringLiteral("0")},
     };
     co_return Session(std::move(entries));
 }

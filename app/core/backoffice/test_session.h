@@ -11,13 +11,11 @@ namespace carvela {
 // Opens the session of the carrier's test service, without credentials.
 class TestAccess {
 public:
-    static SoapFactory soapFactory;
-
     // Fails with FormatFailure "Test API not selected", sending nothing,
     // unless test mode is on and the test endpoint is current; with
     // FormatFailure "Test entity session not confirmed" for an answer that
     // is not the test entity.
-    static QCoro::Task<Session> open(QString language);
+    static QCoro::Task<Session> open(QString language, BackofficeContext context = {});
 };
 
 }  // namespace carvela

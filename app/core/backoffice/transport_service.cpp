@@ -8,24 +8,23 @@
 
 namespace carvela {
 
-SoapFactory TransportService::soapFactory = [] { return CustomerSoap(); };
-
-QCoro::Task<Session> TransportService::login(QString email, QString password) {
+QCoro::Task<Session> TransportService::login(QString email, QString password,
+                                             BackofficeContext context) {
     // Signing in is the user's own act: a proxy whose login was declined
     // before may ask for it again.
     ProxyLogins::instance().allowAsking();
-    const CustomerSoap soap = soapFactory();
+    const CustomerSoap soap(std::move(context));
     co_return co_await soap.login(std::move(email), std::move(password));
 }
 
-QCoro::Task<QList<CombinedPrice>> TransportService::combined(Session session) {
-    const Config config = co_await Config::load();
-    const QString language = session.valueOr(QStringLiteral("Lingua"), config.language);
-    const CustomerSoap soap = soapFactory();
+QCoro::Task<QList<CombinedPrice>> TransportService::combined(Session session,
+                                                             BackofficeContext context) {
+    const QString language = session.valueOr(session_key::language, Config::storedLanguage());
+    const CustomerSoap soap(std::move(context));
     SoapParameters parameters{{QStringLiteral("Language"), languageCode(language)}};
     const XmlDocument answer =
         co_await soap.call(QStringLiteral("Trans.Combined"), std::move(parameters),
-                           session.valueOr(QStringLiteral("Sessao"), QString()));
+                           session.valueOr(session_key::session, QString()));
     QList<CombinedPrice> prices;
     for (const Row& row : CustomerSoap::rows(answer, u"Combinado")) {
         prices.append(CombinedPrice{

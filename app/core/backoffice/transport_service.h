@@ -28,13 +28,14 @@ struct CombinedPrice {
 
 class TransportService {
 public:
-    static SoapFactory soapFactory;
+    // Signs in; a proxy login declined before may be asked for again.
+    static QCoro::Task<Session> login(QString email, QString password,
+                                      BackofficeContext context = {});
 
-    // Signs in through a client from soapFactory.
-    static QCoro::Task<Session> login(QString email, QString password);
-
-    // The combined prices of the Session's customer, in answer order.
-    static QCoro::Task<QList<CombinedPrice>> combined(Session session);
+    // The combined prices of the Session's customer, in answer order; in the
+    // Session's language, else the one kept in the settings.
+    static QCoro::Task<QList<CombinedPrice>> combined(Session session,
+                                                      BackofficeContext context = {});
 
     // A money text as euros in the language; "" for a blank or malformed text.
     static QString money(const QString& text, const QString& language);

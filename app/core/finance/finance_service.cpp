@@ -15,8 +15,6 @@ namespace {
 
 }  // namespace
 
-SoapFactory FinanceService::soapFactory = [] { return CustomerSoap(); };
-
 bool FinanceService::allowed() const {
     return SessionView::of(m_session).financeAccess;
 }
@@ -29,7 +27,7 @@ QCoro::Task<QList<Row>> FinanceService::read(QString address, bool debt, QString
         denied();
     }
     const QString language = sessionLanguage(m_session);
-    const CustomerSoap soap = soapFactory();
+    const CustomerSoap soap(m_context);
     // Built apart from the co_await: GCC 12 mistranslates braced lists inside one.
     SoapParameters parameters;
     parameters.append({QStringLiteral("Language"), view.languageCode});
@@ -54,7 +52,7 @@ QCoro::Task<QList<Row>> FinanceService::addresses() const {
     if (!view.financeAccess) {
         denied();
     }
-    const CustomerSoap soap = soapFactory();
+    const CustomerSoap soap(m_context);
     SoapParameters parameters;
     parameters.append({QStringLiteral("Language"), view.languageCode});
     auto call = soap.call(QStringLiteral("Trans.Finance.Addresses"), std::move(parameters),
@@ -67,21 +65,14 @@ QCoro::Task<QUrl> FinanceService::printDocument(Row row) const {
     if (!view.financeAccess || !financeDocumentCanPrint(row)) {
         denied();
     }
-    const CustomerSoap soap = soapFactory();
+    const CustomerSoap soap(m_context);
     SoapParameters parameters;
     parameters.append({QStringLiteral("Language"), view.languageCode});
     parameters.append({QStringLiteral("Documento"), row.value(finance_field::document)});
     auto call =
         soap.call(QStringLiteral("Trans.Finance.Print"), std::move(parameters), view.sessionKey);
     const XmlDocument answer = co_await std::move(call);
-    PrintValues values;
-    for (const char* field :
-         {"Servidor", "Relatorio", "Empresa", "Documento", "Tipo_Documento", "Pais", "Sessao"}) {
-        const QString name = QString::fromLatin1(field);
-        values.insert(name, CustomerSoap::value(answer, name));
-    }
-    values.insert(QStringLiteral("Codigo_Lingua"), financeLocale(view.languageCode));
-    co_return documentPrintUri(values);
+    co_return printAnswerUri(answer, financeLocale(view.languageCode));
 }
 
 }  // namespace carvela

@@ -20,10 +20,8 @@ inline constexpr char financeAccessDenied[] = "FINANCE_ACCESS_DENIED";
 // request for everyone else.
 class FinanceService {
 public:
-    explicit FinanceService(Session session) : m_session(std::move(session)) {}
-
-    // Makes the SOAP client of one action (tests replace it).
-    static SoapFactory soapFactory;
+    explicit FinanceService(Session session, BackofficeContext context = {})
+        : m_session(std::move(session)), m_context(std::move(context)) {}
 
     // True exactly when the Session's Level is "7".
     bool allowed() const;
@@ -45,6 +43,7 @@ public:
 
 private:
     Session m_session;
+    BackofficeContext m_context;
 };
 
 }  // namespace carvela

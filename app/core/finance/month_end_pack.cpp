@@ -69,7 +69,7 @@ QString copyFileName(const QString& number) {
 
 QCoro::Task<QList<PackCopy>> fetchPackCopies(QList<PackDocument> documents, QString folder,
                                              PackFetchers fetchers,
-                                             std::shared_ptr<PackCancel> cancel,
+                                             std::shared_ptr<Cancellation> cancel,
                                              std::function<void(int done, int total)> progress) {
     QList<PackCopy> copies;
     int total = 0;
@@ -86,7 +86,7 @@ QCoro::Task<QList<PackCopy>> fetchPackCopies(QList<PackDocument> documents, QStr
             copies.append(copy);
             continue;
         }
-        if (cancel && cancel->requested) {
+        if (cancel && cancel->isCancelled()) {
             copy.outcome = PackCopy::Outcome::Cancelled;
             copies.append(copy);
             continue;

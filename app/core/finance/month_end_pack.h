@@ -3,6 +3,7 @@
 #include "core/backoffice/http_request.h"
 #include "core/backoffice/row.h"
 #include "core/finance/pack_texts.h"
+#include "core/platform/cancellation.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -57,18 +58,14 @@ struct PackFetchers {
     std::function<QCoro::Task<QByteArray>(QUrl url)> fetch;  // the copy at that address
 };
 
-// Asked before every fetch; once it says so, the remaining copies are not fetched.
-struct PackCancel {
-    bool requested = false;
-};
-
 // Fetches the copy of every printable document, one after the other, and
 // saves each into the folder. A document that fails is recorded with its
 // failure and the next one is fetched; after a cancel the rest are recorded
-// as not fetched. `progress` runs before each fetch with the count done.
+// as not fetched (the cancellation is asked before every fetch). `progress`
+// runs before each fetch with the count done.
 QCoro::Task<QList<PackCopy>> fetchPackCopies(QList<PackDocument> documents, QString folder,
                                              PackFetchers fetchers,
-                                             std::shared_ptr<PackCancel> cancel,
+                                             std::shared_ptr<Cancellation> cancel,
                                              std::function<void(int done, int total)> progress);
 
 // A new folder for a pack inside `parent`: "<name>" (made safe as a file

@@ -2,6 +2,6 @@
 
 namespace carvela {
 
-Q_LOGGING_CATEGORY(lcTask, "carvela.core.task")
+Q_LOGGING_CATEGORY(lcTask, "carvela.core.platform.task")
 
 }  // namespace carvela

@@ -10,7 +10,7 @@ namespace carvela {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcTls, "carvela.core.tls")
+Q_LOGGING_CATEGORY(lcTls, "carvela.core.platform.tls")
 
 QList<QSslCertificate>& loopbackAuthorities() {
     static QList<QSslCertificate> certificates;

@@ -3,29 +3,14 @@
 #include "carvela/build_settings.h"
 #include "core/backoffice/session_view.h"
 #include "core/backoffice/soap_client.h"
-#include "core/settings/api_endpoint.h"
 
 #include <QSet>
-#include <chrono>
 
 namespace carvela {
 
 Q_LOGGING_CATEGORY(lcProfile, "carvela.core.profile")
 
 namespace {
-
-EntityProfileService::Clock& clock() {
-    static EntityProfileService::Clock instance;
-    return instance;
-}
-
-qint64 now() {
-    if (const auto& fixed = clock()) {
-        return fixed();
-    }
-    using namespace std::chrono;
-    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 EntityProfileFailure failureFor(const QString& action, Outcome outcome = Outcome::Known) {
     return EntityProfileFailure(
@@ -50,24 +35,15 @@ QString profileJob(const QString& action, const std::optional<ProfileElement>& p
 
 }  // namespace
 
-EntityProfileService::Factory EntityProfileService::factory = &EntityProfileService::standard;
-
-std::shared_ptr<EntityProfileService> EntityProfileService::standard(const Session& session) {
-    return std::make_shared<EntityProfileService>(session);
+EntityProfileService::EntityProfileService(Session session, BackofficeContext context)
+    : m_session(std::move(session)), m_context(std::move(context)) {
+    m_context.client = m_context.httpClient();
 }
-
-EntityProfileService::EntityProfileService(Session session, std::shared_ptr<HttpClient> client)
-    : m_session(std::move(session)),
-      m_client(client ? std::move(client) : HttpClient::standard()) {}
 
 EntityProfileService::~EntityProfileService() = default;
 
 void EntityProfileService::dispose() {
-    m_client.reset();
-}
-
-void EntityProfileService::setClock(Clock fixed) {
-    clock() = std::move(fixed);
+    m_context.client.reset();
 }
 
 QString EntityProfileService::field(const XmlDocument& answer, QStringView name) {
@@ -108,14 +84,14 @@ QCoro::Task<XmlDocument> EntityProfileService::request(QString action,
                                                        std::optional<ProfileElement> profile) {
     // Everything is taken before the first suspension: the page, and with it
     // this service, may be gone by the time the answer comes.
-    const std::shared_ptr<HttpClient> client = m_client;
-    if (!client) {
+    const BackofficeContext context = m_context;
+    if (!context.client) {
         throw StateFailure(QStringLiteral("The profile service has been disposed."));
     }
     const QString sessionKey = SessionView::of(m_session).sessionKey;
     auto posting =
-        CustomerSoap(client).post({action, sessionKey, profileJob(action, profile, now()),
-                                   EnvelopeLayout::Compact, QUrl(), false});
+        CustomerSoap(context).post({action, sessionKey, profileJob(action, profile, context.now()),
+                                    EnvelopeLayout::Compact, QUrl(), false});
     const HttpAnswer answer = co_await std::move(posting);
 
     // An error status without a fault, or an answer that cannot be read,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/backoffice/backoffice_context.h"
 #include "core/backoffice/http_request.h"
 #include "core/backoffice/session.h"
 #include "core/backoffice/xml_document.h"
@@ -25,17 +26,12 @@ Q_DECLARE_LOGGING_CATEGORY(lcProfile)
 // outcome unknown (Failure::outcomeUnknown()): a proposal may have arrived.
 class EntityProfileService {
 public:
-    // Without a client, the platform's default one.
-    explicit EntityProfileService(Session session, std::shared_ptr<HttpClient> client = {});
+    // Without a client in the context, the platform's default one.
+    explicit EntityProfileService(Session session, BackofficeContext context = {});
     virtual ~EntityProfileService();
 
     EntityProfileService(const EntityProfileService&) = delete;
     EntityProfileService& operator=(const EntityProfileService&) = delete;
-
-    // How pages make their service (tests replace it).
-    using Factory = std::function<std::shared_ptr<EntityProfileService>(const Session&)>;
-    static Factory factory;
-    static std::shared_ptr<EntityProfileService> standard(const Session& session);
 
     virtual QCoro::Task<EntityProfile> load();
     virtual QCoro::Task<void> save(ProfileElement proposal);
@@ -63,15 +59,11 @@ public:
     static QByteArray envelope(const QString& action, const std::optional<ProfileElement>& profile,
                                const QString& sessionKey, qint64 timestamp);
 
-    // The time stamp source (tests fix it); an empty clock restores the system's.
-    using Clock = std::function<qint64()>;
-    static void setClock(Clock clock);
-
     const Session& session() const { return m_session; }
 
 private:
     Session m_session;
-    std::shared_ptr<HttpClient> m_client;
+    BackofficeContext m_context;  // its client is let go by dispose()
 };
 
 }  // namespace carvela

@@ -105,6 +105,24 @@ SaveOutcome readSaveAnswer(const XmlDocument& answer) {
     return {SaveOutcome::Result::Done, id, {}};
 }
 
+namespace {
+
+// A coroutine of its own: a lambda's captures would not outlive the SavePost.
+QCoro::Task<XmlDocument> postSoapSave(BackofficeContext context, QString action,
+                                      SoapParameters parameters, QString session) {
+    const CustomerSoap soap(std::move(context));
+    auto posting = soap.call(std::move(action), std::move(parameters), std::move(session));
+    co_return co_await std::move(posting);
+}
+
+}  // namespace
+
+SavePost soapSavePost(BackofficeContext context) {
+    return [context](QString action, SoapParameters parameters, QString session) {
+        return postSoapSave(context, std::move(action), std::move(parameters), std::move(session));
+    };
+}
+
 QCoro::Task<SaveOutcome> postSave(SavePost post, QString action, SoapParameters parameters,
                                   QString session) {
     try {

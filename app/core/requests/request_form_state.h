@@ -94,6 +94,8 @@ using SavePost = std::function<QCoro::Task<XmlDocument>(QString action, SoapPara
                                                         QString session)>;
 QCoro::Task<SaveOutcome> postSave(SavePost post, QString action, SoapParameters parameters,
                                   QString session);
+// The save as the back office takes it: one CustomerSoap::call in the context.
+SavePost soapSavePost(BackofficeContext context = {});
 
 // The form's own state besides its texts.
 struct RequestFormState {

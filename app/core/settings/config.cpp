@@ -36,6 +36,10 @@ QUrl Config::uri(const Config& config) {
     return ApiEndpoint::parse(config.server, config.https);
 }
 
+QString Config::storedLanguage() {
+    return readText(Platform::settings(), keys::language, Config().language);
+}
+
 QCoro::Task<Config> Config::load() {
     SettingsStore& store = Platform::settings();
 

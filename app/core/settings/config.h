@@ -19,6 +19,8 @@ struct Config {
     // Reads the store (rewriting a legacy endpoint) and, outside test mode,
     // publishes the configured endpoint as the current one.
     static QCoro::Task<Config> load();
+    // The interface language alone, read without touching anything else.
+    static QString storedLanguage();
     // Writes every key in a fixed order; a changed endpoint first deletes the
     // stored password, so a password saved for one server never reaches another.
     static QCoro::Task<void> save(Config config);

@@ -2,8 +2,8 @@
 
 #include "core/backoffice/client_service.h"
 
+#include "core/backoffice/transport_identifiers.h"
 #include "core/i18n/search_fold.h"
-#include "core/transports/transport_search.h"
 
 #include <QHash>
 #include <QSet>
@@ -163,7 +163,7 @@ QList<StatusOption> statusOptions(const QList<Row>& rows, const QString& initial
             *it = index;
         }
     }
-    const bool finishedFirst = initialStatus == QLatin1String("F");
+    const bool finishedFirst = initialStatus == kCompletedStatus;
     QList<StatusOption> options;
     options.reserve(codes.size() + 2);
     options.append({QString(), allCaption});
@@ -172,12 +172,13 @@ QList<StatusOption> statusOptions(const QList<Row>& rows, const QString& initial
     }
     if (finishedFirst) {
         const QString completed = statuses[QStringLiteral("completed")];
-        auto it = std::find_if(options.begin() + 1, options.end(),
-                               [](const StatusOption& option) { return option.value == "F"; });
+        auto it = std::find_if(options.begin() + 1, options.end(), [](const StatusOption& option) {
+            return option.value == kCompletedStatus;
+        });
         if (it != options.end()) {
             it->caption = completed;
         } else {
-            options.append({QStringLiteral("F"), completed});
+            options.append({kCompletedStatus, completed});
         }
     }
     return options;

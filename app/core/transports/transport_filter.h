@@ -60,6 +60,9 @@ struct StatusOption {
     bool operator==(const StatusOption&) const = default;
 };
 
+// The status code of a completed transport, the history's first filter.
+inline const QString kCompletedStatus = QStringLiteral("F");
+
 // The options of the status drop-down: "all" first, then each code in the
 // order of its first row, captioned by the label of its last row; with the
 // initial status "F", "F" is always offered as the "completed" label.

@@ -148,8 +148,11 @@ QCoro::Task<std::optional<QString>> askForComment(QWidget* over, TesselTexts tex
 
 }  // namespace
 
-TesselSeams TesselSeams::standard() {
-    return {askToClear, askForComment, [] { return std::make_unique<TesselService>(); }};
+TesselSeams TesselSeams::standard(TesselEndpoints endpoints) {
+    return {askToClear, askForComment, [endpoints] {
+                return std::make_unique<TesselService>(std::shared_ptr<HttpClient>(),
+                                                       TesselLimits(), endpoints);
+            }};
 }
 
 // The widgets of one exchange.

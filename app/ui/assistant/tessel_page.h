@@ -40,7 +40,7 @@ struct TesselSeams {
     // Makes the service at its first use.
     std::function<std::unique_ptr<TesselService>()> service;
 
-    static TesselSeams standard();
+    static TesselSeams standard(TesselEndpoints endpoints = TesselEndpoints::standard());
 };
 
 // The conversation with the assistant: a welcome, this visit's exchanges as

@@ -117,7 +117,6 @@ FinanceSeams FinanceSeams::standard() {
                                QDate(2100, 1, 1));
     };
     seams.today = [] { return QDate::currentDate(); };
-    seams.chooseFolder = carvela::chooseFolder;
     seams.fetchCopy = [](QUrl url) { return fetchPrintableCopy(std::move(url)); };
     return seams;
 }
@@ -126,13 +125,14 @@ QString FinancePage::identityKey(bool debt) {
     return debt ? QStringLiteral("debt") : QStringLiteral("statement");
 }
 
-FinancePage::FinancePage(const PageContext& context, bool debt, FinanceSeams seams, QWidget* parent)
+FinancePage::FinancePage(const PageContext& context, FinanceView view, FinanceSeams seams,
+                         QWidget* parent)
     : ReadingPage(context.session, {context.back, true, false}, parent),
-      m_debt(debt),
+      m_debt(view == FinanceView::Debt),
       m_allowed(SessionView::of(context.session).financeAccess),
       m_seams(std::move(seams)),
-      m_state(FinancePageState::initial(m_seams.today(), debt)),
-      m_model(new FinanceTableModel(debt, this)),
+      m_state(FinancePageState::initial(m_seams.today(), m_debt)),
+      m_model(new FinanceTableModel(m_debt, this)),
       m_sorted(new FinanceSortModel(this)) {
     setObjectName(QStringLiteral("finance-") + identityKey());
     setProperty("identityKey", identityKey());
@@ -158,7 +158,7 @@ FinancePage::FinancePage(const PageContext& context, bool debt, FinanceSeams sea
         m_denied->setWordWrap(true);
         column->addWidget(m_denied, 1);
     }
-    if (!debt) {
+    if (!m_debt) {
         // The month-end pack: its own action, beside the refresh button.
         m_pack = new QToolButton(this);
         m_pack->setObjectName(QStringLiteral("finance-pack"));
@@ -569,7 +569,7 @@ QCoro::Task<void> FinancePage::writeMonthEndPack() {
     if (m_periodTotals) {
         input.statement.header.append(periodTotalsTexts(*m_periodTotals, language()));
     }
-    MonthEndPackSeams seams{m_seams.chooseFolder, m_seams.print, m_seams.fetchCopy, {}};
+    MonthEndPackSeams seams{m_seams.exports, m_seams.print, m_seams.fetchCopy, {}};
 
     m_packing = true;
     render();

@@ -4,7 +4,6 @@
 #include "core/finance/finance_page_state.h"
 #include "core/finance/period_totals.h"
 #include "ui/kit/export_dialog.h"
-#include "ui/kit/file_choosers.h"
 #include "ui/kit/reading_page.h"
 
 #include <QCoro/QCoroTask>
@@ -45,10 +44,9 @@ struct FinanceSeams {
     std::function<QCoro::Task<std::optional<QDate>>(QWidget* over, QDate initial, QString locale)>
         pickDate;
     std::function<QDate()> today;
-    // The export's file chooser and folder.
+    // Where the export and the month-end pack go.
     ExportSeams exports = ExportSeams::standard();
-    // The month-end pack: where it goes, and each copy from the print server.
-    FolderChooser chooseFolder;
+    // Each copy of the month-end pack, from the print server.
     std::function<QCoro::Task<QByteArray>(QUrl url)> fetchCopy;
 
     // The finance service, the platform's URL launcher, the date dialog and the clock.
@@ -59,6 +57,10 @@ struct FinanceSeams {
 // (debt true): a date range and an address, the list with its running total
 // and a print column that opens printable copies in the system browser.
 // Only level-7 customers see more than an explanation.
+// The two lists the page shows: the whole current account, or only the
+// documents still owed.
+enum class FinanceView { Statement, Debt };
+
 class FinancePage : public ReadingPage {
     Q_OBJECT
 public:
@@ -66,7 +68,7 @@ public:
     static constexpr int kHeadingHeight = 44;
     static constexpr int kRowHeight = 56;
 
-    FinancePage(const PageContext& context, bool debt,
+    FinancePage(const PageContext& context, FinanceView view,
                 FinanceSeams seams = FinanceSeams::standard(), QWidget* parent = nullptr);
     ~FinancePage() override;
 

@@ -55,8 +55,8 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
         return texts[QStringLiteral("failed")] + QLatin1Char(' ') + reason;
     };
 
-    auto choosing = seams.chooseFolder(over, texts[QStringLiteral("choose")]);
-    const std::optional<QString> parent = co_await std::move(choosing);
+    const std::optional<QString> parent =
+        chooseFolder(seams.files, over, texts[QStringLiteral("choose")]);
     if (!page || !parent) {
         co_return QString();
     }
@@ -93,7 +93,7 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
 
     // The copies, with a dialog that counts them and can stop them.
     const QList<PackDocument> documents = packDocuments(input.rows);
-    auto cancel = std::make_shared<PackCancel>();
+    auto cancel = std::make_shared<Cancellation>();
     QPointer<QProgressDialog> progress = new QProgressDialog(over);
     progress->setObjectName(QStringLiteral("finance-pack-progress"));
     progress->setWindowTitle(texts[QStringLiteral("pack")]);
@@ -108,9 +108,9 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
     progress->setAutoReset(false);
     progress->setMinimumDuration(0);
     QObject::connect(progress, &QProgressDialog::canceled, progress,
-                     [cancel] { cancel->requested = true; });
+                     [cancel] { cancel->cancel(); });
     // A page that goes away takes the dialog with it and stops the rest.
-    QObject::connect(progress, &QObject::destroyed, [cancel] { cancel->requested = true; });
+    QObject::connect(progress, &QObject::destroyed, [cancel] { cancel->cancel(); });
     auto showProgress = [progress, texts](int done, int total) {
         if (progress) {
             progress->setMaximum(qMax(total, 1));

@@ -3,7 +3,7 @@
 #include "core/backoffice/row.h"
 #include "core/backoffice/session.h"
 #include "ui/finance/statement_pdf.h"
-#include "ui/kit/file_choosers.h"
+#include "ui/kit/export_seams.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -22,7 +22,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcFinancePack)
 
 // What the month-end pack asks of the world; tests answer it.
 struct MonthEndPackSeams {
-    FolderChooser chooseFolder;
+    ExportSeams files;                                                 // where the pack goes
     std::function<QCoro::Task<QUrl>(Session session, Row row)> print;  // a copy's address
     std::function<QCoro::Task<QByteArray>(QUrl url)> fetchCopy;        // the copy itself
     std::function<QDateTime()> now;

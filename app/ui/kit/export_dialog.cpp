@@ -42,7 +42,45 @@ ExportSeams ExportSeams::standard() {
         [](QObject* context, const QString& path) {
             startTask(context, save_folder::remember(path), lcExportDialog());
         },
+        [](QWidget* over, const QString& title, const QString& start) {
+            return QFileDialog::getExistingDirectory(over, title, start);
+        },
     };
+}
+
+std::optional<QString> chooseSaveFile(const ExportSeams& seams, QWidget* over,
+                                      const QString& proposedName, const QString& filter) {
+    if (!seams.chooseFile) {
+        return std::nullopt;
+    }
+    const QString start = seams.folder ? seams.folder() : QDir::homePath();
+    // The dialog runs its own event loop: the page may be gone after it.
+    const QPointer<QWidget> page(over);
+    const QString path = seams.chooseFile(over, QDir(start).filePath(proposedName), filter);
+    if (!page || path.isEmpty()) {
+        return std::nullopt;
+    }
+    if (seams.remember) {
+        seams.remember(over, path);
+    }
+    return path;
+}
+
+std::optional<QString> chooseFolder(const ExportSeams& seams, QWidget* over, const QString& title) {
+    if (!seams.chooseFolder) {
+        return std::nullopt;
+    }
+    const QString start = seams.folder ? seams.folder() : QDir::homePath();
+    const QPointer<QWidget> page(over);
+    const QString path = seams.chooseFolder(over, title, start);
+    if (!page || path.isEmpty()) {
+        return std::nullopt;
+    }
+    if (seams.remember) {
+        // The folder of a file inside it is the folder itself.
+        seams.remember(over, QDir(path).filePath(QStringLiteral("-")));
+    }
+    return path;
 }
 
 QChar ExportDialog::decimalMark(const QString& language) {

@@ -12,7 +12,7 @@
 
 namespace carvela {
 
-Q_LOGGING_CATEGORY(lcReading, "carvela.ui.reading")
+Q_LOGGING_CATEGORY(lcReading, "carvela.ui.kit.reading")
 
 ReadingPage::ReadingPage(Session session, Options options, QWidget* parent)
     : SectionPage(parent), m_session(std::move(session)) {

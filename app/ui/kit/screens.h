@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/assistant/tessel_endpoints.h"
 #include "core/backoffice/session.h"
 #include "ui/kit/export_seams.h"
 #include "ui/kit/section.h"
@@ -35,6 +36,8 @@ struct ShellArgs {
     bool watch = false;
     // Where the pages' exports ask for their files; tests answer it.
     ExportSeams exports = ExportSeams::standard();
+    // Where the assistant page reaches the assistant.
+    TesselEndpoints assistant = TesselEndpoints::standard();
     // The section shown first (the one left when signing in again).
     Section section = Section::Menu;
 };
@@ -68,6 +71,7 @@ public:
 };
 
 // The screens of this build; `watch` switches on the signed-in watch.
-std::unique_ptr<ScreenFactory> defaultScreenFactory(bool watch = false);
+std::unique_ptr<ScreenFactory> defaultScreenFactory(
+    bool watch = false, TesselEndpoints assistant = TesselEndpoints::standard());
 
 }  // namespace carvela

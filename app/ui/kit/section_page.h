@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/assistant/tessel_endpoints.h"
 #include "core/backoffice/session.h"
 #include "ui/kit/export_seams.h"
 #include "ui/kit/section.h"
@@ -21,6 +22,8 @@ struct PageContext {
     std::function<void(Section)> open;  // opens any section (the summary's tiles use it)
     // Where a list's export asks for its file (the desktop's dialog).
     ExportSeams exports = ExportSeams::standard();
+    // Where the assistant is reached.
+    TesselEndpoints assistant = TesselEndpoints::standard();
     // Kept for the signed-in session, across visits to the page.
     std::shared_ptr<SessionKeep> keep = std::make_shared<SessionKeep>();
     // The page of the same section in the other layout, when the window has

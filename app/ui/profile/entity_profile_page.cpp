@@ -77,7 +77,11 @@ void setUpChangesTable(QTableView* table, ProfileChangesModel* model) {
 
 }  // namespace
 
-EntityProfilePage::EntityProfilePage(Session session, QWidget* parent)
+ProfileSeams ProfileSeams::standard() {
+    return {[](const Session& session) { return std::make_shared<EntityProfileService>(session); }};
+}
+
+EntityProfilePage::EntityProfilePage(Session session, ProfileSeams seams, QWidget* parent)
     : ReadingPage(std::move(session),
                   {[this] {
                        if (Navigator* navigator = Navigator::of(this);
@@ -87,6 +91,7 @@ EntityProfilePage::EntityProfilePage(Session session, QWidget* parent)
                    },
                    true, false},
                   parent),
+      m_seams(std::move(seams)),
       m_explain(new PlainLabel),
       m_message(new PlainLabel),
       m_demo(new PlainLabel),
@@ -199,7 +204,7 @@ EntityProfilePage::~EntityProfilePage() {
 
 EntityProfileService& EntityProfilePage::service() {
     if (!m_service) {
-        m_service = EntityProfileService::factory(session());
+        m_service = m_seams.service(session());
     }
     return *m_service;
 }

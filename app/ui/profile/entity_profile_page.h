@@ -4,6 +4,7 @@
 #include "core/profile/entity_profile_service.h"
 #include "ui/kit/reading_page.h"
 #include "ui/kit/unsent_input.h"
+#include "ui/profile/profile_seams.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -31,7 +32,8 @@ class TransientMessage;
 class EntityProfilePage : public ReadingPage, public UnsentInput {
     Q_OBJECT
 public:
-    explicit EntityProfilePage(Session session, QWidget* parent = nullptr);
+    explicit EntityProfilePage(Session session, ProfileSeams seams = ProfileSeams::standard(),
+                               QWidget* parent = nullptr);
     ~EntityProfilePage() override;
 
     // Reads the record again (the title bar's refresh button).
@@ -71,6 +73,7 @@ private:
     QWidget* card(const ProfileCard& card, QWidget* parent);
     QLabel* caption(const QString& key, QWidget* parent, const char* name = nullptr);
 
+    ProfileSeams m_seams;
     EntityProfileFormState m_state;
     std::shared_ptr<EntityProfileService> m_service;
     bool m_loading = false;

@@ -24,8 +24,6 @@
 
 namespace carvela {
 
-SoapFactory CustomerRequestForm::soapFactory = [] { return CustomerSoap(); };
-
 namespace {
 
 QString colourRule(const char* selector, const QColor& background) {

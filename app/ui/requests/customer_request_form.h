@@ -35,9 +35,6 @@ public:
     // The places sit side by side, and the guide joins the transport row, from this width.
     static constexpr int kSideBySide = 650;
 
-    // Makes the SOAP client of a save (the default HTTP client).
-    static SoapFactory soapFactory;
-
     CustomerRequestForm(Session session, RequestFormInputs inputs, std::function<void()> onDone,
                         RequestSeams seams = RequestSeams::standard(), QWidget* parent = nullptr);
     ~CustomerRequestForm() override;

@@ -12,11 +12,7 @@ RequestSeams RequestSeams::standard() {
     seams.ask = askQuestion;
     seams.pickDate = pickLoadingDate;
     seams.now = [] { return QDateTime::currentDateTime(); };
-    seams.post = [](QString action, SoapParameters parameters,
-                    QString session) -> QCoro::Task<XmlDocument> {
-        const CustomerSoap soap = CustomerRequestForm::soapFactory();
-        co_return co_await soap.call(std::move(action), std::move(parameters), std::move(session));
-    };
+    seams.post = soapSavePost();
     seams.combined = [](Session session) { return TransportService::combined(std::move(session)); };
     seams.requests = [](Session session) -> QCoro::Task<QList<Row>> {
         const ClientService service(std::move(session));

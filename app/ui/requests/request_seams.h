@@ -44,7 +44,7 @@ struct RequestSeams {
                                                     QString language)>
         pickDate;
     std::function<QDateTime()> now;
-    // One save, posted once (the form's SOAP client by default).
+    // One save, posted once (soapSavePost by default).
     SavePost post;
     std::function<QCoro::Task<QList<CombinedPrice>>(Session session)> combined;
     std::function<QCoro::Task<QList<Row>>(Session session)> requests;

@@ -5,6 +5,7 @@
 #include "core/i18n/languages.h"
 #include "core/i18n/network_texts.h"
 #include "core/i18n/request_texts.h"
+#include "core/platform/task.h"
 #include "core/settings/api_endpoint.h"
 #include "core/settings/config.h"
 #include "core/settings/test_mode.h"
@@ -18,6 +19,10 @@
 #include <QVBoxLayout>
 
 namespace carvela {
+
+namespace {
+Q_LOGGING_CATEGORY(lcRoot, "carvela.ui.root")
+}  // namespace
 
 App::App(std::unique_ptr<ScreenFactory> factory, QWidget* parent)
     : QWidget(parent),
@@ -54,19 +59,15 @@ void App::initState() {
                                    [this] { endpointChanged(); });
     rebuild();
     // Loading publishes the configured endpoint, which may sign out at once.
-    [](QPointer<App> self) -> QCoro::Task<void> {
-        try {
-            const Config config = co_await Config::load();
-            if (!self || self->m_state.session || self->m_state.languageChanged) {
-                co_return;
-            }
-            self->m_state.language = config.language;
-            self->rebuild();
-        } catch (const std::exception& e) {
-            qWarning().noquote() << "Unhandled asynchronous error while loading the settings:"
-                                 << e.what();
+    auto loading = [](QPointer<App> self) -> QCoro::Task<void> {
+        const Config config = co_await Config::load();
+        if (!self || self->m_state.session || self->m_state.languageChanged) {
+            co_return;
         }
+        self->m_state.language = config.language;
+        self->rebuild();
     }(this);
+    startTask(this, std::move(loading), lcRoot());
 }
 
 void App::endpointChanged() {
@@ -167,7 +168,7 @@ QString App::loginKey() const {
 
 QString App::interfaceLanguage() const {
     if (m_state.session) {
-        if (m_state.session->contains(QString::fromUtf16(session_key::language))) {
+        if (m_state.session->contains(session_key::language)) {
             return sessionLanguage(*m_state.session);
         }
     }
@@ -248,16 +249,7 @@ void App::rebuildOnce() {
         if (!m_shell) {
             ShellArgs args;
             args.session = *m_state.session;
-            args.onLogout = [this] {
-                [](QPointer<App> self) -> QCoro::Task<void> {
-                    try {
-                        co_await self->logout();
-                    } catch (const std::exception& e) {
-                        qWarning().noquote()
-                            << "Sign-out could not reload the settings:" << e.what();
-                    }
-                }(this);
-            };
+            args.onLogout = [this] { startTask(this, logout(), lcRoot()); };
             args.onLanguage = [this](const QString& tag) { changeLanguage(tag); };
             args.section = m_state.returnTo.value_or(Section::Menu);
             m_state.returnTo.reset();
@@ -270,7 +262,7 @@ void App::rebuildOnce() {
     }
 
     const bool test =
-        m_state.session && m_state.session->value(QStringLiteral("Test")) == QStringLiteral("1");
+        m_state.session && m_state.session->value(session_key::test) == QStringLiteral("1");
     m_ribbon->setVisible(test);
     m_ribbon->raise();
 }

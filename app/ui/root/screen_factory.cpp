@@ -8,24 +8,27 @@ namespace {
 
 class DefaultScreenFactory : public ScreenFactory {
 public:
-    explicit DefaultScreenFactory(bool watch) : m_watch(watch) {}
+    DefaultScreenFactory(bool watch, TesselEndpoints assistant)
+        : m_watch(watch), m_assistant(std::move(assistant)) {}
     LoginScreenBase* createLogin(const LoginArgs& args, QWidget* parent) override {
         return new LoginScreen(args, LoginActions::services(), parent);
     }
     ShellBase* createShell(const ShellArgs& args, QWidget* parent) override {
         ShellArgs shellArgs = args;
         shellArgs.watch = m_watch;
+        shellArgs.assistant = m_assistant;
         return new Shell(shellArgs, parent);
     }
 
 private:
     bool m_watch;
+    TesselEndpoints m_assistant;
 };
 
 }  // namespace
 
-std::unique_ptr<ScreenFactory> defaultScreenFactory(bool watch) {
-    return std::make_unique<DefaultScreenFactory>(watch);
+std::unique_ptr<ScreenFactory> defaultScreenFactory(bool watch, TesselEndpoints assistant) {
+    return std::make_unique<DefaultScreenFactory>(watch, std::move(assistant));
 }
 
 }  // namespace carvela

@@ -5,6 +5,7 @@
 #include "carvela/build_settings.h"
 #include "core/i18n/languages.h"
 #include "core/platform/platform.h"
+#include "core/platform/task.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -16,7 +17,14 @@
 namespace carvela {
 
 namespace {
-Q_LOGGING_CATEGORY(lcFooter, "carvela.ui.footer")
+
+Q_LOGGING_CATEGORY(lcFooter, "carvela.ui.settings.footer")
+
+QCoro::Task<void> openFooterLink(QUrl url) {
+    auto opening = Platform::urlLauncher().open(std::move(url));
+    co_await std::move(opening);
+}
+
 }  // namespace
 
 namespace footer {
@@ -115,21 +123,18 @@ void AppFooter::showEvent(QShowEvent* event) {
 }
 
 void AppFooter::loadVersion() {
-    [](QPointer<AppFooter> self) -> QCoro::Task<void> {
-        try {
-            const QString version = co_await Platform::versionInfo().version();
-            const QString build = co_await Platform::versionInfo().buildNumber();
-            if (!self) {
-                co_return;
-            }
-            self->m_version = version;
-            self->m_build = build;
-            self->refresh();
-        } catch (const std::exception& e) {
-            qCInfo(lcFooter).noquote() << "footer could not finish:" << e.what();
-            // Without version information the line shows the site name alone.
+    // Without version information the line shows the site name alone.
+    auto loading = [](QPointer<AppFooter> self) -> QCoro::Task<void> {
+        const QString version = co_await Platform::versionInfo().version();
+        const QString build = co_await Platform::versionInfo().buildNumber();
+        if (!self) {
+            co_return;
         }
+        self->m_version = version;
+        self->m_build = build;
+        self->refresh();
     }(this);
+    startTask(this, std::move(loading), lcFooter());
 }
 
 void AppFooter::refresh() {
@@ -146,24 +151,12 @@ void AppFooter::refresh() {
 }
 
 void AppFooter::openPrivacy() {
-    // A browser that cannot be started is not reported.
-    [](QUrl url) -> QCoro::Task<void> {
-        try {
-            co_await Platform::urlLauncher().open(url);
-        } catch (const std::exception& e) {
-            qCInfo(lcFooter).noquote() << "footer could not finish:" << e.what();
-        }
-    }(footer::privacyUrl(m_language));
+    // A browser that cannot be started is logged, not shown.
+    startTask(this, openFooterLink(footer::privacyUrl(m_language)), lcFooter());
 }
 
 void AppFooter::openContact() {
-    [](QUrl url) -> QCoro::Task<void> {
-        try {
-            co_await Platform::urlLauncher().open(url);
-        } catch (const std::exception& e) {
-            qCInfo(lcFooter).noquote() << "footer could not finish:" << e.what();
-        }
-    }(footer::contactUrl());
+    startTask(this, openFooterLink(footer::contactUrl()), lcFooter());
 }
 
 }  // namespace carvela

@@ -125,8 +125,4 @@ QWidget* ProxySection::firstField() const {
     return m_mode;
 }
 
-QWidget* ProxySection::lastField() const {
-    return m_user;
-}
-
 }  // namespace carvela

@@ -31,7 +31,6 @@ public:
     QCoro::Task<void> store();
 
     QWidget* firstField() const;
-    QWidget* lastField() const;
 
 private:
     void showMode();

@@ -10,6 +10,7 @@
 #include "core/notify/notify_settings.h"
 #include "core/notify/notify_texts.h"
 #include "core/platform/platform.h"
+#include "core/platform/task.h"
 #include "core/profile/entity_profile_texts.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/navigator.h"
@@ -36,49 +37,6 @@ namespace carvela {
 namespace {
 Q_LOGGING_CATEGORY(lcSettings, "carvela.ui.settings")
 }  // namespace
-
-// The "lang" writes in the order of the choices. It outlives the screen, so
-// a choice made just before leaving is still stored.
-struct SettingsPage::WriteChain {
-    int pending = 0;
-    QList<std::coroutine_handle<>> waiting;
-
-    QCoro::Task<void> write(std::shared_ptr<WriteChain> self, QString tag, int ticket) {
-        // Each write waits for the one before it.
-        while (self->started != ticket) {
-            co_await self->turn();
-        }
-        std::exception_ptr failure;
-        try {
-            co_await Platform::settings().setValue(QString::fromLatin1(keys::language), tag);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        ++self->started;
-        --self->pending;
-        self->wake();
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
-    }
-
-    struct Turn {
-        WriteChain* chain;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> h) { chain->waiting.append(h); }
-        void await_resume() const noexcept {}
-    };
-    Turn turn() { return Turn{this}; }
-    void wake() {
-        const auto handles = std::exchange(waiting, {});
-        for (auto h : handles) {
-            h.resume();
-        }
-    }
-
-    int tickets = 0;
-    int started = 0;
-};
 
 namespace {
 
@@ -154,7 +112,7 @@ QWidget* switchRow(QWidget* parent, LineIcon icon, QWidget* toggle, QLabel*& tit
 SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     : QWidget(parent),
       m_args(std::move(args)),
-      m_writes(std::make_shared<WriteChain>()),
+      m_writes(QString::fromLatin1(keys::language)),
       m_titleBar(new TitleBar([this] { close(); }, this)),
       m_save(new QPushButton(this)),
       m_heading(new PlainLabel(this)),
@@ -176,15 +134,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
         "QPushButton:hover { background: @hover; }"
         "QPushButton:focus { border: 2px solid @focus; padding: 0 12px; }")));
     m_titleBar->addAction(m_save);
-    connect(m_save, &QPushButton::clicked, this, [this] {
-        [](QPointer<SettingsPage> self) -> QCoro::Task<void> {
-            try {
-                co_await self->save();
-            } catch (const std::exception& e) {
-                qWarning().noquote() << "Unhandled error while saving the settings:" << e.what();
-            }
-        }(this);
-    });
+    connect(m_save, &QPushButton::clicked, this, [this] { startTask(this, save(), lcSettings()); });
 
     m_language->setObjectName(QStringLiteral("settings-language"));
     for (const Language& language : interfaceLanguages()) {
@@ -345,26 +295,23 @@ void SettingsPage::start() {
     m_state.language = tagOf(m_args.languageCode.value_or(QStringLiteral("pt-PT")));
     m_state.notifyInterval = notify_interval::stored();
     refresh();
-    [](QPointer<SettingsPage> self) -> QCoro::Task<void> {
-        try {
-            const Config config = co_await Config::load();
-            if (!self) {
-                co_return;
-            }
-            SettingsState& state = self->m_state;
-            state.loaded = config;
-            if (!self->m_args.languageCode && !state.languageTouched) {
-                state.language = tagOf(config.language);
-            }
-            state.biometric = config.biometric;
-            state.biometricAutomatic = config.biometricAutomatic;
-            state.updates = config.updates;
-            self->refresh();
-        } catch (const std::exception& e) {
-            qCInfo(lcSettings).noquote() << "settings could not be read:" << e.what();
-            // The switches keep their initial values.
+    // When the settings cannot be read, the switches keep their initial values.
+    auto loading = [](QPointer<SettingsPage> self) -> QCoro::Task<void> {
+        const Config config = co_await Config::load();
+        if (!self) {
+            co_return;
         }
+        SettingsState& state = self->m_state;
+        state.loaded = config;
+        if (!self->m_args.languageCode && !state.languageTouched) {
+            state.language = tagOf(config.language);
+        }
+        state.biometric = config.biometric;
+        state.biometricAutomatic = config.biometricAutomatic;
+        state.updates = config.updates;
+        self->refresh();
     }(this);
+    startTask(this, std::move(loading), lcSettings());
 }
 
 void SettingsPage::changeLanguage(const QString& tag) {
@@ -374,22 +321,11 @@ void SettingsPage::changeLanguage(const QString& tag) {
     if (m_args.onLanguage) {
         m_args.onLanguage(tag);
     }
-    const int ticket = m_writes->tickets++;
-    ++m_writes->pending;
-    [](std::shared_ptr<WriteChain> chain, QString tag, int ticket) -> QCoro::Task<void> {
-        try {
-            co_await chain->write(chain, tag, ticket);
-        } catch (const std::exception& e) {
-            qWarning().noquote() << "The language could not be stored:" << e.what();
-        }
-    }(m_writes, tag, ticket);
+    m_writes.write(tag);
 }
 
 QCoro::Task<void> SettingsPage::languageWrites() {
-    std::shared_ptr<WriteChain> chain = m_writes;
-    while (chain->pending > 0) {
-        co_await chain->turn();
-    }
+    return m_writes.settled();
 }
 
 void SettingsPage::setBiometric(bool on) {
@@ -474,8 +410,8 @@ void SettingsPage::openProfile() {
         return;
     }
     // The record's page speaks the language chosen here, in a copy of the Session.
-    navigator->push(
-        new EntityProfilePage(withLanguage(*m_args.session, languageCode(m_state.language))));
+    navigator->push(new EntityProfilePage(
+        withLanguage(*m_args.session, languageCode(m_state.language)), m_args.profile));
 }
 
 void SettingsPage::close() {

@@ -2,6 +2,8 @@
 
 #include "core/backoffice/session.h"
 #include "core/settings/config.h"
+#include "core/settings/ordered_writes.h"
+#include "ui/profile/profile_seams.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -27,6 +29,7 @@ struct SettingsArgs {
     std::optional<QString> languageCode;
     std::optional<Session> session;
     std::function<void(const QString& tag)> onLanguage;
+    ProfileSeams profile = ProfileSeams::standard();  // the company record opened from here
 };
 
 struct SettingsState {
@@ -60,7 +63,6 @@ signals:
     void saved();
 
 private:
-    struct WriteChain;
     void start();
     void refresh();
     void close();
@@ -69,7 +71,7 @@ private:
 
     SettingsArgs m_args;
     SettingsState m_state;
-    std::shared_ptr<WriteChain> m_writes;
+    OrderedWrites m_writes;  // the language choices, stored in the order made
     bool m_refreshing = false;
     bool m_saving = false;
 

@@ -43,7 +43,7 @@ QString ClientMenu::label(const QString& key, const QString& language) {
 ClientMenu::ClientMenu(bool dark, QString language, Section highlighted,
                        std::function<void(Section)> open, std::function<void()> onLogout,
                        QWidget* parent)
-    : QWidget(parent), m_dark(dark), m_language(std::move(language)), m_highlighted(highlighted) {
+    : QWidget(parent), m_language(std::move(language)), m_highlighted(highlighted) {
     setObjectName(dark ? QStringLiteral("client-menu") : QStringLiteral("mobile-menu"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(dark ? themed(QStringLiteral("#client-menu { background: @primary; }"))

@@ -46,7 +46,6 @@ public:
 private:
     void refresh();
 
-    bool m_dark;
     QString m_language;
     Section m_highlighted;
     QLabel* m_title = nullptr;

@@ -75,14 +75,18 @@ SectionPage* createSectionPage(Section section, const PageContext& context, bool
         case Section::Home:
             return named(new SummaryPage(context), section);
         case Section::Agenda:
-            return named(new TransportHistoryPage(context, true, QString(), historySeams(context)),
+            return named(new TransportHistoryPage(context, TransportListView::Agenda, QString(),
+                                                  historySeams(context)),
                          section);
         case Section::Statement:
-            return named(new FinancePage(context, false, financeSeams(context)), section);
+            return named(new FinancePage(context, FinanceView::Statement, financeSeams(context)),
+                         section);
         case Section::Debt:
-            return named(new FinancePage(context, true, financeSeams(context)), section);
+            return named(new FinancePage(context, FinanceView::Debt, financeSeams(context)),
+                         section);
         case Section::Assistant:
-            return named(new TesselPage(context), section);
+            return named(new TesselPage(context, TesselSeams::standard(context.assistant)),
+                         section);
         case Section::Request: {
             // Across the width the steps, the form and a save in flight go
             // on in the other layout.
@@ -106,8 +110,8 @@ SectionPage* createSectionPage(Section section, const PageContext& context, bool
                 new ConfirmedHistoryPage(context.session, context.back, requestSeams(context)),
                 section);
         case Section::History:
-            return named(new TransportHistoryPage(context, false, QStringLiteral("F"),
-                                                  historySeams(context)),
+            return named(new TransportHistoryPage(context, TransportListView::History,
+                                                  kCompletedStatus, historySeams(context)),
                          section);
         case Section::Unused:
         case Section::Settings:

@@ -420,6 +420,7 @@ void Shell::refresh() {
             PageContext context;
             context.session = session;
             context.exports = m_args.exports;
+            context.assistant = m_args.assistant;
             context.keep = m_keep;
             context.back = [self = QPointer<Shell>(this)] {
                 if (self) {

@@ -73,7 +73,6 @@ TransportHistorySeams TransportHistorySeams::standard() {
     };
     seams.pickDate = carvela::pickDate;
     seams.today = [] { return QDate::currentDate(); };
-    seams.chooseSaveFile = carvela::chooseSaveFile;
     seams.openDetail = [](QWidget* page, const Session& session, const QString& transport) {
         if (Navigator* navigator = Navigator::of(page)) {
             navigator->push(new TransportDetailPage(session, transport));
@@ -82,12 +81,14 @@ TransportHistorySeams TransportHistorySeams::standard() {
     return seams;
 }
 
-TransportHistoryPage::TransportHistoryPage(const PageContext& context, bool agenda,
+TransportHistoryPage::TransportHistoryPage(const PageContext& context, TransportListView view,
                                            const QString& initialStatus,
                                            TransportHistorySeams seams, QWidget* parent)
     : ReadingPage(context.session, {context.back, true, true}, parent),
       m_seams(std::move(seams)),
-      m_state(TransportHistoryState::initial(agenda, initialStatus, m_seams.today())) {
+      m_state(TransportHistoryState::initial(view == TransportListView::Agenda, initialStatus,
+                                             m_seams.today())) {
+    const bool agenda = m_state.agenda;
     setObjectName(agenda ? QStringLiteral("agenda-page") : QStringLiteral("history-page"));
     m_content = new QWidget;
     m_content->installEventFilter(this);
@@ -488,11 +489,11 @@ QCoro::Task<void> TransportHistoryPage::saveCalendar() {
     const AgendaCalendar calendar = agendaCalendar(
         rows, {SessionView::of(session()).company, language(), QDateTime::currentDateTimeUtc()});
 
-    QPointer<TransportHistoryPage> self(this);
-    auto choosing = m_seams.chooseSaveFile(
-        this, name, texts[QStringLiteral("fileType")] + QStringLiteral(" (*.ics)"));
-    const std::optional<QString> path = co_await std::move(choosing);
-    if (!self || !path) {
+    // Nullopt also when the page went while the dialog was open.
+    const std::optional<QString> path =
+        chooseSaveFile(m_seams.exports, this, name,
+                       texts[QStringLiteral("fileType")] + QStringLiteral(" (*.ics)"));
+    if (!path) {
         co_return;
     }
     try {

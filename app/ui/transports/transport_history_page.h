@@ -4,7 +4,6 @@
 #include "core/transports/transport_history_state.h"
 #include "ui/kit/date_dialog.h"
 #include "ui/kit/export_dialog.h"
-#include "ui/kit/file_choosers.h"
 #include "ui/kit/reading_page.h"
 
 #include <QCoro/QCoroTask>
@@ -34,13 +33,17 @@ struct TransportHistorySeams {
     std::function<QDate()> today;
     // Shows a transport's detail above the page.
     std::function<void(QWidget* page, const Session& session, const QString& transport)> openDetail;
-    // The export's file chooser and folder.
+    // Where the export and the agenda's calendar file go.
     ExportSeams exports = ExportSeams::standard();
-    // Where the agenda's calendar file goes.
-    SaveFileChooser chooseSaveFile;
 
     // The client service, the date dialog, the clock and the window's page stack.
     static TransportHistorySeams standard();
+};
+
+// The two faces of the transports page.
+enum class TransportListView {
+    History,  // the last three months, with a filter panel
+    Agenda,   // a month, with its calendar
 };
 
 // The customer's transports for a period: the history (last three months,
@@ -56,7 +59,8 @@ public:
 
     enum class AgendaLayout { Beside, Above, Button };
 
-    TransportHistoryPage(const PageContext& context, bool agenda, const QString& initialStatus,
+    TransportHistoryPage(const PageContext& context, TransportListView view,
+                         const QString& initialStatus,
                          TransportHistorySeams seams = TransportHistorySeams::standard(),
                          QWidget* parent = nullptr);
     ~TransportHistoryPage() override;

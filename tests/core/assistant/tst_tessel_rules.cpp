@@ -42,6 +42,18 @@ QJsonObject object(const char* json) {
 class TestTesselRules : public QObject {
     Q_OBJECT
 private slots:
+    // An address left empty is the build's, so a rating never goes to the
+    // back office's endpoint (what an empty job endpoint would mean).
+    void anEmptyEndpointIsTheBuilds() {
+        const QUrl stream(QStringLiteral("https://127.0.0.1:1/stream"));
+        const TesselService service({}, {}, {stream, QUrl()});
+        QCOMPARE(service.endpoints().stream, stream);
+        QCOMPARE(service.endpoints().feedback, QUrl(QString::fromUtf8(build::feedbackEndpoint)));
+        QVERIFY(!service.endpoints().feedback.isEmpty());
+        QCOMPARE(TesselService().endpoints().stream,
+                 QUrl(QString::fromUtf8(build::assistantEndpoint)));
+    }
+
     void questionBodyInOrder() {
         const QByteArray body = TesselService::encode(
             TesselService::questionBody(usableSession(), "Olá \"x\"\n\\", "medio"));

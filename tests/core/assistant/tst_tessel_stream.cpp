@@ -77,19 +77,18 @@ class TestTesselStream : public QObject {
 private:
     std::unique_ptr<LoopbackServer> m_server;
 
+    TesselEndpoints endpoints() const {
+        return {m_server->url("/stream"), m_server->url("/service.asmx")};
+    }
+
     std::unique_ptr<TesselService> service() {
-        return std::make_unique<TesselService>(std::shared_ptr<HttpClient>(), shortLimits());
+        return std::make_unique<TesselService>(std::shared_ptr<HttpClient>(), shortLimits(),
+                                               endpoints());
     }
 
 private slots:
-    void init() {
-        m_server = std::make_unique<LoopbackServer>();
-        TesselService::overrideEndpoints(m_server->url("/stream"), m_server->url("/service.asmx"));
-    }
-    void cleanup() {
-        m_server.reset();
-        TesselService::overrideEndpoints({}, {});
-    }
+    void init() { m_server = std::make_unique<LoopbackServer>(); }
+    void cleanup() { m_server.reset(); }
 
     void theQuestionOnTheWire() {
         m_server->enqueue(lines("{\"resposta\":\"C\"}\n"));
@@ -233,7 +232,7 @@ private slots:
         }
         steady.append({200, "{\"resposta\":\"done\"}\n"});
         m_server->enqueue(ScriptedAnswer::stream(steady));
-        TesselService s(std::shared_ptr<HttpClient>(), limits);
+        TesselService s(std::shared_ptr<HttpClient>(), limits, endpoints());
         const Outcome steadyOutcome = ask(s);
         QCOMPARE(steadyOutcome.failure, QString());
         QCOMPARE(steadyOutcome.progress.size(), 8);
@@ -282,11 +281,11 @@ private slots:
     }
 
     void refusedConnection() {
-        TesselService::overrideEndpoints(
-            QUrl(QStringLiteral("http://127.0.0.1:%1/stream").arg(LoopbackServer::closedPort())),
-            {});
-        auto s = service();
-        QCOMPARE(ask(*s).failure, TesselService::connectionText());
+        TesselEndpoints closed = endpoints();
+        closed.stream =
+            QUrl(QStringLiteral("http://127.0.0.1:%1/stream").arg(LoopbackServer::closedPort()));
+        TesselService s(std::shared_ptr<HttpClient>(), shortLimits(), closed);
+        QCOMPARE(ask(s).failure, TesselService::connectionText());
     }
 
     void aSessionThatCannotAskSendsNothing() {
@@ -328,7 +327,7 @@ private slots:
         // Only the size is under test: a loaded machine must not reach a time limit first.
         TesselLimits limits = shortLimits();
         limits.head = limits.line = 30000ms;
-        TesselService s(std::shared_ptr<HttpClient>(), limits);
+        TesselService s(std::shared_ptr<HttpClient>(), limits, endpoints());
         QString failed;
         try {
             await(s.ask("rapido", "q", session(), [](const QString&) {}), 90000);

@@ -5,6 +5,7 @@
 #include "core/platform/failure.h"
 #include "core/settings/api_endpoint.h"
 #include "core/settings/test_mode.h"
+#include "support/answers.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
@@ -21,36 +22,12 @@ using namespace carvela::test;
 
 namespace {
 
-const QString kGuid = QStringLiteral("6f1c2b3a-0d4e-4f5a-9b8c-7d6e5f4a3b2c");
-
-QByteArray answer(const QByteArray& inner) {
-    return "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-           "<MobResponse xmlns=\"https://ws.example/\"><MobResult><xml><Error>0</Error>" +
-           inner + "</xml></MobResult></MobResponse></soap:Body></soap:Envelope>";
-}
-
 Session session(const QString& lingua = QStringLiteral("en-US")) {
-    QList<Session::Entry> entries{{"Sessao", kGuid}, {"Entity", "9"}};
+    QList<Session::Entry> entries{{"Sessao", kTestGuid}, {"Entity", "9"}};
     if (!lingua.isNull()) {
         entries.append({"Lingua", lingua});
     }
     return Session(entries);
-}
-
-// The part of a posted envelope from the action to the end of the parameters.
-QByteArray actionPart(const QByteArray& body) {
-    const qsizetype from = body.indexOf("<Action>");
-    return body.mid(from, body.indexOf("</xml>") - from);
-}
-
-template <typename T>
-QString failureOf(QCoro::Task<T> task) {
-    try {
-        await(std::move(task));
-    } catch (const Failure& failure) {
-        return failure.message();
-    }
-    return QString();
 }
 
 using Action = std::function<QCoro::Task<void>(const ClientService&)>;
@@ -78,7 +55,7 @@ private slots:
         m_fake = FakePlatform::install();
         resetProcessState();
         m_server = std::make_unique<LoopbackServer>();
-        m_server->setFallback(ScriptedAnswer::xml(answer("")));
+        m_server->setFallback(ScriptedAnswer::xml(soapSuccess("")));
         ApiEndpoint::current().set(m_server->url());
     }
     void cleanup() {
@@ -119,18 +96,18 @@ private slots:
         await(action(ClientService(session())));
         const QByteArray body = m_server->lastRequest().body;
         QCOMPARE(actionPart(body), sent);
-        QVERIFY(body.contains("<Session>" + kGuid.toLatin1() + "</Session>"));
+        QVERIFY(body.contains("<Session>" + kTestGuid.toLatin1() + "</Session>"));
     }
 
     void eachActionNamesItself() {
         // The actions whose answers must hold something, each with its parameters.
         m_server->setResponder([](const RecordedRequest&) {
             return ScriptedAnswer::xml(
-                answer("<Resumo>1</Resumo><Agenda>5</Agenda><Pedido>3</Pedido>"
-                       "<Servidor>p.example</Servidor><Relatorio>R</Relatorio>"
-                       "<Empresa>E</Empresa><Documento>D</Documento>"
-                       "<Tipo_Documento>T</Tipo_Documento><Pais>PT</Pais>"
-                       "<Sessao>S</Sessao>"));
+                soapSuccess("<Resumo>1</Resumo><Agenda>5</Agenda><Pedido>3</Pedido>"
+                            "<Servidor>p.example</Servidor><Relatorio>R</Relatorio>"
+                            "<Empresa>E</Empresa><Documento>D</Documento>"
+                            "<Tipo_Documento>T</Tipo_Documento><Pais>PT</Pais>"
+                            "<Sessao>S</Sessao>"));
         });
         const ClientService service(session());
         await(service.summary());
@@ -163,8 +140,8 @@ private slots:
     }
 
     void historyReadsAgendaRows() {
-        m_server->enqueue(ScriptedAnswer::xml(
-            answer("<Agenda>10</Agenda><Estado>F</Estado><Agenda>11</Agenda><Estado>C</Estado>")));
+        m_server->enqueue(ScriptedAnswer::xml(soapSuccess(
+            "<Agenda>10</Agenda><Estado>F</Estado><Agenda>11</Agenda><Estado>C</Estado>")));
         const QList<Row> rows = await(ClientService(session()).history("2024-01-01", "2024-02-01"));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[1].value("Agenda"), QStringLiteral("11"));
@@ -200,26 +177,26 @@ private slots:
         QFETCH(Action, action);
         QFETCH(QByteArray, inner);
         QFETCH(QString, message);
-        m_server->enqueue(ScriptedAnswer::xml(answer(inner)));
+        m_server->enqueue(ScriptedAnswer::xml(soapSuccess(inner)));
         QCOMPARE(failureOf(action(ClientService(session()))), message);
     }
 
     void summaryGivesItsRowAndTheChart() {
-        m_server->enqueue(
-            ScriptedAnswer::xml(answer("<Resumo>1</Resumo><Valor_Divida>10,5</Valor_Divida>"
-                                       "<Graficos><Grafico>jan</Grafico><Kg>5</Kg><Grafico>fev</"
-                                       "Grafico><Kg>7</Kg></Graficos>")));
+        m_server->enqueue(ScriptedAnswer::xml(
+            soapSuccess("<Resumo>1</Resumo><Valor_Divida>10,5</Valor_Divida>"
+                        "<Graficos><Grafico>jan</Grafico><Kg>5</Kg><Grafico>fev</"
+                        "Grafico><Kg>7</Kg></Graficos>")));
         const ClientSummary summary = await(ClientService(session()).summary());
         QCOMPARE(summary.summary.value("Valor_Divida"), QStringLiteral("10,5"));
         QCOMPARE(summary.chart.size(), 2);
         QCOMPARE(summary.chart[1].value("Kg"), QStringLiteral("7"));
 
-        m_server->enqueue(ScriptedAnswer::xml(answer("<Resumo>1</Resumo>")));
+        m_server->enqueue(ScriptedAnswer::xml(soapSuccess("<Resumo>1</Resumo>")));
         QVERIFY(await(ClientService(session()).summary()).chart.isEmpty());
     }
 
     void invoiceGivesThePrintAddress() {
-        m_server->enqueue(ScriptedAnswer::xml(answer(
+        m_server->enqueue(ScriptedAnswer::xml(soapSuccess(
             "<Servidor>print.example/x</Servidor><Relatorio>FT</Relatorio><Empresa>E1</Empresa>"
             "<Documento>FT 2024/7</Documento><Tipo_Documento>FT</Tipo_Documento><Pais>PT</Pais>"
             "<Sessao>ps-1</Sessao>")));
@@ -228,7 +205,7 @@ private slots:
                  QStringLiteral("https://print.example/x?s=ps-1&e=E1&t=FT&d=FT+2024%2F7&p=PT"
                                 "&c=de-DE&r=FT"));
 
-        m_server->enqueue(ScriptedAnswer::xml(answer("<Servidor>print.example</Servidor>")));
+        m_server->enqueue(ScriptedAnswer::xml(soapSuccess("<Servidor>print.example</Servidor>")));
         QCOMPARE(failureOf(ClientService(session()).invoice("5")),
                  QStringLiteral("Incomplete print response: Relatorio"));
     }
@@ -236,19 +213,19 @@ private slots:
     void combinedPricesAreReadInOrder() {
         // Test mode keeps Config::load from publishing the configured endpoint.
         setTestMode(true);
-        m_server->enqueue(ScriptedAnswer::xml(
-            answer("<Combinado>31</Combinado><Cidade_Origem>Porto</Cidade_Origem>"
-                   "<Cidade_Destino>Vigo</Cidade_Destino><Tipo_Carga_Descricao>Palete</"
-                   "Tipo_Carga_Descricao>"
-                   "<Preco>1234.5</Preco><Quantidade>2</Quantidade><Nome_Origem>A</Nome_Origem>"
-                   "<Nome_Destino>B</Nome_Destino><Pais_Origem>PT</Pais_Origem><Pais_Destino>ES</"
-                   "Pais_Destino>"
-                   "<Combinado>32</Combinado><Preco>x</Preco>")));
+        m_server->enqueue(ScriptedAnswer::xml(soapSuccess(
+            "<Combinado>31</Combinado><Cidade_Origem>Porto</Cidade_Origem>"
+            "<Cidade_Destino>Vigo</Cidade_Destino><Tipo_Carga_Descricao>Palete</"
+            "Tipo_Carga_Descricao>"
+            "<Preco>1234.5</Preco><Quantidade>2</Quantidade><Nome_Origem>A</Nome_Origem>"
+            "<Nome_Destino>B</Nome_Destino><Pais_Origem>PT</Pais_Origem><Pais_Destino>ES</"
+            "Pais_Destino>"
+            "<Combinado>32</Combinado><Preco>x</Preco>")));
         const QList<CombinedPrice> prices = await(TransportService::combined(session("de-DE")));
         QCOMPARE(actionPart(m_server->lastRequest().body),
                  QByteArray("<Action>Trans.Combined</Action><Language>DE</Language>"));
-        QVERIFY(
-            m_server->lastRequest().body.contains("<Session>" + kGuid.toLatin1() + "</Session>"));
+        QVERIFY(m_server->lastRequest().body.contains("<Session>" + kTestGuid.toLatin1() +
+                                                      "</Session>"));
         QCOMPARE(prices.size(), 2);
         QCOMPARE(prices[0],
                  (CombinedPrice{"31", "Porto", "Vigo", "Palete", QStringLiteral("1.234,50\u00A0€"),
@@ -260,10 +237,13 @@ private slots:
 
     void combinedFallsBackToTheConfiguredLanguage() {
         setTestMode(true);
-        m_fake.settings->values = {{"lang", "fr-FR"}};
-        await(TransportService::combined(Session({{"Sessao", kGuid}})));
+        // An old record's endpoint stays as kept: only the language is read.
+        const QString legacy = ApiEndpoint::testEndpoint().toString();
+        m_fake.settings->values = {{"lang", "fr-FR"}, {"api", legacy}};
+        await(TransportService::combined(Session({{"Sessao", kTestGuid}})));
         QCOMPARE(actionPart(m_server->lastRequest().body),
                  QByteArray("<Action>Trans.Combined</Action><Language>FR</Language>"));
+        QCOMPARE(m_fake.settings->values.value("api").toString(), legacy);
     }
 
     void money_data() {

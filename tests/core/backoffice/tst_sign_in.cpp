@@ -73,7 +73,6 @@ private slots:
         ApiEndpoint::current().set(m_server->url());
     }
     void cleanup() {
-        TestAccess::soapFactory = [] { return CustomerSoap(); };
         m_server.reset();
         resetProcessState();
     }
@@ -156,13 +155,11 @@ private slots:
         QFETCH(bool, mode);
         QFETCH(bool, testEndpoint);
         LoopbackManager manager(*m_server);
-        TestAccess::soapFactory = [&] {
-            return CustomerSoap(std::make_shared<HttpClient>(&manager));
-        };
+        const BackofficeContext context{.client = std::make_shared<HttpClient>(&manager)};
         setTestMode(mode);
         ApiEndpoint::current().set(testEndpoint ? ApiEndpoint::testEndpoint() : m_server->url());
         try {
-            await(TestAccess::open(QStringLiteral("pt-PT")));
+            await(TestAccess::open(QStringLiteral("pt-PT"), context));
             QFAIL("the test session opened");
         } catch (const FormatFailure& failure) {
             QCOMPARE(failure.message(), QStringLiteral("Test API not selected"));
@@ -174,13 +171,11 @@ private slots:
 
     void testSessionOpensOnTheTestEndpoint() {
         LoopbackManager manager(*m_server);
-        TestAccess::soapFactory = [&] {
-            return CustomerSoap(std::make_shared<HttpClient>(&manager));
-        };
+        const BackofficeContext context{.client = std::make_shared<HttpClient>(&manager)};
         setTestMode(true);
         ApiEndpoint::current().set(ApiEndpoint::testEndpoint());
         m_server->enqueue(ScriptedAnswer::xml(loginAnswer({.enterprise = QStringLiteral("X")})));
-        const Session session = await(TestAccess::open(QStringLiteral("de-DE")));
+        const Session session = await(TestAccess::open(QStringLiteral("de-DE"), context));
         QCOMPARE(manager.requestedUrls, QList<QUrl>{ApiEndpoint::testEndpoint()});
         const QByteArray body = m_server->lastRequest().body;
         QVERIFY(body.contains("<Session>00000000-0000-0000-0000-000000000000</Session>"));
@@ -206,14 +201,12 @@ private slots:
     void testSessionRejectsOtherEntities() {
         QFETCH(Answer, answer);
         LoopbackManager manager(*m_server);
-        TestAccess::soapFactory = [&] {
-            return CustomerSoap(std::make_shared<HttpClient>(&manager));
-        };
+        const BackofficeContext context{.client = std::make_shared<HttpClient>(&manager)};
         setTestMode(true);
         ApiEndpoint::current().set(ApiEndpoint::testEndpoint());
         m_server->enqueue(ScriptedAnswer::xml(loginAnswer(answer)));
         try {
-            await(TestAccess::open(QStringLiteral("pt-PT")));
+            await(TestAccess::open(QStringLiteral("pt-PT"), context));
             QFAIL("another entity was accepted");
         } catch (const FormatFailure& failure) {
             QCOMPARE(failure.message(), QStringLiteral("Test entity session not confirmed"));

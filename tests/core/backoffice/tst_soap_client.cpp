@@ -2,6 +2,7 @@
 #include "core/backoffice/soap_client.h"
 #include "core/platform/failure.h"
 #include "core/settings/api_endpoint.h"
+#include "support/answers.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
@@ -20,30 +21,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const QByteArray kOk = "<?xml version=\"1.0\"?><r><Ok>1</Ok></r>";
-
-QByteArray soapFault(const QByteArray& text) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-           "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-           "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>" +
-           text + "</faultstring></soap:Fault></soap:Body></soap:Envelope>";
-}
-
-QByteArray answerWith(const QByteArray& inner) {
-    return "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-           "<MobResponse xmlns=\"https://ws.example/\"><MobResult><xml>" +
-           inner + "</xml></MobResult></MobResponse></soap:Body></soap:Envelope>";
-}
-
-// The message of the failure a task ends with, or "" when it succeeds.
-template <typename F>
-QString failureOf(QCoro::Task<XmlDocument> task) {
-    try {
-        await(std::move(task));
-    } catch (const F& failure) {
-        return failure.message();
-    }
-    return QString();
-}
 
 }  // namespace
 
@@ -65,22 +42,21 @@ private slots:
         m_server = std::make_unique<LoopbackServer>();
         m_server->setFallback(ScriptedAnswer::xml(kOk));
         ApiEndpoint::current().set(m_server->url());
-        CustomerSoap::setClock([] { return qint64(1710000000123456); });
         HttpClient::setDefaultLimit(10s);
     }
     void cleanup() {
-        CustomerSoap::setClock({});
         HttpClient::setDefaultLimit(30s);
         m_server.reset();
         resetProcessState();
     }
 
     void envelopeIsPostedByteForByte() {
-        await(CustomerSoap().call(QStringLiteral("Trans.Client.History"),
-                                  {{QStringLiteral("Language"), QStringLiteral("PT")},
-                                   {QStringLiteral("Data_Inicio"), QStringLiteral("a<b&c>d")},
-                                   {QStringLiteral("Nota"), QStringLiteral("linha\nnova é")}},
-                                  QStringLiteral("s&1")));
+        const CustomerSoap fixedClock({.clock = [] { return qint64(1710000000123456); }});
+        await(fixedClock.call(QStringLiteral("Trans.Client.History"),
+                              {{QStringLiteral("Language"), QStringLiteral("PT")},
+                               {QStringLiteral("Data_Inicio"), QStringLiteral("a<b&c>d")},
+                               {QStringLiteral("Nota"), QStringLiteral("linha\nnova é")}},
+                              QStringLiteral("s&1")));
         const QByteArray expected =
             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
             "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
@@ -106,8 +82,15 @@ private slots:
         QVERIFY(m_server->lastRequest().body.contains("<Action>Entity.User.Login</Action></xml>"));
     }
 
+    void aContextPostsToItsOwnEndpointWithItsClock() {
+        ApiEndpoint::current().set(QUrl(QStringLiteral("http://127.0.0.1:9/service.asmx")));
+        const CustomerSoap soap({.endpoint = m_server->url(), .clock = [] { return qint64(42); }});
+        await(soap.call(QStringLiteral("Trans.Client.Files")));
+        QCOMPARE(m_server->requestCount(), 1);
+        QVERIFY(m_server->lastRequest().body.contains("ComId=\"carvela-42\""));
+    }
+
     void timestampIsMicrosecondsSinceTheEpoch() {
-        CustomerSoap::setClock({});
         const qint64 before = QDateTime::currentMSecsSinceEpoch() * 1000;
         await(call());
         const qint64 after = QDateTime::currentMSecsSinceEpoch() * 1000 + 1000;
@@ -175,7 +158,7 @@ private slots:
 
         const QString invalid = QStringLiteral("O serviço não devolveu uma resposta válida.");
         QTest::newRow("plain answer")
-            << ScriptedAnswer::xml(answerWith("<Pedido>4</Pedido>")) << "";
+            << ScriptedAnswer::xml(soapAnswer("<Pedido>4</Pedido>")) << "";
         QTest::newRow("500 with a fault")
             << ScriptedAnswer::xml(soapFault("Sessão expirada"), 500) << "Sessão expirada";
         QTest::newRow("fault with status 200")
@@ -197,16 +180,16 @@ private slots:
         QTest::newRow("bad UTF-8") << ScriptedAnswer::xml("<r>\xC3\x28</r>") << invalid;
         QTest::newRow("unknown charset")
             << ScriptedAnswer::of(200, "text/xml; charset=x-nothing", "<r/>") << invalid;
-        QTest::newRow("Error 0") << ScriptedAnswer::xml(answerWith("<Error>0</Error>")) << "";
+        QTest::newRow("Error 0") << ScriptedAnswer::xml(soapAnswer("<Error>0</Error>")) << "";
         QTest::newRow("Error blank")
-            << ScriptedAnswer::xml(answerWith("<Error> \n </Error>")) << "";
+            << ScriptedAnswer::xml(soapAnswer("<Error> \n </Error>")) << "";
         QTest::newRow("Error is the session key")
-            << ScriptedAnswer::xml(answerWith("<Error>" + kSession.toUtf8() + "</Error>")) << "";
+            << ScriptedAnswer::xml(soapAnswer("<Error>" + kSession.toUtf8() + "</Error>")) << "";
         QTest::newRow("Error 0 then a message")
-            << ScriptedAnswer::xml(answerWith("<Error>0</Error><a><Error> Sem acesso </Error></a>"))
+            << ScriptedAnswer::xml(soapAnswer("<Error>0</Error><a><Error> Sem acesso </Error></a>"))
             << "Sem acesso";
         QTest::newRow("Error 1") << ScriptedAnswer::xml(
-                                        answerWith("<Error> 1 </Error><Error>Outro</Error>"))
+                                        soapAnswer("<Error> 1 </Error><Error>Outro</Error>"))
                                  << QStringLiteral("Utilizador ou senha inválidos.");
         QTest::newRow("prefixed Error")
             << ScriptedAnswer::xml("<a:r xmlns:a=\"urn:x\"><a:Error>Falha</a:Error></a:r>")
@@ -217,7 +200,7 @@ private slots:
                        .replace("</soap:Body>", "<Error>Segundo</Error></soap:Body>"))
             << "Primeiro";
         QTest::newRow("status before Error")
-            << ScriptedAnswer::xml(answerWith("<Error>Segundo</Error>"), 500)
+            << ScriptedAnswer::xml(soapAnswer("<Error>Segundo</Error>"), 500)
             << QStringLiteral("Não foi possível contactar o serviço (500).");
     }
     void failures() {
@@ -246,7 +229,7 @@ private slots:
         QTest::addColumn<bool>("unknown");
         QTest::newRow("closed after the body") << ScriptedAnswer::closed() << true;
         QTest::newRow("answer cut short")
-            << ScriptedAnswer::truncated(answerWith("<Pedido>4</Pedido>")) << true;
+            << ScriptedAnswer::truncated(soapAnswer("<Pedido>4</Pedido>")) << true;
         QTest::newRow("no answer in time") << ScriptedAnswer::silent() << true;
         QTest::newRow("not XML") << ScriptedAnswer::xml("<r><Pedido>4</Pedido>") << true;
         QTest::newRow("bad UTF-8") << ScriptedAnswer::xml("<r>\xC3\x28</r>") << true;
@@ -256,7 +239,7 @@ private slots:
         QTest::newRow("500 with a fault")
             << ScriptedAnswer::xml(soapFault("Sessão expirada"), 500) << false;
         QTest::newRow("Error text")
-            << ScriptedAnswer::xml(answerWith("<Error>Recusado</Error>")) << false;
+            << ScriptedAnswer::xml(soapAnswer("<Error>Recusado</Error>")) << false;
     }
     void theOutcomeTellsWhetherTheRequestMayHaveBeenCarriedOut() {
         QFETCH(ScriptedAnswer, answer);
@@ -325,7 +308,7 @@ private slots:
     void cutConnectionsAreConnectionFailures_data() {
         QTest::addColumn<ScriptedAnswer>("answer");
         QTest::newRow("closed without answer") << ScriptedAnswer::closed();
-        QTest::newRow("body cut short") << ScriptedAnswer::truncated(answerWith("<Ok>1</Ok>"));
+        QTest::newRow("body cut short") << ScriptedAnswer::truncated(soapAnswer("<Ok>1</Ok>"));
     }
     void cutConnectionsAreConnectionFailures() {
         QFETCH(ScriptedAnswer, answer);
@@ -376,7 +359,7 @@ private slots:
     }
     void anAnswerOverTheCapIsRefusedWhileItArrives() {
         QFETCH(bool, chunked);
-        ScriptedAnswer big = ScriptedAnswer::xml(answerWith(QByteArray(4 * 1024 * 1024, 'x')));
+        ScriptedAnswer big = ScriptedAnswer::xml(soapAnswer(QByteArray(4 * 1024 * 1024, 'x')));
         big.chunked = chunked;
         m_server->enqueue(big);
         auto client = std::make_shared<HttpClient>();

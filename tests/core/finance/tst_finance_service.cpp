@@ -1,6 +1,7 @@
 #include "core/finance/finance_service.h"
 #include "core/platform/failure.h"
 #include "core/settings/api_endpoint.h"
+#include "support/answers.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
@@ -16,37 +17,14 @@ using namespace carvela::test;
 
 namespace {
 
-const QString kGuid = QStringLiteral("6f1c2b3a-0d4e-4f5a-9b8c-7d6e5f4a3b2c");
-
-QByteArray answer(const QByteArray& inner) {
-    return "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-           "<MobResponse xmlns=\"https://ws.example/\"><MobResult><xml><Error>0</Error>" +
-           inner + "</xml></MobResult></MobResponse></soap:Body></soap:Envelope>";
-}
-
 Session session(const QString& level = QStringLiteral("7"),
                 const QString& lingua = QStringLiteral("de-DE")) {
-    QList<Session::Entry> entries{{"Sessao", kGuid}};
+    QList<Session::Entry> entries{{"Sessao", kTestGuid}};
     if (!level.isNull()) {
         entries.append({"Level", level});
     }
     entries.append({"Lingua", lingua});
     return Session(entries);
-}
-
-QByteArray actionPart(const QByteArray& body) {
-    const qsizetype from = body.indexOf("<Action>");
-    return body.mid(from, body.indexOf("</xml>") - from);
-}
-
-template <typename T>
-QString failureOf(QCoro::Task<T> task) {
-    try {
-        await(std::move(task));
-    } catch (const Failure& failure) {
-        return failure.message();
-    }
-    return QString();
 }
 
 const Row kPrintable{
@@ -64,7 +42,7 @@ private slots:
         FakePlatform::install();
         resetProcessState();
         m_server = std::make_unique<LoopbackServer>();
-        m_server->setFallback(ScriptedAnswer::xml(answer("")));
+        m_server->setFallback(ScriptedAnswer::xml(soapSuccess("")));
         ApiEndpoint::current().set(m_server->url());
     }
     void cleanup() {
@@ -111,17 +89,17 @@ private slots:
         await(service.addresses());
         QVERIFY(actionPart(m_server->lastRequest().body).endsWith("<Language>BR</Language>"));
         QCOMPARE(m_server->requestCount(), 3);
-        QVERIFY(m_server->lastRequest().body.contains(kGuid.toLatin1()));
+        QVERIFY(m_server->lastRequest().body.contains(kTestGuid.toLatin1()));
     }
 
     void debtReadRelabelsInTheSessionLanguageAndTotals() {
-        m_server->enqueue(ScriptedAnswer::xml(
-            answer("<Empresa>ATL01</Empresa><Descricao>x</Descricao><Documento>-1</Documento>"
-                   "<Valor_Divida>50</Valor_Divida><Sistema>1</Sistema>"
-                   "<Empresa>ATL01</Empresa><Descricao>FT 1</Descricao><Documento>1</Documento>"
-                   "<Valor_Divida>10,5</Valor_Divida><Sistema>0</Sistema>"
-                   "<Empresa>ATL01</Empresa><Descricao>y</Descricao><Documento>0</Documento>"
-                   "<Valor_Divida>60.5</Valor_Divida><Sistema>true</Sistema>")));
+        m_server->enqueue(ScriptedAnswer::xml(soapSuccess(
+            "<Empresa>ATL01</Empresa><Descricao>x</Descricao><Documento>-1</Documento>"
+            "<Valor_Divida>50</Valor_Divida><Sistema>1</Sistema>"
+            "<Empresa>ATL01</Empresa><Descricao>FT 1</Descricao><Documento>1</Documento>"
+            "<Valor_Divida>10,5</Valor_Divida><Sistema>0</Sistema>"
+            "<Empresa>ATL01</Empresa><Descricao>y</Descricao><Documento>0</Documento>"
+            "<Valor_Divida>60.5</Valor_Divida><Sistema>true</Sistema>")));
         const QList<Row> rows = await(
             FinanceService(session("7", "de-DE")).read("%", true, "2022-05-31", "2024-05-31"));
         QCOMPARE(rows.size(), 3);
@@ -131,42 +109,42 @@ private slots:
     }
 
     void statementReadAndItsFailures() {
-        m_server->enqueue(ScriptedAnswer::xml(
-            answer("<Empresa>ATL01</Empresa><Descricao>Saldo</Descricao><Documento>-1</Documento>"
-                   "<Valor_Debito>1.234,5678</Valor_Debito><Sistema>1</Sistema>"
-                   "<Empresa>ATL01</Empresa><Documento>5</Documento><Valor_Credito>-0,0050</"
-                   "Valor_Credito>")));
+        m_server->enqueue(ScriptedAnswer::xml(soapSuccess(
+            "<Empresa>ATL01</Empresa><Descricao>Saldo</Descricao><Documento>-1</Documento>"
+            "<Valor_Debito>1.234,5678</Valor_Debito><Sistema>1</Sistema>"
+            "<Empresa>ATL01</Empresa><Documento>5</Documento><Valor_Credito>-0,0050</"
+            "Valor_Credito>")));
         const FinanceService service(session());
         QList<Row> rows = await(service.read("%", false, "2024-01-01", "2024-05-31"));
         // The balance line speaks the user's language, as in the documents owed.
         QCOMPARE(rows[0].value("Descricao"), QStringLiteral("Anfangssaldo"));
         QCOMPARE(rows[1].value("Descricao"), QString());  // a movement: as received
         QCOMPARE(rows[1].value("Subtotal"), QStringLiteral("1234.5728"));
-        m_server->enqueue(
-            ScriptedAnswer::xml(answer("<Empresa>ATL01</Empresa><Descricao>Saldo final</Descricao>"
-                                       "<Documento>0</Documento><Sistema>true</Sistema>")));
+        m_server->enqueue(ScriptedAnswer::xml(
+            soapSuccess("<Empresa>ATL01</Empresa><Descricao>Saldo final</Descricao>"
+                        "<Documento>0</Documento><Sistema>true</Sistema>")));
         rows = await(
             FinanceService(session("7", "fi-FI")).read("%", false, "2024-01-01", "2024-05-31"));
         QCOMPARE(rows[0].value("Descricao"), QStringLiteral("Loppusaldo"));
 
         // One unreadable amount fails the whole list.
-        m_server->enqueue(
-            ScriptedAnswer::xml(answer("<Empresa>A</Empresa><Valor_Debito>1</Valor_Debito>"
-                                       "<Empresa>A</Empresa><Valor_Debito>1,2,3</Valor_Debito>")));
+        m_server->enqueue(ScriptedAnswer::xml(
+            soapSuccess("<Empresa>A</Empresa><Valor_Debito>1</Valor_Debito>"
+                        "<Empresa>A</Empresa><Valor_Debito>1,2,3</Valor_Debito>")));
         QCOMPARE(failureOf(service.read("%", false, "2024-01-01", "2024-05-31")),
                  QStringLiteral("Valor monetário inválido na conta corrente"));
         // SOAP failures pass through as they are.
         m_server->enqueue(ScriptedAnswer::xml(
-            answer("").replace("<Error>0</Error>", "<Error>Sem permissão</Error>")));
+            soapSuccess("").replace("<Error>0</Error>", "<Error>Sem permissão</Error>")));
         QCOMPARE(failureOf(service.read("%", false, "2024-01-01", "2024-05-31")),
                  QStringLiteral("Sem permissão"));
     }
 
     void printAsksForTheRowsDocumentAndBuildsTheAddress() {
         m_server->enqueue(ScriptedAnswer::xml(
-            answer("<Servidor> print.example/p </Servidor><Relatorio>FT_CLIENTE</Relatorio>"
-                   "<Empresa>ATL01</Empresa><Documento>20240117</Documento>"
-                   "<Tipo_Documento>FT</Tipo_Documento><Pais>PT</Pais><Sessao>k 1</Sessao>")));
+            soapSuccess("<Servidor> print.example/p </Servidor><Relatorio>FT_CLIENTE</Relatorio>"
+                        "<Empresa>ATL01</Empresa><Documento>20240117</Documento>"
+                        "<Tipo_Documento>FT</Tipo_Documento><Pais>PT</Pais><Sessao>k 1</Sessao>")));
         const QUrl url = await(FinanceService(session("7", "fi-FI")).printDocument(kPrintable));
         QVERIFY(actionPart(m_server->lastRequest().body)
                     .endsWith("<Language>FI</Language><Documento>20240117</Documento>"));
@@ -183,7 +161,7 @@ private slots:
         QCOMPARE(m_server->requestCount(), before);
 
         // An incomplete answer fails with the print rules' message.
-        m_server->enqueue(ScriptedAnswer::xml(answer("<Servidor>print.example</Servidor>")));
+        m_server->enqueue(ScriptedAnswer::xml(soapSuccess("<Servidor>print.example</Servidor>")));
         QCOMPARE(failureOf(FinanceService(session()).printDocument(kPrintable)),
                  QStringLiteral("Incomplete print response: Relatorio"));
     }

@@ -73,11 +73,11 @@ private slots:
                 }
                 co_return QByteArray("%PDF-1.4 ") + url.toEncoded();
             }};
-        const QList<PackCopy> copies =
-            await(fetchPackCopies(documents, folder.path(), fetchers,
-                                  std::make_shared<PackCancel>(), [&progress](int done, int total) {
-                                      progress.append({done, total});
-                                  }));
+        const QList<PackCopy> copies = await(fetchPackCopies(documents, folder.path(), fetchers,
+                                                             std::make_shared<Cancellation>(),
+                                                             [&progress](int done, int total) {
+                                                                 progress.append({done, total});
+                                                             }));
         QCOMPARE(copies.size(), 4);
         QCOMPARE(copies[0].outcome, PackCopy::Outcome::Saved);
         QCOMPARE(copies[1].outcome, PackCopy::Outcome::Failed);
@@ -114,11 +114,11 @@ private slots:
         QTemporaryDir folder;
         const QList<PackDocument> documents =
             packDocuments({movement("1", "A"), movement("2", "B\tb"), movement("3", "C")});
-        auto cancel = std::make_shared<PackCancel>();
+        auto cancel = std::make_shared<Cancellation>();
         int fetched = 0;
         PackFetchers fetchers{addressOf, [&](QUrl) -> QCoro::Task<QByteArray> {
                                   ++fetched;
-                                  cancel->requested = true;  // pressed while the first one ran
+                                  cancel->cancel();  // pressed while the first one ran
                                   co_return QByteArray("%PDF-1.7");
                               }};
         const QList<PackCopy> copies =
@@ -191,8 +191,8 @@ private slots:
         }
         PackFetchers fetchers{addressOf,
                               [](QUrl) -> QCoro::Task<QByteArray> { co_return "%PDF-1.7"; }};
-        const QList<PackCopy> copies =
-            await(fetchPackCopies(documents, folder, fetchers, std::make_shared<PackCancel>(), {}));
+        const QList<PackCopy> copies = await(
+            fetchPackCopies(documents, folder, fetchers, std::make_shared<Cancellation>(), {}));
         QSet<QString> files;
         for (const PackCopy& copy : copies) {
             QCOMPARE(copy.outcome, PackCopy::Outcome::Saved);

@@ -116,8 +116,7 @@ private slots:
         QFETCH(bool, unknown);
         HttpClient::setDefaultLimit(300ms);
         m_server->setFallback(scripted);
-        EntityProfileService::setClock([] { return qint64(1710000000123456); });
-        EntityProfileService service(kSession);
+        EntityProfileService service(kSession, {.clock = [] { return qint64(1710000000123456); }});
         const ProfileElement proposal = ProfileElement::parent(QStringLiteral("Profile"));
         QCOMPARE(failureOf(service.save(proposal)), expected);
         try {
@@ -125,7 +124,6 @@ private slots:
         } catch (const Failure& failure) {
             QCOMPARE(failure.outcomeUnknown(), unknown);
         }
-        EntityProfileService::setClock({});
         // Through the one request path, in the record's own envelope.
         QCOMPARE(m_server->lastRequest().body,
                  EntityProfileService::envelope(QStringLiteral("Trans.Profile.Save"), proposal,

@@ -1,5 +1,5 @@
+#include "core/backoffice/transport_identifiers.h"
 #include "core/transports/transport_filter.h"
-#include "core/transports/transport_search.h"
 #include "support/test_main.h"
 
 #include <QTest>

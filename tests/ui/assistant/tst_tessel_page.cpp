@@ -81,12 +81,14 @@ private:
             ++m_commentAsked;
             co_return m_comment;
         };
-        seams.service = [] {
+        seams.service = [endpoints = TesselEndpoints{m_server->url("/stream"),
+                                                     m_server->url("/service.asmx")}] {
             TesselLimits limits;
             limits.head = 3s;
             limits.line = 3s;
             limits.feedback = 3s;
-            return std::make_unique<TesselService>(std::shared_ptr<HttpClient>(), limits);
+            return std::make_unique<TesselService>(std::shared_ptr<HttpClient>(), limits,
+                                                   endpoints);
         };
         PageContext context{session(language), [] {}, [](Section) {}};
         context.keep = std::move(keep);
@@ -137,12 +139,10 @@ private slots:
                 QJsonDocument::fromJson(request.body).object().value("prompt").toString();
             return m_answers.value(question, reply({{"resposta", "Resposta a " + question}}));
         });
-        TesselService::overrideEndpoints(m_server->url("/stream"), m_server->url("/service.asmx"));
     }
     void cleanup() {
         m_page.reset();
         m_server.reset();
-        TesselService::overrideEndpoints({}, {});
     }
 
     // The conversation stays for the session (the context's keep) when the

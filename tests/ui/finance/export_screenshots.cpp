@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     // The file is only proposed here, never written.
     seams.exports.folder = [] { return QStringLiteral("/home/ana/Documentos"); };
     seams.exports.chooseFile = [](QWidget*, const QString&, const QString&) { return QString(); };
-    FinancePage statement({ana, [] {}, [](Section) {}}, false, seams);
+    FinancePage statement({ana, [] {}, [](Section) {}}, FinanceView::Statement, seams);
     statement.resize(1200, 820);
     statement.show();
     QDeadlineTimer deadline(30000);

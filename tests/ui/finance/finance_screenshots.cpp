@@ -39,12 +39,9 @@ bool save(FinancePage& page, const QSize& size, const QString& path) {
 bool savePackPage(const Session& session, const QString& path) {
     QTemporaryDir parent;
     FinanceSeams seams = FinanceSeams::standard();
-    seams.chooseFolder = [folder = parent.path()](QWidget*,
-                                                  QString) -> QCoro::Task<std::optional<QString>> {
-        const std::optional<QString> chosen = folder;
-        co_return chosen;
-    };
-    FinancePage page({session, [] {}, [](Section) {}}, false, seams);
+    seams.exports.chooseFolder = [folder = parent.path()](QWidget*, const QString&,
+                                                          const QString&) { return folder; };
+    FinancePage page({session, [] {}, [](Section) {}}, FinanceView::Statement, seams);
     page.resize(1200, 820);
     page.show();
     QDeadlineTimer deadline(60000);
@@ -91,9 +88,9 @@ int main(int argc, char** argv) {
     const Session rui = test::await(TransportService::login("rui.costa@cliente.example", password))
                             .with("Lingua", "PT");
 
-    FinancePage statement({ana, [] {}, [](Section) {}}, false);
-    FinancePage debt({ana, [] {}, [](Section) {}}, true);
-    FinancePage denied({rui, [] {}, [](Section) {}}, false);
+    FinancePage statement({ana, [] {}, [](Section) {}}, FinanceView::Statement);
+    FinancePage debt({ana, [] {}, [](Section) {}}, FinanceView::Debt);
+    FinancePage denied({rui, [] {}, [](Section) {}}, FinanceView::Statement);
     const bool saved = save(statement, {1200, 820}, out.filePath("finance-statement.png")) &&
                        save(debt, {1200, 820}, out.filePath("finance-debt.png")) &&
                        save(denied, {900, 500}, out.filePath("finance-denied.png")) &&

@@ -75,7 +75,7 @@ private slots:
         World world;
         FinancePage page(
             {Session({{"Sessao", "k"}, {"Level", "7"}, {"Lingua", lingua}}), [] {}, [](Section) {}},
-            false, world.seams());
+            FinanceView::Statement, world.seams());
         QTRY_VERIFY(!page.state().loading);
         QVERIFY(page.canExport());
         auto* table = page.findChild<QTableView*>("finance-table");
@@ -144,7 +144,7 @@ private slots:
         };
         FinancePage page(
             {Session({{"Sessao", "k"}, {"Level", "7"}, {"Lingua", "PT"}}), [] {}, [](Section) {}},
-            false, seams);
+            FinanceView::Statement, seams);
         QTRY_VERIFY(!page.state().loading);
         page.resize(900, 600);
         page.show();
@@ -176,7 +176,7 @@ private slots:
         world.rows.clear();
         FinancePage page(
             {Session({{"Sessao", "k"}, {"Level", "7"}, {"Lingua", "DE"}}), [] {}, [](Section) {}},
-            true, world.seams());
+            FinanceView::Debt, world.seams());
         QTRY_VERIFY(!page.state().loading);
         auto* action = page.findChild<QToolButton*>("export");
         QVERIFY(action);

@@ -163,7 +163,7 @@ class TestFinancePage : public QObject {
 private slots:
     void levelThreeSeesOnlyTheExplanation() {
         World world;
-        FinancePage page(context(session("3")), false, world.seams());
+        FinancePage page(context(session("3")), FinanceView::Statement, world.seams());
         QCOMPARE(page.findChild<QLabel*>("finance-denied")->text(),
                  QStringLiteral("Esta opção está disponível apenas para clientes de nível 7."));
         QVERIFY(!page.findChild<QTableView*>("finance-table"));
@@ -189,7 +189,7 @@ private slots:
 
     void statementOpensWithItsRangeAndShowsTheRows() {
         World world;
-        FinancePage page(context(session()), false, world.seams());
+        FinancePage page(context(session()), FinanceView::Statement, world.seams());
         QCOMPARE(page.identityKey(), QStringLiteral("statement"));
         QCOMPARE(world.reads.size(), 1);
         QCOMPARE(world.reads[0].address, QStringLiteral("%"));
@@ -259,7 +259,8 @@ private slots:
         large.set("Descricao", "Anfangssaldo");
         large.set("Subtotal", "-136838.4200");
         world.rows.prepend(large);
-        FinancePage page(context(session("7", code)), debt, world.seams());
+        FinancePage page(context(session("7", code)),
+                         debt ? FinanceView::Debt : FinanceView::Statement, world.seams());
         page.resize(360, 700);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -333,14 +334,15 @@ private slots:
         for (const QString& document : documents) {
             world.rows << row(document, "1", "");
         }
-        FinancePage page(context(session("7", lingua)), debt, world.seams());
+        FinancePage page(context(session("7", lingua)),
+                         debt ? FinanceView::Debt : FinanceView::Statement, world.seams());
         QTRY_VERIFY(!page.state().loading);
         QCOMPARE(page.findChild<QLabel*>("finance-caption")->text(), caption);
     }
 
     void datesAreCheckedBeforeAnythingIsSent() {
         World world;
-        FinancePage page(context(session("7", "de-DE")), true, world.seams());
+        FinancePage page(context(session("7", "de-DE")), FinanceView::Debt, world.seams());
         QTRY_VERIFY(!page.state().loading);
         QCOMPARE(world.reads.last().start, QStringLiteral("2022-05-31"));
         // The picker speaks the page's locale; choosing does not load.
@@ -368,7 +370,7 @@ private slots:
     void addressChoiceIsSentAndFailuresKeepTheSelector() {
         World world;
         world.failingAddresses = true;
-        FinancePage page(context(session()), false, world.seams());
+        FinancePage page(context(session()), FinanceView::Statement, world.seams());
         QTRY_VERIFY(page.state().addressesFailed);
         auto* selector = page.findChild<QComboBox*>("finance-address");
         QCOMPARE(selector->count(), 1);
@@ -394,12 +396,11 @@ private slots:
         World world;
         QTemporaryDir parent;
         FinanceSeams seams = world.seams();
-        seams.chooseFolder = [&parent](QWidget*, QString) -> QCoro::Task<std::optional<QString>> {
-            const std::optional<QString> chosen = parent.path();
-            co_return chosen;
+        seams.exports.chooseFolder = [&parent](QWidget*, const QString&, const QString&) {
+            return parent.path();
         };
         seams.fetchCopy = [](QUrl) { return ready(QByteArray("%PDF-1.4 copy")); };
-        FinancePage page(context(session()), false, seams);
+        FinancePage page(context(session()), FinanceView::Statement, seams);
         auto* selector = page.findChild<QComboBox*>("finance-address");
         QTRY_COMPARE(selector->count(), 3);
         selector->setCurrentIndex(2);
@@ -440,7 +441,7 @@ private slots:
     void sortingCanAlwaysBeUndone() {
         World world;
         world.rows = {row("1", "30", ""), row("2", "10", ""), row("3", "20", "")};
-        FinancePage page(context(session()), false, world.seams());
+        FinancePage page(context(session()), FinanceView::Statement, world.seams());
         page.resize(1100, 700);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -494,7 +495,7 @@ private slots:
         world.rows = {row("1", "5x", ""),   row("2", "10", ""),    row("3", "9", ""),
                       row("4", "-5", ""),   row("5", "100,5", ""), row("6", "-20", ""),
                       row("7", "0,75", ""), row("8", "1x", "")};
-        FinancePage page(context(session()), false, world.seams());
+        FinancePage page(context(session()), FinanceView::Statement, world.seams());
         page.resize(1100, 700);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -509,7 +510,7 @@ private slots:
     // Beyond the list: what the loaded period adds up to, above its rows.
     void theStatementShowsItsPeriodTotals() {
         World world;
-        FinancePage page(context(session()), false, world.seams());
+        FinancePage page(context(session()), FinanceView::Statement, world.seams());
         QTRY_VERIFY(!page.state().loading);
         auto* totals = page.findChild<QLabel*>("finance-totals");
         QVERIFY(totals && totals->isVisibleTo(&page));
@@ -523,7 +524,7 @@ private slots:
         QTRY_COMPARE(totals->text(), QStringLiteral("Previous balance: 0.00 · Total debits: 1.00 · "
                                                     "Total credits: 0.50 · Closing balance: 0.50"));
 
-        FinancePage debt(context(session()), true, world.seams());
+        FinancePage debt(context(session()), FinanceView::Debt, world.seams());
         QTRY_VERIFY(!debt.state().loading);
         QVERIFY(!debt.findChild<QLabel*>("finance-totals"));
     }
@@ -531,7 +532,7 @@ private slots:
     void failedListShowsTheErrorAndRetry() {
         World world;
         world.failingRead = true;
-        FinancePage page(context(session()), false, world.seams());
+        FinancePage page(context(session()), FinanceView::Statement, world.seams());
         QTRY_COMPARE(page.state().error, std::optional<QString>("error"));
         QVERIFY(page.state().rows.isEmpty());
         QCOMPARE(page.findChild<QLabel*>("finance-error")->text(),
@@ -568,7 +569,7 @@ private slots:
         World world;
         world.held.emplace();
         Held<QList<Row>> first = *world.held;
-        FinancePage page(context(session()), false, world.seams());
+        FinancePage page(context(session()), FinanceView::Statement, world.seams());
         QVERIFY(page.state().loading);
         QVERIFY(!page.findChild<QPushButton*>("finance-search")->isEnabled());
         QVERIFY(!page.findChild<QComboBox*>("finance-address")->isEnabled());
@@ -591,7 +592,7 @@ private slots:
     void oneCopyAtATimeAndFailuresAreShown() {
         World world;
         world.rows = {row("12", "1", ""), row("14", "2", "")};
-        FinancePage page(context(session()), true, world.seams());
+        FinancePage page(context(session()), FinanceView::Debt, world.seams());
         page.resize(1100, 700);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -619,7 +620,7 @@ private slots:
         Held<QList<Row>> list = *world.held;
         world.heldPrint.emplace();
         Held<QUrl> copy = *world.heldPrint;
-        auto* page = new FinancePage(context(session()), false, world.seams());
+        auto* page = new FinancePage(context(session()), FinanceView::Statement, world.seams());
         page->printRow(row("12", "1", ""));
         delete page;
         list.resolve(world.rows);
@@ -661,7 +662,7 @@ private slots:
                           {"Valor_Total", "1234567890123456789012345678901234567890"},
                           {"Valor_Divida", "0,004"},
                           {"Subtotal", "4.0040"}}};
-        FinancePage page(context(session("7", "en-GB")), true, world.seams());
+        FinancePage page(context(session("7", "en-GB")), FinanceView::Debt, world.seams());
         QTRY_COMPARE(page.model()->rowCount(), 3);
         const FinanceTableModel* model = page.model();
         QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("abc"));
@@ -686,18 +687,18 @@ private slots:
         Held<QByteArray> copy;
         int fetches = 0;
         FinanceSeams seams = world.seams();
-        seams.chooseFolder = [&folder](QWidget*, QString) -> QCoro::Task<std::optional<QString>> {
-            const std::optional<QString> chosen = folder;
-            co_return chosen;
+        seams.exports.chooseFolder = [&folder](QWidget*, const QString&, const QString&) {
+            return folder.value_or(QString());
         };
         seams.fetchCopy = [&](QUrl) {
             ++fetches;
             return copy.task();
         };
-        FinancePage debt(context(session()), true, seams);
+        FinancePage debt(context(session()), FinanceView::Debt, seams);
         QVERIFY(!debt.findChild<QToolButton*>("finance-pack"));
 
-        auto page = std::make_unique<FinancePage>(context(session()), false, seams);
+        auto page =
+            std::make_unique<FinancePage>(context(session()), FinanceView::Statement, seams);
         auto* action = page->findChild<QToolButton*>("finance-pack");
         QVERIFY(action && action->isEnabled());
         QCOMPARE(action->toolTip(), "Pacote de fim de mês");

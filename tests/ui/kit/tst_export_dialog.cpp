@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -81,6 +82,46 @@ private slots:
             QVERIFY2(table.texts.contains(language.code), qPrintable(language.code));
             QCOMPARE(table.texts.value(language.code).size(), table.keys.size());
         }
+    }
+
+    // The calendar's and the month-end pack's choices go through the same
+    // seam: proposed in the folder, remembered, and nothing once the page
+    // went while the dialog was open (its nested event loop may delete it).
+    void filesAndFoldersAreChosenThroughTheOneSeam() {
+        Desk desk;
+        QStringList remembered;
+        ExportSeams seams = desk.seams();
+        seams.remember = [&remembered](QObject*, const QString& path) { remembered << path; };
+        seams.chooseFolder = [&desk](QWidget*, const QString& title, const QString& start) {
+            desk.proposals << title + QLatin1Char('@') + start;
+            return desk.chooserAnswers.isEmpty() ? QString() : desk.chooserAnswers.takeFirst();
+        };
+        auto page = std::make_unique<QWidget>();
+
+        desk.chooserAnswers = {desk.dir.filePath("mine.ics")};
+        QCOMPARE(chooseSaveFile(seams, page.get(), "agenda.ics", "Calendar (*.ics)"),
+                 std::optional<QString>(desk.dir.filePath("mine.ics")));
+        QCOMPARE(desk.proposals.takeLast(), desk.dir.filePath("agenda.ics"));
+        QCOMPARE(remembered.takeLast(), desk.dir.filePath("mine.ics"));
+
+        desk.chooserAnswers = {desk.dir.path()};
+        QCOMPARE(chooseFolder(seams, page.get(), "Where?"),
+                 std::optional<QString>(desk.dir.path()));
+        QCOMPARE(desk.proposals.takeLast(), "Where?@" + desk.dir.path());
+        QCOMPARE(QFileInfo(remembered.takeLast()).absolutePath(), desk.dir.path());
+
+        // Cancelled: nothing chosen, nothing remembered.
+        QCOMPARE(chooseSaveFile(seams, page.get(), "agenda.ics", "Calendar (*.ics)"), std::nullopt);
+        QCOMPARE(chooseFolder(seams, page.get(), "Where?"), std::nullopt);
+
+        // The page goes while the dialog is open.
+        QWidget* gone = page.get();
+        seams.chooseFile = [&page, &desk](QWidget*, const QString&, const QString&) {
+            page.reset();
+            return desk.dir.filePath("late.ics");
+        };
+        QCOMPARE(chooseSaveFile(seams, gone, "agenda.ics", "Calendar (*.ics)"), std::nullopt);
+        QVERIFY(remembered.isEmpty());
     }
 
     void proposesTheFileAndFollowsTheChooser() {

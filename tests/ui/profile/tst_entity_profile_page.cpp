@@ -57,7 +57,7 @@ EntityProfile record() {
 class FakeService : public EntityProfileService {
 public:
     explicit FakeService(const Session& session)
-        : EntityProfileService(session, std::make_shared<HttpClient>()) {}
+        : EntityProfileService(session, {.client = std::make_shared<HttpClient>()}) {}
 
     std::function<EntityProfile()> onLoad = [] { return record(); };
     std::function<void()> onSave = [] {};
@@ -104,8 +104,20 @@ private:
     const Session kSession{{{QStringLiteral("Sessao"), QStringLiteral("S-1")},
                             {QStringLiteral("Lingua"), QStringLiteral("PT")}}};
 
+    // Pages made here get their service from the test.
+    ProfileSeams seams() {
+        return {[this](const Session& session) {
+            m_sessions.append(session);
+            m_service = std::make_shared<FakeService>(session);
+            if (m_setup) {
+                m_setup(*m_service);
+            }
+            return m_service;
+        }};
+    }
+
     std::unique_ptr<EntityProfilePage> open(const Session& session) {
-        auto page = std::make_unique<EntityProfilePage>(session);
+        auto page = std::make_unique<EntityProfilePage>(session, seams());
         page->resize(800, 1400);
         page->show();
         [&] { QTRY_VERIFY(!page->state().busy && page->state().profile); }();
@@ -145,19 +157,8 @@ private slots:
         m_fake = FakePlatform::install();
         m_sessions.clear();
         m_setup = {};
-        EntityProfileService::factory = [this](const Session& session) {
-            m_sessions.append(session);
-            m_service = std::make_shared<FakeService>(session);
-            if (m_setup) {
-                m_setup(*m_service);
-            }
-            return m_service;
-        };
     }
-    void cleanup() {
-        EntityProfileService::factory = &EntityProfileService::standard;
-        m_service.reset();
-    }
+    void cleanup() { m_service.reset(); }
 
     void showsTheRecordWithOnlyItsEditablePartsOpen() {
         auto page = open(kSession);
@@ -437,7 +438,7 @@ private slots:
         m_setup = [](FakeService& service) {
             service.onLoad = []() -> EntityProfile { throw FormatFailure("broken"); };
         };
-        auto page = std::make_unique<EntityProfilePage>(kSession);
+        auto page = std::make_unique<EntityProfilePage>(kSession, seams());
         page->show();
         QTRY_COMPARE(message(*page), QStringLiteral("Não foi possível carregar os dados."));
         QVERIFY(!page->state().profile);
@@ -495,7 +496,7 @@ private slots:
                 asked << what;
                 co_return discard;
             });
-        auto* page = new EntityProfilePage(kSession);
+        auto* page = new EntityProfilePage(kSession, seams());
         navigator.push(page);
         navigator.resize(800, 1400);
         navigator.show();
@@ -530,6 +531,7 @@ private slots:
         args.languageCode = QStringLiteral("PT");
         args.session = kSession;
         args.onLanguage = [](const QString&) {};
+        args.profile = seams();
         auto* settings = new SettingsPage(args);
         navigator.push(settings);
         navigator.show();

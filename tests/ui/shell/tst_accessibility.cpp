@@ -76,7 +76,7 @@ private:
         // A test session before leaves the test service selected.
         setTestMode(false);
         ApiEndpoint::current().set(QUrl(m_configured));
-        auto app = std::make_unique<App>();
+        auto app = std::make_unique<App>(defaultScreenFactory(false, m_server->assistant()));
         app->resize(width, 760);
         app->show();
         app->activateWindow();
@@ -114,16 +114,14 @@ private slots:
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
         m_configured = m_server->url("/service.asmx").toString();
         m_fake.settings->values.insert("api", m_configured);
-        TesselService::overrideEndpoints(m_server->url("/stream"), m_server->url("/service.asmx"));
     }
     void cleanupTestCase() {
-        TesselService::overrideEndpoints({}, {});
         m_server.reset();
         resetProcessState();
     }
 
     void loginAndItsSettings() {
-        App app;
+        App app(defaultScreenFactory(false, m_server->assistant()));
         app.resize(1000, 760);
         app.show();
         QTRY_VERIFY(app.loginScreen() != nullptr);
@@ -184,7 +182,7 @@ private slots:
             return list;
         };
         {
-            App app;
+            App app(defaultScreenFactory(false, m_server->assistant()));
             app.resize(1280, 760);
             app.show();
             app.activateWindow();

@@ -113,13 +113,13 @@ int main(int argc, char** argv) {
     TransportHistorySeams seams = TransportHistorySeams::standard();
     seams.history = [](Session, QString, QString) { return rowsTask(); };
     seams.today = [] { return QDate(2024, 5, 14); };
-    TransportHistoryPage history(context, false, QStringLiteral("F"), seams);
+    TransportHistoryPage history(context, TransportListView::History, QStringLiteral("F"), seams);
     save(history, {1300, 900}, out.filePath("transports-history.png"));
 
-    TransportHistoryPage agenda(context, true, QString(), seams);
+    TransportHistoryPage agenda(context, TransportListView::Agenda, QString(), seams);
     save(agenda, {1300, 900}, out.filePath("transports-agenda.png"));
 
-    TransportHistoryPage cards(context, true, QString(), seams);
+    TransportHistoryPage cards(context, TransportListView::Agenda, QString(), seams);
     save(cards, {600, 1000}, out.filePath("transports-agenda-compact.png"));
 
     TransportDetailSeams detailSeams = TransportDetailSeams::standard();

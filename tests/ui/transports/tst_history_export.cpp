@@ -99,7 +99,7 @@ private slots:
     void historyExportsTheFilteredRows() {
         QFETCH(QString, file);
         World world;
-        TransportHistoryPage page(context(), false, "F", world.seams());
+        TransportHistoryPage page(context(), TransportListView::History, "F", world.seams());
         QTRY_COMPARE(page.model()->rowCount(), 3);  // the finished ones
         QTest::keyClicks(page.findChild<QLineEdit*>("history-search"), "2024-05-14");  // not Porto
         QCOMPARE(page.model()->rowCount(), 2);
@@ -124,7 +124,8 @@ private slots:
 
     void agendaExportsTheChosenDay() {
         World world;
-        TransportHistoryPage page(context("en-GB"), true, QString(), world.seams());
+        TransportHistoryPage page(context("en-GB"), TransportListView::Agenda, QString(),
+                                  world.seams());
         QTRY_COMPARE(page.model()->rowCount(), 4);
         emit page.findChild<QCalendarWidget*>("agenda-calendar")->clicked(QDate(2024, 5, 14));
         QCOMPARE(page.model()->rowCount(), 2);
@@ -148,7 +149,7 @@ private slots:
     void nothingShownNothingToExport() {
         World world;
         world.rows.clear();
-        TransportHistoryPage page(context("DE"), false, "F", world.seams());
+        TransportHistoryPage page(context("DE"), TransportListView::History, "F", world.seams());
         QTRY_COMPARE(page.readState(), ReadState::Done);
         auto* action = page.findChild<QToolButton*>("export");
         QCOMPARE(action->toolTip(), QStringLiteral("Exportieren"));

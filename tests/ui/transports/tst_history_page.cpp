@@ -138,7 +138,7 @@ void TestHistoryPage::historyOpensOnFinishedWithItsOption() {
     World world;
     world.rows = {transport("1", "F", "2024-05-01"), transport("2", "P", "2024-05-02"),
                   transport("3", "F", "2024-05-03")};
-    TransportHistoryPage page(context(), false, "F", world.seams());
+    TransportHistoryPage page(context(), TransportListView::History, "F", world.seams());
     QCOMPARE(world.reads, (QList<QPair<QString, QString>>{{"2024-02-14", "2024-05-15"}}));
     QCOMPARE(shownNumbers(page), (QList<QString>{"1", "3"}));
     auto* status = page.findChild<QComboBox*>("history-status");
@@ -150,7 +150,7 @@ void TestHistoryPage::historyOpensOnFinishedWithItsOption() {
     // Without any finished row "F" is still offered, last.
     World other;
     other.rows = {transport("2", "P", "2024-05-02")};
-    TransportHistoryPage empty(context(), false, "F", other.seams());
+    TransportHistoryPage empty(context(), TransportListView::History, "F", other.seams());
     auto* otherStatus = empty.findChild<QComboBox*>("history-status");
     QCOMPARE(comboTexts(otherStatus), (QStringList{"Todas", "P", "Finalizado"}));
     QCOMPARE(empty.model()->rowCount(), 0);
@@ -162,7 +162,7 @@ void TestHistoryPage::historyOpensOnFinishedWithItsOption() {
 void TestHistoryPage::clearingFiltersShowsThePeriod() {
     World world;
     world.rows = {transport("1", "F", "2024-05-01"), transport("2", "P", "2024-05-02")};
-    TransportHistoryPage page(context(), false, "F", world.seams());
+    TransportHistoryPage page(context(), TransportListView::History, "F", world.seams());
     QTest::keyClicks(page.findChild<QLineEdit*>("history-search"), "LISBOA");
     QCOMPARE(page.state().filter.search, "lisboa");
     auto* clear = page.findChild<QPushButton*>("history-clear");
@@ -177,7 +177,7 @@ void TestHistoryPage::clearingFiltersShowsThePeriod() {
 void TestHistoryPage::staleStatusIsResetAfterARead() {
     World world;
     world.rows = {transport("1", "F", "2024-05-01"), transport("2", "P", "2024-05-02")};
-    TransportHistoryPage page(context(), false, "F", world.seams());
+    TransportHistoryPage page(context(), TransportListView::History, "F", world.seams());
     auto* status = page.findChild<QComboBox*>("history-status");
     status->setCurrentIndex(status->findText("P"));
     QCOMPARE(shownNumbers(page), (QList<QString>{"2"}));
@@ -193,7 +193,7 @@ void TestHistoryPage::identifierFieldsFilterAtOnce() {
     world.rows = {transport("1770", "F", "2024-05-01", "XAB-1"),
                   transport("4120", "F", "2024-05-02", "YCD-2"),
                   transport("5770", "F", "2024-05-03", "ZZ-3")};
-    TransportHistoryPage page(context(), false, "F", world.seams());
+    TransportHistoryPage page(context(), TransportListView::History, "F", world.seams());
     QTest::keyClicks(page.findChild<QLineEdit*>("history-os"), "#  77");
     QCOMPARE(shownNumbers(page), (QList<QString>{"1770", "5770"}));
     QTest::keyClicks(page.findChild<QLineEdit*>("history-guide"), "ab");
@@ -209,7 +209,7 @@ void TestHistoryPage::identifierFieldsFilterAtOnce() {
 
 void TestHistoryPage::periodDialogsKeepEndAfterStart() {
     World world;
-    TransportHistoryPage page(context(), false, "F", world.seams());
+    TransportHistoryPage page(context(), TransportListView::History, "F", world.seams());
     world.dialogAnswers = {QDate(2024, 6, 1)};
     page.findChild<QPushButton*>("history-start")->click();
     QCOMPARE(world.dialogInitials.last(), QDate(2024, 2, 14));
@@ -229,7 +229,7 @@ void TestHistoryPage::readStatesAndRetry() {
     World world;
     world.held.emplace();
     Held<QList<Row>> pending = *world.held;
-    TransportHistoryPage page(context(), false, "F", world.seams());
+    TransportHistoryPage page(context(), TransportListView::History, "F", world.seams());
     auto* body = page.findChild<QStackedWidget*>();
     QVERIFY(body->currentWidget()->findChild<QWidget*>("progress"));
     pending.fail("Transport not found");
@@ -239,7 +239,7 @@ void TestHistoryPage::readStatesAndRetry() {
     // The agenda names itself.
     World failing;
     failing.failing = true;
-    TransportHistoryPage agenda(context(), true, "F", failing.seams());
+    TransportHistoryPage agenda(context(), TransportListView::Agenda, "F", failing.seams());
     QTRY_COMPARE(agenda.readState(), ReadState::Failed);
     QCOMPARE(agenda.findChild<QLabel*>("read-error")->text(),
              "Não foi possível consultar a agenda. Tente novamente.");
@@ -265,7 +265,7 @@ void TestHistoryPage::readStatesAndRetry() {
 void TestHistoryPage::anotherLanguageReadsAgain() {
     World world;
     world.rows = {transport("1", "F", "2024-05-01")};
-    TransportHistoryPage page(context(), false, "F", world.seams());
+    TransportHistoryPage page(context(), TransportListView::History, "F", world.seams());
     QTest::keyClicks(page.findChild<QLineEdit*>("history-os"), "1");
     page.setSession(Session({{"Sessao", "s1"}, {"Lingua", "PT"}}));
     QCOMPARE(world.reads.size(), 1);
@@ -281,7 +281,7 @@ void TestHistoryPage::agendaDayNarrowsWithoutARead() {
     World world;
     world.rows = {transport("1", "F", "2024-05-14"), transport("2", "P", "2024-05-20"),
                   transport("3", "", "2024-05-14")};
-    TransportHistoryPage page(context(), true, "F", world.seams());
+    TransportHistoryPage page(context(), TransportListView::Agenda, "F", world.seams());
     QCOMPARE(world.reads, (QList<QPair<QString, QString>>{{"2024-05-01", "2024-05-31"}}));
     QCOMPARE(shownNumbers(page), (QList<QString>{"1", "2", "3"}));  // no initial status
     auto* period = page.findChild<QLabel*>("agenda-period");
@@ -318,15 +318,14 @@ void TestHistoryPage::agendaSavesTheShownTransportsAsACalendar() {
     QList<QString> proposed;
     std::optional<QString> answer = folder.filePath("mine.ics");
     TransportHistorySeams seams = world.seams();
-    seams.chooseSaveFile = [&](QWidget*, QString name,
-                               QString filter) -> QCoro::Task<std::optional<QString>> {
-        proposed.append(name);
+    seams.exports.chooseFile = [&](QWidget*, const QString& name, const QString& filter) {
+        proposed.append(QFileInfo(name).fileName());
         Q_UNUSED(filter);
-        const std::optional<QString> chosen = answer;  // co_return would move from it
-        co_return chosen;
+        return answer.value_or(QString());
     };
     Session session({{"Sessao", "s1"}, {"Lingua", "GB"}, {"Empresa", "ATL01"}});
-    TransportHistoryPage page({session, [] {}, [](Section) {}}, true, QString(), seams);
+    TransportHistoryPage page({session, [] {}, [](Section) {}}, TransportListView::Agenda,
+                              QString(), seams);
     page.resize(1000, 800);
     page.show();
     auto* action = page.findChild<QToolButton*>("agenda-calendar-file");
@@ -381,7 +380,7 @@ void TestHistoryPage::agendaSavesTheShownTransportsAsACalendar() {
 
 void TestHistoryPage::agendaMonthAndDialogDayRead() {
     World world;
-    TransportHistoryPage page(context(), true, "", world.seams());
+    TransportHistoryPage page(context(), TransportListView::Agenda, "", world.seams());
     auto* calendar = page.findChild<QCalendarWidget*>("agenda-calendar");
     emit calendar->clicked(QDate(2024, 5, 3));
     calendar->setCurrentPage(2024, 2);
@@ -403,7 +402,7 @@ void TestHistoryPage::agendaMonthAndDialogDayRead() {
 
 void TestHistoryPage::agendaLayoutsBySize() {
     World world;
-    TransportHistoryPage page(context(), true, "", world.seams());
+    TransportHistoryPage page(context(), TransportListView::Agenda, "", world.seams());
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     using Layout = TransportHistoryPage::AgendaLayout;
@@ -426,7 +425,7 @@ void TestHistoryPage::agendaLayoutsBySize() {
 void TestHistoryPage::tableFromSevenHundredPixels() {
     World world;
     world.rows = {transport("1", "F", "2024-05-01")};
-    TransportHistoryPage page(context(), false, "F", world.seams());
+    TransportHistoryPage page(context(), TransportListView::History, "F", world.seams());
     page.resize(699, 800);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -454,7 +453,7 @@ void TestHistoryPage::tableCellsAndOpeningADetail() {
     world.rows[0].set("Reboque", "R1");
     world.rows[0].set("Reboque2", "R2");
     world.rows[0].set("Quantidade", "14.580");
-    TransportHistoryPage page(context(), false, "F", world.seams());
+    TransportHistoryPage page(context(), TransportListView::History, "F", world.seams());
     const auto* model = page.model();
     // The quantity in tonnes, in the language's format, as on the detail.
     QCOMPARE(model->index(0, TransportTableModel::Quantity).data().toString(), "14,580\u00A0t");
@@ -487,7 +486,7 @@ void TestHistoryPage::tableCellsAndOpeningADetail() {
     // In the agenda the places show the city alone.
     World agenda;
     agenda.rows = world.rows;
-    TransportHistoryPage agendaPage(context(), true, "", agenda.seams());
+    TransportHistoryPage agendaPage(context(), TransportListView::Agenda, "", agenda.seams());
     QCOMPARE(agendaPage.model()
                  ->index(0, TransportTableModel::Origin)
                  .data(TransportTableModel::CountryRole)
@@ -500,7 +499,7 @@ void TestHistoryPage::lateDialogAnswerChangesNothing() {
     Held<std::optional<QDate>> answer;
     auto seams = world.seams();
     seams.pickDate = [answer](QWidget*, QDate, QString) { return answer.task(); };
-    auto* page = new TransportHistoryPage(context(), false, "F", seams);
+    auto* page = new TransportHistoryPage(context(), TransportListView::History, "F", seams);
     page->findChild<QPushButton*>("history-start")->click();
     delete page;
     answer.resolve(QDate(2024, 1, 1));

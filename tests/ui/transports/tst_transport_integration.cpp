@@ -41,15 +41,11 @@ private:
 
 private slots:
     void initTestCase() {
-        m_fake = FakePlatform::install();
         // Attachments are addressed on the carrier's file server host.
-        m_server = std::make_unique<Backoffice>(
-            QStringList{"--public-host", QString::fromUtf8(build::fileServerHost)});
+        m_server = startStandIn(
+            m_fake, QStringList{"--public-host", QString::fromUtf8(build::fileServerHost)});
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_fake.settings->values.insert("api", m_server->url("/service.asmx").toString());
-        m_session = await(TransportService::login(QStringLiteral("ana.silva@cliente.example"),
-                                                  QStringLiteral("Carvela#2026")))
-                        .with(QStringLiteral("Lingua"), QStringLiteral("PT"));
+        m_session = signInDemo(kDemoUser, QStringLiteral("PT"));
     }
     void cleanupTestCase() {
         m_server.reset();
@@ -68,9 +64,9 @@ private slots:
     }
 
     void agendaAndHistoryLoadTheDemoTransports() {
-        TransportHistoryPage agenda(context(), true, QString());
+        TransportHistoryPage agenda(context(), TransportListView::Agenda, QString());
         QTRY_COMPARE_WITH_TIMEOUT(agenda.state().read, ReadState::Done, 30000);
-        TransportHistoryPage history(context(), false, QStringLiteral("F"));
+        TransportHistoryPage history(context(), TransportListView::History, QStringLiteral("F"));
         QTRY_COMPARE_WITH_TIMEOUT(history.state().read, ReadState::Done, 30000);
         QVERIFY(history.state().rows->size() > 0);
         QVERIFY(history.model()->rowCount() > 0);
@@ -81,7 +77,7 @@ private slots:
 
     void detailOpensItsAttachmentAndInvoice() {
         // A finished transport with attachments and an invoice.
-        TransportHistoryPage history(context(), false, QStringLiteral("F"));
+        TransportHistoryPage history(context(), TransportListView::History, QStringLiteral("F"));
         QTRY_COMPARE_WITH_TIMEOUT(history.state().read, ReadState::Done, 30000);
         bool checked = false;
         for (int i = 0; i < history.model()->rowCount() && !checked; ++i) {
