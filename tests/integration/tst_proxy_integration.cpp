@@ -154,7 +154,7 @@ private slots:
     // A proxy that is down, and one that cannot reach the carrier, are
     // reported as the proxy's failures.
     void proxyFailures() {
-        const Session session = await(TransportService::login(kUser, kPassword));
+        const Session session = await(TransportService::login(kDemoUser, kDemoPassword));
         useProxy(LoopbackServer::closedPort());
         try {
             signInDemo();

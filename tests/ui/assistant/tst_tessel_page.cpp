@@ -69,6 +69,7 @@ private:
     int m_commentAsked = 0;
     FakePlatform m_platform{};
     std::unique_ptr<TesselPage> m_page;
+    std::optional<TesselEndpoints> m_endpoints;  // the loopback server's unless set
 
     TesselPage& open(const QString& language = "PT",
                      std::shared_ptr<SessionKeep> keep = std::make_shared<SessionKeep>()) {
@@ -81,8 +82,8 @@ private:
             ++m_commentAsked;
             co_return m_comment;
         };
-        seams.service = [endpoints = TesselEndpoints{m_server->url("/stream"),
-                                                     m_server->url("/service.asmx")}] {
+        seams.service = [endpoints = m_endpoints.value_or(TesselEndpoints{
+                             m_server->url("/stream"), m_server->url("/service.asmx")})] {
             TesselLimits limits;
             limits.head = 3s;
             limits.line = 3s;
@@ -410,8 +411,9 @@ private slots:
         applyProxySettings(manual);
         const auto systemProxy = qScopeGuard([] { applyProxySettings(ProxySettings()); });
         // A name, not the loopback address, which never goes through a proxy.
-        TesselService::overrideEndpoints(QUrl("https://carrier.test/stream"),
-                                         QUrl("https://carrier.test/service.asmx"));
+        m_endpoints = TesselEndpoints{QUrl("https://carrier.test/stream"),
+                                      QUrl("https://carrier.test/service.asmx")};
+        const auto ownEndpoints = qScopeGuard([this] { m_endpoints.reset(); });
         open();
         ask("Olá");
         QTRY_VERIFY_WITH_TIMEOUT(idle(), 10000);

@@ -546,7 +546,7 @@ private slots:
     // page's language, where the page's own failure text would be.
     void theProxysFailureInPlaceOfThePagesOwn() {
         World world;
-        FinancePage page(context(session("7", "de-DE")), false, world.seams());
+        FinancePage page(context(session("7", "de-DE")), FinanceView::Statement, world.seams());
         QTRY_COMPARE(page.model()->rowCount(), 4);
         world.proxyRefuses = true;
         page.printRow(page.model()->rowAt(1));

@@ -454,7 +454,7 @@ private slots:
                 throw ProxyFailure(ProxyFailure::Problem::Login, "407", 0);
             };
         };
-        auto page = std::make_unique<EntityProfilePage>(kSession);
+        auto page = std::make_unique<EntityProfilePage>(kSession, seams());
         page->show();
         QTRY_COMPARE(message(*page), NetworkTexts("PT")[NetworkTexts::ProxyLogin]);
     }
