@@ -29,9 +29,12 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 
 namespace carvela {
 
@@ -153,6 +156,12 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     m_cards->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_cards->setFrameShape(QFrame::NoFrame);
     m_cards->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(m_table), static_cast<QAbstractItemView*>(m_cards)}) {
+        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                &CustomerRequestsPage::fillVisible);
+        view->viewport()->installEventFilter(this);  // more rows in sight when it grows
+    }
     m_list->addWidget(m_empty);
     m_list->addWidget(m_table);
     m_list->addWidget(m_cards);
@@ -170,7 +179,7 @@ void CustomerRequestsPage::reload() {
     auto requests = m_seams.requests;
     load<QList<Row>>([requests, session = session()] { return requests(session); },
                      [this](QList<Row> rows) {
-                         m_rows = std::make_shared<const QList<Row>>(std::move(rows));
+                         m_requests = std::make_shared<const RequestRows>(std::move(rows));
                          refilter();
                      });
 }
@@ -180,7 +189,7 @@ QString CustomerRequestsPage::status(const Row& row) const {
 }
 
 void CustomerRequestsPage::refilter() {
-    m_shown = m_rows ? selectRequests(*m_rows, m_filter) : QList<int>();
+    m_shown = m_requests ? m_requests->select(m_filter) : QList<int>();
     render();
 }
 
@@ -228,21 +237,71 @@ void CustomerRequestsPage::exportRows() {
 }
 
 void CustomerRequestsPage::render() {
-    m_model->setRows(m_rows, m_shown, m_filter.drafts);
+    // The model's reset lets the views drop the widgets of the rows shown before.
+    m_model->setRows(m_requests ? std::shared_ptr<const QList<Row>>(m_requests, &m_requests->rows())
+                                : std::shared_ptr<const QList<Row>>(),
+                     m_shown, m_filter.drafts);
     m_export->setEnabled(canExport());
-    const QString lang = language();
-    // The buttons and cards are made again for the rows now shown.
-    for (int r = 0; r < m_model->rowCount(); ++r) {
-        const Row& row = m_model->rowAt(r);
-        m_table->setIndexWidget(
-            m_model->index(r, RequestListModel::Actions),
-            new RequestActionsBar(row, m_filter.drafts, lang, m_busy, handlersFor(row)));
-        m_cards->setIndexWidget(
-            m_model->index(r, RequestListModel::Number),
-            new RequestCard(row, m_filter.drafts, lang, m_busy, handlersFor(row)));
-    }
     m_cards->doItemsLayout();
     arrange();
+}
+
+// Buttons and cards are made for the rows in sight and a screen on either
+// side only, as they come into view: a keystroke over a long list costs the
+// rows it shows, not the rows it holds. A card made changes its row's height
+// from the estimate, so the cards are laid out again until what is in sight
+// has its cards.
+void CustomerRequestsPage::fillVisible() {
+    if (m_filling) {
+        return;
+    }
+    const QScopedValueRollback guard(m_filling, true);
+    const bool cards = m_list->currentWidget() == m_cards;
+    if (!cards && m_list->currentWidget() != m_table) {
+        return;
+    }
+    QAbstractItemView* view = cards ? static_cast<QAbstractItemView*>(m_cards) : m_table;
+    const int column = cards ? RequestListModel::Number : RequestListModel::Actions;
+    const int rows = m_model->rowCount();
+    const QString lang = language();
+    for (int pass = 0; pass < 4; ++pass) {
+        // A view not laid out yet counts as tall as its window.
+        const int height = std::max(view->viewport()->height(), window()->height());
+        const int top = -height;
+        const int bottom = 2 * height;
+        // Rows run top to bottom: the first one that reaches into the band.
+        int first = 0;
+        int last = rows;
+        while (first < last) {
+            const int middle = (first + last) / 2;
+            if (view->visualRect(m_model->index(middle, column)).bottom() < top) {
+                first = middle + 1;
+            } else {
+                last = middle;
+            }
+        }
+        bool made = false;
+        for (int r = first; r < rows; ++r) {
+            const QModelIndex index = m_model->index(r, column);
+            if (view->visualRect(index).top() > bottom) {
+                break;
+            }
+            if (view->indexWidget(index)) {
+                continue;
+            }
+            const Row& row = m_model->rowAt(r);
+            QWidget* widget =
+                cards ? static_cast<QWidget*>(
+                            new RequestCard(row, m_filter.drafts, lang, m_busy, handlersFor(row)))
+                      : new RequestActionsBar(row, m_filter.drafts, lang, m_busy, handlersFor(row));
+            view->setIndexWidget(index, widget);
+            made = true;
+        }
+        if (!made || !cards) {
+            break;
+        }
+        m_cards->doItemsLayout();
+    }
 }
 
 void CustomerRequestsPage::arrange() {
@@ -252,6 +311,7 @@ void CustomerRequestsPage::arrange() {
     if (m_list->currentWidget() != wanted) {
         m_list->setCurrentWidget(wanted);
     }
+    fillVisible();
 }
 
 bool CustomerRequestsPage::showsTable() const {
@@ -262,6 +322,9 @@ bool CustomerRequestsPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_list && event->type() == QEvent::Resize) {
         arrange();
         m_cards->doItemsLayout();
+    } else if (event->type() == QEvent::Resize && m_table && m_cards &&
+               (watched == m_table->viewport() || watched == m_cards->viewport())) {
+        fillVisible();
     }
     return ReadingPage::eventFilter(watched, event);
 }

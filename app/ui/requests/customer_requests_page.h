@@ -64,14 +64,16 @@ private:
     void refilter();
     void render();
     void arrange();
+    void fillVisible();
     void openTransport(const QString& transport);
     RequestActionsBar::Handlers handlersFor(const Row& row);
 
     RequestSeams m_seams;
-    std::shared_ptr<const QList<Row>> m_rows;
+    std::shared_ptr<const RequestRows> m_requests;
     RequestListFilter m_filter;
     QList<int> m_shown;
     bool m_busy = false;
+    bool m_filling = false;
 
     QLabel* m_osCaption = nullptr;
     QLineEdit* m_os = nullptr;
@@ -83,8 +85,8 @@ private:
     QPushButton* m_apply;
     QStackedWidget* m_list;
     QLabel* m_empty;
-    QTableView* m_table;
-    QListView* m_cards;
+    QTableView* m_table = nullptr;
+    QListView* m_cards = nullptr;
     RequestListModel* m_model;
     TransientMessage* m_message;
     QToolButton* m_export;

@@ -7,7 +7,8 @@ class QAbstractItemView;
 namespace carvela {
 
 // Sizes the items of a list by the widgets set on them (setIndexWidget),
-// as wide as the view, with a gap below each.
+// as wide as the view, with a gap below each; an item without one yet is
+// estimated.
 class IndexWidgetDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -19,6 +20,7 @@ public:
 private:
     QAbstractItemView* m_view;
     int m_gap;
+    mutable int m_typical = 120;
 };
 
 }  // namespace carvela
