@@ -23,13 +23,17 @@ QString joinedValues(const Row& row) {
     return values.join(QLatin1Char(' '));
 }
 
+bool confirmedRequest(const Row& row) {
+    return flag(row.find(QStringLiteral("Marcado"))) &&
+           !flag(row.find(QStringLiteral("Rejeitado")));
+}
+
 // The rules of a list but the search.
 bool listKeeps(const Row& row, const RequestListFilter& filter) {
     if (filter.drafts) {
         return isDraft(row);
     }
-    return flag(row.find(QStringLiteral("Marcado"))) &&
-           !flag(row.find(QStringLiteral("Rejeitado"))) &&
+    return confirmedRequest(row) &&
            matchesTransportIdentifiers(row, filter.guide, filter.orderNumber);
 }
 
@@ -47,8 +51,11 @@ QList<int> selectRequests(const QList<Row>& rows, const RequestListFilter& filte
 }
 
 RequestRows::RequestRows(QList<Row> rows) : m_rows(std::move(rows)) {
+    m_lists.reserve(m_rows.size());
     for (const Row& row : m_rows) {
         m_search.append(joinedValues(row));
+        m_lists.append(
+            quint8((isDraft(row) ? kDraft : 0) | (confirmedRequest(row) ? kConfirmed : 0)));
     }
     m_search.squeeze();
 }
@@ -56,7 +63,15 @@ RequestRows::RequestRows(QList<Row> rows) : m_rows(std::move(rows)) {
 QList<int> RequestRows::select(const RequestListFilter& filter) const {
     // The query is folded already; folding it again changes nothing.
     QList<int> shown = m_search.matching(SearchIndex::needle(filter.query));
-    shown.removeIf([&](int index) { return !listKeeps(m_rows.at(index), filter); });
+    const bool identifiers = !filter.guide.isEmpty() || !filter.orderNumber.isEmpty();
+    shown.removeIf([&](int index) {
+        if (filter.drafts) {
+            return (m_lists.at(index) & kDraft) == 0;
+        }
+        return (m_lists.at(index) & kConfirmed) == 0 ||
+               (identifiers &&
+                !matchesTransportIdentifiers(m_rows.at(index), filter.guide, filter.orderNumber));
+    });
     return shown;
 }
 

@@ -40,8 +40,12 @@ public:
     QList<int> select(const RequestListFilter& filter) const;
 
 private:
+    static constexpr quint8 kDraft = 1;      // in the drafts list
+    static constexpr quint8 kConfirmed = 2;  // in the confirmed list, before the identifiers
+
     QList<Row> m_rows;
-    SearchIndex m_search;  // each row's values joined by blanks
+    SearchIndex m_search;   // each row's values joined by blanks
+    QList<quint8> m_lists;  // the lists each row belongs to, found once per read
 };
 
 // Agenda as an integer: 0 when empty or not a number.

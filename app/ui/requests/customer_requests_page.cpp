@@ -149,9 +149,11 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     m_cards->setModel(m_model);
     m_cards->setModelColumn(RequestListModel::Number);
     followCurrentRow(m_cards);
-    m_cards->setItemDelegate(new IndexWidgetDelegate(m_cards, 0));
+    m_cardSizes = new IndexWidgetDelegate(m_cards, 0);
+    m_cards->setItemDelegate(m_cardSizes);
     m_cards->setSpacing(4);  // 8 between cards
     m_cards->setResizeMode(QListView::Adjust);
+
     m_cards->setSelectionMode(QAbstractItemView::NoSelection);
     m_cards->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_cards->setFrameShape(QFrame::NoFrame);
@@ -238,6 +240,8 @@ void CustomerRequestsPage::exportRows() {
 
 void CustomerRequestsPage::render() {
     // The model's reset lets the views drop the widgets of the rows shown before.
+    m_madeCards.clear();
+    m_madeBars.clear();
     m_model->setRows(m_requests ? std::shared_ptr<const QList<Row>>(m_requests, &m_requests->rows())
                                 : std::shared_ptr<const QList<Row>>(),
                      m_shown, m_filter.drafts);
@@ -246,8 +250,8 @@ void CustomerRequestsPage::render() {
     arrange();
 }
 
-// Buttons and cards are made for the rows in sight and a screen on either
-// side only, as they come into view: a keystroke over a long list costs the
+// Buttons and cards are made for the rows in sight only, as they come into
+// view: a keystroke over a long list costs the
 // rows it shows, not the rows it holds. A card made changes its row's height
 // from the estimate, so the cards are laid out again until what is in sight
 // has its cards.
@@ -264,26 +268,30 @@ void CustomerRequestsPage::fillVisible() {
     const int column = cards ? RequestListModel::Number : RequestListModel::Actions;
     const int rows = m_model->rowCount();
     const QString lang = language();
+    QList<int>& made = cards ? m_madeCards : m_madeBars;
     for (int pass = 0; pass < 4; ++pass) {
         // A view not laid out yet counts as tall as its window.
         const int height = std::max(view->viewport()->height(), window()->height());
-        const int top = -height;
-        const int bottom = 2 * height;
+        const int top = 0;
+        const int bottom = height;
         // Rows run top to bottom: the first one that reaches into the band.
         int first = 0;
         int last = rows;
         while (first < last) {
             const int middle = (first + last) / 2;
-            if (view->visualRect(m_model->index(middle, column)).bottom() < top) {
+            // Rows not laid out yet lie below.
+            const QRect rect = view->visualRect(m_model->index(middle, column));
+            if (rect.isValid() && rect.bottom() < top) {
                 first = middle + 1;
             } else {
                 last = middle;
             }
         }
-        bool made = false;
+        bool resized = false;  // a card is not as tall as its row was estimated
         for (int r = first; r < rows; ++r) {
             const QModelIndex index = m_model->index(r, column);
-            if (view->visualRect(index).top() > bottom) {
+            const QRect rect = view->visualRect(index);
+            if (!rect.isValid() || rect.top() > bottom) {
                 break;
             }
             if (view->indexWidget(index)) {
@@ -295,13 +303,27 @@ void CustomerRequestsPage::fillVisible() {
                             new RequestCard(row, m_filter.drafts, lang, m_busy, handlersFor(row)))
                       : new RequestActionsBar(row, m_filter.drafts, lang, m_busy, handlersFor(row));
             view->setIndexWidget(index, widget);
-            made = true;
+            made.append(r);
+            resized = (cards && m_cardSizes->measure(index)) || resized;
         }
-        if (!made || !cards) {
+        if (!resized) {
             break;
         }
         m_cards->doItemsLayout();
     }
+    // Scrolling through a long list keeps a few screens of widgets, not one per row passed.
+    const int height = std::max(view->viewport()->height(), window()->height());
+    made.removeIf([&](int r) {
+        const QModelIndex index = m_model->index(r, column);
+        const QRect rect = r < rows ? view->visualRect(index) : QRect();
+        if (rect.isValid() && rect.bottom() >= -2 * height && rect.top() <= 3 * height) {
+            return false;
+        }
+        if (r < rows) {
+            view->setIndexWidget(index, nullptr);
+        }
+        return true;
+    });
 }
 
 void CustomerRequestsPage::arrange() {
@@ -324,6 +346,9 @@ bool CustomerRequestsPage::eventFilter(QObject* watched, QEvent* event) {
         m_cards->doItemsLayout();
     } else if (event->type() == QEvent::Resize && m_table && m_cards &&
                (watched == m_table->viewport() || watched == m_cards->viewport())) {
+        if (watched == m_cards->viewport() && m_cardSizes->measureAgain()) {
+            m_cards->doItemsLayout();  // cards of another width wrap otherwise
+        }
         fillVisible();
     }
     return ReadingPage::eventFilter(watched, event);

@@ -19,6 +19,7 @@ class QToolButton;
 
 namespace carvela {
 
+class IndexWidgetDelegate;
 class RequestListModel;
 class TransientMessage;
 
@@ -74,6 +75,8 @@ private:
     QList<int> m_shown;
     bool m_busy = false;
     bool m_filling = false;
+    QList<int> m_madeCards;  // rows with a card or buttons, since the rows last changed
+    QList<int> m_madeBars;
 
     QLabel* m_osCaption = nullptr;
     QLineEdit* m_os = nullptr;
@@ -87,6 +90,7 @@ private:
     QLabel* m_empty;
     QTableView* m_table = nullptr;
     QListView* m_cards = nullptr;
+    IndexWidgetDelegate* m_cardSizes = nullptr;
     RequestListModel* m_model;
     TransientMessage* m_message;
     QToolButton* m_export;
