@@ -30,8 +30,7 @@ PriceList::PriceList(QList<CombinedPrice> prices) : m_prices(std::move(prices)) 
     const QChar blank(QLatin1Char(' '));
     for (const CombinedPrice& p : m_prices) {
         m_search.append(p.Combinado + blank + p.Cidade_Origem + blank + p.Nome_Origem + blank +
-                        p.Cidade_Destino + blank + p.Nome_Destino + blank +
-                        p.Tipo_Carga_Descricao);
+                        p.Cidade_Destino + blank + p.Nome_Destino + blank + p.Tipo_Carga_Descricao);
     }
     m_search.squeeze();
 }
