@@ -310,6 +310,12 @@ void CustomerRequestsPage::fillVisible() {
             break;
         }
         m_cards->doItemsLayout();
+        // The keyboard's row was brought into sight with estimated heights.
+        if (const QModelIndex current = m_cards->currentIndex();
+            current.isValid() && m_cards->hasFocus() && current.row() >= first &&
+            m_cards->indexWidget(current)) {
+            m_cards->scrollTo(current);
+        }
     }
     // Scrolling through a long list keeps a few screens of widgets, not one per row passed.
     const int height = std::max(view->viewport()->height(), window()->height());

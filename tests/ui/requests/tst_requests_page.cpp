@@ -317,6 +317,12 @@ private slots:
         view->setFocus(Qt::TabFocusReason);
         QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
         QTRY_VERIFY(f.action("request-view", "6399"));
+        // All of it, although the rows before it were laid out with estimates.
+        const auto wholeInSight = [view] {
+            const QRect rect = view->visualRect(view->currentIndex());
+            return rect.top() >= 0 && rect.bottom() < view->viewport()->height();
+        };
+        QTRY_VERIFY(wholeInSight());
         QTRY_VERIFY2(made() < 80, qPrintable(QString::number(made())));  // those passed go
         // The keyboard's row stays in sight.
         QTest::keyClicks(f.page->findChild<QLineEdit*>("requests-search"), "gt-39");
