@@ -60,9 +60,9 @@ RequestRows::RequestRows(QList<Row> rows) : m_rows(std::move(rows)) {
     m_search.squeeze();
 }
 
-QList<int> RequestRows::select(const RequestListFilter& filter) const {
+QList<int> RequestRows::select(const RequestListFilter& filter, const QList<int>* within) const {
     // The query is folded already; folding it again changes nothing.
-    QList<int> shown = m_search.matching(SearchIndex::needle(filter.query));
+    QList<int> shown = m_search.matching(SearchIndex::needle(filter.query), within);
     const bool identifiers = !filter.guide.isEmpty() || !filter.orderNumber.isEmpty();
     shown.removeIf([&](int index) {
         if (filter.drafts) {

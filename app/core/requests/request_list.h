@@ -36,8 +36,10 @@ public:
     explicit RequestRows(QList<Row> rows);
 
     const QList<Row>& rows() const { return m_rows; }
-    // Positions of the selected rows (requestSelected), in the back office's order.
-    QList<int> select(const RequestListFilter& filter) const;
+    // Positions of the selected rows (requestSelected), in the back office's
+    // order. within, when given, holds the only rows to look at: those a
+    // filter at most as narrow selected (the same but a shorter query).
+    QList<int> select(const RequestListFilter& filter, const QList<int>* within = nullptr) const;
 
 private:
     static constexpr quint8 kDraft = 1;      // in the drafts list

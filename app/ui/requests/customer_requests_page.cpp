@@ -182,6 +182,7 @@ void CustomerRequestsPage::reload() {
     load<QList<Row>>([requests, session = session()] { return requests(session); },
                      [this](QList<Row> rows) {
                          m_requests = std::make_shared<const RequestRows>(std::move(rows));
+                         m_selectedFrom = nullptr;  // nothing selected from these yet
                          refilter();
                      });
 }
@@ -191,7 +192,17 @@ QString CustomerRequestsPage::status(const Row& row) const {
 }
 
 void CustomerRequestsPage::refilter() {
-    m_shown = m_requests ? m_requests->select(m_filter) : QList<int>();
+    // A search that only grew looks at the rows the last one kept.
+    const bool narrower = m_requests && m_requests.get() == m_selectedFrom &&
+                          m_selectedWith.drafts == m_filter.drafts &&
+                          m_selectedWith.orderNumber == m_filter.orderNumber &&
+                          m_selectedWith.guide == m_filter.guide &&
+                          m_filter.query.contains(m_selectedWith.query);
+    const QList<int> before = narrower ? m_shown : QList<int>();
+    m_shown =
+        m_requests ? m_requests->select(m_filter, narrower ? &before : nullptr) : QList<int>();
+    m_selectedFrom = m_requests.get();
+    m_selectedWith = m_filter;
     render();
 }
 
@@ -246,7 +257,9 @@ void CustomerRequestsPage::render() {
                                 : std::shared_ptr<const QList<Row>>(),
                      m_shown, m_filter.drafts);
     m_export->setEnabled(canExport());
-    m_cards->doItemsLayout();
+    if (m_list->currentWidget() == m_cards) {
+        m_cards->doItemsLayout();  // a hidden list is laid out when it is shown
+    }
     arrange();
 }
 
@@ -349,7 +362,9 @@ bool CustomerRequestsPage::showsTable() const {
 bool CustomerRequestsPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_list && event->type() == QEvent::Resize) {
         arrange();
-        m_cards->doItemsLayout();
+        if (m_list->currentWidget() == m_cards) {
+            m_cards->doItemsLayout();
+        }
     } else if (event->type() == QEvent::Resize && m_table && m_cards &&
                (watched == m_table->viewport() || watched == m_cards->viewport())) {
         if (watched == m_cards->viewport() && m_cardSizes->measureAgain()) {

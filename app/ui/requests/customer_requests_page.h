@@ -73,6 +73,8 @@ private:
     std::shared_ptr<const RequestRows> m_requests;
     RequestListFilter m_filter;
     QList<int> m_shown;
+    const RequestRows* m_selectedFrom = nullptr;  // what m_shown was selected from, and how
+    RequestListFilter m_selectedWith;
     bool m_busy = false;
     bool m_filling = false;
     QList<int> m_madeCards;  // rows with a card or buttons, since the rows last changed
