@@ -153,7 +153,6 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     m_cards->setItemDelegate(m_cardSizes);
     m_cards->setSpacing(4);  // 8 between cards
     m_cards->setResizeMode(QListView::Adjust);
-
     m_cards->setSelectionMode(QAbstractItemView::NoSelection);
     m_cards->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_cards->setFrameShape(QFrame::NoFrame);
@@ -264,10 +263,10 @@ void CustomerRequestsPage::render() {
 }
 
 // Buttons and cards are made for the rows in sight only, as they come into
-// view: a keystroke over a long list costs the
-// rows it shows, not the rows it holds. A card made changes its row's height
-// from the estimate, so the cards are laid out again until what is in sight
-// has its cards.
+// view, and let go once far out of it: a keystroke over a long list costs the
+// rows it shows, not the rows it holds. A card made may change its row's
+// height from the estimate, so the cards are laid out again until what is in
+// sight has its cards.
 void CustomerRequestsPage::fillVisible() {
     if (m_filling) {
         return;
