@@ -1,7 +1,7 @@
 // Reading a 20,000-row current-account statement, bytes to rows with the
 // running balance (decoding, strict parsing, the row rule, exact money), against
 // one bare QXmlStreamReader pass over the same bytes. Prints the ratio (goal:
-// at most 1.3).
+// at most 1.2).
 #include "core/backoffice/soap_client.h"
 #include "core/backoffice/xml_document.h"
 #include "core/finance/current_account_rows.h"
@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -66,9 +67,11 @@ const QByteArray& answerBytes() {
     return bytes;
 }
 
+// The way the finance service reads a statement: the document is handed to
+// the row rule, the balance lines are labelled, the balance runs in place.
 QList<carvela::Row> bytesToStatement(const QByteArray& bytes) {
-    const auto document = carvela::CustomerSoap::parseAnswer(kContentType, bytes);
-    return carvela::currentAccountRows(carvela::CustomerSoap::rows(*document, u"Empresa"));
+    auto document = carvela::CustomerSoap::parseAnswer(kContentType, bytes);
+    return carvela::statementRows(std::move(*document), QStringLiteral("PT"));
 }
 
 void BM_BareReader(benchmark::State& state) {
@@ -104,8 +107,9 @@ BENCHMARK(BM_BytesToStatement)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_BytesToRowsOnly(benchmark::State& state) {
     const QByteArray& bytes = answerBytes();
     for (auto _ : state) {
-        const auto document = carvela::CustomerSoap::parseAnswer(kContentType, bytes);
-        benchmark::DoNotOptimize(carvela::CustomerSoap::rows(*document, u"Empresa").constData());
+        auto document = carvela::CustomerSoap::parseAnswer(kContentType, bytes);
+        benchmark::DoNotOptimize(
+            carvela::CustomerSoap::rows(std::move(*document), u"Empresa").constData());
     }
 }
 BENCHMARK(BM_BytesToRowsOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -115,7 +119,14 @@ void BM_RunningBalance(benchmark::State& state) {
     const auto document = carvela::CustomerSoap::parseAnswer(kContentType, answerBytes());
     const QList<carvela::Row> rows = carvela::CustomerSoap::rows(*document, u"Empresa");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(carvela::currentAccountRows(rows).constData());
+        // Rows of their own, as the row rule hands them over: nothing shared.
+        state.PauseTiming();
+        QList<carvela::Row> own = rows;
+        for (carvela::Row& row : own) {
+            row.reserve(row.size());
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(carvela::currentAccountRows(std::move(own)).constData());
     }
 }
 BENCHMARK(BM_RunningBalance)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -124,13 +135,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions the median stands for the benchmark; without, its one run.
         for (const Run& run : runs) {
-            if (!run.error_occurred) {
-                times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+            if (run.error_occurred ||
+                (!run.aggregate_name.empty() && run.aggregate_name != "median")) {
+                continue;
+            }
+            const std::string name = run.run_name.str();
+            if (run.aggregate_name == "median" || !medians.count(name)) {
+                times[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+            }
+            if (run.aggregate_name == "median") {
+                medians.insert(name);
             }
         }
     }
     std::map<std::string, std::pair<double, double>> times;  // real, CPU
+    std::set<std::string> medians;
 };
 
 }  // namespace
@@ -146,8 +167,8 @@ int main(int argc, char** argv) {
         const double ratio = rows->second.first / bare->second.first;
         std::printf(
             "bytes -> statement rows with running balance / bare reader pass: %.2f x real time, "
-            "%.2f x CPU time (goal: at most 1.3) %s\n",
-            ratio, rows->second.second / bare->second.second, ratio <= 1.3 ? "met" : "NOT MET");
+            "%.2f x CPU time (goal: at most 1.2) %s\n",
+            ratio, rows->second.second / bare->second.second, ratio <= 1.2 ? "met" : "NOT MET");
     }
     benchmark::Shutdown();
     return 0;

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStringConverter>
 #include <QVarLengthArray>
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace carvela {
@@ -224,7 +226,7 @@ QString CustomerSoap::value(const XmlDocument& document, QStringView name) {
 // once nothing after them needs them: the parents' ends are taken first, and
 // each row reads only its start and the nodes after it.
 QList<Row> CustomerSoap::readRows(const XmlDocument& document, QStringView rowStart,
-                                  XmlDocument* consumed) {
+                                  XmlDocument* consumed, qsizetype spare) {
     QList<Row> result;
     const auto starts = document.elements(rowStart);
     std::vector<XmlDocument::Node> parentEnds(size_t(starts.size()));
@@ -240,6 +242,7 @@ QList<Row> CustomerSoap::readRows(const XmlDocument& document, QStringView rowSt
     std::vector<qint32> position(nameCount, -1);
     std::vector<quint32> stamp(nameCount, 0);
     quint32 generation = 0;
+    qsizetype width = 32;
     // The next element after node under a parent whose subtree ends at end, or -1.
     const auto nextElement = [&document](XmlDocument::Node node, XmlDocument::Node end) {
         XmlDocument::Node i = document.subtreeEnd(node);
@@ -261,7 +264,9 @@ QList<Row> CustomerSoap::readRows(const XmlDocument& document, QStringView rowSt
         stamp[size_t(startId)] = generation;
         position[size_t(startId)] = 0;
         QList<Row::Entry> entries;
-        entries.reserve(32);
+        // Rows of one answer are nearly always as wide as the one before:
+        // room for that many, so that most rows are allocated once, exactly.
+        entries.reserve(width + spare);
         entries.append({document.name(start), document.trimmedText(start)});
         const XmlDocument::Node end = parentEnds[size_t(i)];
         for (auto node = nextElement(start, end); node >= 0; node = nextElement(node, end)) {
@@ -281,19 +286,23 @@ QList<Row> CustomerSoap::readRows(const XmlDocument& document, QStringView rowSt
                 entries.append({document.name(node), document.trimmedText(node)});
             }
         }
-        entries.squeeze();
+        if (entries.capacity() > entries.size() + spare) {
+            entries.squeeze();
+            entries.reserve(entries.size() + spare);
+        }
+        width = std::max<qsizetype>(entries.size(), 1);
         result.append(Row(std::move(entries)));
     }
     return result;
 }
 
 QList<Row> CustomerSoap::rows(const XmlDocument& document, QStringView rowStart) {
-    return readRows(document, rowStart, nullptr);
+    return readRows(document, rowStart, nullptr, 0);
 }
 
-QList<Row> CustomerSoap::rows(XmlDocument&& document, QStringView rowStart) {
+QList<Row> CustomerSoap::rows(XmlDocument&& document, QStringView rowStart, qsizetype spare) {
     XmlDocument consumed = std::move(document);
-    return readRows(consumed, rowStart, &consumed);
+    return readRows(consumed, rowStart, &consumed, spare);
 }
 
 bool isGuid(const QString& text) {

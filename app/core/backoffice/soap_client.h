@@ -104,8 +104,9 @@ public:
     static QList<Row> rows(const XmlDocument& document, QStringView rowStart);
     // The same from a document that is not read again: what the rows were
     // made from is let go as they are made (when no other copy shares it),
-    // so the rows and the whole tree are never held at once.
-    static QList<Row> rows(XmlDocument&& document, QStringView rowStart);
+    // so the rows and the whole tree are never held at once. Each row has
+    // room for spare more fields, for a caller that adds its own.
+    static QList<Row> rows(XmlDocument&& document, QStringView rowStart, qsizetype spare = 0);
 
     // The request body, exactly as posted; timestamp in microseconds since 1970.
     static QByteArray envelope(const QString& action, const SoapParameters& parameters,
@@ -119,7 +120,7 @@ public:
 
 private:
     static QList<Row> readRows(const XmlDocument& document, QStringView rowStart,
-                               XmlDocument* consumed);
+                               XmlDocument* consumed, qsizetype spare);
 
     BackofficeContext m_context;
 };

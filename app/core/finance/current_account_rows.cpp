@@ -1,5 +1,6 @@
 #include "core/finance/current_account_rows.h"
 
+#include "core/backoffice/soap_client.h"
 #include "core/finance/finance_texts.h"
 
 #include <QVarLengthArray>
@@ -88,11 +89,11 @@ void subtract(MoneyValue& total, const std::optional<QString>& text) {
     total -= financialMoney(text);
 }
 
-Row withSubtotal(const Row& row, const MoneyValue& total) {
-    Row copy = row;
-    copy.reserve(row.size() + 1);  // one allocation for the copy and its new field
-    copy.set(finance_field::subtotal, subtotalText(total));
-    return copy;
+// The rows are the caller's own copy: each gets its field in place, so a
+// statement of tens of thousands of rows is never held twice.
+void setSubtotal(Row& row, const MoneyValue& total) {
+    row.reserve(row.size() + 1);  // room for exactly one more field, not a doubling
+    row.set(finance_field::subtotal, subtotalText(total));
 }
 
 }  // namespace
@@ -205,47 +206,56 @@ qsizetype documentCount(const QList<Row>& rows) {
     return count;
 }
 
-QList<Row> currentAccountRows(const QList<Row>& rows) {
-    QList<Row> result;
-    result.reserve(rows.size());
+QList<Row> currentAccountRows(QList<Row> rows) {
     MoneyValue total = 0;
-    for (const Row& row : rows) {
+    for (Row& row : rows) {
         add(total, row.find(finance_field::debit));
         subtract(total, row.find(finance_field::credit));
-        result.append(withSubtotal(row, total));
+        setSubtotal(row, total);
     }
-    return result;
+    return rows;
 }
 
-QList<Row> relabelBalances(const QList<Row>& rows, const QString& language) {
-    QList<Row> result;
-    result.reserve(rows.size());
-    for (const Row& row : rows) {
+QList<Row> relabelBalances(QList<Row> rows, const QString& language) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Row& row = rows.at(i);  // read without detaching: most rows stay shared
         const auto sign = documentSign(row);
-        if (!sign || *sign > 0 || !isBalanceLine(row)) {
-            result.append(row);
-            continue;
+        if (sign && *sign <= 0 && isBalanceLine(row)) {
+            rows[i].set(finance_field::description, FinanceTexts::balance(language, *sign == 0));
         }
-        Row copy = row;
-        copy.set(finance_field::description, FinanceTexts::balance(language, *sign == 0));
-        result.append(std::move(copy));
     }
-    return result;
+    return rows;
 }
 
-QList<Row> debtRunningRows(const QList<Row>& rows) {
-    QList<Row> result;
-    result.reserve(rows.size());
+QList<Row> debtRunningRows(QList<Row> rows) {
     MoneyValue total = 0;
-    for (const Row& row : rows) {
+    for (Row& row : rows) {
         // The closing line shows the total so far; it is not part of it.
         const bool closing = isBalanceLine(row) && documentSign(row) == 0;
         if (!closing) {
             add(total, row.find(finance_field::owed));
         }
-        result.append(withSubtotal(row, total));
+        setSubtotal(row, total);
     }
-    return result;
+    return rows;
+}
+
+namespace {
+
+// Read with room for the Subtotal field the running value adds.
+QList<Row> companyRows(XmlDocument&& answer, const QString& language) {
+    return relabelBalances(CustomerSoap::rows(std::move(answer), finance_field::company, 1),
+                           language);
+}
+
+}  // namespace
+
+QList<Row> statementRows(XmlDocument&& answer, const QString& language) {
+    return currentAccountRows(companyRows(std::move(answer), language));
+}
+
+QList<Row> debtRows(XmlDocument&& answer, const QString& language) {
+    return debtRunningRows(companyRows(std::move(answer), language));
 }
 
 }  // namespace carvela

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backoffice/row.h"
+#include "core/backoffice/xml_document.h"
 #include "core/i18n/money.h"
 
 #include <QList>
@@ -45,17 +46,25 @@ bool financeDocumentCanPrint(const Row& row);
 // The rows whose Documento is a whole number above 0.
 qsizetype documentCount(const QList<Row>& rows);
 
-// Copies of statement rows with the running balance (debit minus credit) in
-// Subtotal. Throws MoneyFormatFailure for an amount that does not read.
-QList<Row> currentAccountRows(const QList<Row>& rows);
+// Statement rows with the running balance (debit minus credit) in Subtotal.
+// Throws MoneyFormatFailure for an amount that does not read. The rows are
+// taken by value and changed in place: hand them over (std::move) and no
+// second copy of a large statement is made.
+QList<Row> currentAccountRows(QList<Row> rows);
 
-// Copies of balance lines (Sistema "1"/"true", Documento 0 or below) with the
-// previous or closing balance label of the language; other rows as received.
-QList<Row> relabelBalances(const QList<Row>& rows, const QString& language);
+// Balance lines (Sistema "1"/"true", Documento 0 or below) with the previous
+// or closing balance label of the language; other rows as received.
+QList<Row> relabelBalances(QList<Row> rows, const QString& language);
 
-// Copies of rows of documents owed with the running total owed in Subtotal;
-// the closing line shows the total without adding itself. Throws as above.
-QList<Row> debtRunningRows(const QList<Row>& rows);
+// Rows of documents owed with the running total owed in Subtotal; the
+// closing line shows the total without adding itself. Throws as above.
+QList<Row> debtRunningRows(QList<Row> rows);
+
+// A statement answer (or a debt answer) as the pages show it: one row per
+// company line, balance lines labelled in the language, the running value in
+// Subtotal. The answer is let go of as the rows are made.
+QList<Row> statementRows(XmlDocument&& answer, const QString& language);
+QList<Row> debtRows(XmlDocument&& answer, const QString& language);
 
 // A money text read exactly; the common plain form ("1234.5678") is read
 // without the general rules, which give the same value for it.

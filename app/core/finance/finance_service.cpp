@@ -38,13 +38,11 @@ QCoro::Task<QList<Row>> FinanceService::read(QString address, bool debt, QString
         debt ? QStringLiteral("Trans.Finance.Debt") : QStringLiteral("Trans.Finance.Statement"),
         std::move(parameters), view.sessionKey);
     // The document is handed over: it is let go of as the rows are made.
-    const QList<Row> rows = CustomerSoap::rows(co_await std::move(call), finance_field::company);
-    if (debt) {
-        co_return debtRunningRows(relabelBalances(rows, language));
-    }
-    // The back office words the statement's balance lines in Portuguese
-    // whatever the language asked: they get the user's labels, as owed ones do.
-    co_return currentAccountRows(relabelBalances(rows, language));
+    // The back office words the balance lines in Portuguese whatever the
+    // language asked: they get the user's labels.
+    XmlDocument answer = co_await std::move(call);
+    co_return debt ? debtRows(std::move(answer), language)
+                   : statementRows(std::move(answer), language);
 }
 
 QCoro::Task<QList<Row>> FinanceService::addresses() const {

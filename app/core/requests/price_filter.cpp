@@ -27,13 +27,12 @@ bool chosen(const std::optional<QString>& choice, const QString& value) {
 }  // namespace
 
 PriceList::PriceList(QList<CombinedPrice> prices) : m_prices(std::move(prices)) {
-    m_haystacks.reserve(m_prices.size());
     const QChar blank(QLatin1Char(' '));
     for (const CombinedPrice& p : m_prices) {
-        m_haystacks.append(foldForSearch(p.Combinado + blank + p.Cidade_Origem + blank +
-                                         p.Nome_Origem + blank + p.Cidade_Destino + blank +
-                                         p.Nome_Destino + blank + p.Tipo_Carga_Descricao));
+        m_search.append(p.Combinado + blank + p.Cidade_Origem + blank + p.Nome_Origem + blank +
+                        p.Cidade_Destino + blank + p.Nome_Destino + blank + p.Tipo_Carga_Descricao);
     }
+    m_search.squeeze();
 }
 
 QString priceNeedle(const QString& search) {
@@ -41,28 +40,14 @@ QString priceNeedle(const QString& search) {
 }
 
 QList<int> PriceList::filter(const PriceFilter& filter, const QList<int>* within) const {
-    const QString needle = priceNeedle(filter.search);
-    QList<int> shown;
-    const auto consider = [&](int i) {
+    // The text over the whole list at once, then the choices over what it kept.
+    QList<int> shown = m_search.matching(SearchIndex::needle(priceNeedle(filter.search)), within);
+    shown.removeIf([&](int i) {
         const CombinedPrice& p = m_prices.at(i);
-        if (chosen(filter.origin, p.Cidade_Origem) &&
-            chosen(filter.destination, p.Cidade_Destino) &&
-            chosen(filter.cargo, p.Tipo_Carga_Descricao) &&
-            (needle.isEmpty() || m_haystacks.at(i).contains(needle))) {
-            shown.append(i);
-        }
-    };
-    if (within) {
-        shown.reserve(within->size());
-        for (int i : *within) {
-            consider(i);
-        }
-    } else {
-        shown.reserve(m_prices.size());
-        for (int i = 0; i < m_prices.size(); ++i) {
-            consider(i);
-        }
-    }
+        return !chosen(filter.origin, p.Cidade_Origem) ||
+               !chosen(filter.destination, p.Cidade_Destino) ||
+               !chosen(filter.cargo, p.Tipo_Carga_Descricao);
+    });
     return shown;
 }
 

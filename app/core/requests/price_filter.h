@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backoffice/transport_service.h"
+#include "core/i18n/search_index.h"
 
 #include <QList>
 #include <QString>
@@ -45,7 +46,7 @@ public:
 
 private:
     QList<CombinedPrice> m_prices;
-    QStringList m_haystacks;
+    SearchIndex m_search;  // the searched fields joined by blanks
 };
 
 // The search text as it is compared: trimmed, then folded (foldForSearch).

@@ -2,6 +2,7 @@
 
 #include "core/backoffice/row.h"
 #include "core/i18n/client_texts.h"
+#include "core/i18n/search_index.h"
 
 #include <QList>
 #include <QString>
@@ -26,6 +27,28 @@ QString appliedQuery(const QString& typed);
 bool requestSelected(const Row& row, const RequestListFilter& filter);
 // Positions of the selected rows, in the back office's order.
 QList<int> selectRequests(const QList<Row>& rows, const RequestListFilter& filter);
+
+// The rows of one read with their search text, folded once per read rather
+// than once per keystroke.
+class RequestRows {
+public:
+    RequestRows() = default;
+    explicit RequestRows(QList<Row> rows);
+
+    const QList<Row>& rows() const { return m_rows; }
+    // Positions of the selected rows (requestSelected), in the back office's
+    // order. within, when given, holds the only rows to look at: those a
+    // filter at most as narrow selected (the same but a shorter query).
+    QList<int> select(const RequestListFilter& filter, const QList<int>* within = nullptr) const;
+
+private:
+    static constexpr quint8 kDraft = 1;      // in the drafts list
+    static constexpr quint8 kConfirmed = 2;  // in the confirmed list, before the identifiers
+
+    QList<Row> m_rows;
+    SearchIndex m_search;   // each row's values joined by blanks
+    QList<quint8> m_lists;  // the lists each row belongs to, found once per read
+};
 
 // Agenda as an integer: 0 when empty or not a number.
 qint64 agendaNumber(const Row& row);

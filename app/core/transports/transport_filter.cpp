@@ -4,6 +4,7 @@
 
 #include "core/backoffice/transport_identifiers.h"
 #include "core/i18n/search_fold.h"
+#include "core/i18n/search_index.h"
 
 #include <QHash>
 #include <QSet>
@@ -12,7 +13,7 @@ namespace carvela {
 
 namespace {
 
-QByteArray searchText(const Row& row) {
+QString searchText(const Row& row) {
     qsizetype length = 0;
     for (const auto& entry : row.entries()) {
         length += entry.second.size() + 1;
@@ -25,11 +26,28 @@ QByteArray searchText(const Row& row) {
         }
         joined += row.entries().at(i).second;
     }
-    // Kept as UTF-8, half the size of a text; a UTF-8 needle is found in it
-    // exactly where the text would be found in the text.
-    QByteArray bytes = foldForSearch(joined).toUtf8();
-    bytes.squeeze();
-    return bytes;
+    return joined;
+}
+
+// Each status code in the order of its first row, with its last row.
+QList<QPair<QString, qsizetype>> statusCodesOf(const QList<Row>& rows) {
+    QList<QPair<QString, qsizetype>> codes;
+    QHash<QString, qsizetype> position;
+    const QString estado = QStringLiteral("Estado");
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        const QString code = rows.at(index).value(estado);
+        if (code.isEmpty()) {
+            continue;
+        }
+        auto it = position.find(code);
+        if (it == position.end()) {
+            position.insert(code, codes.size());
+            codes.append({code, index});
+        } else {
+            codes[*it].second = index;
+        }
+    }
+    return codes;
 }
 
 qsizetype stringBytes(const QString& text) {
@@ -57,22 +75,20 @@ TransportRows::TransportRows(QList<Row> rows) {
         m_rows.append(std::move(compact));
         row = Row();
     }
-    m_haystacks.reserve(m_rows.size());
     for (const auto& row : m_rows) {
-        m_haystacks.append(searchText(row));
+        m_search.append(searchText(row));
     }
+    m_search.squeeze();
+    m_statusCodes = statusCodesOf(m_rows);
 }
 
 bool TransportRows::passes(qsizetype index, const TransportFilter& filter) const {
-    return passes(index, filter, foldForSearch(filter.search).toUtf8());
+    return m_search.contains(index, SearchIndex::needle(filter.search)) &&
+           passesChoices(index, filter);
 }
 
-bool TransportRows::passes(qsizetype index, const TransportFilter& filter,
-                           const QByteArray& needle) const {
+bool TransportRows::passesChoices(qsizetype index, const TransportFilter& filter) const {
     const Row& row = m_rows.at(index);
-    if (!needle.isEmpty() && !m_haystacks.at(index).contains(needle)) {
-        return false;
-    }
     if (!matchesTransportIdentifiers(row, filter.guide, filter.orderNumber)) {
         return false;
     }
@@ -84,29 +100,19 @@ bool TransportRows::passes(qsizetype index, const TransportFilter& filter,
 }
 
 QList<int> TransportRows::filter(const TransportFilter& filter, const QList<int>* within) const {
-    const QByteArray needle = foldForSearch(filter.search).toUtf8();
-    QList<int> shown;
-    if (within) {
-        shown.reserve(within->size());
-        for (int index : *within) {
-            if (passes(index, filter, needle)) {
-                shown.append(index);
-            }
-        }
-        return shown;
-    }
-    shown.reserve(m_rows.size());
-    for (qsizetype index = 0; index < m_rows.size(); ++index) {
-        if (passes(index, filter, needle)) {
-            shown.append(int(index));
-        }
+    // The text first, over the whole list at once; the choices then only
+    // look at the rows it kept.
+    QList<int> shown = m_search.matching(SearchIndex::needle(filter.search), within);
+    const bool choices = !filter.guide.isEmpty() || !filter.orderNumber.isEmpty() ||
+                         !filter.status.isEmpty() || filter.selectedDay;
+    if (choices) {
+        shown.removeIf([&](int index) { return !passesChoices(index, filter); });
     }
     return shown;
 }
 
 qsizetype TransportRows::memoryUsage() const {
-    qsizetype bytes = m_rows.capacity() * qsizetype(sizeof(Row)) +
-                      m_haystacks.capacity() * qsizetype(sizeof(QByteArray));
+    qsizetype bytes = m_rows.capacity() * qsizetype(sizeof(Row)) + m_search.memoryUsage();
     // Texts shared between rows (the field names, repeated values) count once.
     QSet<const void*> counted;
     const auto text = [&](const QString& value) {
@@ -121,9 +127,6 @@ qsizetype TransportRows::memoryUsage() const {
             text(entry.first);
             text(entry.second);
         }
-    }
-    for (const auto& haystack : m_haystacks) {
-        bytes += haystack.isEmpty() ? 0 : 16 + haystack.capacity() + 1;
     }
     return bytes;
 }
@@ -144,31 +147,18 @@ bool filterNarrows(const TransportFilter& wider, const TransportFilter& narrower
            orderCore(narrower.orderNumber).contains(orderCore(wider.orderNumber));
 }
 
-QList<StatusOption> statusOptions(const QList<Row>& rows, const QString& initialStatus,
-                                  const StatusTexts& statuses, const QString& allCaption) {
-    // Only the last row of each code gives a caption, so only those are labelled.
-    QList<QString> codes;
-    QHash<QString, qsizetype> lastRow;
-    const QString estado = QStringLiteral("Estado");
-    for (qsizetype index = 0; index < rows.size(); ++index) {
-        const QString code = rows.at(index).value(estado);
-        if (code.isEmpty()) {
-            continue;
-        }
-        auto it = lastRow.find(code);
-        if (it == lastRow.end()) {
-            codes.append(code);
-            lastRow.insert(code, index);
-        } else {
-            *it = index;
-        }
-    }
+namespace {
+
+// Only the last row of each code gives a caption, so only those are labelled.
+QList<StatusOption> optionsOf(const QList<Row>& rows, const QList<QPair<QString, qsizetype>>& codes,
+                              const QString& initialStatus, const StatusTexts& statuses,
+                              const QString& allCaption) {
     const bool finishedFirst = initialStatus == kCompletedStatus;
     QList<StatusOption> options;
     options.reserve(codes.size() + 2);
     options.append({QString(), allCaption});
-    for (const auto& code : codes) {
-        options.append({code, statuses.label(rows.at(lastRow.value(code)))});
+    for (const auto& [code, last] : codes) {
+        options.append({code, statuses.label(rows.at(last))});
     }
     if (finishedFirst) {
         const QString completed = statuses[QStringLiteral("completed")];
@@ -182,6 +172,19 @@ QList<StatusOption> statusOptions(const QList<Row>& rows, const QString& initial
         }
     }
     return options;
+}
+
+}  // namespace
+
+QList<StatusOption> statusOptions(const QList<Row>& rows, const QString& initialStatus,
+                                  const StatusTexts& statuses, const QString& allCaption) {
+    return optionsOf(rows, statusCodesOf(rows), initialStatus, statuses, allCaption);
+}
+
+QList<StatusOption> TransportRows::statusOptions(const QString& initialStatus,
+                                                 const StatusTexts& statuses,
+                                                 const QString& allCaption) const {
+    return optionsOf(m_rows, m_statusCodes, initialStatus, statuses, allCaption);
 }
 
 QDate monthsBefore(const QDate& day, int months) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/backoffice/row.h"
+#include "core/i18n/search_index.h"
 #include "core/transports/status_texts.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -21,6 +23,12 @@ struct TransportFilter {
     std::optional<QDate> selectedDay{};
 
     bool operator==(const TransportFilter&) const = default;
+};
+
+struct StatusOption {
+    QString value;  // empty for "all"
+    QString caption;
+    bool operator==(const StatusOption&) const = default;
 };
 
 // The rows of one read, with the folded text (foldForSearch) the free search looks in.
@@ -40,25 +48,28 @@ public:
     QList<int> filter(const TransportFilter& filter, const QList<int>* within = nullptr) const;
     bool passes(qsizetype index, const TransportFilter& filter) const;
 
+    // Each status code in the order of its first row, with its last row;
+    // found once per read, as the status options are offered on every keystroke.
+    const QList<QPair<QString, qsizetype>>& statusCodes() const { return m_statusCodes; }
+    // statusOptions() of these rows, from the codes found once.
+    QList<StatusOption> statusOptions(const QString& initialStatus, const StatusTexts& statuses,
+                                      const QString& allCaption) const;
+
     // Bytes held by the rows and their search text (benchmarks).
     qsizetype memoryUsage() const;
 
 private:
-    bool passes(qsizetype index, const TransportFilter& filter, const QByteArray& needle) const;
+    // The filters but the free search.
+    bool passesChoices(qsizetype index, const TransportFilter& filter) const;
 
     QList<Row> m_rows;
-    QList<QByteArray> m_haystacks;  // the values joined by blanks, folded, UTF-8
+    SearchIndex m_search;  // each row's values joined by blanks
+    QList<QPair<QString, qsizetype>> m_statusCodes;
 };
 
 // True when every row that passes `narrower` also passes `wider`: the same
 // filter except that the search, order number or guide only grew.
 bool filterNarrows(const TransportFilter& wider, const TransportFilter& narrower);
-
-struct StatusOption {
-    QString value;  // empty for "all"
-    QString caption;
-    bool operator==(const StatusOption&) const = default;
-};
 
 // The status code of a completed transport, the history's first filter.
 inline const QString kCompletedStatus = QStringLiteral("F");

@@ -15,7 +15,7 @@ TransportHistoryState TransportHistoryState::initial(bool agenda, const QString&
 void TransportHistoryState::refilter(const StatusTexts& statuses, const QString& allCaption,
                                      const TransportFilter* previous) {
     if (!agenda) {
-        options = statusOptions(rows->rows(), initialStatus, statuses, allCaption);
+        options = rows->statusOptions(initialStatus, statuses, allCaption);
         const bool offered = std::any_of(options.cbegin(), options.cend(),
                                          [&](const auto& o) { return o.value == filter.status; });
         if (!offered) {

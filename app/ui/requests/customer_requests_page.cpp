@@ -32,9 +32,12 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 
 namespace carvela {
 
@@ -156,13 +159,20 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     m_cards->setModel(m_model);
     m_cards->setModelColumn(RequestListModel::Number);
     followCurrentRow(m_cards);
-    m_cards->setItemDelegate(new IndexWidgetDelegate(m_cards, 0));
+    m_cardSizes = new IndexWidgetDelegate(m_cards, 0);
+    m_cards->setItemDelegate(m_cardSizes);
     m_cards->setSpacing(4);  // 8 between cards
     m_cards->setResizeMode(QListView::Adjust);
     m_cards->setSelectionMode(QAbstractItemView::NoSelection);
     m_cards->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_cards->setFrameShape(QFrame::NoFrame);
     m_cards->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(m_table), static_cast<QAbstractItemView*>(m_cards)}) {
+        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                &CustomerRequestsPage::fillVisible);
+        view->viewport()->installEventFilter(this);  // more rows in sight when it grows
+    }
     m_list->addWidget(m_empty);
     m_list->addWidget(m_table);
     m_list->addWidget(m_cards);
@@ -180,7 +190,8 @@ void CustomerRequestsPage::reload() {
     auto requests = m_seams.requests;
     load<QList<Row>>([requests, session = session()] { return requests(session); },
                      [this](QList<Row> rows) {
-                         m_rows = std::make_shared<const QList<Row>>(std::move(rows));
+                         m_requests = std::make_shared<const RequestRows>(std::move(rows));
+                         m_selectedFrom = nullptr;  // nothing selected from these yet
                          refilter();
                      });
 }
@@ -190,7 +201,17 @@ QString CustomerRequestsPage::status(const Row& row) const {
 }
 
 void CustomerRequestsPage::refilter() {
-    m_shown = m_rows ? selectRequests(*m_rows, m_filter) : QList<int>();
+    // A search that only grew looks at the rows the last one kept.
+    const bool narrower = m_requests && m_requests.get() == m_selectedFrom &&
+                          m_selectedWith.drafts == m_filter.drafts &&
+                          m_selectedWith.orderNumber == m_filter.orderNumber &&
+                          m_selectedWith.guide == m_filter.guide &&
+                          m_filter.query.contains(m_selectedWith.query);
+    const QList<int> before = narrower ? m_shown : QList<int>();
+    m_shown =
+        m_requests ? m_requests->select(m_filter, narrower ? &before : nullptr) : QList<int>();
+    m_selectedFrom = m_requests.get();
+    m_selectedWith = m_filter;
     render();
 }
 
@@ -238,21 +259,99 @@ void CustomerRequestsPage::exportRows() {
 }
 
 void CustomerRequestsPage::render() {
-    m_model->setRows(m_rows, m_shown, m_filter.drafts);
+    // The model's reset lets the views drop the widgets of the rows shown before.
+    m_madeCards.clear();
+    m_madeBars.clear();
+    m_model->setRows(m_requests ? std::shared_ptr<const QList<Row>>(m_requests, &m_requests->rows())
+                                : std::shared_ptr<const QList<Row>>(),
+                     m_shown, m_filter.drafts);
     m_export->setEnabled(canExport());
-    const QString lang = language();
-    // The buttons and cards are made again for the rows now shown.
-    for (int r = 0; r < m_model->rowCount(); ++r) {
-        const Row& row = m_model->rowAt(r);
-        m_table->setIndexWidget(
-            m_model->index(r, RequestListModel::Actions),
-            new RequestActionsBar(row, m_filter.drafts, lang, m_busy, handlersFor(row)));
-        m_cards->setIndexWidget(
-            m_model->index(r, RequestListModel::Number),
-            new RequestCard(row, m_filter.drafts, lang, m_busy, handlersFor(row)));
+    if (m_list->currentWidget() == m_cards) {
+        m_cards->doItemsLayout();  // a hidden list is laid out when it is shown
     }
-    m_cards->doItemsLayout();
     arrange();
+}
+
+// Buttons and cards are made for the rows in sight only, as they come into
+// view, and let go once far out of it: a keystroke over a long list costs the
+// rows it shows, not the rows it holds. A card made may change its row's
+// height from the estimate, so the cards are laid out again until what is in
+// sight has its cards.
+void CustomerRequestsPage::fillVisible() {
+    if (m_filling) {
+        return;
+    }
+    const QScopedValueRollback guard(m_filling, true);
+    const bool cards = m_list->currentWidget() == m_cards;
+    if (!cards && m_list->currentWidget() != m_table) {
+        return;
+    }
+    QAbstractItemView* view = cards ? static_cast<QAbstractItemView*>(m_cards) : m_table;
+    const int column = cards ? RequestListModel::Number : RequestListModel::Actions;
+    const int rows = m_model->rowCount();
+    const QString lang = language();
+    QList<int>& made = cards ? m_madeCards : m_madeBars;
+    for (int pass = 0; pass < 4; ++pass) {
+        // A view not laid out yet counts as tall as its window.
+        const int height = std::max(view->viewport()->height(), window()->height());
+        const int top = 0;
+        const int bottom = height;
+        // Rows run top to bottom: the first one that reaches into the band.
+        int first = 0;
+        int last = rows;
+        while (first < last) {
+            const int middle = (first + last) / 2;
+            // Rows not laid out yet lie below.
+            const QRect rect = view->visualRect(m_model->index(middle, column));
+            if (rect.isValid() && rect.bottom() < top) {
+                first = middle + 1;
+            } else {
+                last = middle;
+            }
+        }
+        bool resized = false;  // a card is not as tall as its row was estimated
+        for (int r = first; r < rows; ++r) {
+            const QModelIndex index = m_model->index(r, column);
+            const QRect rect = view->visualRect(index);
+            if (!rect.isValid() || rect.top() > bottom) {
+                break;
+            }
+            if (view->indexWidget(index)) {
+                continue;
+            }
+            const Row& row = m_model->rowAt(r);
+            QWidget* widget =
+                cards ? static_cast<QWidget*>(
+                            new RequestCard(row, m_filter.drafts, lang, m_busy, handlersFor(row)))
+                      : new RequestActionsBar(row, m_filter.drafts, lang, m_busy, handlersFor(row));
+            view->setIndexWidget(index, widget);
+            made.append(r);
+            resized = (cards && m_cardSizes->measure(index)) || resized;
+        }
+        if (!resized) {
+            break;
+        }
+        m_cards->doItemsLayout();
+        // The keyboard's row was brought into sight with estimated heights.
+        if (const QModelIndex current = m_cards->currentIndex();
+            current.isValid() && m_cards->hasFocus() && current.row() >= first &&
+            m_cards->indexWidget(current)) {
+            m_cards->scrollTo(current);
+        }
+    }
+    // Scrolling through a long list keeps a few screens of widgets, not one per row passed.
+    const int height = std::max(view->viewport()->height(), window()->height());
+    made.removeIf([&](int r) {
+        const QModelIndex index = m_model->index(r, column);
+        const QRect rect = r < rows ? view->visualRect(index) : QRect();
+        if (rect.isValid() && rect.bottom() >= -2 * height && rect.top() <= 3 * height) {
+            return false;
+        }
+        if (r < rows) {
+            view->setIndexWidget(index, nullptr);
+        }
+        return true;
+    });
 }
 
 void CustomerRequestsPage::arrange() {
@@ -262,6 +361,7 @@ void CustomerRequestsPage::arrange() {
     if (m_list->currentWidget() != wanted) {
         m_list->setCurrentWidget(wanted);
     }
+    fillVisible();
 }
 
 bool CustomerRequestsPage::showsTable() const {
@@ -271,7 +371,15 @@ bool CustomerRequestsPage::showsTable() const {
 bool CustomerRequestsPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_list && event->type() == QEvent::Resize) {
         arrange();
-        m_cards->doItemsLayout();
+        if (m_list->currentWidget() == m_cards) {
+            m_cards->doItemsLayout();
+        }
+    } else if (event->type() == QEvent::Resize && m_table && m_cards &&
+               (watched == m_table->viewport() || watched == m_cards->viewport())) {
+        if (watched == m_cards->viewport() && m_cardSizes->measureAgain()) {
+            m_cards->doItemsLayout();  // cards of another width wrap otherwise
+        }
+        fillVisible();
     }
     return ReadingPage::eventFilter(watched, event);
 }

@@ -19,6 +19,7 @@ class QToolButton;
 
 namespace carvela {
 
+class IndexWidgetDelegate;
 class RequestListModel;
 class TransientMessage;
 
@@ -64,14 +65,20 @@ private:
     void refilter();
     void render();
     void arrange();
+    void fillVisible();
     void openTransport(const QString& transport);
     RequestActionsBar::Handlers handlersFor(const Row& row);
 
     RequestSeams m_seams;
-    std::shared_ptr<const QList<Row>> m_rows;
+    std::shared_ptr<const RequestRows> m_requests;
     RequestListFilter m_filter;
     QList<int> m_shown;
+    const RequestRows* m_selectedFrom = nullptr;  // what m_shown was selected from, and how
+    RequestListFilter m_selectedWith;
     bool m_busy = false;
+    bool m_filling = false;
+    QList<int> m_madeCards;  // rows with a card or buttons, since the rows last changed
+    QList<int> m_madeBars;
 
     QLabel* m_osCaption = nullptr;
     QLineEdit* m_os = nullptr;
@@ -83,8 +90,9 @@ private:
     QPushButton* m_apply;
     QStackedWidget* m_list;
     QLabel* m_empty;
-    QTableView* m_table;
-    QListView* m_cards;
+    QTableView* m_table = nullptr;
+    QListView* m_cards = nullptr;
+    IndexWidgetDelegate* m_cardSizes = nullptr;
     RequestListModel* m_model;
     TransientMessage* m_message = nullptr;
     QToolButton* m_export;

@@ -7,6 +7,7 @@
 #include "ui/requests/customer_request_form.h"
 #include "ui/requests/customer_requests_page.h"
 #include "ui/requests/draft_view.h"
+#include "ui/requests/request_actions_bar.h"
 #include "ui/requests/request_dialogs.h"
 #include "ui/requests/request_list_model.h"
 #include "ui/transports/transport_detail_page.h"
@@ -16,8 +17,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
@@ -53,12 +56,17 @@ struct Fixture {
     int backs = 0;
     std::unique_ptr<CustomerRequestsPage> page;
 
-    Fixture(bool drafts, int width = 1000, bool realDialogs = false) {
+    // more: that many scheduled requests after the five of every fixture.
+    Fixture(bool drafts, int width = 1000, bool realDialogs = false, int more = 0) {
         world->requests = {request("5101", "0", "0"), request("5102", "", "0", "GT-1"),
                            request("5103", "0", "1", "GT-2"), request("5104", "812", "1", "GT-3")};
         Row rejected = request("5105", "0", "1");
         rejected.set("Rejeitado", "1");
         world->requests.append(rejected);
+        for (int i = 0; i < more; ++i) {
+            world->requests.append(request(QString::number(6000 + i), QString::number(900 + i), "1",
+                                           QStringLiteral("GT-%1").arg(i)));
+        }
         RequestSeams seams = fakeSeams(world);
         if (realDialogs) {
             seams.ask = askQuestion;
@@ -287,6 +295,45 @@ private slots:
         QTRY_COMPARE(f.world->cancels, QStringList({"5101"}));
         QTRY_COMPARE(f.page->lastMessage(), QStringLiteral("Rascunho cancelado."));
         QTRY_COMPARE(f.page->readState(), ReadState::Done);
+    }
+
+    // A long list has buttons (in the table) or cards only for the rows in
+    // sight; the keyboard's way to the last row brings that row's and lets go
+    // of those passed, and a keystroke of the search makes them for the rows
+    // it shows.
+    void aLongListMakesWidgetsForTheRowsInSight_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("table") << 1000;
+        QTest::newRow("cards") << 500;
+    }
+    void aLongListMakesWidgetsForTheRowsInSight() {
+        QFETCH(int, width);
+        Fixture f(false, width, false, 400);
+        QCOMPARE(f.page->model()->rowCount(), 402);
+        const bool table = f.page->showsTable();
+        QCOMPARE(table, width >= CustomerRequestsPage::kTableWidth);
+        const auto made = [&f] { return f.page->findChildren<RequestActionsBar*>().size(); };
+        QTRY_VERIFY(f.action("request-view", "5104"));
+        QVERIFY2(made() < 40, qPrintable(QString::number(made())));
+        QAbstractItemView* view =
+            table
+                ? static_cast<QAbstractItemView*>(f.page->findChild<QTableView*>("requests-table"))
+                : f.page->findChild<QListView*>("requests-cards");
+        view->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        QTRY_VERIFY(f.action("request-view", "6399"));
+        // All of it, although the rows before it were laid out with estimates.
+        const auto wholeInSight = [view] {
+            const QRect rect = view->visualRect(view->currentIndex());
+            return rect.top() >= 0 && rect.bottom() < view->viewport()->height();
+        };
+        QTRY_VERIFY(wholeInSight());
+        QTRY_VERIFY2(made() < 80, qPrintable(QString::number(made())));  // those passed go
+        // The keyboard's row stays in sight.
+        QTest::keyClicks(f.page->findChild<QLineEdit*>("requests-search"), "gt-39");
+        QCOMPARE(f.page->model()->rowCount(), 11);  // GT-39 and GT-390 to GT-399
+        QTRY_VERIFY(f.action("request-view", "6399"));
+        QTRY_VERIFY(made() <= 11);
     }
 
     void theViewButtonOpensTheTransport() {
