@@ -21,6 +21,12 @@ bool loopback(const std::string& address) {
     return address == "127.0.0.1" || address == "::1" || address == "::ffff:127.0.0.1";
 }
 
+std::int64_t now_us() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 std::string unquote(const std::string& value) {
     std::string v = trim(value);
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') {
@@ -137,6 +143,8 @@ void Server::install_routes() {
               [this](const httplib::Request& q, httplib::Response& r) { control(q, r, true); });
     http.Get("/_control/received",
              [this](const httplib::Request& q, httplib::Response& r) { received_count(q, r); });
+    http.Get("/_control/busy",
+             [this](const httplib::Request& q, httplib::Response& r) { busy_spans(q, r); });
     http.Get("/_control/counts", [this](const httplib::Request& q, httplib::Response& r) {
         if (!loopback(q.remote_addr)) {
             r.status = 403;
@@ -196,6 +204,19 @@ void Server::soap(const httplib::Request& request, httplib::Response& response, 
         std::lock_guard lock(m_received_mutex);
         ++m_received[parsed->action];
     }
+    // Recorded on every way out, so that a client can tell its own time from the server's.
+    struct Record {
+        Server& server;
+        Busy span;
+        ~Record() {
+            span.end_us = now_us();
+            std::lock_guard lock(server.m_busy_mutex);
+            server.m_busy.push_back(std::move(span));
+            if (server.m_busy.size() > 100000) {
+                server.m_busy.pop_front();
+            }
+        }
+    } record{*this, Busy{now_us(), 0, parsed ? parsed->action : std::string()}};
     auto fault = m_faults.take(parsed ? parsed->action : std::string(), request.path);
     if (fault.armed() && fault.kind == FaultKind::Slow) {
         m_lifetime.sleep_for(std::chrono::milliseconds(fault.delay_ms));
@@ -376,6 +397,10 @@ void Server::control(const httplib::Request& request, httplib::Response& respons
             std::lock_guard lock(m_received_mutex);
             m_received.clear();
         }
+        {
+            std::lock_guard lock(m_busy_mutex);
+            m_busy.clear();
+        }
         json body = json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
         if (body.is_discarded() || !body.is_object()) {
             error = "the body must be a JSON object";
@@ -411,6 +436,24 @@ void Server::received_count(const httplib::Request& request, httplib::Response& 
     }
     response.set_content(json{{"count", received(request.get_param_value("action"))}}.dump(),
                          "application/json");
+}
+
+void Server::busy_spans(const httplib::Request& request, httplib::Response& response) {
+    using nlohmann::json;
+    if (!loopback(request.remote_addr)) {
+        response.status = 403;
+        response.set_content(json{{"error", "control is for loopback peers only"}}.dump(),
+                             "application/json");
+        return;
+    }
+    json spans = json::array();
+    {
+        std::lock_guard lock(m_busy_mutex);
+        for (const Busy& busy : m_busy) {
+            spans.push_back(json::array({busy.start_us, busy.end_us, busy.action}));
+        }
+    }
+    response.set_content(json{{"busy", spans}}.dump(), "application/json");
 }
 
 // POST {"company":CODE,"agenda":N,"status":CODE,"description":TEXT}: the
