@@ -27,6 +27,11 @@ std::int64_t now_us() {
         .count();
 }
 
+// The SOAP request this worker thread is busy with, from the start of its
+// routing to the end of its answer (compressed and sent): a worker serves one
+// request at a time, and the logger runs on it after the last byte went out.
+thread_local Server::Busy t_busy;
+
 std::string unquote(const std::string& value) {
     std::string v = trim(value);
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') {
@@ -117,6 +122,7 @@ std::string Server::local_url() const {
 void Server::install_routes() {
     auto& http = *m_http;
     http.set_pre_routing_handler([this](const httplib::Request& q, httplib::Response& r) {
+        t_busy = Busy{now_us(), 0, std::string()};
         if (q.path.rfind("/_control/", 0) == 0 &&
             q.get_header_value("X-Control-Token") != m_control_token) {
             r.status = 403;
@@ -177,11 +183,19 @@ void Server::install_routes() {
                 html_reply(r, 500, "Internal Server Error");
             }
         });
-    if (m_options.verbose) {
-        http.set_logger([](const httplib::Request& q, const httplib::Response& r) {
+    http.set_logger([this](const httplib::Request& q, const httplib::Response& r) {
+        if (q.path.size() > 5 && q.path.compare(q.path.size() - 5, 5, ".asmx") == 0) {
+            t_busy.end_us = now_us();
+            std::lock_guard lock(m_busy_mutex);
+            m_busy.push_back(std::move(t_busy));
+            if (m_busy.size() > 100000) {
+                m_busy.pop_front();
+            }
+        }
+        if (m_options.verbose) {
             std::cerr << q.method << ' ' << q.path << ' ' << r.status << '\n';
-        });
-    }
+        }
+    });
 }
 
 void Server::soap(const httplib::Request& request, httplib::Response& response, Endpoint endpoint) {
@@ -204,19 +218,7 @@ void Server::soap(const httplib::Request& request, httplib::Response& response, 
         std::lock_guard lock(m_received_mutex);
         ++m_received[parsed->action];
     }
-    // Recorded on every way out, so that a client can tell its own time from the server's.
-    struct Record {
-        Server& server;
-        Busy span;
-        ~Record() {
-            span.end_us = now_us();
-            std::lock_guard lock(server.m_busy_mutex);
-            server.m_busy.push_back(std::move(span));
-            if (server.m_busy.size() > 100000) {
-                server.m_busy.pop_front();
-            }
-        }
-    } record{*this, Busy{now_us(), 0, parsed ? parsed->action : std::string()}};
+    t_busy.action = parsed ? parsed->action : std::string();
     auto fault = m_faults.take(parsed ? parsed->action : std::string(), request.path);
     if (fault.armed() && fault.kind == FaultKind::Slow) {
         m_lifetime.sleep_for(std::chrono::milliseconds(fault.delay_ms));

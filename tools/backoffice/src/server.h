@@ -43,7 +43,8 @@ public:
     // whatever was answered (faults included).
     int received(const std::string& action);
 
-    // When the server was busy with a SOAP request: its start and end in
+    // When the server was busy with a SOAP request (from its routing to its
+    // last byte sent, compression included): its start and end in
     // microseconds since 1970 (the system clock, which a client on this
     // machine shares) and its action. Kept since the start or the last reset,
     // the newest 100,000.
