@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -415,8 +416,8 @@ void Run::filter(const QString& name, const QString& text) {
 }
 
 void Run::sort(const QString& name) {
-    QAbstractItemView* view = mainView(page());
-    auto* table = view ? view->findChild<QHeaderView*>() : nullptr;
+    auto* view = qobject_cast<QTableView*>(mainView(page()));
+    QHeaderView* table = view ? view->horizontalHeader() : nullptr;
     if (!table || !table->isVisible() || table->orientation() != Qt::Horizontal ||
         !table->sectionsClickable()) {
         return;
