@@ -26,6 +26,7 @@
 #include "ui/root/app.h"
 #include "ui/shell/shell.h"
 
+#include <malloc.h>
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
@@ -48,7 +49,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <malloc.h>
 #include <map>
 
 namespace carvela::felt {
@@ -526,9 +526,7 @@ void Run::assistant() {
     question->setFocus();
     QTest::keyClicks(question, QStringLiteral("Quais os proximos transportes?"));
     m_turns.step(QStringLiteral("the answer arrives"));
-    const auto likes = [&] {
-        return page->findChildren<QAbstractButton*>("tessel-like").size();
-    };
+    const auto likes = [&] { return page->findChildren<QAbstractButton*>("tessel-like").size(); };
     const qsizetype before = likes();
     QPointer<TesselPage> alive(page);
     QTest::mouseClick(send, Qt::LeftButton);
