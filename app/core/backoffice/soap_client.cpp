@@ -7,8 +7,13 @@
 
 #include <QRegularExpression>
 #include <QStringConverter>
+#include <QThreadPool>
+#include <QTimer>
 #include <QVarLengthArray>
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <vector>
 
 namespace carvela {
@@ -20,6 +25,16 @@ namespace {
 // Answers up to this size are read in place: a worker thread would cost more
 // than it spares, and the reading takes a few milliseconds at most.
 constexpr qsizetype kReadInPlaceBytes = 256 * 1024;
+
+// What a worker thread allocated stays with its arena of the C library once
+// freed, and a few large answers would keep a hundred megabytes resident:
+// a moment after one, when the page has let the answer and the rows it
+// replaced go, the free pages are handed back (off the window's thread).
+void releaseFreedPagesSoon() {
+#ifdef __GLIBC__
+    QTimer::singleShot(1000, [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); });
+#endif
+}
 
 CustomerSoap::Clock& clock() {
     static CustomerSoap::Clock instance;
@@ -201,6 +216,7 @@ QCoro::Task<XmlDocument> CustomerSoap::call(QString action, SoapParameters param
             return parseAnswer(contentType, body);
         });
         document = co_await std::move(reading);
+        releaseFreedPagesSoon();
     } else {
         document = parseAnswer(answer.contentType, answer.body);
     }
