@@ -133,6 +133,10 @@ QByteArray Backoffice::financeActionCounts() {
     return get(QStringLiteral("/_control/counts"));
 }
 
+QByteArray Backoffice::busySpans() {
+    return get(QStringLiteral("/_control/busy"));
+}
+
 QByteArray Backoffice::proposalState(const QString& company) {
     return get(QStringLiteral("/_control/profile?company=") + company);
 }

@@ -54,6 +54,11 @@ public:
     // empty on failure).
     QByteArray financeActionCounts();
 
+    // When the server was busy with each SOAP request since it started or
+    // since the last reset, as JSON ({"busy": [[startUs, endUs, action], ...]};
+    // empty on failure).
+    QByteArray busySpans();
+
     // Peak resident memory of the server process in KiB, 0 when unknown.
     qint64 peakMemoryKiB() const;
 

@@ -2,13 +2,19 @@
 
 #include "carvela/build_settings.h"
 #include "core/platform/failure.h"
+#include "core/platform/off_thread.h"
 #include "core/settings/api_endpoint.h"
 
 #include <QRegularExpression>
 #include <QStringConverter>
+#include <QThreadPool>
+#include <QTimer>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <vector>
 
 namespace carvela {
@@ -16,6 +22,20 @@ namespace carvela {
 Q_LOGGING_CATEGORY(lcBackoffice, "carvela.core.backoffice")
 
 namespace {
+
+// Answers up to this size are read in place: a worker thread would cost more
+// than it spares, and the reading takes a few milliseconds at most.
+constexpr qsizetype kReadInPlaceBytes = 256 * 1024;
+
+// What a worker thread allocated stays with its arena of the C library once
+// freed, and a few large answers would keep a hundred megabytes resident:
+// a moment after one, when the page has let the answer and the rows it
+// replaced go, the free pages are handed back (off the window's thread).
+void releaseFreedPagesSoon() {
+#ifdef __GLIBC__
+    QTimer::singleShot(1000, [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); });
+#endif
+}
 
 QString serviceNamespace() {
     return QString::fromUtf8(build::serviceNamespace);
@@ -181,7 +201,18 @@ QCoro::Task<XmlDocument> CustomerSoap::call(QString action, SoapParameters param
 
     // An answer that cannot be read, or an error status without a fault,
     // does not say whether the back office acted: its outcome is unknown.
-    const std::optional<XmlDocument> document = parseAnswer(answer.contentType, answer.body);
+    // A large one is read on a worker thread, so that the window keeps
+    // drawing meanwhile (a 13 MB history takes the reader some 170 ms).
+    std::optional<XmlDocument> document;
+    if (answer.body.size() > kReadInPlaceBytes) {
+        auto reading = offThread([contentType = answer.contentType, body = std::move(answer.body)] {
+            return parseAnswer(contentType, body);
+        });
+        document = co_await std::move(reading);
+        releaseFreedPagesSoon();
+    } else {
+        document = parseAnswer(answer.contentType, answer.body);
+    }
     if (!document) {
         qCWarning(lcBackoffice).noquote() << action << "was answered with an unreadable answer";
         throw ServiceFailure(invalidAnswer(), Outcome::Unknown);

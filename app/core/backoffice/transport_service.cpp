@@ -4,6 +4,7 @@
 #include "core/i18n/app_formats.h"
 #include "core/i18n/money.h"
 #include "core/platform/failure.h"
+#include "core/platform/off_thread.h"
 #include "core/settings/config.h"
 
 namespace carvela {
@@ -17,6 +18,36 @@ QCoro::Task<Session> TransportService::login(QString email, QString password,
     co_return co_await soap.login(std::move(email), std::move(password));
 }
 
+namespace {
+
+// Beyond this many prices the formatting moves off the window's thread:
+// 5,000 take some 100 ms.
+constexpr qsizetype kConvertInPlaceRows = 1000;
+
+QList<CombinedPrice> combinedPrices(const QList<Row>& rows, const QString& language) {
+    QList<CombinedPrice> prices;
+    prices.reserve(rows.size());
+    // One set of formats for the whole answer, not one a price.
+    const AppFormats formats(language);
+    for (const Row& row : rows) {
+        prices.append(CombinedPrice{
+            row.value(QStringLiteral("Combinado")),
+            row.value(QStringLiteral("Cidade_Origem")),
+            row.value(QStringLiteral("Cidade_Destino")),
+            row.value(QStringLiteral("Tipo_Carga_Descricao")),
+            TransportService::money(row.value(QStringLiteral("Preco")), formats),
+            row.value(QStringLiteral("Quantidade")),
+            row.value(QStringLiteral("Nome_Origem")),
+            row.value(QStringLiteral("Nome_Destino")),
+            row.value(QStringLiteral("Pais_Origem")),
+            row.value(QStringLiteral("Pais_Destino")),
+        });
+    }
+    return prices;
+}
+
+}  // namespace
+
 QCoro::Task<QList<CombinedPrice>> TransportService::combined(Session session,
                                                              BackofficeContext context) {
     const QString language = session.valueOr(session_key::language, Config::storedLanguage());
@@ -25,31 +56,30 @@ QCoro::Task<QList<CombinedPrice>> TransportService::combined(Session session,
     const XmlDocument answer =
         co_await soap.call(QStringLiteral("Trans.Combined"), std::move(parameters),
                            session.valueOr(session_key::session, QString()));
-    QList<CombinedPrice> prices;
-    for (const Row& row : CustomerSoap::rows(answer, u"Combinado")) {
-        prices.append(CombinedPrice{
-            row.value(QStringLiteral("Combinado")),
-            row.value(QStringLiteral("Cidade_Origem")),
-            row.value(QStringLiteral("Cidade_Destino")),
-            row.value(QStringLiteral("Tipo_Carga_Descricao")),
-            money(row.value(QStringLiteral("Preco")), language),
-            row.value(QStringLiteral("Quantidade")),
-            row.value(QStringLiteral("Nome_Origem")),
-            row.value(QStringLiteral("Nome_Destino")),
-            row.value(QStringLiteral("Pais_Origem")),
-            row.value(QStringLiteral("Pais_Destino")),
-        });
+    QList<Row> rows = CustomerSoap::rows(answer, u"Combinado");
+    if (rows.size() <= kConvertInPlaceRows) {
+        co_return combinedPrices(rows, language);
     }
-    co_return prices;
+    // Thousands of prices are formatted on a worker thread, with formats of its own.
+    auto converting =
+        offThread([rows = std::move(rows), language] { return combinedPrices(rows, language); });
+    co_return co_await std::move(converting);
 }
 
 QString TransportService::money(const QString& text, const QString& language) {
     if (text.trimmed().isEmpty()) {
         return QString();
     }
+    return money(text, AppFormats(language));
+}
+
+QString TransportService::money(const QString& text, const AppFormats& formats) {
+    if (text.trimmed().isEmpty()) {
+        return QString();
+    }
     try {
         const MoneyValue value = financialMoney(text);
-        return AppFormats(language).euros(roundedCents(value), value < 0);
+        return formats.euros(roundedCents(value), value < 0);
     } catch (const FormatFailure&) {
         return QString();
     }

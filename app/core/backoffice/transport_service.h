@@ -9,6 +9,8 @@
 
 namespace carvela {
 
+class AppFormats;
+
 // A price agreed between the carrier and the customer; every text is ""
 // when its answer element is absent. Fields are named after those elements.
 struct CombinedPrice {
@@ -39,6 +41,8 @@ public:
 
     // A money text as euros in the language; "" for a blank or malformed text.
     static QString money(const QString& text, const QString& language);
+    // The same with the language's formats made once, for a whole answer.
+    static QString money(const QString& text, const AppFormats& formats);
 };
 
 }  // namespace carvela

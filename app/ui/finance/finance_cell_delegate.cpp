@@ -49,6 +49,31 @@ int FinanceCellDelegate::oneLineWidth(const QModelIndex& index, const QFont& fon
     return QFontMetrics(shown).horizontalAdvance(index.data().toString()) + 2 * kPadding + 1;
 }
 
+int FinanceCellDelegate::widestOneLine(const QAbstractItemModel& model, int column,
+                                       const QFont& font, int firstRow, int endRow) {
+    // A cell's own font (the bold balance lines) is one of very few.
+    QList<std::pair<QFont, QFontMetrics>> metrics;
+    const auto metricsOf = [&](const QFont& shown) -> const QFontMetrics& {
+        for (const auto& [known, measures] : std::as_const(metrics)) {
+            if (known == shown) {
+                return measures;
+            }
+        }
+        metrics.append({shown, QFontMetrics(shown)});
+        return metrics.constLast().second;
+    };
+    const QFontMetrics plain(font);
+    int widest = 0;
+    for (int r = firstRow; r < endRow; ++r) {
+        const QModelIndex index = model.index(r, column);
+        const QVariant own = index.data(Qt::FontRole);
+        const QFontMetrics& measures =
+            own.canConvert<QFont>() ? metricsOf(own.value<QFont>().resolve(font)) : plain;
+        widest = qMax(widest, measures.horizontalAdvance(index.data().toString()));
+    }
+    return endRow > firstRow ? widest + 2 * kPadding + 1 : 0;
+}
+
 void FinanceCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     QStyleOptionViewItem opt = option;

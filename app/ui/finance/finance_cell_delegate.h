@@ -17,6 +17,10 @@ public:
                              bool* cut = nullptr);
     // The width a cell needs to show its text on one line.
     static int oneLineWidth(const QModelIndex& index, const QFont& font);
+    // The widest oneLineWidth of a column's cells from firstRow up to endRow
+    // (0 for none): the same figure, with each font's metrics made once.
+    static int widestOneLine(const QAbstractItemModel& model, int column, const QFont& font,
+                             int firstRow, int endRow);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

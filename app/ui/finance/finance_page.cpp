@@ -45,6 +45,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,6 +65,20 @@ QLabel* fieldCaption(QWidget* parent) {
 // The rows of the table: fixed height, banded, no grid, no selection frame.
 // The description is never narrower than this in the compact layout.
 constexpr int kNarrowDescription = 64;
+
+// The columns the compact layout keeps: the date, the description and the balance.
+bool keptInCompact(const FinanceColumn& column) {
+    return column.key == QLatin1String("date") || column.field == finance_field::description ||
+           column.field == finance_field::subtotal;
+}
+
+// The compact layout sizes these to their widest cell.
+bool sizedToCells(const FinanceColumn& column) {
+    return keptInCompact(column) && column.field != finance_field::description;
+}
+
+// Rows measured in one turn while the window is idle: a few milliseconds.
+constexpr int kMeasuredPerTurn = 1500;
 
 void styleTable(QTableView* view) {
     const Theme& theme = transportTheme();
@@ -137,6 +152,17 @@ FinancePage::FinancePage(const PageContext& context, FinanceView view, FinanceSe
     setObjectName(QStringLiteral("finance-") + identityKey());
     setProperty("identityKey", identityKey());
     m_sorted->setSourceModel(m_model);
+    // The compact layout's widths come from every cell: they are measured a
+    // slice at a time while the window is idle, once per set of rows.
+    m_measuring = new QTimer(this);
+    m_measuring->setInterval(0);
+    connect(m_measuring, &QTimer::timeout, this, [this] { measureSomeCells(kMeasuredPerTurn); });
+    const auto rowsChanged = [this] { measureCells(); };
+    connect(m_model, &QAbstractItemModel::modelReset, this, rowsChanged);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, rowsChanged);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, rowsChanged);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("finance-content"));
@@ -854,10 +880,6 @@ void FinancePage::arrangeWidths() {
     // A phone's width keeps every pixel it can for the table.
     const int side = compact ? 8 : 16;
     m_result->parentWidget()->layout()->setContentsMargins(side, 12, side, 16);
-    const auto keptNarrow = [](const FinanceColumn& column) {
-        return column.key == QLatin1String("date") || column.field == finance_field::description ||
-               column.field == finance_field::subtotal;
-    };
     // A column is never narrower than its heading (the running total's has a
     // second line while the rows are sorted); the description takes the rest.
     const QHeaderView* header = m_table->horizontalHeader();
@@ -865,7 +887,7 @@ void FinancePage::arrangeWidths() {
     int sum = 0;
     int narrowDescription = kNarrowDescription;
     for (int c = 0; c < columns.size(); ++c) {
-        const bool hidden = narrow && !keptNarrow(columns[c]);
+        const bool hidden = narrow && !keptInCompact(columns[c]);
         m_table->setColumnHidden(c, hidden);
         const bool description = columns[c].field == finance_field::description;
         int width = 0;
@@ -876,11 +898,7 @@ void FinancePage::arrangeWidths() {
             narrowDescription = qMax(kNarrowDescription, header->sectionSizeHint(c));
         } else if (narrow) {
             // As wide as its heading and its widest cell, no wider.
-            width = header->sectionSizeHint(c);
-            for (int r = 0; r < m_sorted->rowCount(); ++r) {
-                width = qMax(width, FinanceCellDelegate::oneLineWidth(m_sorted->index(r, c),
-                                                                      m_table->font()));
-            }
+            width = qMax(header->sectionSizeHint(c), widestCell(c));
         } else {
             width = qMax(columns[c].width, header->sectionSizeHint(c));
         }
@@ -902,6 +920,45 @@ void FinancePage::arrangeWidths() {
             m_table->setColumnWidth(c, widths[c] + (description ? extra : 0));
         }
     }
+}
+
+void FinancePage::measureCells() {
+    m_widestCells.clear();
+    m_measuredRows = 0;
+    m_widestFont = m_table ? m_table->font() : QFont();
+    if (m_table && m_model->rowCount() > kMeasuredPerTurn) {
+        m_measuring->start();
+    } else {
+        m_measuring->stop();
+    }
+}
+
+void FinancePage::measureSomeCells(int rows) {
+    const QList<FinanceColumn>& columns = financeColumns(m_debt);
+    const int end = qMin(m_model->rowCount(), m_measuredRows + rows);
+    for (int c = 0; c < columns.size(); ++c) {
+        if (sizedToCells(columns[c])) {
+            int& widest = m_widestCells[c];
+            widest = qMax(widest, FinanceCellDelegate::widestOneLine(*m_model, c, m_widestFont,
+                                                                     m_measuredRows, end));
+        }
+    }
+    m_measuredRows = end;
+    if (m_measuredRows >= m_model->rowCount()) {
+        m_measuring->stop();
+    }
+}
+
+int FinancePage::widestCell(int column) {
+    if (m_widestFont != m_table->font()) {
+        measureCells();
+    }
+    // What the idle turns have not measured yet is measured now. The order
+    // does not change the widest: the answer's model is measured.
+    if (m_measuredRows < m_model->rowCount()) {
+        measureSomeCells(m_model->rowCount());
+    }
+    return m_widestCells.value(column);
 }
 
 void FinancePage::syncPrintButtons() {

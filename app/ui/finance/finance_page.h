@@ -8,6 +8,8 @@
 
 #include <QCoro/QCoroTask>
 #include <QDate>
+#include <QFont>
+#include <QHash>
 #include <QPersistentModelIndex>
 #include <QUrl>
 #include <functional>
@@ -20,6 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
+class QTimer;
 class QToolButton;
 
 namespace carvela {
@@ -113,6 +116,11 @@ private:
     // The one place where the widgets follow the state.
     void render();
     void arrangeWidths();
+    // The widest cell of a column, measured once per set of rows: every
+    // resize of the compact layout asks, and 20,000 rows take a while.
+    int widestCell(int column);
+    void measureCells();              // starts again, for new rows or a new font
+    void measureSomeCells(int rows);  // the next rows of the columns sized to their cells
     void syncPrintButtons();
     // The statement's period totals above the table, in the page's language.
     void showTotals();
@@ -162,6 +170,10 @@ private:
     QWidget* m_printSpacer = nullptr;
     FinanceTableModel* m_model;
     FinanceSortModel* m_sorted;
+    QHash<int, int> m_widestCells;  // by column, over the rows measured so far
+    int m_measuredRows = 0;
+    QFont m_widestFont;
+    QTimer* m_measuring = nullptr;
     QList<QPersistentModelIndex> m_buttonIndexes;
     TransientMessage* m_message = nullptr;
     QToolButton* m_export = nullptr;

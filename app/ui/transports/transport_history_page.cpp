@@ -12,6 +12,7 @@
 #include "core/backoffice/session_view.h"
 #include "core/export/export_file.h"
 #include "core/i18n/client_texts.h"
+#include "core/platform/off_thread.h"
 #include "core/platform/safe_file_name.h"
 #include "core/platform/task.h"
 #include "core/transports/agenda_calendar.h"
@@ -61,6 +62,26 @@ QLabel* caption(QWidget* parent) {
 
 QString periodText(const Period& period) {
     return isoDate(period.start) + QStringLiteral(" — ") + isoDate(period.end);
+}
+
+// Beyond this many rows the search text is made on a worker thread: 20,000
+// rows take some 90 ms, which the window would not draw through.
+constexpr qsizetype kIndexInPlaceRows = 2000;
+
+using SharedRows = std::shared_ptr<const TransportRows>;
+
+QCoro::Task<SharedRows> readTransportRows(
+    std::function<QCoro::Task<QList<Row>>(Session, QString, QString)> history, Session session,
+    QString start, QString end) {
+    auto reading = history(std::move(session), std::move(start), std::move(end));
+    QList<Row> rows = co_await std::move(reading);
+    if (rows.size() <= kIndexInPlaceRows) {
+        co_return std::make_shared<const TransportRows>(std::move(rows));
+    }
+    auto indexing = offThread([rows = std::move(rows)]() mutable -> SharedRows {
+        return std::make_shared<const TransportRows>(std::move(rows));
+    });
+    co_return co_await std::move(indexing);
 }
 
 }  // namespace
@@ -460,13 +481,16 @@ void TransportHistoryPage::retranslate() {
 
 void TransportHistoryPage::reload() {
     auto history = m_seams.history;
-    load<QList<Row>>([history, session = session(), start = isoDate(m_state.period.start),
-                      end = isoDate(m_state.period.end)] { return history(session, start, end); },
-                     [this](QList<Row> rows) {
-                         m_state.rows = std::make_shared<TransportRows>(std::move(rows));
-                         m_state.read = ReadState::Done;
-                         refilter();
-                     });
+    load<SharedRows>(
+        [history, session = session(), start = isoDate(m_state.period.start),
+         end = isoDate(m_state.period.end)] {
+            return readTransportRows(history, session, start, end);
+        },
+        [this](SharedRows rows) {
+            m_state.rows = std::move(rows);
+            m_state.read = ReadState::Done;
+            refilter();
+        });
 }
 
 QCoro::Task<void> TransportHistoryPage::saveCalendar() {

@@ -235,6 +235,27 @@ private slots:
         QCOMPARE(prices[1], second);
     }
 
+    void thousandsOfPricesComeBackTheSameInOrder() {
+        // So many that they are made on a worker thread, each as one alone is.
+        setTestMode(true);
+        QByteArray rows;
+        for (int i = 0; i < 3000; ++i) {
+            rows += "<Combinado>" + QByteArray::number(i) + "</Combinado><Preco>" +
+                    QByteArray::number(1000 + i) + ".5</Preco><Cidade_Origem>Porto</Cidade_Origem>";
+        }
+        m_server->enqueue(ScriptedAnswer::xml(soapSuccess(rows)));
+        const QList<CombinedPrice> prices = await(TransportService::combined(session("de-DE")));
+        QCOMPARE(prices.size(), 3000);
+        for (int i = 0; i < 3000; i += 997) {
+            QCOMPARE(prices[i].Combinado, QString::number(i));
+            QCOMPARE(prices[i].price,
+                     TransportService::money(QString::number(1000 + i) + QStringLiteral(".5"),
+                                             QStringLiteral("de-DE")));
+            QCOMPARE(prices[i].Cidade_Origem, QStringLiteral("Porto"));
+        }
+        QCOMPARE(prices[2999].price, QStringLiteral("3.999,50\u00A0€"));
+    }
+
     void combinedFallsBackToTheConfiguredLanguage() {
         setTestMode(true);
         // An old record's endpoint stays as kept: only the language is read.

@@ -202,6 +202,20 @@ private slots:
         QTest::newRow("status before Error")
             << ScriptedAnswer::xml(soapAnswer("<Error>Segundo</Error>"), 500)
             << QStringLiteral("Não foi possível contactar o serviço (500).");
+        // Answers large enough to be read on a worker thread end the same way.
+        QByteArray rows;
+        while (rows.size() < 400 * 1024) {
+            rows += "<Linha><Descricao>Transporte de carga geral</Descricao></Linha>";
+        }
+        QTest::newRow("large answer") << ScriptedAnswer::xml(soapAnswer(rows)) << "";
+        QTest::newRow("large fault")
+            << ScriptedAnswer::xml(
+                   soapFault("Falhou").replace("</soap:Body>", rows + "</soap:Body>"), 500)
+            << "Falhou";
+        QTest::newRow("large Error")
+            << ScriptedAnswer::xml(soapAnswer(rows + "<Error>Sem acesso</Error>")) << "Sem acesso";
+        QTest::newRow("large, cut short")
+            << ScriptedAnswer::xml(soapAnswer(rows).chopped(40)) << invalid;
     }
     void failures() {
         QFETCH(ScriptedAnswer, answer);

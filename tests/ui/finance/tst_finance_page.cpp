@@ -242,23 +242,38 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("debt");
         QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<int>("many");  // rows more, the widest last
         for (const Language& language : interfaceLanguages()) {
             QTest::addRow("%s, statement", qPrintable(language.code))
-                << language.code << false << QStringList{"date", "description", "balance"};
+                << language.code << false << QStringList{"date", "description", "balance"} << 0;
             QTest::addRow("%s, documents owed", qPrintable(language.code))
-                << language.code << true << QStringList{"date", "document", "running"};
+                << language.code << true << QStringList{"date", "document", "running"} << 0;
         }
+        // So many rows that their widths are measured a slice at a time.
+        QTest::addRow("pt-PT, statement, 5000 rows")
+            << "pt-PT" << false << QStringList{"date", "description", "balance"} << 5000;
+        QTest::addRow("de-DE, documents owed, 5000 rows")
+            << "de-DE" << true << QStringList{"date", "document", "running"} << 5000;
     }
     void theCompactLayoutKeepsTheKeyColumnsInView() {
         QFETCH(QString, code);
         QFETCH(bool, debt);
         QFETCH(QStringList, kept);
+        QFETCH(int, many);
         World world;
         // A balance line with a long description and amounts as wide as real ones.
         Row large = row("-1", "36838,42", "", "1");
         large.set("Descricao", "Anfangssaldo");
         large.set("Subtotal", "-136838.4200");
         world.rows.prepend(large);
+        for (int i = 0; i < many; ++i) {
+            world.rows.append(row(QString::number(1000 + i), "12,5", ""));
+        }
+        if (many > 0) {
+            Row widest = row("99999999", "4444444,44", "");
+            widest.set("Subtotal", "-8888888.8800");
+            world.rows.append(widest);
+        }
         FinancePage page(context(session("7", code)),
                          debt ? FinanceView::Debt : FinanceView::Statement, world.seams());
         page.resize(360, 700);

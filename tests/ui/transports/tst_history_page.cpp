@@ -120,6 +120,7 @@ private slots:
     void historyOpensOnFinishedWithItsOption();
     void clearingFiltersShowsThePeriod();
     void staleStatusIsResetAfterARead();
+    void aLongHistoryIsReadyAfterItsIndexAndFiltersTheSame();
     void identifierFieldsFilterAtOnce();
     void periodDialogsKeepEndAfterStart();
     void readStatesAndRetry();
@@ -186,6 +187,35 @@ void TestHistoryPage::staleStatusIsResetAfterARead() {
     QCOMPARE(page.state().filter.status, "");
     QCOMPARE(status->currentText(), "Todas");
     QCOMPARE(shownNumbers(page), (QList<QString>{"3"}));
+}
+
+void TestHistoryPage::aLongHistoryIsReadyAfterItsIndexAndFiltersTheSame() {
+    World world;
+    for (int i = 0; i < 3000; ++i) {
+        Row row = transport(QString::number(10000 + i), i % 3 ? "F" : "P", "2024-05-01");
+        row.set("Cidade_Destino", i % 500 == 7 ? "Zaragoza" : "Vigo");
+        world.rows.append(row);
+    }
+    TransportHistoryPage page(context(), TransportListView::History, "F", world.seams());
+    // The search text of so many rows is made away from the window's thread:
+    // the page is ready once it is there, with the rows and filters as ever.
+    QTRY_COMPARE(page.readState(), ReadState::Done);
+    QCOMPARE(page.model()->rowCount(), 2000);
+    QTest::keyClicks(page.findChild<QLineEdit*>("history-search"), "zarag");
+    QCOMPARE(shownNumbers(page), (QList<QString>{"10007", "11007", "11507", "12507"}));
+    // A read started while a long one is still indexed: only the last one shows.
+    auto* search = page.findChild<QLineEdit*>("history-search");
+    QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(search, Qt::Key_Backspace);
+    QCOMPARE(page.model()->rowCount(), 2000);
+    page.reload();
+    QCOMPARE(page.readState(), ReadState::Running);
+    world.rows = {transport("1", "F", "2024-05-01")};
+    page.reload();
+    QCOMPARE(page.readState(), ReadState::Done);
+    QCOMPARE(shownNumbers(page), (QList<QString>{"1"}));
+    QTest::qWait(300);  // the long read's index arrives, and changes nothing
+    QCOMPARE(shownNumbers(page), (QList<QString>{"1"}));
 }
 
 void TestHistoryPage::identifierFieldsFilterAtOnce() {

@@ -167,8 +167,8 @@ std::string BackOffice::public_base() const {
 void BackOffice::reset() {
     Date day = today();
     std::vector<Company> companies;
-    companies.push_back(
-        make_demo_company(m_options.seed, m_options.transports, day, m_options.demo_password));
+    companies.push_back(make_demo_company(m_options.seed, m_options.transports, m_options.prices,
+                                          day, m_options.demo_password));
     companies.push_back(make_test_company(m_options.seed, day));
     companies.push_back(make_pending_company(m_options.seed, day, m_options.demo_password));
     {

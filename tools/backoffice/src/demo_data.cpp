@@ -514,7 +514,8 @@ std::array<unsigned char, 32> hash_password(std::string_view password,
     return out;
 }
 
-Company make_demo_company(std::uint64_t seed, int transports, Date day, std::string_view password) {
+Company make_demo_company(std::uint64_t seed, int transports, int prices, Date day,
+                          std::string_view password) {
     Random random(seed);
     Company c;
     c.entity = 10234;
@@ -526,7 +527,7 @@ Company make_demo_company(std::uint64_t seed, int transports, Date day, std::str
     add_user(c, "ana.silva@cliente.example", "1042", "7", "pt-PT", password, random);
     add_user(c, "rui.costa@cliente.example", "1043", "3", "en-GB", password, random);
     make_transports(c, random, transports, day);
-    make_prices(c, random, 360);
+    make_prices(c, random, prices);
     make_requests(c, random, day);
     make_ledger(c, random, day);
     make_profile(c);

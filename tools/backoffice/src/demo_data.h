@@ -180,7 +180,8 @@ std::string cargo_name(int cargo, std::string_view language_code);
 std::array<unsigned char, 32> hash_password(std::string_view password,
                                             const std::array<unsigned char, 16>& salt);
 
-Company make_demo_company(std::uint64_t seed, int transports, Date day, std::string_view password);
+Company make_demo_company(std::uint64_t seed, int transports, int prices, Date day,
+                          std::string_view password);
 Company make_test_company(std::uint64_t seed, Date day);
 // A second customer whose company record already has a proposal awaiting approval.
 Company make_pending_company(std::uint64_t seed, Date day, std::string_view password);

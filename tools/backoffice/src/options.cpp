@@ -66,6 +66,11 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
                 return parsed;
             }
             o.transports = static_cast<int>(n);
+        } else if (arg == "--prices") {
+            if (!number(9, 1000000, n)) {
+                return parsed;
+            }
+            o.prices = static_cast<int>(n);
         } else if (arg == "--seed") {
             if (!number(0, 999999999999999999LL, n)) {
                 return parsed;
@@ -114,6 +119,7 @@ std::string usage_text() {
            "  --http              serve plain HTTP instead of HTTPS\n"
            "  --data-dir DIR      folder for the CA and certificates (default ./backoffice-data)\n"
            "  --transports N      number of demo transports (default 60)\n"
+           "  --prices N          agreed prices of the first customer (default 360, at least 9)\n"
            "  --seed N            seed of the demo data (default 2026)\n"
            "  --namespace URI     service namespace, ending with / (default\n"
            "                      https://ws.carvela-freight.example/)\n"

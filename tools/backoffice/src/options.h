@@ -12,6 +12,8 @@ struct Options {
     bool http = false;
     std::string data_dir = "./backoffice-data";
     int transports = 60;
+    // Agreed prices of the first demo customer (load tests ask for thousands).
+    int prices = 360;
     std::uint64_t seed = 2026;
     std::string service_namespace = "https://ws.carvela-freight.example/";
     std::string public_host = "localhost";

@@ -21,6 +21,17 @@ bool loopback(const std::string& address) {
     return address == "127.0.0.1" || address == "::1" || address == "::ffff:127.0.0.1";
 }
 
+std::int64_t now_us() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The SOAP request this worker thread is busy with, from the start of its
+// routing to the end of its answer (compressed and sent): a worker serves one
+// request at a time, and the logger runs on it after the last byte went out.
+thread_local Server::Busy t_busy;
+
 std::string unquote(const std::string& value) {
     std::string v = trim(value);
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') {
@@ -111,6 +122,7 @@ std::string Server::local_url() const {
 void Server::install_routes() {
     auto& http = *m_http;
     http.set_pre_routing_handler([this](const httplib::Request& q, httplib::Response& r) {
+        t_busy = Busy{now_us(), 0, std::string()};
         if (q.path.rfind("/_control/", 0) == 0 &&
             q.get_header_value("X-Control-Token") != m_control_token) {
             r.status = 403;
@@ -137,6 +149,8 @@ void Server::install_routes() {
               [this](const httplib::Request& q, httplib::Response& r) { control(q, r, true); });
     http.Get("/_control/received",
              [this](const httplib::Request& q, httplib::Response& r) { received_count(q, r); });
+    http.Get("/_control/busy",
+             [this](const httplib::Request& q, httplib::Response& r) { busy_spans(q, r); });
     http.Get("/_control/counts", [this](const httplib::Request& q, httplib::Response& r) {
         if (!loopback(q.remote_addr)) {
             r.status = 403;
@@ -169,11 +183,19 @@ void Server::install_routes() {
                 html_reply(r, 500, "Internal Server Error");
             }
         });
-    if (m_options.verbose) {
-        http.set_logger([](const httplib::Request& q, const httplib::Response& r) {
+    http.set_logger([this](const httplib::Request& q, const httplib::Response& r) {
+        if (q.path.size() > 5 && q.path.compare(q.path.size() - 5, 5, ".asmx") == 0) {
+            t_busy.end_us = now_us();
+            std::lock_guard lock(m_busy_mutex);
+            m_busy.push_back(std::move(t_busy));
+            if (m_busy.size() > 100000) {
+                m_busy.pop_front();
+            }
+        }
+        if (m_options.verbose) {
             std::cerr << q.method << ' ' << q.path << ' ' << r.status << '\n';
-        });
-    }
+        }
+    });
 }
 
 void Server::soap(const httplib::Request& request, httplib::Response& response, Endpoint endpoint) {
@@ -196,6 +218,7 @@ void Server::soap(const httplib::Request& request, httplib::Response& response, 
         std::lock_guard lock(m_received_mutex);
         ++m_received[parsed->action];
     }
+    t_busy.action = parsed ? parsed->action : std::string();
     auto fault = m_faults.take(parsed ? parsed->action : std::string(), request.path);
     if (fault.armed() && fault.kind == FaultKind::Slow) {
         m_lifetime.sleep_for(std::chrono::milliseconds(fault.delay_ms));
@@ -376,6 +399,10 @@ void Server::control(const httplib::Request& request, httplib::Response& respons
             std::lock_guard lock(m_received_mutex);
             m_received.clear();
         }
+        {
+            std::lock_guard lock(m_busy_mutex);
+            m_busy.clear();
+        }
         json body = json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
         if (body.is_discarded() || !body.is_object()) {
             error = "the body must be a JSON object";
@@ -411,6 +438,24 @@ void Server::received_count(const httplib::Request& request, httplib::Response& 
     }
     response.set_content(json{{"count", received(request.get_param_value("action"))}}.dump(),
                          "application/json");
+}
+
+void Server::busy_spans(const httplib::Request& request, httplib::Response& response) {
+    using nlohmann::json;
+    if (!loopback(request.remote_addr)) {
+        response.status = 403;
+        response.set_content(json{{"error", "control is for loopback peers only"}}.dump(),
+                             "application/json");
+        return;
+    }
+    json spans = json::array();
+    {
+        std::lock_guard lock(m_busy_mutex);
+        for (const Busy& busy : m_busy) {
+            spans.push_back(json::array({busy.start_us, busy.end_us, busy.action}));
+        }
+    }
+    response.set_content(json{{"busy", spans}}.dump(), "application/json");
 }
 
 // POST {"company":CODE,"agenda":N,"status":CODE,"description":TEXT}: the

@@ -9,6 +9,8 @@
 
 #include <httplib.h>
 
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -41,6 +43,17 @@ public:
     // whatever was answered (faults included).
     int received(const std::string& action);
 
+    // When the server was busy with a SOAP request (from its routing to its
+    // last byte sent, compression included): its start and end in
+    // microseconds since 1970 (the system clock, which a client on this
+    // machine shares) and its action. Kept since the start or the last reset,
+    // the newest 100,000.
+    struct Busy {
+        std::int64_t start_us = 0;
+        std::int64_t end_us = 0;
+        std::string action;
+    };
+
 private:
     void install_routes();
     void soap(const httplib::Request& request, httplib::Response& response, Endpoint endpoint);
@@ -48,6 +61,7 @@ private:
     void file(const httplib::Request& request, httplib::Response& response);
     void control(const httplib::Request& request, httplib::Response& response, bool reset);
     void received_count(const httplib::Request& request, httplib::Response& response);
+    void busy_spans(const httplib::Request& request, httplib::Response& response);
     void transport_control(const httplib::Request& request, httplib::Response& response);
     void proposal_control(const httplib::Request& request, httplib::Response& response,
                           bool decide);
@@ -64,6 +78,8 @@ private:
     int m_port = 0;
     std::mutex m_received_mutex;
     std::map<std::string, int> m_received;
+    std::mutex m_busy_mutex;
+    std::deque<Busy> m_busy;
     std::string m_control_token;
 };
 
