@@ -211,7 +211,7 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
             [this](int index) { m_state.model = m_model->itemData(index).toString(); });
     m_modelLabel->setBuddy(m_model);
     m_product->setObjectName(QStringLiteral("tessel-product"));
-    m_product->setStyleSheet(QStringLiteral("color: %1;").arg(theme.fieldLabel.name()));
+    paintText(m_product, "fieldLabel");
     modelRow->addWidget(m_modelLabel);
     modelRow->addWidget(m_model);
     modelRow->addSpacing(12);
@@ -326,18 +326,13 @@ void TesselPage::retranslate() {
 }
 
 QWidget* TesselPage::bubble(const QString& title, QWidget* content, bool user) {
-    const Theme& theme = transportTheme();
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     auto* frame = new QFrame(row);
     frame->setObjectName(user ? QStringLiteral("user-bubble") : QStringLiteral("assistant-bubble"));
     frame->setMaximumWidth(kMaxBubbleWidth);
-    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3;"
-                                        " border-radius: 12px; }")
-                             .arg(frame->objectName(),
-                                  (user ? theme.userBubble : theme.surface).name(),
-                                  theme.fieldBorder.name()));
+    paintCard(frame, {user ? "userBubble" : "surface", "fieldBorder", 12});
     auto* inner = new QVBoxLayout(frame);
     inner->setContentsMargins(14, 10, 14, 10);
     inner->setSpacing(6);
@@ -454,14 +449,12 @@ void TesselPage::sync() {
             view->error->setObjectName(QStringLiteral("tessel-error"));
             view->error->setTextFormat(Qt::PlainText);
             view->error->setWordWrap(true);
-            view->error->setStyleSheet(
-                QStringLiteral("color: %1;").arg(transportTheme().error.name()));
+            paintText(view->error, "error");
             view->answerColumn->addWidget(view->error);
             view->stopped = new PlainLabel(assistantContent);
             view->stopped->setObjectName(QStringLiteral("tessel-stopped"));
             view->stopped->setWordWrap(true);
-            view->stopped->setStyleSheet(
-                QStringLiteral("color: %1;").arg(transportTheme().fieldLabel.name()));
+            paintText(view->stopped, "fieldLabel");
             view->answerColumn->addWidget(view->stopped);
             view->assistantRow = bubble(kTessel, assistantContent, false);
             view->assistantRow->setObjectName(QStringLiteral("tessel-assistant-%1").arg(id));
@@ -521,7 +514,6 @@ void TesselPage::buildAnswer(EntryView& view, const TesselEntry& entry) {
         button->setObjectName(QStringLiteral("tessel-document"));
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("text-align: left;"));
         // The address it opens, before it is opened (the tool tip as text, never markup).
         button->setToolTip(Qt::convertFromPlainText(document.url, Qt::WhiteSpaceNormal));
         button->setAccessibleDescription(document.url);

@@ -22,6 +22,7 @@
 #include "ui/kit/export_rows.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/layout_width.h"
+#include "ui/kit/look_style.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/kit/sign_in_again.h"
@@ -55,8 +56,7 @@ namespace {
 
 QLabel* fieldCaption(QWidget* parent) {
     auto* label = new PlainLabel(parent);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                             .arg(transportTheme().fieldLabel.name()));
+    paintText(label, "fieldLabel");
     return label;
 }
 
@@ -65,7 +65,6 @@ QLabel* fieldCaption(QWidget* parent) {
 constexpr int kNarrowDescription = 64;
 
 void styleTable(QTableView* view) {
-    const Theme& theme = transportTheme();
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setFocusPolicy(Qt::NoFocus);
@@ -84,13 +83,10 @@ void styleTable(QTableView* view) {
     view->horizontalHeader()->setFixedHeight(FinancePage::kHeadingHeight);
     view->horizontalHeader()->setHighlightSections(false);
     // Rows 0, 2, 4 ... light blue-grey, the others white; the heading in the field colour.
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Base, theme.page);
-    palette.setColor(QPalette::AlternateBase, theme.surface);
-    view->setPalette(palette);
-    view->setStyleSheet(QStringLiteral("QHeaderView::section { background: %1; color: %2;"
-                                       " border: none; padding: 0 4px; font-weight: bold; }")
-                            .arg(theme.fieldBorder.name(), theme.primary.name()));
+    paintRoles(view, {QPalette::Base}, "page");
+    paintRoles(view, {QPalette::AlternateBase}, "surface");
+    view->horizontalHeader()->setProperty(LookStyle::kHeadingFill, QStringLiteral("line"));
+    paintText(view->horizontalHeader(), "primary");
 }
 
 }  // namespace
@@ -139,8 +135,7 @@ FinancePage::FinancePage(const PageContext& context, bool debt, FinanceSeams sea
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("finance-content"));
-    content->setStyleSheet(
-        QStringLiteral("#finance-content { background: %1; }").arg(transportTheme().page.name()));
+    paintFill(content, "page");
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 12, 16, 16);
     column->setSpacing(12);
@@ -184,11 +179,7 @@ QFrame* FinancePage::paper(QWidget* parent) {
     const Theme& theme = transportTheme();
     auto* card = new QFrame(parent);
     card->setObjectName(QStringLiteral("finance-paper"));
-    card->setStyleSheet(
-        QStringLiteral("QFrame#finance-paper { background: %1; border: 1px solid %2;"
-                       " border-radius: %3px; }")
-            .arg(theme.surface.name(), theme.fieldBorder.name())
-            .arg(theme.radius));
+    paintCard(card, {"surface", "fieldBorder", theme.radius});
     return card;
 }
 
@@ -257,9 +248,9 @@ void FinancePage::buildFilters(QWidget* parent) {
     m_addressNote = new PlainLabel(card);
     m_addressNote->setObjectName(QStringLiteral("finance-address-note"));
     m_addressNote->setWordWrap(true);
-    m_addressNote->setStyleSheet(
-        QStringLiteral("color: %1; background: %2; border-radius: 4px; padding: 6px 8px;")
-            .arg(transportTheme().text.name(), transportTheme().notice.name()));
+    paintCard(m_addressNote, {"notice", nullptr, 4});
+    paintText(m_addressNote, "text");
+    m_addressNote->setContentsMargins(8, 6, 8, 6);
     grid->addWidget(m_addressNote, 3, 0, 1, 3);
     grid->setColumnStretch(2, 1);
     static_cast<QVBoxLayout*>(parent->layout())->addWidget(card);

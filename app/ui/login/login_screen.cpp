@@ -99,7 +99,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
       m_error(new PlainLabel),
       m_prompt(new PlainLabel),
       m_go(new QPushButton),
-      m_spinner(new Spinner(Qt::white, m_go)),
+      m_spinner(new Spinner(transportTheme().onPrimary, m_go)),
       m_biometric(new QPushButton),
       m_test(new QPushButton),
       m_site(new PlainLabel) {
@@ -255,21 +255,28 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     layout->addWidget(m_titleBar);
     layout->addWidget(scroll, 1);
 
-    // One style sheet for the whole screen, set once the tree is built: a
-    // sheet per widget would style the tree again with every one of them.
-    setStyleSheet(themed(QStringLiteral(
-        "#login { background: @page; }"
-        "QLabel[role=\"fieldLabel\"] { font-size: 12px; font-weight: 600; }"
-        "#login-title { color: @primary; font-size: 34px; font-weight: 700; }"
-        "#login-subtitle { color: @fieldLabel; font-size: 14px; }"
-        "#login-card { background: white; border: 1px solid @divider; border-radius: 14px; }"
-        "#login-error { color: @error; font-size: 13px; }"
-        "QPushButton#test-login { border: none; color: @secondary; font-weight: 600; }"
-        "QPushButton#test-login:hover { background: @hover; }"
-        "QPushButton#test-login:disabled { color: @disabledText; }"
-        "QPushButton#test-login:focus { border: 2px solid @focus; }"
-        "#login-site { color: @fieldLabel; font-size: 12px; }"
-        "#login-scroll, #login-centre { background: transparent; }")));
+    // Colours by name from the theme, drawn by the app's style: no sheet to
+    // parse and match against the tree before the first frame.
+    paintFill(this, "page");
+    for (auto* label : findChildren<QLabel*>()) {
+        if (label->property("role").toString() == QLatin1String("fieldLabel")) {
+            setPixelFont(label, 12, 600);
+        }
+    }
+    paintText(m_title, "primary");
+    setPixelFont(m_title, 34, 700);
+    paintText(m_subtitle, "fieldLabel");
+    setPixelFont(m_subtitle, 14);
+    paintCard(card, {"surface", "divider", 14});
+    paintText(m_error, "error");
+    setPixelFont(m_error, 13);
+    m_test->setProperty("role", QStringLiteral("text"));
+    paintText(m_test, "secondary");
+    QFont testFont = m_test->font();
+    testFont.setWeight(QFont::DemiBold);
+    m_test->setFont(testFont);
+    paintText(m_site, "fieldLabel");
+    setPixelFont(m_site, 12);
 
     refresh();
     loadLogin();

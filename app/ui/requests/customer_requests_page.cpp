@@ -152,7 +152,7 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     m_cards->setSelectionMode(QAbstractItemView::NoSelection);
     m_cards->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_cards->setFrameShape(QFrame::NoFrame);
-    m_cards->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    m_cards->viewport()->setAutoFillBackground(false);
     m_list->addWidget(m_empty);
     m_list->addWidget(m_table);
     m_list->addWidget(m_cards);

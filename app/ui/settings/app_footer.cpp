@@ -80,7 +80,8 @@ AppFooter::AppFooter(QString language, QWidget* parent)
     m_versionLine->setObjectName(QStringLiteral("footer-version"));
     m_links->setObjectName(QStringLiteral("footer-links"));
     m_versionLine->setAlignment(Qt::AlignCenter);
-    m_versionLine->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; font-size: 11px;")));
+    paintText(m_versionLine, "fieldLabel");
+    setPixelFont(m_versionLine, 11, 400);
     m_links->setAlignment(Qt::AlignCenter);
     m_links->setWordWrap(true);
     m_links->setTextFormat(Qt::RichText);

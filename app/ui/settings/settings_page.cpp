@@ -107,8 +107,7 @@ QWidget* card(QWidget* parent) {
     auto* widget = new QWidget(parent);
     widget->setObjectName(QStringLiteral("settings-card"));
     widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setStyleSheet(themed(QStringLiteral(
-        "#settings-card { background: white; border: 1px solid @divider; border-radius: 12px; }")));
+    paintCard(widget, {"surface", "divider", 12});
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(16, 6, 16, 6);
     layout->setSpacing(0);
@@ -128,10 +127,11 @@ QWidget* switchRow(QWidget* parent, LineIcon icon, QWidget* toggle, QLabel*& tit
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     title = new PlainLabel(row);
-    title->setStyleSheet(
-        themed(QStringLiteral("color: @text; font-size: 14px; font-weight: 600;")));
+    paintText(title, "text");
+    setPixelFont(title, 14, 600);
     subtitle = new PlainLabel(row);
-    subtitle->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; font-size: 12px;")));
+    paintText(subtitle, "fieldLabel");
+    setPixelFont(subtitle, 12, 400);
     subtitle->setWordWrap(true);
     texts->addWidget(title);
     texts->addWidget(subtitle);
@@ -158,16 +158,14 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
       m_notifyInterval(new QComboBox) {
     setObjectName(QStringLiteral("settings"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(themed(QStringLiteral("#settings { background: @page; }")));
+    paintFill(this, "page");
 
     m_save->setObjectName(QStringLiteral("settings-save"));
     m_save->setFlat(true);
     m_save->setCursor(Qt::PointingHandCursor);
-    m_save->setStyleSheet(themed(QStringLiteral(
-        "QPushButton { border: none; color: @secondary; font-weight: 700; font-size: 14px;"
-        " padding: 0 14px; min-height: 36px; }"
-        "QPushButton:hover { background: @hover; }"
-        "QPushButton:focus { border: 2px solid @focus; padding: 0 12px; }")));
+    m_save->setProperty("role", QStringLiteral("text"));
+    paintText(m_save, "secondary");
+    setPixelFont(m_save, 14, 700);
     m_titleBar->addAction(m_save);
     connect(m_save, &QPushButton::clicked, this, [this] {
         [](QPointer<SettingsPage> self) -> QCoro::Task<void> {
@@ -212,8 +210,8 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     list->setContentsMargins(20, 20, 20, 20);
     list->setSpacing(12);
     m_heading->setObjectName(QStringLiteral("settings-heading"));
-    m_heading->setStyleSheet(
-        themed(QStringLiteral("color: @primary; font-size: 15px; font-weight: 700;")));
+    paintText(m_heading, "primary");
+    setPixelFont(m_heading, 15, 700);
     if (m_args.session) {
         // The way to the request for changes to the company record.
         QWidget* profileCard = card(content);
@@ -222,10 +220,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
         m_profile->setCursor(Qt::PointingHandCursor);
         m_profile->setFlat(true);
         m_profile->setMinimumHeight(48);
-        m_profile->setStyleSheet(
-            themed(QStringLiteral("QPushButton { border: none; text-align: left; background: "
-                                  "transparent; }"
-                                  "QPushButton:focus { border: 2px solid @focus; }")));
+        m_profile->setProperty("role", QStringLiteral("text"));
         auto* row = new QHBoxLayout(m_profile);
         row->setContentsMargins(0, 6, 0, 6);
         row->setSpacing(14);
@@ -233,8 +228,8 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
         glyph->setPixmap(
             lineIcon(LineIcon::ContactPage, transportTheme().secondary).pixmap(22, 22));
         m_profileLabel = new PlainLabel(m_profile);
-        m_profileLabel->setStyleSheet(
-            themed(QStringLiteral("color: @text; font-size: 14px; font-weight: 600;")));
+        paintText(m_profileLabel, "text");
+        setPixelFont(m_profileLabel, 14, 600);
         // A long title wraps, and the button grows with it.
         m_profileLabel->setWordWrap(true);
         auto* chevron = new PlainLabel(m_profile);
@@ -283,9 +278,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
             [this](int index) { setNotifyInterval(m_notifyInterval->itemData(index).toInt()); });
     QWidget* notifyCard = card(content);
     notifyCard->setObjectName(QStringLiteral("settings-notify"));
-    notifyCard->setStyleSheet(
-        themed(QStringLiteral("#settings-notify { background: white; border: 1px solid @divider; "
-                              "border-radius: 12px; }")));
+    paintCard(notifyCard, {"surface", "divider", 12});
     notifyCard->layout()->addWidget(
         switchRow(notifyCard, LineIcon::Bell, m_notifyInterval, m_notifyTitle, m_notifySubtitle));
     list->addWidget(notifyCard);
@@ -307,8 +300,6 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     scroll->setWidget(centre);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(
-        QStringLiteral("#settings-scroll, #settings-centre { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
 
     auto* layout = new QVBoxLayout(this);

@@ -117,7 +117,7 @@ CargoChart::CargoChart(QString language, QString title, QString emptyText, bool 
     : QWidget(parent), m_data(cargoChartData(rows, weight, language)) {
     setObjectName(QStringLiteral("cargo-chart"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("carvela--CargoChart { background: white; border-radius: 8px; }"));
+    paintCard(this, {"surface", nullptr, 8});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);

@@ -1,0 +1,170 @@
+#include "support/fake_platform.h"
+#include "support/test_main.h"
+#include "ui/kit/theme.h"
+#include "ui/login/login_screen.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <cmath>
+
+namespace tst_looks {
+
+using namespace carvela;
+
+namespace {
+
+// WCAG 2: relative luminance and the contrast ratio of two colours.
+double luminance(const QColor& colour) {
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+struct Pair {
+    const char* what;
+    QColor Theme::*front;
+    QColor Theme::*back;
+};
+
+// Every text the screens draw, on every background it is drawn on.
+const QList<Pair> textPairs{
+    {"text on a card", &Theme::text, &Theme::surface},
+    {"text on the page", &Theme::text, &Theme::page},
+    {"text on an alternate row", &Theme::text, &Theme::alternateRow},
+    {"text on a table heading", &Theme::text, &Theme::tableHeading},
+    {"text of a selected row", &Theme::text, &Theme::selection},
+    {"text under the pointer", &Theme::text, &Theme::hover},
+    {"text of the user's bubble", &Theme::text, &Theme::userBubble},
+    {"text of a done box", &Theme::text, &Theme::success},
+    {"text of a notice", &Theme::text, &Theme::notice},
+    {"label on a card", &Theme::fieldLabel, &Theme::surface},
+    {"label on the page", &Theme::fieldLabel, &Theme::page},
+    {"primary on a card", &Theme::primary, &Theme::surface},
+    {"primary on the page", &Theme::primary, &Theme::page},
+    {"status chip", &Theme::primary, &Theme::tableHeading},
+    {"primary under the pointer", &Theme::primary, &Theme::hover},
+    {"teal text on a card", &Theme::secondary, &Theme::surface},
+    {"teal text on the page", &Theme::secondary, &Theme::page},
+    {"failure on a card", &Theme::error, &Theme::surface},
+    {"failure on the page", &Theme::error, &Theme::page},
+    {"link on a card", &Theme::link, &Theme::surface},
+    {"link on the page", &Theme::link, &Theme::page},
+    {"disabled text on a card", &Theme::disabledText, &Theme::surface},
+    {"disabled text on the page", &Theme::disabledText, &Theme::page},
+    {"muted text on a card", &Theme::muted, &Theme::surface},
+    {"filled button", &Theme::onPrimary, &Theme::primary},
+    {"filled button pressed", &Theme::onPrimary, &Theme::pressed},
+    {"selected row (highlight)", &Theme::onPrimary, &Theme::secondary},
+    {"confirm button", &Theme::onPrimary, &Theme::confirm},
+    {"disabled filled button", &Theme::onDisabled, &Theme::disabledFill},
+    {"side menu entry", &Theme::onMenu, &Theme::menu},
+    {"side menu heading", &Theme::mutedLine, &Theme::menu},
+    {"chosen side menu entry", &Theme::onMenu, &Theme::menuTeal},
+    {"toast", &Theme::onToast, &Theme::toast},
+};
+
+// Lines that show where a control is: 3:1 (WCAG's non-text contrast).
+const QList<Pair> outlinePairs{
+    {"field outline on a card", &Theme::fieldBorder, &Theme::surface},
+    {"field outline on the page", &Theme::fieldBorder, &Theme::page},
+    {"focus ring on a card", &Theme::focus, &Theme::surface},
+    {"focus ring on the page", &Theme::focus, &Theme::page},
+    {"focus ring on the side menu", &Theme::focusOnDark, &Theme::menu},
+    {"filled button on a card", &Theme::primary, &Theme::surface},
+};
+
+}  // namespace
+
+class TestLooks : public QObject {
+    Q_OBJECT
+private slots:
+    void everyPairIsReadable_data() {
+        QTest::addColumn<int>("look");
+        QTest::newRow("light") << int(Look::Light);
+        QTest::newRow("dark") << int(Look::Dark);
+        QTest::newRow("high contrast") << int(Look::HighContrast);
+    }
+    // Text 4.5:1 (7:1 in high contrast), outlines and large text 3:1.
+    void everyPairIsReadable() {
+        QFETCH(int, look);
+        const Theme& theme = themeOf(Look(look));
+        const double text = Look(look) == Look::HighContrast ? 7.0 : 4.5;
+        QStringList low;
+        for (const Pair& pair : textPairs) {
+            const double ratio = contrast(theme.*pair.front, theme.*pair.back);
+            if (ratio < text) {
+                low << QStringLiteral("%1 %2").arg(QLatin1String(pair.what)).arg(ratio, 0, 'f', 2);
+            }
+        }
+        for (const Pair& pair : outlinePairs) {
+            const double ratio = contrast(theme.*pair.front, theme.*pair.back);
+            if (ratio < 3.0) {
+                low << QStringLiteral("%1 %2").arg(QLatin1String(pair.what)).arg(ratio, 0, 'f', 2);
+            }
+        }
+        // The legend's text is drawn beside each slice's square, on a card.
+        for (const QColor& slice : theme.slices) {
+            const double ratio = contrast(slice, theme.surface);
+            if (ratio < 3.0) {
+                low << QStringLiteral("chart slice %1 %2").arg(slice.name()).arg(ratio, 0, 'f', 2);
+            }
+        }
+        QVERIFY2(low.isEmpty(), qPrintable(low.join(QStringLiteral("; "))));
+        // The palette the style draws with says the same as the theme.
+        QCOMPARE(theme.palette.color(QPalette::Text), theme.text);
+        QCOMPARE(theme.palette.color(QPalette::Disabled, QPalette::Text), theme.disabledText);
+        QCOMPARE(theme.palette.color(QPalette::HighlightedText), theme.onPrimary);
+        QCOMPARE(theme.palette.color(QPalette::Link), theme.link);
+    }
+
+    // A switch of look paints the open screen again in place: what was typed,
+    // where the cursor is and the keyboard's place all stay.
+    void aSwitchKeepsWhatWasTyped() {
+        const auto fake = test::FakePlatform::install();
+        Q_UNUSED(fake)
+        applyTheme(*qApp, Look::Light);
+        LoginArgs args;
+        args.onLogin = [](const Session&) {};
+        args.onStartTest = [] {};
+        args.onLanguage = [](const QString&) {};
+        LoginScreen screen(args);
+        screen.resize(480, 760);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto* user = screen.findChild<QLineEdit*>(QStringLiteral("login-user"));
+        QVERIFY(user);
+        user->setFocus();
+        user->clear();
+        QTest::keyClicks(user, QStringLiteral("ana.silva@cliente"));
+        QTest::keyClick(user, Qt::Key_Left);
+        const QColor before = screen.grab().toImage().pixelColor(5, screen.height() - 5);
+        QCOMPARE(before, themeOf(Look::Light).page);
+
+        applyTheme(*qApp, Look::Dark);
+        QCOMPARE(user->text(), QStringLiteral("ana.silva@cliente"));
+        QCOMPARE(user->cursorPosition(), 16);
+        QVERIFY(user->hasFocus());
+        QCOMPARE(screen.grab().toImage().pixelColor(5, screen.height() - 5),
+                 themeOf(Look::Dark).page);
+        QCOMPARE(user->palette().color(QPalette::Text), themeOf(Look::Dark).text);
+        QTest::keyClicks(user, QStringLiteral("x"));
+        QCOMPARE(user->text(), QStringLiteral("ana.silva@clientxe"));
+
+        applyTheme(*qApp, Look::Light);
+        QCOMPARE(screen.grab().toImage().pixelColor(5, screen.height() - 5),
+                 themeOf(Look::Light).page);
+    }
+};
+
+CARVELA_TEST_MAIN(TestLooks)
+}  // namespace tst_looks
+#include "tst_looks.moc"
