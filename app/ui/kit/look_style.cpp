@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -107,7 +108,8 @@ void LookStyle::paintAgain(QWidget* widget) {
     const QVariant roles = widget->property(kRoles);
     const QString role = roleOf(widget);
     auto* button = qobject_cast<QPushButton*>(widget);
-    const bool onFill = button && (role == QLatin1String("filled") || role == QLatin1String("confirm"));
+    const bool onFill =
+        button && (role == QLatin1String("filled") || role == QLatin1String("confirm"));
     const bool label = role == QLatin1String("fieldLabel");
     if (roles.isValid() || onFill || label) {
         // Only the named roles are the widget's own; the others follow the
@@ -138,11 +140,17 @@ void LookStyle::paintAgain(QWidget* widget) {
         }
         widget->setPalette(palette);
     }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (const QVariant icon = label->property(kIcon); icon.isValid()) {
+            const int side = label->property(kIconSide).toInt();
+            label->setPixmap(icon.value<QIcon>().pixmap(side, side));
+        }
+    }
     if (const QString readOnly = readOnlyLook(widget); !readOnly.isEmpty()) {
         QPalette palette;
         palette.setResolveMask(0);
-        palette.setColor(QPalette::Text, readOnly == QLatin1String("page") ? theme.fieldLabel
-                                                                            : theme.text);
+        palette.setColor(QPalette::Text,
+                         readOnly == QLatin1String("page") ? theme.fieldLabel : theme.text);
         widget->setPalette(palette);
     }
     if (widget->property(kFill).isValid() || widget->property(kCardFill).isValid() ||
@@ -179,14 +187,13 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
                     painter->fillRect(option->rect, named(fill));
                 }
                 if (const QColor top = named(widget->property(kTopLine)); top.isValid()) {
-                    painter->fillRect(QRect(option->rect.topLeft(),
-                                            QSize(option->rect.width(), 1)),
+                    painter->fillRect(QRect(option->rect.topLeft(), QSize(option->rect.width(), 1)),
                                       top);
                 }
                 if (const QColor bottom = named(widget->property(kBottomLine)); bottom.isValid()) {
-                    painter->fillRect(QRect(option->rect.left(), option->rect.bottom(),
-                                            option->rect.width(), 1),
-                                      bottom);
+                    painter->fillRect(
+                        QRect(option->rect.left(), option->rect.bottom(), option->rect.width(), 1),
+                        bottom);
                 }
                 if (const QVariant fill = widget->property(kCardFill); fill.isValid()) {
                     const QColor border = named(widget->property(kCardBorder));
@@ -238,8 +245,8 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
             }
             break;
         case PE_FrameFocusRect:
-            if (qobject_cast<const QPushButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
-                qobject_cast<const QComboBox*>(widget) ||
+            if (qobject_cast<const QPushButton*>(widget) ||
+                qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
                 qobject_cast<const QAbstractItemView*>(widget)) {
                 return;  // drawn by the control itself
             }
@@ -256,9 +263,9 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
                 return;  // an editable drop-down draws its own field
             }
             if (const QString readOnly = readOnlyLook(widget); readOnly == QLatin1String("plain")) {
-                painter->fillRect(QRect(option->rect.left(), option->rect.bottom(),
-                                        option->rect.width(), 1),
-                                  theme.divider);
+                painter->fillRect(
+                    QRect(option->rect.left(), option->rect.bottom(), option->rect.width(), 1),
+                    theme.divider);
                 return;
             } else if (readOnly == QLatin1String("page")) {
                 painter->save();
@@ -291,8 +298,8 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-void LookStyle::drawControl(ControlElement element, const QStyleOption* option,
-                            QPainter* painter, const QWidget* widget) const {
+void LookStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
     const Theme& theme = transportTheme();
     switch (element) {
         case CE_ShapedFrame:
@@ -318,9 +325,9 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option,
         case CE_HeaderLabel:
             if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option)) {
                 QStyleOptionHeader label = *header;
-                label.palette.setColor(QPalette::ButtonText,
-                                       widget ? widget->palette().color(QPalette::ButtonText)
-                                              : theme.primary);
+                label.palette.setColor(
+                    QPalette::ButtonText,
+                    widget ? widget->palette().color(QPalette::ButtonText) : theme.primary);
                 painter->save();
                 QFont bold = painter->font();
                 bold.setBold(true);
@@ -362,6 +369,15 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option,
                 return;
             }
             break;
+        case CE_ComboBoxLabel:
+            if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+                // A choice reads as a field's value, in the text colour.
+                QStyleOptionComboBox label = *box;
+                label.palette.setColor(QPalette::ButtonText, box->palette.color(QPalette::Text));
+                QProxyStyle::drawControl(element, &label, painter, widget);
+                return;
+            }
+            break;
         case CE_PushButtonLabel:
             if (qobject_cast<const QPushButton*>(widget)) {
                 if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
@@ -394,8 +410,8 @@ void LookStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
             painter->setPen(QPen(enabled ? theme.primary : theme.disabledText, 1.6, Qt::SolidLine,
                                  Qt::RoundCap, Qt::RoundJoin));
             const QPointF centre = QRectF(arrow).center();
-            painter->drawPolyline(QPolygonF({centre + QPointF(-4, -2), centre + QPointF(0, 2),
-                                             centre + QPointF(4, -2)}));
+            painter->drawPolyline(QPolygonF(
+                {centre + QPointF(-4, -2), centre + QPointF(0, 2), centre + QPointF(4, -2)}));
             painter->restore();
             return;
         }
@@ -449,12 +465,11 @@ QRect LookStyle::subControlRect(ComplexControl control, const QStyleOptionComple
         const int arrowWidth = 28;
         switch (sub) {
             case SC_ComboBoxArrow:
-                return visualRect(option->direction, area,
-                                  QRect(area.right() - arrowWidth, area.top(), arrowWidth,
-                                        area.height()));
+                return visualRect(
+                    option->direction, area,
+                    QRect(area.right() - arrowWidth, area.top(), arrowWidth, area.height()));
             case SC_ComboBoxEditField:
-                return visualRect(option->direction, area,
-                                  area.adjusted(9, 2, -arrowWidth, -2));
+                return visualRect(option->direction, area, area.adjusted(9, 2, -arrowWidth, -2));
             case SC_ComboBoxFrame:
                 return area;
             case SC_ComboBoxListBoxPopup:
@@ -478,6 +493,9 @@ QSize LookStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
                 return shown;
             }
             break;
+        case CT_ToolButton:
+            // Round buttons with room round the icon for the pointer's tint.
+            return size + QSize(14, 14);
         case CT_LineEdit: {
             QSize shown = QProxyStyle::sizeFromContents(type, option, size, widget);
             shown.setHeight(qMax(size.height() + 8, kFieldHeight));

@@ -20,6 +20,8 @@ public:
     static constexpr const char* kCardBorder = "carvelaCardBorder";
     static constexpr const char* kCardRadius = "carvelaCardRadius";
     static constexpr const char* kHeadingFill = "carvelaHeadingFill";
+    static constexpr const char* kIcon = "carvelaIcon";  // a label's icon, and its size
+    static constexpr const char* kIconSide = "carvelaIconSide";
     static constexpr const char* kTopLine = "carvelaTopLine";        // a line along the top
     static constexpr const char* kBottomLine = "carvelaBottomLine";  // and along the bottom
     // On a container: how its read-only fields look ("page": on the page's
@@ -39,8 +41,8 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                         SubControl sub, const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,

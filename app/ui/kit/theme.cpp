@@ -2,6 +2,8 @@
 #include "ui/kit/look_style.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QWidget>
@@ -312,6 +314,12 @@ void paintCard(QWidget* frame, CardLook look) {
                        look.border ? QString(QLatin1String(look.border)) : QString());
     frame->setProperty(LookStyle::kCardRadius, look.radius);
     LookStyle::paintAgain(frame);
+}
+
+void paintIcon(QLabel* label, const QIcon& icon, int side) {
+    label->setProperty(LookStyle::kIcon, QVariant::fromValue(icon));
+    label->setProperty(LookStyle::kIconSide, side);
+    label->setPixmap(icon.pixmap(side, side));
 }
 
 void setPixelFont(QWidget* widget, int pixels, int weight, bool italic) {

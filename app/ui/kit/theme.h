@@ -5,6 +5,8 @@
 #include <QString>
 
 class QApplication;
+class QIcon;
+class QLabel;
 class QPainter;
 class QRectF;
 class QWidget;
@@ -117,6 +119,9 @@ struct CardLook {
     int radius = 12;
 };
 void paintCard(QWidget* frame, CardLook look = {});
+
+// Shows `icon` on the label at `side` pixels, drawn again after a switch of look.
+void paintIcon(QLabel* label, const QIcon& icon, int side);
 
 // Sets the widget's font size in pixels (0 keeps it) and its weight.
 void setPixelFont(QWidget* widget, int pixels, int weight = 400, bool italic = false);

@@ -53,8 +53,6 @@ Q_LOGGING_CATEGORY(lcLogin, "carvela.ui.login")
 constexpr int kColumnWidth = 380;
 constexpr int kCentreMargin = 10;
 
-const QColor darkBlue = transportTheme().primary;
-
 // The logo decoded once, straight to the size it is shown at: no icon
 // engine, and nothing scaled again on every paint. The asset is drawn for
 // twice the size on screen, so a 2x display decodes it as it is.
@@ -108,7 +106,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_settings = new QToolButton(m_titleBar);
     m_settings->setObjectName(QStringLiteral("login-settings"));
-    m_settings->setIcon(lineIcon(LineIcon::Gear, darkBlue));
+    m_settings->setIcon(lineIcon(LineIcon::Gear, transportTheme().primary));
     m_settings->setIconSize(QSize(22, 22));
     m_settings->setCursor(Qt::PointingHandCursor);
     connect(m_settings, &QToolButton::clicked, this, [this] { openSettings(); });
@@ -180,7 +178,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_biometric->setObjectName(QStringLiteral("login-biometric"));
     m_biometric->setFixedHeight(48);
-    m_biometric->setIcon(lineIcon(LineIcon::Fingerprint, darkBlue));
+    m_biometric->setIcon(lineIcon(LineIcon::Fingerprint, transportTheme().primary));
     m_biometric->setIconSize(QSize(22, 22));
     m_biometric->setCursor(Qt::PointingHandCursor);
     connect(m_biometric, &QPushButton::clicked, this, [this] { biometricLogin(); });

@@ -55,7 +55,7 @@ RequestCard::RequestCard(const Row& row, bool drafts, const QString& language, b
         route->addWidget(new CountryLabel(shownCountry(row.value(QStringLiteral("Pais_Origem"))),
                                           row.value(QStringLiteral("Nome_Origem")), bold, this));
         auto* arrow = new PlainLabel(this);
-        arrow->setPixmap(lineIcon(LineIcon::Arrow).pixmap(16, 16));
+        paintIcon(arrow, lineIcon(LineIcon::Arrow), 16);
         route->addWidget(arrow);
         route->addWidget(new CountryLabel(shownCountry(row.value(QStringLiteral("Pais_Destino"))),
                                           row.value(QStringLiteral("Nome_Destino")), bold, this));

@@ -10,7 +10,9 @@
 #include "core/notify/notify_settings.h"
 #include "core/notify/notify_texts.h"
 #include "core/platform/platform.h"
+#include "core/platform/task.h"
 #include "core/profile/entity_profile_texts.h"
+#include "ui/kit/desktop_look.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/theme.h"
@@ -122,7 +124,7 @@ QWidget* switchRow(QWidget* parent, LineIcon icon, QWidget* toggle, QLabel*& tit
     layout->setContentsMargins(0, 10, 0, 10);
     layout->setSpacing(14);
     auto* glyph = new PlainLabel(row);
-    glyph->setPixmap(lineIcon(icon, transportTheme().secondary).pixmap(22, 22));
+    paintIcon(glyph, lineIcon(icon, transportTheme().secondary), 22);
     layout->addWidget(glyph, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -225,15 +227,14 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
         row->setContentsMargins(0, 6, 0, 6);
         row->setSpacing(14);
         auto* glyph = new PlainLabel(m_profile);
-        glyph->setPixmap(
-            lineIcon(LineIcon::ContactPage, transportTheme().secondary).pixmap(22, 22));
+        paintIcon(glyph, lineIcon(LineIcon::ContactPage, transportTheme().secondary), 22);
         m_profileLabel = new PlainLabel(m_profile);
         paintText(m_profileLabel, "text");
         setPixelFont(m_profileLabel, 14, 600);
         // A long title wraps, and the button grows with it.
         m_profileLabel->setWordWrap(true);
         auto* chevron = new PlainLabel(m_profile);
-        chevron->setPixmap(lineIcon(LineIcon::Chevron, transportTheme().fieldLabel).pixmap(18, 18));
+        paintIcon(chevron, lineIcon(LineIcon::Chevron, transportTheme().fieldLabel), 18);
         for (QLabel* part :
              {static_cast<QLabel*>(glyph), m_profileLabel, static_cast<QLabel*>(chevron)}) {
             part->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -249,6 +250,24 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     m_heading->setBuddy(m_language);
     list->addWidget(m_heading);
     list->addWidget(m_language);
+
+    // Light, dark or the desktop's own; high contrast comes from the desktop.
+    m_lookHeading = new PlainLabel(content);
+    m_lookHeading->setObjectName(QStringLiteral("settings-look-heading"));
+    paintText(m_lookHeading, "primary");
+    setPixelFont(m_lookHeading, 15, 700);
+    m_look = new QComboBox(content);
+    m_look->setObjectName(QStringLiteral("settings-look"));
+    for (const LookChoice choice : {LookChoice::System, LookChoice::Light, LookChoice::Dark}) {
+        m_look->addItem(QString(), int(choice));
+    }
+    m_look->setMinimumHeight(44);
+    connect(m_look, &QComboBox::activated, this,
+            [this](int index) { setLook(LookChoice(m_look->itemData(index).toInt())); });
+    m_lookHeading->setBuddy(m_look);
+    list->addSpacing(6);
+    list->addWidget(m_lookHeading);
+    list->addWidget(m_look);
 
     QWidget* biometricCard = card(content);
     biometricCard->layout()->addWidget(
@@ -312,8 +331,8 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     // last but shown first.
     QWidget* previous = m_save;
     for (QWidget* next :
-         std::initializer_list<QWidget*>{m_profile, m_language, m_biometric, m_automatic, m_updates,
-                                         m_notifyInterval, m_proxy->firstField()}) {
+         std::initializer_list<QWidget*>{m_profile, m_language, m_look, m_biometric, m_automatic,
+                                         m_updates, m_notifyInterval, m_proxy->firstField()}) {
         if (next) {
             QWidget::setTabOrder(previous, next);
             previous = next;
@@ -326,6 +345,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
 void SettingsPage::start() {
     m_state.language = tagOf(m_args.languageCode.value_or(QStringLiteral("pt-PT")));
     m_state.notifyInterval = notify_interval::stored();
+    m_state.look = look_choice::stored();
     refresh();
     [](QPointer<SettingsPage> self) -> QCoro::Task<void> {
         try {
@@ -390,6 +410,13 @@ void SettingsPage::setBiometricAutomatic(bool on) {
 void SettingsPage::setUpdates(bool on) {
     m_state.updates = on;
     refresh();
+}
+
+void SettingsPage::setLook(LookChoice choice) {
+    m_state.look = choice;
+    refresh();
+    // The whole app is painted again at once; the store keeps it for the next start.
+    startTask(this, chooseLook(choice), lcSettings());
 }
 
 void SettingsPage::setNotifyInterval(int minutes) {
@@ -515,6 +542,14 @@ void SettingsPage::refresh() {
         current = m_notifyInterval->count() - 1;
     }
     m_notifyInterval->setCurrentIndex(current);
+    m_lookHeading->setText(texts[ClientSettingsTexts::LookHeading]);
+    const ClientSettingsTexts::Position captions[] = {ClientSettingsTexts::LookSystem,
+                                                      ClientSettingsTexts::LookLight,
+                                                      ClientSettingsTexts::LookDark};
+    for (int i = 0; i < m_look->count(); ++i) {
+        m_look->setItemText(i, texts[captions[m_look->itemData(i).toInt()]]);
+    }
+    m_look->setCurrentIndex(m_look->findData(int(m_state.look)));
     m_proxy->setLanguage(language);
     if (m_footer) {
         m_footer->setLanguage(language);

@@ -231,7 +231,7 @@ void HelpPage::refresh() {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
         auto* icon = new PlainLabel(content);
-        icon->setPixmap(lineIcon(iconOf(key), transportTheme().secondary).pixmap(28, 28));
+        paintIcon(icon, lineIcon(iconOf(key), transportTheme().secondary), 28);
         auto* caption = new PlainLabel(ClientMenu::label(key, m_language), content);
         paintText(caption, "primary");
         setPixelFont(caption, 20, 700);

@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace carvela {
 
@@ -28,6 +29,15 @@ void MenuRow::setHighlighted(bool on) {
 
 QSize MenuRow::sizeHint() const {
     return {200, heightForWidth(width() > 0 ? width() : 200)};
+}
+
+void MenuRow::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    // The hint follows the width (a long caption wraps): a row that reaches
+    // its place wider than it was first measured asks its layout again.
+    if (event->oldSize().width() != event->size().width()) {
+        updateGeometry();
+    }
 }
 
 int MenuRow::heightForWidth(int width) const {

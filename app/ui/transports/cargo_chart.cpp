@@ -39,7 +39,8 @@ protected:
         for (qsizetype i = 0; i < m_lines.size(); ++i) {
             const auto& line = m_lines.at(i);
             const QRect row(0, int(i) * height, width(), height);
-            painter.fillRect(QRect(0, row.center().y() - 6, 12, 12), line.colour);
+            // The square keeps its slice's colour in the look in use.
+            painter.fillRect(QRect(0, row.center().y() - 6, 12, 12), PiePainter::colour(i));
             painter.setFont(bold);
             const int amountWidth = QFontMetrics(bold).horizontalAdvance(line.amount);
             painter.setPen(palette().color(QPalette::WindowText));

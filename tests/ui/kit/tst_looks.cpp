@@ -1,10 +1,13 @@
 #include "support/fake_platform.h"
 #include "support/test_main.h"
+#include "ui/kit/desktop_look.h"
 #include "ui/kit/theme.h"
 #include "ui/login/login_screen.h"
 
 #include <QApplication>
+#include <QDBusVariant>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 
@@ -124,6 +127,72 @@ private slots:
         QCOMPARE(theme.palette.color(QPalette::Disabled, QPalette::Text), theme.disabledText);
         QCOMPARE(theme.palette.color(QPalette::HighlightedText), theme.onPrimary);
         QCOMPARE(theme.palette.color(QPalette::Link), theme.link);
+    }
+
+    void theChoiceAndTheDesktopGiveTheLook_data() {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("contrast");
+        QTest::addColumn<int>("look");
+        QTest::newRow("system, light desktop")
+            << int(LookChoice::System) << false << false << int(Look::Light);
+        QTest::newRow("system, dark desktop")
+            << int(LookChoice::System) << true << false << int(Look::Dark);
+        QTest::newRow("light on a dark desktop")
+            << int(LookChoice::Light) << true << false << int(Look::Light);
+        QTest::newRow("dark on a light desktop")
+            << int(LookChoice::Dark) << false << false << int(Look::Dark);
+        QTest::newRow("high contrast over light")
+            << int(LookChoice::Light) << false << true << int(Look::HighContrast);
+        QTest::newRow("high contrast over dark")
+            << int(LookChoice::Dark) << true << true << int(Look::HighContrast);
+    }
+    void theChoiceAndTheDesktopGiveTheLook() {
+        QFETCH(int, choice);
+        QFETCH(bool, dark);
+        QFETCH(bool, contrast);
+        QFETCH(int, look);
+        QCOMPARE(int(lookFor(LookChoice(choice), {dark, contrast})), look);
+    }
+
+    // The portal's change signal switches the look in place and is kept for
+    // the next start; settings of other namespaces and odd values change nothing.
+    void theDesktopsChangesAreFollowed() {
+        auto fake = test::FakePlatform::install();
+        applyStoredLook(*qApp);
+        QCOMPARE(currentLook(), Look::Light);
+        DesktopLook desktop(QDBusConnection(QStringLiteral("no bus")));
+        QSignalSpy changed(&desktop, &DesktopLook::changed);
+        const QString appearance = QLatin1String(DesktopLook::kNamespace);
+
+        desktop.onSettingChanged(QStringLiteral("org.gnome.desktop.interface"),
+                                 QStringLiteral("color-scheme"), QDBusVariant(1u));
+        desktop.onSettingChanged(appearance, QStringLiteral("color-scheme"),
+                                 QDBusVariant(QStringLiteral("dark")));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(currentLook(), Look::Light);
+
+        desktop.onSettingChanged(appearance, QStringLiteral("color-scheme"), QDBusVariant(1u));
+        QCOMPARE(currentLook(), Look::Dark);
+        QTRY_COMPARE(fake.settings->values.value("lookDesktop").toString(), QStringLiteral("dark"));
+        desktop.onSettingChanged(appearance, QStringLiteral("contrast"),
+                                 QDBusVariant(QVariant::fromValue(QDBusVariant(1u))));
+        QCOMPARE(currentLook(), Look::HighContrast);
+        desktop.onSettingChanged(appearance, QStringLiteral("contrast"), QDBusVariant(0u));
+        desktop.onSettingChanged(appearance, QStringLiteral("color-scheme"), QDBusVariant(2u));
+        QCOMPARE(currentLook(), Look::Light);
+        QCOMPARE(changed.count(), 4);
+
+        // The next start draws in the desktop's look as last seen, and a
+        // choice of light or dark holds over it.
+        desktop.onSettingChanged(appearance, QStringLiteral("color-scheme"), QDBusVariant(1u));
+        QTRY_COMPARE(fake.settings->values.value("lookDesktop").toString(), QStringLiteral("dark"));
+        applyTheme(*qApp, Look::Light);
+        applyStoredLook(*qApp);
+        QCOMPARE(currentLook(), Look::Dark);
+        fake.settings->values.insert("look", "light");
+        applyStoredLook(*qApp);
+        QCOMPARE(currentLook(), Look::Light);
     }
 
     // A switch of look paints the open screen again in place: what was typed,
