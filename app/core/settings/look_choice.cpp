@@ -63,8 +63,7 @@ QCoro::Task<void> storeDesktop(DesktopAppearance desktop) {
     if (desktop.highContrast) {
         parts << QStringLiteral("contrast");
     }
-    co_await Platform::settings().setValue(QLatin1String(desktopKey),
-                                           parts.join(QLatin1Char(' ')));
+    co_await Platform::settings().setValue(QLatin1String(desktopKey), parts.join(QLatin1Char(' ')));
 }
 
 }  // namespace carvela::look_choice

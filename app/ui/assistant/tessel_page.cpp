@@ -7,7 +7,6 @@
 #include "core/platform/platform.h"
 #include "core/platform/task.h"
 #include "ui/assistant/tessel_answer_body.h"
-#include "ui/kit/chat_icons.h"
 #include "ui/kit/dialog_answer.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/plain_label.h"
@@ -195,7 +194,7 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
     column->setSpacing(0);
     column->addWidget(m_titleBar);
     m_clear->setObjectName(QStringLiteral("tessel-clear"));
-    m_clear->setIcon(chatIcon(ChatIcon::Clear, theme.primary));
+    m_clear->setIcon(lineIcon(LineIcon::Delete, theme.primary));
     m_clear->setAutoRaise(true);
     connect(m_clear, &QToolButton::clicked, this, &TesselPage::clear);
     m_titleBar->addAction(m_clear);
@@ -241,14 +240,14 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
     inputRow->setContentsMargins(16, 8, 16, 12);
     inputRow->addWidget(m_input, 1);
     m_send->setObjectName(QStringLiteral("tessel-send"));
-    m_send->setIcon(chatIcon(ChatIcon::Send, theme.primary));
+    m_send->setIcon(lineIcon(LineIcon::Send, theme.primary));
     m_send->setIconSize(QSize(24, 24));
     m_send->setAutoRaise(true);
     connect(m_send, &QToolButton::clicked, this, &TesselPage::send);
     m_tooltips.append({m_send, QStringLiteral("send")});
     inputRow->addWidget(m_send, 0, Qt::AlignBottom);
     m_stop->setObjectName(QStringLiteral("tessel-stop"));
-    m_stop->setIcon(chatIcon(ChatIcon::Stop, theme.primary));
+    m_stop->setIcon(lineIcon(LineIcon::Stop, theme.primary));
     m_stop->setIconSize(QSize(24, 24));
     m_stop->setAutoRaise(true);
     m_stop->hide();
@@ -357,7 +356,7 @@ QWidget* TesselPage::bubble(const QString& title, QWidget* content, bool user) {
 QToolButton* TesselPage::action(int icon, const QString& captionKey, std::function<void()> callback,
                                 QWidget* parent) {
     auto* button = new QToolButton(parent);
-    button->setIcon(chatIcon(ChatIcon(icon), transportTheme().primary));
+    button->setIcon(lineIcon(LineIcon(icon), transportTheme().primary));
     button->setIconSize(QSize(18, 18));
     button->setAutoRaise(true);
     button->setToolTip(texts()(captionKey));
@@ -410,12 +409,12 @@ void TesselPage::sync() {
             auto* userActions = new QHBoxLayout;
             userActions->addStretch(1);
             QToolButton* copy = action(
-                int(ChatIcon::Copy), QStringLiteral("copy"),
+                int(LineIcon::Copy), QStringLiteral("copy"),
                 [question] { Platform::clipboard().setText(question); }, userContent);
             copy->setObjectName(QStringLiteral("tessel-copy-question"));
             userActions->addWidget(copy);
             view->edit = action(
-                int(ChatIcon::Edit), QStringLiteral("edit"),
+                int(LineIcon::Edit), QStringLiteral("edit"),
                 [this, question] {
                     if (m_state.busy) {
                         return;
@@ -524,15 +523,15 @@ void TesselPage::buildAnswer(EntryView& view, const TesselEntry& entry) {
     auto* actions = new QHBoxLayout;
     const QString text = answer.text;
     QToolButton* copy = action(
-        int(ChatIcon::Copy), QStringLiteral("copy"),
+        int(LineIcon::Copy), QStringLiteral("copy"),
         [text] { Platform::clipboard().setText(tessel_markup::copyText(text)); }, box);
     copy->setObjectName(QStringLiteral("tessel-copy-answer"));
     actions->addWidget(copy);
     view.like = action(
-        int(ChatIcon::ThumbUp), QStringLiteral("like"), [this, id] { rate(id, true); }, box);
+        int(LineIcon::ThumbUp), QStringLiteral("like"), [this, id] { rate(id, true); }, box);
     view.like->setObjectName(QStringLiteral("tessel-like"));
     view.dislike = action(
-        int(ChatIcon::ThumbDown), QStringLiteral("dislike"), [this, id] { rate(id, false); }, box);
+        int(LineIcon::ThumbDown), QStringLiteral("dislike"), [this, id] { rate(id, false); }, box);
     view.dislike->setObjectName(QStringLiteral("tessel-dislike"));
     for (QToolButton* button : {view.like, view.dislike}) {
         // Checked shows the stored rating; the state decides it, not the click.

@@ -248,7 +248,7 @@ void HelpPage::refresh() {
     paintCard(card, {"surface", "divider", 12});
     paintText(card, "text");
     setPixelFont(card, 14);
-    card->setContentsMargins(18, 18, 18, 18);
+    card->setMargin(18);
     layout->addSpacing(4);
     layout->addWidget(card);
     layout->addStretch(1);
