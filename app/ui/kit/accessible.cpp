@@ -1,6 +1,7 @@
 #include "ui/kit/accessible.h"
 
 #include "core/i18n/access_texts.h"
+#include "ui/kit/theme.h"
 
 #include <QAbstractButton>
 #include <QAction>

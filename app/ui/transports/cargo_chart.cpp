@@ -1,5 +1,6 @@
 #include "ui/transports/cargo_chart.h"
 #include "ui/kit/plain_label.h"
+#include "ui/kit/theme.h"
 
 #include "core/i18n/access_texts.h"
 #include "core/i18n/app_formats.h"
