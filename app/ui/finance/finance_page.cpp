@@ -82,7 +82,7 @@ void styleTable(QTableView* view) {
     view->verticalHeader()->setDefaultSectionSize(FinancePage::kRowHeight);
     view->horizontalHeader()->setFixedHeight(FinancePage::kHeadingHeight);
     view->horizontalHeader()->setHighlightSections(false);
-    // Rows 0, 2, 4 ... light blue-grey, the others white; the heading in the field colour.
+    // Rows 0, 2, 4 ... on the page colour, the others on the card; the heading in the line colour.
     paintRoles(view, {QPalette::Base}, "page");
     paintRoles(view, {QPalette::AlternateBase}, "surface");
     view->horizontalHeader()->setProperty(LookStyle::kHeadingFill, QStringLiteral("line"));

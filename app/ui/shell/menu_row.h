@@ -8,7 +8,7 @@
 namespace carvela {
 
 // One entry of the side menu or the full menu: icon, label and, in the light
-// form, a trailing chevron. A highlighted entry is white on teal.
+// form, a trailing chevron. A highlighted entry is the menu's text colour on teal.
 class MenuRow : public QAbstractButton, public PaintedCaption {
     Q_OBJECT
 public:
