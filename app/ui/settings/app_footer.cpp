@@ -7,6 +7,7 @@
 #include "core/platform/platform.h"
 
 #include <QCoro/QCoroTask>
+#include <QEvent>
 #include <QHash>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -131,6 +132,14 @@ void AppFooter::loadVersion() {
             // Without version information the line shows the site name alone.
         }
     }(this);
+}
+
+void AppFooter::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The links' colours are written into their text: a new look writes them again.
+    if (event->type() == QEvent::PaletteChange && m_links) {
+        refresh();
+    }
 }
 
 void AppFooter::refresh() {
