@@ -1,3 +1,4 @@
+#include "core/platform/first_frame.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
 #include "ui/kit/desktop_look.h"
@@ -5,6 +6,10 @@
 #include "ui/login/login_screen.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusError>
+#include <QDBusServer>
 #include <QDBusVariant>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -16,6 +21,40 @@ namespace tst_looks {
 using namespace carvela;
 
 namespace {
+
+// The desktop's settings portal, as far as the look asks it: ReadOne of the
+// appearance namespace, or, as older portals, only Read (a variant in a variant).
+class FakePortal : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+public:
+    bool readOne = true;
+    uint colourScheme = 1;
+    uint contrast = 0;
+    QStringList asked;
+
+public slots:
+    QDBusVariant ReadOne(const QString& space, const QString& key) {
+        asked << QStringLiteral("ReadOne ") + key;
+        if (!readOne) {
+            sendErrorReply(QDBusError::UnknownMethod, QStringLiteral("no ReadOne here"));
+            return {};
+        }
+        return QDBusVariant(value(space, key));
+    }
+    QDBusVariant Read(const QString& space, const QString& key) {
+        asked << QStringLiteral("Read ") + key;
+        return QDBusVariant(QVariant::fromValue(QDBusVariant(value(space, key))));
+    }
+
+private:
+    QVariant value(const QString& space, const QString& key) const {
+        if (space != QLatin1String(DesktopLook::kNamespace)) {
+            return QStringLiteral("unknown namespace");
+        }
+        return key == QLatin1String("contrast") ? contrast : colourScheme;
+    }
+};
 
 // WCAG 2: relative luminance and the contrast ratio of two colours.
 double luminance(const QColor& colour) {
@@ -193,6 +232,50 @@ private slots:
         fake.settings->values.insert("look", "light");
         applyStoredLook(*qApp);
         QCOMPARE(currentLook(), Look::Light);
+    }
+
+    void thePortalIsAsked_data() {
+        QTest::addColumn<bool>("readOne");
+        QTest::addColumn<uint>("scheme");
+        QTest::addColumn<uint>("contrast");
+        QTest::addColumn<int>("look");
+        QTest::newRow("dark") << true << 1u << 0u << int(Look::Dark);
+        QTest::newRow("high contrast") << true << 2u << 1u << int(Look::HighContrast);
+        QTest::newRow("dark, older portal") << false << 1u << 0u << int(Look::Dark);
+    }
+    // Over a real D-Bus connection, once the first frame is drawn: the
+    // portal's answers in both of its forms.
+    void thePortalIsAsked() {
+        QFETCH(bool, readOne);
+        QFETCH(uint, scheme);
+        QFETCH(uint, contrast);
+        QFETCH(int, look);
+        const auto fake = test::FakePlatform::install();
+        Q_UNUSED(fake)
+        applyStoredLook(*qApp);
+        QDBusServer server(QStringLiteral("unix:tmpdir=/tmp"));
+        QVERIFY(server.isConnected());
+        FakePortal portal;
+        portal.readOne = readOne;
+        portal.colourScheme = scheme;
+        portal.contrast = contrast;
+        connect(&server, &QDBusServer::newConnection, &portal, [&portal](QDBusConnection peer) {
+            peer.registerObject(QLatin1String(DesktopLook::kPath), &portal,
+                                QDBusConnection::ExportAllSlots);
+        });
+        const QString name = QStringLiteral("look-portal-%1").arg(QTest::currentDataTag());
+        {
+            DesktopLook desktop(QDBusConnection::connectToPeer(server.address(), name));
+            FirstFrame::expect();
+            desktop.start();
+            QTest::qWait(50);
+            QVERIFY2(portal.asked.isEmpty(), "the portal was asked before the first frame");
+            FirstFrame::drawn();
+            QTRY_COMPARE(int(currentLook()), look);
+            QTRY_COMPARE(portal.asked.size(), readOne ? 2 : 4);
+        }
+        QDBusConnection::disconnectFromPeer(name);
+        applyTheme(*qApp, Look::Light);
     }
 
     // A switch of look paints the open screen again in place: what was typed,
