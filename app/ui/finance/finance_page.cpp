@@ -82,10 +82,12 @@ void styleTable(QTableView* view) {
     view->verticalHeader()->setDefaultSectionSize(FinancePage::kRowHeight);
     view->horizontalHeader()->setFixedHeight(FinancePage::kHeadingHeight);
     view->horizontalHeader()->setHighlightSections(false);
-    // Rows 0, 2, 4 ... on the page colour, the others on the card; the heading in the line colour.
+    // Rows 0, 2, 4 ... on the page colour, the others on the card; the heading stronger than other
+    // tables'.
     paintRoles(view, {QPalette::Base}, "page");
     paintRoles(view, {QPalette::AlternateBase}, "surface");
-    view->horizontalHeader()->setProperty(LookStyle::kHeadingFill, QStringLiteral("line"));
+    view->horizontalHeader()->setProperty(LookStyle::kHeadingFill,
+                                          QStringLiteral("tableHeadingStrong"));
     paintText(view->horizontalHeader(), "primary");
 }
 

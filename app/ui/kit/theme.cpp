@@ -49,6 +49,7 @@ void dark(Theme& t) {
     t.notice = QColor(0x3D, 0x31, 0x16);
     t.confirm = QColor(0x4C, 0xC9, 0x94);
     t.tableHeading = QColor(0x22, 0x30, 0x3E);
+    t.tableHeadingStrong = QColor(0x2C, 0x3D, 0x4E);
     t.alternateRow = QColor(0x1F, 0x2A, 0x36);
     t.cardBorder = QColor(0x34, 0x45, 0x55);
     t.muted = QColor(0xA0, 0xAE, 0xBB);
@@ -95,6 +96,7 @@ void highContrast(Theme& t) {
     t.notice = QColor(0x33, 0x26, 0x00);
     t.confirm = QColor(0x66, 0xF0, 0xB0);
     t.tableHeading = QColor(0x1A, 0x1A, 0x1A);
+    t.tableHeadingStrong = QColor(0x26, 0x26, 0x26);
     t.alternateRow = QColor(0x12, 0x12, 0x12);
     t.cardBorder = QColor(0xB0, 0xB0, 0xB0);
     t.muted = QColor(0xD0, 0xD0, 0xD0);
@@ -178,6 +180,7 @@ const QList<QPair<QLatin1String, Member>>& members() {
         {QLatin1String("notice"), &Theme::notice},
         {QLatin1String("confirm"), &Theme::confirm},
         {QLatin1String("tableHeading"), &Theme::tableHeading},
+        {QLatin1String("tableHeadingStrong"), &Theme::tableHeadingStrong},
         {QLatin1String("alternateRow"), &Theme::alternateRow},
         {QLatin1String("cardBorder"), &Theme::cardBorder},
         {QLatin1String("userBubble"), &Theme::userBubble},

@@ -59,6 +59,7 @@ struct Theme {
     QColor notice{0xFF, 0xF2, 0xD8};
     QColor confirm{0x05, 0x7F, 0x55};
     QColor tableHeading{0xED, 0xF5, 0xFA};
+    QColor tableHeadingStrong{0xC8, 0xD9, 0xE5};  // the statement's heading
     QColor alternateRow{0xF1, 0xF6, 0xF9};
     QColor cardBorder{0xCA, 0xDB, 0xE5};
     QColor muted{0x5F, 0x6E, 0x7C};
@@ -71,7 +72,6 @@ struct Theme {
     bool dark() const { return look != Look::Light; }
 
     QPalette palette;
-    QString styleSheet;
 };
 
 // The theme of the look in use; the object stays the same across a switch,
@@ -84,8 +84,8 @@ const Theme& themeOf(Look look);
 // The look in use.
 Look currentLook();
 
-// A style sheet with the theme's colours put in for "@name" (for example
-// "color: @primary;"): screens name colours, the theme holds them.
+// A rich text's styles with the theme's colours put in for "@name" (for
+// example "color: @primary;"): screens name colours, the theme holds them.
 QString themed(QString styleSheet);
 
 // The theme's colour of a name ("primary"); invalid for an unknown name.

@@ -85,6 +85,7 @@ const QList<Pair> textPairs{
     {"text on a table heading", &Theme::text, &Theme::tableHeading},
     {"text of a selected row", &Theme::text, &Theme::selection},
     {"text under the pointer", &Theme::text, &Theme::hover},
+    {"a card under the pointer", &Theme::primary, &Theme::subtle},
     {"text of the user's bubble", &Theme::text, &Theme::userBubble},
     {"text of a done box", &Theme::text, &Theme::success},
     {"text of a notice", &Theme::text, &Theme::notice},
@@ -93,6 +94,7 @@ const QList<Pair> textPairs{
     {"primary on a card", &Theme::primary, &Theme::surface},
     {"primary on the page", &Theme::primary, &Theme::page},
     {"status chip", &Theme::primary, &Theme::tableHeading},
+    {"statement heading", &Theme::primary, &Theme::tableHeadingStrong},
     {"primary under the pointer", &Theme::primary, &Theme::hover},
     {"teal text on a card", &Theme::secondary, &Theme::surface},
     {"teal text on the page", &Theme::secondary, &Theme::page},
@@ -122,6 +124,7 @@ const QList<Pair> outlinePairs{
     {"focus ring on the page", &Theme::focus, &Theme::page},
     {"focus ring on the side menu", &Theme::focusOnDark, &Theme::menu},
     {"filled button on a card", &Theme::primary, &Theme::surface},
+    {"chosen entry of the bottom bar", &Theme::secondary, &Theme::tint},
 };
 
 }  // namespace
