@@ -331,7 +331,7 @@ QWidget* TesselPage::bubble(const QString& title, QWidget* content, bool user) {
     auto* frame = new QFrame(row);
     frame->setObjectName(user ? QStringLiteral("user-bubble") : QStringLiteral("assistant-bubble"));
     frame->setMaximumWidth(kMaxBubbleWidth);
-    paintCard(frame, {user ? "userBubble" : "surface", "fieldBorder", 12});
+    paintCard(frame, {user ? "userBubble" : "surface", "cardBorder", 12});
     auto* inner = new QVBoxLayout(frame);
     inner->setContentsMargins(14, 10, 14, 10);
     inner->setSpacing(6);

@@ -181,7 +181,7 @@ QFrame* FinancePage::paper(QWidget* parent) {
     const Theme& theme = transportTheme();
     auto* card = new QFrame(parent);
     card->setObjectName(QStringLiteral("finance-paper"));
-    paintCard(card, {"surface", "fieldBorder", theme.radius});
+    paintCard(card, {"surface", "cardBorder", theme.radius});
     return card;
 }
 

@@ -389,7 +389,7 @@ QWidget* EntityProfilePage::card(const ProfileCard& item, QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QStringLiteral("profile-card"));
     frame->setProperty("itemId", item.id);
-    paintCard(frame, {"surface", "fieldBorder", 12});
+    paintCard(frame, {"surface", "cardBorder", 12});
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(18, 14, 18, 16);
     layout->setSpacing(4);

@@ -46,7 +46,7 @@ void TransportCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->setRenderHint(QPainter::Antialiasing);
     const QRect card = option.rect.adjusted(0, kGap / 2, 0, -kGap / 2);
     const bool hovered = option.state & QStyle::State_MouseOver;
-    painter->setPen(transportTheme().fieldBorder);
+    painter->setPen(transportTheme().cardBorder);
     painter->setBrush(hovered ? transportTheme().subtle : transportTheme().surface);
     painter->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 

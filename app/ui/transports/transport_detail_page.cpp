@@ -166,7 +166,7 @@ void TransportDetailPage::retranslate() {
 QWidget* TransportDetailPage::card(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QStringLiteral("detail-card"));
-    paintCard(frame, {"surface", "fieldBorder", 8});
+    paintCard(frame, {"surface", "cardBorder", 8});
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(8);
@@ -198,7 +198,7 @@ QWidget* TransportDetailPage::place(QWidget* parent, const QString& side) {
     const RequestTexts request(language());
     QWidget* box = card(parent);
     box->setObjectName(QStringLiteral("place-") + side);
-    paintCard(box, {"surface", "fieldBorder", 8});
+    paintCard(box, {"surface", "cardBorder", 8});
     auto* column = static_cast<QVBoxLayout*>(box->layout());
     auto* heading =
         new PlainLabel(request[side == QLatin1String("Origem") ? QStringLiteral("origin")
@@ -381,7 +381,7 @@ void TransportDetailPage::showFiles() {
         const ClientTexts client(language());
         m_sheet = new QFrame(this);
         m_sheet->setObjectName(QStringLiteral("attachment-sheet"));
-        paintCard(m_sheet, {"surface", "fieldBorder", 16});
+        paintCard(m_sheet, {"surface", "cardBorder", 16});
         auto* column = new QVBoxLayout(m_sheet);
         column->setContentsMargins(16, 12, 16, 12);
         auto* header = new QHBoxLayout;
