@@ -163,7 +163,12 @@ void LookStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     paintAgain(widget);
     if (auto* box = qobject_cast<QComboBox*>(widget)) {
-        if (!dynamic_cast<EntryDelegate*>(box->itemDelegate())) {
+        // Only Qt's own delegate gives way: a box with a delegate of its own keeps it.
+        QAbstractItemDelegate* delegate = box->itemDelegate();
+        const char* kind = delegate ? delegate->metaObject()->className() : "";
+        if (delegate && !dynamic_cast<EntryDelegate*>(delegate) &&
+            (qstrncmp(kind, "QCombo", 6) == 0 || qstrcmp(kind, "QStyledItemDelegate") == 0 ||
+             qstrcmp(kind, "QItemDelegate") == 0)) {
             box->setItemDelegate(new EntryDelegate(box));
         }
     }
