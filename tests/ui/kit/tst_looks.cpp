@@ -2,6 +2,7 @@
 #include "support/fake_platform.h"
 #include "support/test_main.h"
 #include "ui/kit/desktop_look.h"
+#include "ui/kit/icons.h"
 #include "ui/kit/theme.h"
 #include "ui/login/login_screen.h"
 
@@ -11,6 +12,7 @@
 #include <QDBusError>
 #include <QDBusServer>
 #include <QDBusVariant>
+#include <QHash>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -278,6 +280,34 @@ private slots:
             QTRY_COMPARE(portal.asked.size(), readOne ? 2 : 4);
         }
         QDBusConnection::disconnectFromPeer(name);
+        applyTheme(*qApp, Look::Light);
+    }
+
+    // An icon made in one look is drawn in the same colour name of the next.
+    void iconsFollowTheLook() {
+        applyTheme(*qApp, Look::Light);
+        const QIcon icon = lineIcon(LineIcon::Stop, transportTheme().secondary);
+        const auto inked = [&icon] {
+            const QImage image = icon.pixmap(48, 48).toImage();
+            QHash<QRgb, int> counts;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qAlpha(image.pixel(x, y)) == 255) {
+                        ++counts[image.pixel(x, y) | 0xFF000000];
+                    }
+                }
+            }
+            QRgb most = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                if (!most || it.value() > counts.value(most)) {
+                    most = it.key();
+                }
+            }
+            return QColor::fromRgb(most);
+        };
+        QCOMPARE(inked(), themeOf(Look::Light).secondary);
+        applyTheme(*qApp, Look::Dark);
+        QCOMPARE(inked(), themeOf(Look::Dark).secondary);
         applyTheme(*qApp, Look::Light);
     }
 
