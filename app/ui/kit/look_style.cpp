@@ -44,6 +44,23 @@ QString readOnlyLook(const QWidget* widget) {
     return {};
 }
 
+// A container's look for what can no longer change (see kReadOnly).
+QString lockedLook(const QWidget* widget) {
+    for (const QWidget* at = widget; at; at = at->parentWidget()) {
+        if (const QVariant look = at->property(LookStyle::kReadOnly); look.isValid()) {
+            return look.toString();
+        }
+    }
+    return {};
+}
+
+// A button that can no longer be pressed in a form that shows its values as
+// values: its caption is the value, without a panel.
+bool lockedValue(const QWidget* widget, const QStyleOption* option) {
+    return qobject_cast<const QPushButton*>(widget) && !(option->state & QStyle::State_Enabled) &&
+           lockedLook(widget) == QLatin1String("plain");
+}
+
 bool isField(const QWidget* widget) {
     return qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget);
 }
@@ -215,6 +232,9 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
             }
             break;
         case PE_PanelButtonCommand:
+            if (lockedValue(widget, option)) {
+                return;
+            }
             if (qobject_cast<const QPushButton*>(widget)) {
                 const QString role = roleOf(widget);
                 const bool enabled = option->state & State_Enabled;
@@ -384,6 +404,23 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option, 
             }
             break;
         case CE_PushButtonLabel:
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+                button && lockedValue(widget, option)) {
+                // The value at the start of the line, in the text colour.
+                QRect area = button->rect;
+                if (!button->icon.isNull()) {
+                    const QRect icon(area.left(), area.center().y() - button->iconSize.height() / 2,
+                                     button->iconSize.width(), button->iconSize.height());
+                    button->icon.paint(painter, icon);
+                    area.setLeft(icon.right() + 6);
+                }
+                painter->save();
+                painter->setPen(theme.text);
+                painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                                  button->text);
+                painter->restore();
+                return;
+            }
             if (qobject_cast<const QPushButton*>(widget)) {
                 if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
                     QStyleOptionButton label = *button;

@@ -3,6 +3,7 @@
 #include "support/test_main.h"
 #include "ui/kit/desktop_look.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_style.h"
 #include "ui/kit/theme.h"
 #include "ui/login/login_screen.h"
 
@@ -14,8 +15,10 @@
 #include <QDBusVariant>
 #include <QHash>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace tst_looks {
@@ -281,6 +284,45 @@ private slots:
         }
         QDBusConnection::disconnectFromPeer(name);
         applyTheme(*qApp, Look::Light);
+    }
+
+    // A form that can no longer change shows its values as values: a
+    // read-only field as text over a line, a disabled button as its caption.
+    void lockedValuesReadAsValues() {
+        applyTheme(*qApp, Look::Light);
+        QWidget form;
+        form.setProperty(LookStyle::kReadOnly, QStringLiteral("plain"));
+        paintFill(&form, "surface");
+        auto* column = new QVBoxLayout(&form);
+        auto* field = new QLineEdit(QStringLiteral("Armazém Central"), &form);
+        field->setReadOnly(true);
+        auto* date =
+            new QPushButton(lineIcon(LineIcon::Calendar), QStringLiteral("2027-01-06"), &form);
+        date->setEnabled(false);
+        column->addWidget(field);
+        column->addWidget(date);
+        form.resize(320, 140);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage shown = form.grab().toImage();
+        const Theme& theme = transportTheme();
+        // No outline round either: their top edge is the form's own colour.
+        for (QWidget* value : {static_cast<QWidget*>(field), static_cast<QWidget*>(date)}) {
+            const QRect at = value->geometry();
+            QCOMPARE(shown.pixelColor(at.center().x(), at.top()), theme.surface);
+        }
+        QCOMPARE(shown.pixelColor(field->geometry().center().x(), field->geometry().bottom()),
+                 theme.divider);
+        QCOMPARE(field->palette().color(QPalette::Text), theme.text);
+        // The caption starts at the left, in the text colour.
+        const QRect caption = date->geometry().adjusted(0, 0, -date->width() / 2, 0);
+        bool ink = false;
+        for (int y = caption.top(); y <= caption.bottom() && !ink; ++y) {
+            for (int x = caption.left() + 24; x <= caption.right() && !ink; ++x) {
+                ink = shown.pixelColor(x, y) == theme.text;
+            }
+        }
+        QVERIFY2(ink, "the date does not read at the start of its line");
     }
 
     // An icon made in one look is drawn in the same colour name of the next.
