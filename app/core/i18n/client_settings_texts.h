@@ -16,6 +16,10 @@ public:
         BiometricAutomaticSubtitle,
         Updates,
         UpdatesSubtitle,
+        LookHeading,  // the choice of light, dark or the desktop's look
+        LookSystem,
+        LookLight,
+        LookDark,
     };
 
     explicit ClientSettingsTexts(QString language) : m_table(data(), std::move(language)) {}

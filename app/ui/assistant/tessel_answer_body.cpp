@@ -4,6 +4,7 @@
 #include "core/assistant/tessel_table_model.h"
 #include "ui/kit/current_row.h"
 #include "ui/kit/cut_text.h"
+#include "ui/kit/look_style.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/theme.h"
 
@@ -104,10 +105,8 @@ TesselAnswerBody::TesselAnswerBody(const QString& text, QWidget* parent) : QWidg
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    m_table->setStyleSheet(
-        QStringLiteral("QTableView { background: %1; gridline-color: %2; border: 1px solid %2; }"
-                       " QTableView::item { padding: 4px 8px; }")
-            .arg(transportTheme().surface.name(), transportTheme().fieldBorder.name()));
+    paintRoles(m_table, {QPalette::Base}, "surface");
+    m_table->setFrameShape(QFrame::Box);
     // As tall as its rows: only the bubble's width makes it scroll (sideways).
     table->fitToContents();
     m_table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

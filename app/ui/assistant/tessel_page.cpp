@@ -8,7 +8,6 @@
 #include "core/platform/platform.h"
 #include "core/platform/task.h"
 #include "ui/assistant/tessel_answer_body.h"
-#include "ui/kit/chat_icons.h"
 #include "ui/kit/dialog_answer.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/plain_label.h"
@@ -199,7 +198,7 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
     column->setSpacing(0);
     column->addWidget(m_titleBar);
     m_clear->setObjectName(QStringLiteral("tessel-clear"));
-    m_clear->setIcon(chatIcon(ChatIcon::Clear, theme.primary));
+    m_clear->setIcon(lineIcon(LineIcon::Delete, theme.primary));
     m_clear->setAutoRaise(true);
     connect(m_clear, &QToolButton::clicked, this, &TesselPage::clear);
     m_titleBar->addAction(m_clear);
@@ -215,7 +214,7 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
             [this](int index) { m_state.model = m_model->itemData(index).toString(); });
     m_modelLabel->setBuddy(m_model);
     m_product->setObjectName(QStringLiteral("tessel-product"));
-    m_product->setStyleSheet(QStringLiteral("color: %1;").arg(theme.fieldLabel.name()));
+    paintText(m_product, "fieldLabel");
     modelRow->addWidget(m_modelLabel);
     modelRow->addWidget(m_model);
     modelRow->addSpacing(12);
@@ -245,14 +244,14 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
     inputRow->setContentsMargins(16, 8, 16, 12);
     inputRow->addWidget(m_input, 1);
     m_send->setObjectName(QStringLiteral("tessel-send"));
-    m_send->setIcon(chatIcon(ChatIcon::Send, theme.primary));
+    m_send->setIcon(lineIcon(LineIcon::Send, theme.primary));
     m_send->setIconSize(QSize(24, 24));
     m_send->setAutoRaise(true);
     connect(m_send, &QToolButton::clicked, this, &TesselPage::send);
     m_tooltips.append({m_send, QStringLiteral("send")});
     inputRow->addWidget(m_send, 0, Qt::AlignBottom);
     m_stop->setObjectName(QStringLiteral("tessel-stop"));
-    m_stop->setIcon(chatIcon(ChatIcon::Stop, theme.primary));
+    m_stop->setIcon(lineIcon(LineIcon::Stop, theme.primary));
     m_stop->setIconSize(QSize(24, 24));
     m_stop->setAutoRaise(true);
     m_stop->hide();
@@ -333,18 +332,13 @@ void TesselPage::retranslate() {
 }
 
 QWidget* TesselPage::bubble(const QString& title, QWidget* content, bool user) {
-    const Theme& theme = transportTheme();
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     auto* frame = new QFrame(row);
     frame->setObjectName(user ? QStringLiteral("user-bubble") : QStringLiteral("assistant-bubble"));
     frame->setMaximumWidth(kMaxBubbleWidth);
-    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3;"
-                                        " border-radius: 12px; }")
-                             .arg(frame->objectName(),
-                                  (user ? theme.userBubble : theme.surface).name(),
-                                  theme.fieldBorder.name()));
+    paintCard(frame, {user ? "userBubble" : "surface", "cardBorder", 12});
     auto* inner = new QVBoxLayout(frame);
     inner->setContentsMargins(14, 10, 14, 10);
     inner->setSpacing(6);
@@ -369,7 +363,7 @@ QWidget* TesselPage::bubble(const QString& title, QWidget* content, bool user) {
 QToolButton* TesselPage::action(int icon, const QString& captionKey, std::function<void()> callback,
                                 QWidget* parent) {
     auto* button = new QToolButton(parent);
-    button->setIcon(chatIcon(ChatIcon(icon), transportTheme().primary));
+    button->setIcon(lineIcon(LineIcon(icon), transportTheme().primary));
     button->setIconSize(QSize(18, 18));
     button->setAutoRaise(true);
     button->setToolTip(texts()(captionKey));
@@ -422,12 +416,12 @@ void TesselPage::sync() {
             auto* userActions = new QHBoxLayout;
             userActions->addStretch(1);
             QToolButton* copy = action(
-                int(ChatIcon::Copy), QStringLiteral("copy"),
+                int(LineIcon::Copy), QStringLiteral("copy"),
                 [question] { Platform::clipboard().setText(question); }, userContent);
             copy->setObjectName(QStringLiteral("tessel-copy-question"));
             userActions->addWidget(copy);
             view->edit = action(
-                int(ChatIcon::Edit), QStringLiteral("edit"),
+                int(LineIcon::Edit), QStringLiteral("edit"),
                 [this, question] {
                     if (m_state.busy) {
                         return;
@@ -461,14 +455,12 @@ void TesselPage::sync() {
             view->error->setObjectName(QStringLiteral("tessel-error"));
             view->error->setTextFormat(Qt::PlainText);
             view->error->setWordWrap(true);
-            view->error->setStyleSheet(
-                QStringLiteral("color: %1;").arg(transportTheme().error.name()));
+            paintText(view->error, "error");
             view->answerColumn->addWidget(view->error);
             view->stopped = new PlainLabel(assistantContent);
             view->stopped->setObjectName(QStringLiteral("tessel-stopped"));
             view->stopped->setWordWrap(true);
-            view->stopped->setStyleSheet(
-                QStringLiteral("color: %1;").arg(transportTheme().fieldLabel.name()));
+            paintText(view->stopped, "fieldLabel");
             view->answerColumn->addWidget(view->stopped);
             view->assistantRow = bubble(kTessel, assistantContent, false);
             view->assistantRow->setObjectName(QStringLiteral("tessel-assistant-%1").arg(id));
@@ -529,7 +521,6 @@ void TesselPage::buildAnswer(EntryView& view, const TesselEntry& entry) {
         button->setObjectName(QStringLiteral("tessel-document"));
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("text-align: left;"));
         // The address it opens, before it is opened (the tool tip as text, never markup).
         button->setToolTip(Qt::convertFromPlainText(document.url, Qt::WhiteSpaceNormal));
         button->setAccessibleDescription(document.url);
@@ -540,15 +531,15 @@ void TesselPage::buildAnswer(EntryView& view, const TesselEntry& entry) {
     auto* actions = new QHBoxLayout;
     const QString text = answer.text;
     QToolButton* copy = action(
-        int(ChatIcon::Copy), QStringLiteral("copy"),
+        int(LineIcon::Copy), QStringLiteral("copy"),
         [text] { Platform::clipboard().setText(tessel_markup::copyText(text)); }, box);
     copy->setObjectName(QStringLiteral("tessel-copy-answer"));
     actions->addWidget(copy);
     view.like = action(
-        int(ChatIcon::ThumbUp), QStringLiteral("like"), [this, id] { rate(id, true); }, box);
+        int(LineIcon::ThumbUp), QStringLiteral("like"), [this, id] { rate(id, true); }, box);
     view.like->setObjectName(QStringLiteral("tessel-like"));
     view.dislike = action(
-        int(ChatIcon::ThumbDown), QStringLiteral("dislike"), [this, id] { rate(id, false); }, box);
+        int(LineIcon::ThumbDown), QStringLiteral("dislike"), [this, id] { rate(id, false); }, box);
     view.dislike->setObjectName(QStringLiteral("tessel-dislike"));
     for (QToolButton* button : {view.like, view.dislike}) {
         // Checked shows the stored rating; the state decides it, not the click.

@@ -18,11 +18,13 @@
 #include "ui/finance/finance_cell_delegate.h"
 #include "ui/finance/finance_table_model.h"
 #include "ui/finance/month_end_pack_run.h"
+#include "ui/kit/column_widths.h"
 #include "ui/kit/current_row.h"
 #include "ui/kit/date_dialog.h"
 #include "ui/kit/export_rows.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/layout_width.h"
+#include "ui/kit/look_style.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/kit/sign_in_again.h"
@@ -57,8 +59,7 @@ namespace {
 
 QLabel* fieldCaption(QWidget* parent) {
     auto* label = new PlainLabel(parent);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                             .arg(transportTheme().fieldLabel.name()));
+    paintText(label, "fieldLabel");
     return label;
 }
 
@@ -81,7 +82,6 @@ bool sizedToCells(const FinanceColumn& column) {
 constexpr int kMeasuredPerTurn = 1500;
 
 void styleTable(QTableView* view) {
-    const Theme& theme = transportTheme();
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setFocusPolicy(Qt::NoFocus);
@@ -99,14 +99,13 @@ void styleTable(QTableView* view) {
     view->verticalHeader()->setDefaultSectionSize(FinancePage::kRowHeight);
     view->horizontalHeader()->setFixedHeight(FinancePage::kHeadingHeight);
     view->horizontalHeader()->setHighlightSections(false);
-    // Rows 0, 2, 4 ... light blue-grey, the others white; the heading in the field colour.
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Base, theme.page);
-    palette.setColor(QPalette::AlternateBase, theme.surface);
-    view->setPalette(palette);
-    view->setStyleSheet(QStringLiteral("QHeaderView::section { background: %1; color: %2;"
-                                       " border: none; padding: 0 4px; font-weight: bold; }")
-                            .arg(theme.fieldBorder.name(), theme.primary.name()));
+    // Rows 0, 2, 4 ... on the page colour, the others on the card; the heading stronger than other
+    // tables'.
+    paintRoles(view, {QPalette::Base}, "page");
+    paintRoles(view, {QPalette::AlternateBase}, "surface");
+    view->horizontalHeader()->setProperty(LookStyle::kHeadingFill,
+                                          QStringLiteral("tableHeadingStrong"));
+    paintText(view->horizontalHeader(), "primary");
 }
 
 }  // namespace
@@ -166,8 +165,7 @@ FinancePage::FinancePage(const PageContext& context, FinanceView view, FinanceSe
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("finance-content"));
-    content->setStyleSheet(
-        QStringLiteral("#finance-content { background: %1; }").arg(transportTheme().page.name()));
+    paintFill(content, "page");
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 12, 16, 16);
     column->setSpacing(12);
@@ -211,11 +209,7 @@ QFrame* FinancePage::paper(QWidget* parent) {
     const Theme& theme = transportTheme();
     auto* card = new QFrame(parent);
     card->setObjectName(QStringLiteral("finance-paper"));
-    card->setStyleSheet(
-        QStringLiteral("QFrame#finance-paper { background: %1; border: 1px solid %2;"
-                       " border-radius: %3px; }")
-            .arg(theme.surface.name(), theme.fieldBorder.name())
-            .arg(theme.radius));
+    paintCard(card, {"surface", "cardBorder", theme.radius});
     return card;
 }
 
@@ -284,9 +278,9 @@ void FinancePage::buildFilters(QWidget* parent) {
     m_addressNote = new PlainLabel(card);
     m_addressNote->setObjectName(QStringLiteral("finance-address-note"));
     m_addressNote->setWordWrap(true);
-    m_addressNote->setStyleSheet(
-        QStringLiteral("color: %1; background: %2; border-radius: 4px; padding: 6px 8px;")
-            .arg(transportTheme().text.name(), transportTheme().notice.name()));
+    paintCard(m_addressNote, {"notice", nullptr, 4});
+    paintText(m_addressNote, "text");
+    m_addressNote->setContentsMargins(8, 6, 8, 6);
     grid->addWidget(m_addressNote, 3, 0, 1, 3);
     grid->setColumnStretch(2, 1);
     static_cast<QVBoxLayout*>(parent->layout())->addWidget(card);
@@ -895,12 +889,12 @@ void FinancePage::arrangeWidths() {
             width = 0;
         } else if (description) {
             width = narrow ? 0 : columns[c].width;
-            narrowDescription = qMax(kNarrowDescription, header->sectionSizeHint(c));
+            narrowDescription = qMax(kNarrowDescription, headingWidth(header, c));
         } else if (narrow) {
             // As wide as its heading and its widest cell, no wider.
-            width = qMax(header->sectionSizeHint(c), widestCell(c));
+            width = qMax(headingWidth(header, c), widestCell(c));
         } else {
-            width = qMax(columns[c].width, header->sectionSizeHint(c));
+            width = qMax(columns[c].width, headingWidth(header, c));
         }
         widths.append(width);
         sum += width;
@@ -909,8 +903,8 @@ void FinancePage::arrangeWidths() {
     // the table's viewport has beyond the other columns.
     int extra = qMax(0, m_table->viewport()->width() - sum);
     if (narrow) {
-        // The room beside the print column, less the border and a scroll bar.
-        const int room = m_result->width() - kPrintColumnWidth - 2 -
+        // The room beside the print column, less the frame and a scroll bar.
+        const int room = m_result->width() - kPrintColumnWidth - 2 * m_table->frameWidth() -
                          m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         extra = qMax(narrowDescription, room - sum);
     }

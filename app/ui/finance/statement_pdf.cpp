@@ -44,7 +44,7 @@ bool writeStatementPdf(const QString& path, const StatementPdf& content, QString
             }
             return false;
         }
-        const Theme& theme = transportTheme();
+        const Theme& theme = themeOf(Look::Light);  // paper stays light in every look
         const QRect page =
             writer.pageLayout()
                 .paintRectPixels(kResolution)

@@ -1,6 +1,7 @@
 #include "ui/kit/accessible.h"
 
 #include "core/i18n/access_texts.h"
+#include "ui/kit/theme.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -52,14 +53,15 @@ QLabel* addFieldIcon(QLineEdit* field, const QIcon& icon) {
     constexpr int inset = 10;
     auto* label = new QLabel(field);
     label->setObjectName(QStringLiteral("field-icon"));
-    label->setPixmap(icon.pixmap(side, side));
+    paintIcon(label, icon, side);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setFocusPolicy(Qt::NoFocus);
     auto* row = new QHBoxLayout(field);
     row->setContentsMargins(inset, 0, 0, 0);
     row->addWidget(label, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    field->setTextMargins(side + 6, 0, 0, 0);
+    // The text after the icon and a field's inner space (the style's 8 pixels).
+    field->setTextMargins(side + 6 + 8, 0, 6, 0);
     return label;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/kit/country_label.h"
 #include "ui/kit/plain_label.h"
+#include "ui/kit/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,11 +63,15 @@ CountryLabel::CountryLabel(QString country, QString text, std::optional<QFont> s
         if (!flag.isNull()) {
             mark->setObjectName(QStringLiteral("country-flag"));
             const qreal ratio = devicePixelRatioF();
-            QPixmap scaled = flag.scaled(QSize(flagWidth, flagHeight) * ratio,
+            // Inside a thin frame of the look's line colour, so that a flag's
+            // white or black edge stays apart from the card in every look.
+            QPixmap scaled = flag.scaled(QSize(flagWidth - 2, flagHeight - 2) * ratio,
                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             scaled.setDevicePixelRatio(ratio);
             mark->setPixmap(scaled);
+            mark->setAlignment(Qt::AlignCenter);
             mark->setFixedSize(flagWidth, flagHeight);
+            paintCard(mark, {"line", "mutedLine", 1});
         } else {
             mark->setObjectName(QStringLiteral("country-code"));
             QFont small = mark->font();

@@ -1,4 +1,5 @@
 #include "ui/kit/drawn_icon.h"
+#include "ui/kit/theme.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -14,7 +15,11 @@ namespace {
 class DrawnIconEngine : public QIconEngine {
 public:
     DrawnIconEngine(IconDrawing drawing, const char* family, int icon, QColor colour)
-        : m_drawing(drawing), m_family(family), m_icon(icon), m_colour(colour) {}
+        : m_drawing(drawing),
+          m_family(family),
+          m_icon(icon),
+          m_colour(colour),
+          m_look(currentLook()) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -28,10 +33,13 @@ public:
         if (size.isEmpty()) {
             return QPixmap();
         }
+        // Tinted from the theme: an icon made in one look is drawn in the
+        // same colour name of the look in use.
+        const QColor colour = followLook(m_colour, m_look);
         const QString key = QStringLiteral("carvela-icon:%1:%2:%3:%4x%5:%6")
                                 .arg(QLatin1String(m_family))
                                 .arg(m_icon)
-                                .arg(m_colour.rgba(), 0, 16)
+                                .arg(colour.rgba(), 0, 16)
                                 .arg(size.width())
                                 .arg(size.height())
                                 .arg(int(mode));
@@ -39,7 +47,7 @@ public:
         if (QPixmapCache::find(key, &cached)) {
             return cached;
         }
-        QPixmap drawn = draw(size);
+        QPixmap drawn = draw(size, colour);
         if (mode == QIcon::Disabled) {
             // Greyed the way the style greys every other disabled icon.
             if (const QStyle* style = QApplication::style()) {
@@ -57,20 +65,22 @@ public:
     }
 
     QIconEngine* clone() const override {
-        return new DrawnIconEngine(m_drawing, m_family, m_icon, m_colour);
+        auto* copy = new DrawnIconEngine(m_drawing, m_family, m_icon, m_colour);
+        copy->m_look = m_look;
+        return copy;
     }
 
     QString key() const override { return QStringLiteral("carvela-drawn"); }
 
 private:
-    QPixmap draw(QSize size) const {
+    QPixmap draw(QSize size, const QColor& colour) const {
         const int side = qMin(size.width(), size.height());
         QPixmap image(side, side);
         image.fill(Qt::transparent);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(side / 24.0, side / 24.0);
-        p.setPen(QPen(m_colour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(colour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         m_drawing(p, m_icon);
         return image;
@@ -80,6 +90,7 @@ private:
     const char* m_family;
     int m_icon;
     QColor m_colour;
+    Look m_look;
 };
 
 }  // namespace

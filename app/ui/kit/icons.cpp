@@ -10,6 +10,21 @@ namespace carvela {
 
 namespace {
 
+void thumb(QPainter& p) {
+    p.drawRoundedRect(QRectF(3, 10, 4, 10), 1, 1);
+    QPainterPath hand;
+    hand.moveTo(7, 11);
+    hand.lineTo(11, 4);
+    hand.quadTo(13.5, 3.5, 13.5, 6.5);
+    hand.lineTo(12.5, 10);
+    hand.lineTo(18.5, 10);
+    hand.quadTo(21, 10.5, 20.5, 13);
+    hand.lineTo(19, 18.5);
+    hand.quadTo(18.5, 20, 17, 20);
+    hand.lineTo(7, 20);
+    p.drawPath(hand);
+}
+
 // Draws on a 24 × 24 grid.
 void draw(QPainter& p, LineIcon icon) {
     switch (icon) {
@@ -281,6 +296,40 @@ void draw(QPainter& p, LineIcon icon) {
             p.drawLine(QPointF(12, 3), QPointF(12, 4.5));
             break;
         }
+        case LineIcon::Copy:
+            p.drawRoundedRect(QRectF(8.5, 8.5, 12, 12), 2, 2);
+            p.drawPolyline(QPolygonF({{15.5, 5.5},
+                                      {15.5, 4.5},
+                                      {14, 3.5},
+                                      {5, 3.5},
+                                      {3.5, 5},
+                                      {3.5, 14},
+                                      {4.5, 15.5},
+                                      {5.5, 15.5}}));
+            break;
+        case LineIcon::ThumbUp:
+            thumb(p);
+            break;
+        case LineIcon::ThumbDown:
+            p.translate(0, 24);
+            p.scale(1, -1);
+            thumb(p);
+            break;
+        case LineIcon::Send: {
+            QPainterPath plane;
+            plane.moveTo(3.5, 4);
+            plane.lineTo(21, 12);
+            plane.lineTo(3.5, 20);
+            plane.lineTo(6, 12);
+            plane.closeSubpath();
+            p.drawPath(plane);
+            p.drawLine(QPointF(6, 12), QPointF(13, 12));
+            break;
+        }
+        case LineIcon::Stop:
+            p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
+            p.drawRoundedRect(QRectF(9, 9, 6, 6), 1, 1);
+            break;
     }
 }
 

@@ -8,7 +8,8 @@ namespace carvela {
 
 // The one set of line icons of every screen, drawn in code so that they need
 // no image files and stay sharp at any scale; the colour is the theme's
-// primary unless a screen asks for another.
+// primary unless a screen asks for another, and drawn again in the colour of
+// the same name when the look changes.
 enum class LineIcon {
     House,
     Calendar,
@@ -44,6 +45,12 @@ enum class LineIcon {
     Delete,
     CloudOff,
     Bell,
+    // The conversation's own.
+    Copy,
+    ThumbUp,
+    ThumbDown,
+    Send,
+    Stop,
 };
 
 QIcon lineIcon(LineIcon icon, const QColor& colour = transportTheme().primary);

@@ -13,9 +13,8 @@ PiePainter::PiePainter(QList<double> values, QString centre)
     : m_values(std::move(values)), m_centre(std::move(centre)) {}
 
 QColor PiePainter::colour(qsizetype index) {
-    static const std::array<QRgb, 6> palette = {0xFF123F66, 0xFF16865B, 0xFFD97706,
-                                                0xFFC2414B, 0xFF6D5BD0, 0xFF238190};
-    return QColor::fromRgba(palette[size_t(index % qsizetype(palette.size()))]);
+    const QList<QColor>& slices = transportTheme().slices;
+    return slices.at(index % slices.size());
 }
 
 double PiePainter::total() const {
@@ -62,7 +61,7 @@ void PiePainter::paint(QPainter& painter, const QFont& font) const {
         painter.fillPath(path, part.colour);
     }
     const QRectF hole((kSize - kHole) / 2.0, (kSize - kHole) / 2.0, kHole, kHole);
-    painter.setBrush(Qt::white);
+    painter.setBrush(transportTheme().surface);
     painter.drawEllipse(hole);
     QFont bold = font;
     bold.setBold(true);

@@ -10,7 +10,7 @@ class QPainter;
 namespace carvela {
 
 // Draws the doughnut of a cargo chart: one sector per value, clockwise from
-// the top, in the slice palette, with a white disc carrying the total.
+// the top, in the slice palette, with a disc of the card colour carrying the total.
 class PiePainter {
 public:
     static constexpr int kSize = 148;

@@ -34,7 +34,7 @@ ProxyLoginDialog::ProxyLoginDialog(QWidget* parent, const QString& language,
     refused->setObjectName(QStringLiteral("proxy-login-refused"));
     refused->setTextFormat(Qt::PlainText);
     refused->setWordWrap(true);
-    refused->setStyleSheet(QStringLiteral("color: %1;").arg(transportTheme().error.name()));
+    paintText(refused, "error");
     refused->setVisible(request.refused);
 
     m_user->setObjectName(QStringLiteral("proxy-user"));

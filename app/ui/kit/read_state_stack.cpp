@@ -87,7 +87,7 @@ void ReadStateStack::showContent() {
 void ReadStateStack::decorateFailure(const QIcon& icon, const QIcon& retryIcon) {
     auto* picture = new PlainLabel(m_failure);
     picture->setObjectName(QStringLiteral("read-error-icon"));
-    picture->setPixmap(icon.pixmap(48, 48));
+    paintIcon(picture, icon, 48);
     auto* column = static_cast<QVBoxLayout*>(m_failure->layout());
     column->insertWidget(1, picture, 0, Qt::AlignHCenter);
     if (m_retry) {

@@ -6,7 +6,7 @@
 namespace carvela {
 
 Spinner::Spinner(QColor colour, QWidget* parent)
-    : QWidget(parent), m_colour(colour), m_timer(new QTimer(this)) {
+    : QWidget(parent), m_colour(colour), m_look(currentLook()), m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("spinner"));
     setFixedSize(sizeHint());
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -30,7 +30,7 @@ void Spinner::hideEvent(QHideEvent* event) {
 void Spinner::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(m_colour, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(followLook(m_colour, m_look), 2.5, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(QRectF(rect()).adjusted(2, 2, -2, -2), -m_angle * 16, 270 * 16);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/theme.h"
+
 #include <QWidget>
 
 class QTimer;
@@ -20,6 +22,7 @@ protected:
 
 private:
     QColor m_colour;
+    Look m_look;
     QTimer* m_timer;
     int m_angle = 0;
 };

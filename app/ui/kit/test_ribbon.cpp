@@ -42,7 +42,7 @@ void TestRibbon::paintEvent(QPaintEvent*) {
     font.setPointSizeF(10.2);
     font.setWeight(QFont::Black);
     painter.setFont(font);
-    painter.setPen(Qt::white);
+    painter.setPen(transportTheme().onPrimary);
     painter.drawText(band, Qt::AlignCenter, text());
 }
 

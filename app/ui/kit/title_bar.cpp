@@ -2,6 +2,7 @@
 
 #include "ui/kit/accessible.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_style.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/theme.h"
@@ -30,14 +31,9 @@ TitleBar::TitleBar(std::function<void()> back, std::function<void()> refresh, QW
     const Theme& theme = transportTheme();
     setObjectName(QStringLiteral("title-bar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#title-bar { background: %1; border-bottom: 1px solid %2; }"
-                                 "#title-bar QToolButton { border: none; border-radius: 20px;"
-                                 " padding: 6px; }"
-                                 "#title-bar QToolButton:hover { background: %3; }"
-                                 "#title-bar QToolButton:focus { border: 2px solid %4;"
-                                 " padding: 4px; }")
-                      .arg(theme.surface.name(), theme.divider.name(), theme.hover.name(),
-                           theme.focus.name()));
+    // The bar's buttons are round and flat: the style draws them so.
+    paintFill(this, "surface");
+    setProperty(LookStyle::kBottomLine, QStringLiteral("divider"));
     // At least 56 high; a title of two lines in a narrow window makes it taller.
     setMinimumHeight(56);
     auto* layout = new QHBoxLayout(this);
@@ -54,8 +50,8 @@ TitleBar::TitleBar(std::function<void()> back, std::function<void()> refresh, QW
         layout->addSpacing(10);
     }
     m_title->setObjectName(QStringLiteral("title"));
-    m_title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 19px; font-weight: 600;").arg(theme.primary.name()));
+    paintText(m_title, "primary");
+    setPixelFont(m_title, 19, 600);
     // A long title takes two lines rather than widening a narrow window.
     m_title->setWordWrap(true);
     layout->addWidget(m_title, 1);

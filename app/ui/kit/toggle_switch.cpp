@@ -22,7 +22,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     const qreal d = track.height() - 6;
     const qreal x = isChecked() ? track.right() - 3 - d : track.left() + 3;
     p.setPen(Qt::NoPen);
-    p.setBrush(isChecked() ? QColor(Qt::white) : transportTheme().fieldLabel);
+    p.setBrush(isChecked() ? transportTheme().onPrimary : transportTheme().fieldLabel);
     p.drawEllipse(QRectF(x, track.top() + 3, d, d));
     if (hasFocus()) {
         paintFocusRing(p, QRectF(rect()), 13);

@@ -13,8 +13,8 @@ TransientMessage::TransientMessage(QWidget* screen)
     : QWidget(screen), m_label(new PlainLabel(this)), m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("transient-message"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(themed(QStringLiteral("background: @toast; border-radius: 6px;")));
-    m_label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    paintCard(this, {"toast", nullptr, 6});
+    paintText(m_label, "onToast");
     m_label->setWordWrap(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);

@@ -53,8 +53,6 @@ Q_LOGGING_CATEGORY(lcLogin, "carvela.ui.login")
 constexpr int kColumnWidth = 380;
 constexpr int kCentreMargin = 10;
 
-const QColor darkBlue = transportTheme().primary;
-
 // The logo decoded once, straight to the size it is shown at: no icon
 // engine, and nothing scaled again on every paint. The asset is drawn for
 // twice the size on screen, so a 2x display decodes it as it is.
@@ -99,7 +97,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
       m_error(new PlainLabel),
       m_prompt(new PlainLabel),
       m_go(new QPushButton),
-      m_spinner(new Spinner(Qt::white, m_go)),
+      m_spinner(new Spinner(transportTheme().onPrimary, m_go)),
       m_biometric(new QPushButton),
       m_test(new QPushButton),
       m_site(new PlainLabel) {
@@ -108,7 +106,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_settings = new QToolButton(m_titleBar);
     m_settings->setObjectName(QStringLiteral("login-settings"));
-    m_settings->setIcon(lineIcon(LineIcon::Gear, darkBlue));
+    m_settings->setIcon(lineIcon(LineIcon::Gear, transportTheme().primary));
     m_settings->setIconSize(QSize(22, 22));
     m_settings->setCursor(Qt::PointingHandCursor);
     connect(m_settings, &QToolButton::clicked, this, [this] { openSettings(); });
@@ -180,7 +178,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
 
     m_biometric->setObjectName(QStringLiteral("login-biometric"));
     m_biometric->setFixedHeight(48);
-    m_biometric->setIcon(lineIcon(LineIcon::Fingerprint, darkBlue));
+    m_biometric->setIcon(lineIcon(LineIcon::Fingerprint, transportTheme().primary));
     m_biometric->setIconSize(QSize(22, 22));
     m_biometric->setCursor(Qt::PointingHandCursor);
     connect(m_biometric, &QPushButton::clicked, this, [this] { biometricLogin(); });
@@ -255,21 +253,28 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     layout->addWidget(m_titleBar);
     layout->addWidget(scroll, 1);
 
-    // One style sheet for the whole screen, set once the tree is built: a
-    // sheet per widget would style the tree again with every one of them.
-    setStyleSheet(themed(QStringLiteral(
-        "#login { background: @page; }"
-        "QLabel[role=\"fieldLabel\"] { font-size: 12px; font-weight: 600; }"
-        "#login-title { color: @primary; font-size: 34px; font-weight: 700; }"
-        "#login-subtitle { color: @fieldLabel; font-size: 14px; }"
-        "#login-card { background: white; border: 1px solid @divider; border-radius: 14px; }"
-        "#login-error { color: @error; font-size: 13px; }"
-        "QPushButton#test-login { border: none; color: @secondary; font-weight: 600; }"
-        "QPushButton#test-login:hover { background: @hover; }"
-        "QPushButton#test-login:disabled { color: @disabledText; }"
-        "QPushButton#test-login:focus { border: 2px solid @focus; }"
-        "#login-site { color: @fieldLabel; font-size: 12px; }"
-        "#login-scroll, #login-centre { background: transparent; }")));
+    // Colours by name from the theme, drawn by the app's style: no sheet to
+    // parse and match against the tree before the first frame.
+    paintFill(this, "page");
+    for (auto* label : findChildren<QLabel*>()) {
+        if (label->property("role").toString() == QLatin1String("fieldLabel")) {
+            setPixelFont(label, 12, 600);
+        }
+    }
+    paintText(m_title, "primary");
+    setPixelFont(m_title, 34, 700);
+    paintText(m_subtitle, "fieldLabel");
+    setPixelFont(m_subtitle, 14);
+    paintCard(card, {"surface", "divider", 14});
+    paintText(m_error, "error");
+    setPixelFont(m_error, 13);
+    m_test->setProperty("role", QStringLiteral("text"));
+    paintText(m_test, "secondary");
+    QFont testFont = m_test->font();
+    testFont.setWeight(QFont::DemiBold);
+    m_test->setFont(testFont);
+    paintText(m_site, "fieldLabel");
+    setPixelFont(m_site, 12);
 
     refresh();
     loadLogin();

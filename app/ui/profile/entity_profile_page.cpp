@@ -7,6 +7,7 @@
 #include "core/profile/entity_profile_texts.h"
 #include "ui/kit/current_row.h"
 #include "ui/kit/cut_text.h"
+#include "ui/kit/look_style.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
@@ -49,10 +50,6 @@ private:
 };
 
 constexpr char kItemEditable[] = "itemEditable";
-
-QString colour(const QColor& c) {
-    return c.name();
-}
 
 // A list of changes, current and proposed side by side, as tall as its rows.
 void setUpChangesTable(QTableView* table, ProfileChangesModel* model) {
@@ -120,15 +117,16 @@ EntityProfilePage::EntityProfilePage(Session session, ProfileSeams seams, QWidge
     m_explain->setObjectName(QStringLiteral("profile-explain"));
     m_explain->setWordWrap(true);
     m_explain->setTextFormat(Qt::PlainText);
-    m_explain->setStyleSheet(QStringLiteral("color: %1;").arg(colour(theme.fieldLabel)));
+    paintText(m_explain, "fieldLabel");
     m_message->setObjectName(QStringLiteral("profile-message"));
     m_message->setWordWrap(true);
     m_message->setTextFormat(Qt::PlainText);
-    m_message->setStyleSheet(
-        QStringLiteral("color: %1; font-weight: 600;").arg(colour(theme.error)));
+    paintText(m_message, "error");
+    setPixelFont(m_message, 0, 600);
     m_demo->setObjectName(QStringLiteral("profile-demo"));
     m_demo->setTextFormat(Qt::PlainText);
-    m_demo->setStyleSheet(QStringLiteral("color: %1; font-style: italic;").arg(colour(theme.seed)));
+    paintText(m_demo, "secondary");
+    setPixelFont(m_demo, 0, 400, true);
     // A record that cannot be read (the back office may have forgotten the
     // session): signing in again can help where reading again cannot.
     m_signInAgain = new SignInAgainButton(this);
@@ -139,8 +137,7 @@ EntityProfilePage::EntityProfilePage(Session session, ProfileSeams seams, QWidge
 
     m_record->setObjectName(QStringLiteral("profile-record"));
     // What cannot be changed looks it: the page's colour, the label's grey.
-    m_record->setStyleSheet(QStringLiteral("QLineEdit:read-only { background: %1; color: %2; }")
-                                .arg(colour(theme.page), colour(theme.fieldLabel)));
+    m_record->setProperty(LookStyle::kReadOnly, QStringLiteral("page"));
     m_recordLayout->setContentsMargins(0, 0, 0, 0);
     m_recordLayout->setSpacing(12);
     layout->addWidget(m_record);
@@ -151,13 +148,13 @@ EntityProfilePage::EntityProfilePage(Session session, ProfileSeams seams, QWidge
     review->setContentsMargins(0, 0, 0, 0);
     review->setSpacing(10);
     m_reviewTitle->setObjectName(QStringLiteral("profile-review-title"));
-    m_reviewTitle->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(colour(theme.primary)));
+    paintText(m_reviewTitle, "primary");
+    setPixelFont(m_reviewTitle, 16, 700);
     m_reviewTable->setObjectName(QStringLiteral("profile-changes"));
     setUpChangesTable(m_reviewTable, m_changes);
     m_reviewNote->setObjectName(QStringLiteral("profile-review-note"));
     m_reviewNote->setWordWrap(true);
-    m_reviewNote->setStyleSheet(QStringLiteral("color: %1;").arg(colour(theme.fieldLabel)));
+    paintText(m_reviewNote, "fieldLabel");
     m_confirm->setObjectName(QStringLiteral("profile-confirm"));
     m_confirm->setDefault(true);
     m_confirm->setMinimumHeight(theme.buttonHeight);
@@ -402,25 +399,22 @@ QLabel* EntityProfilePage::caption(const QString& key, QWidget* parent, const ch
 }
 
 QWidget* EntityProfilePage::card(const ProfileCard& item, QWidget* parent) {
-    const Theme& theme = transportTheme();
     auto* frame = new QFrame(parent);
     frame->setObjectName(QStringLiteral("profile-card"));
     frame->setProperty("itemId", item.id);
-    frame->setStyleSheet(QStringLiteral("#profile-card { background: %1; border: 1px solid %2;"
-                                        " border-radius: 12px; }")
-                             .arg(colour(theme.surface), colour(theme.fieldBorder)));
+    paintCard(frame, {"surface", "cardBorder", 12});
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(18, 14, 18, 16);
     layout->setSpacing(4);
     QLabel* title = caption(item.kind == ProfileCard::Kind::Address ? QStringLiteral("address")
                                                                     : QStringLiteral("contact"),
                             frame, "profile-card-title");
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(colour(theme.primary)));
+    paintText(title, "primary");
+    setPixelFont(title, 15, 700);
     layout->addWidget(title);
     if (!item.editable) {
         QLabel* shared = caption(QStringLiteral("shared"), frame, "profile-shared");
-        shared->setStyleSheet(QStringLiteral("color: %1;").arg(colour(theme.fieldLabel)));
+        paintText(shared, "fieldLabel");
         layout->addWidget(shared);
     }
     for (const ProfileInput& input : item.inputs) {
@@ -447,13 +441,14 @@ QWidget* EntityProfilePage::card(const ProfileCard& item, QWidget* parent) {
             continue;
         }
         QLabel* label = caption(input.labelKey, frame);
-        label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; margin-top: 6px;")
-                                 .arg(colour(theme.fieldLabel)));
+        paintText(label, "fieldLabel");
+        setPixelFont(label, 12);
+        label->setContentsMargins(0, 6, 0, 0);
         label->setBuddy(edit);
         QLabel* invalid = caption(QStringLiteral("invalid"), frame);
         invalid->setObjectName(QStringLiteral("profile-invalid-") + input.key);
-        invalid->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 12px;").arg(colour(theme.error)));
+        paintText(invalid, "error");
+        setPixelFont(invalid, 12, 400);
         m_invalidLabels.insert(input.key, invalid);
         layout->addWidget(label);
         layout->addWidget(edit);
@@ -483,12 +478,12 @@ void EntityProfilePage::buildForm() {
     m_name = new PlainLabel(profile.name, m_record);
     m_name->setObjectName(QStringLiteral("profile-name"));
     m_name->setWordWrap(true);
-    m_name->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 22px; font-weight: 700;").arg(colour(theme.primary)));
+    paintText(m_name, "primary");
+    setPixelFont(m_name, 22, 700);
     m_recordLayout->addWidget(m_name);
     m_pending = caption(QStringLiteral("pending"), m_record, "profile-pending");
-    m_pending->setStyleSheet(
-        QStringLiteral("color: %1; font-weight: 600;").arg(colour(theme.seed)));
+    paintText(m_pending, "secondary");
+    setPixelFont(m_pending, 0, 600);
     m_recordLayout->addWidget(m_pending);
     m_pendingChanges->setChanges(m_state.pendingChanges());
     m_pendingTable = new QTableView(m_record);

@@ -61,7 +61,7 @@ CombinedPriceList::CombinedPriceList(Session session,
     panelLayout->setContentsMargins(12, 12, 12, 12);
     auto* card = new QFrame(m_panel);
     card->setObjectName(QStringLiteral("prices-card"));
-    card->setStyleSheet(QStringLiteral("#prices-card { background: white; border-radius: 10px; }"));
+    paintCard(card, {"surface", nullptr, 10});
     auto* shadow = new QGraphicsDropShadowEffect(card);
     shadow->setColor(QColor(0, 0, 0, 18));
     shadow->setOffset(0, 2);
@@ -145,7 +145,7 @@ CombinedPriceList::CombinedPriceList(Session session,
     auto* countRow = new QHBoxLayout;
     m_count = new PlainLabel(m_main);
     m_count->setObjectName(QStringLiteral("prices-count"));
-    m_count->setStyleSheet(QStringLiteral("color: %1;").arg(theme.primary.name()));
+    paintText(m_count, "primary");
     QFont small = m_count->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     m_count->setFont(small);
@@ -189,10 +189,7 @@ CombinedPriceList::CombinedPriceList(Session session,
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(PriceCellDelegate::kRowHeight);
     m_table->horizontalHeader()->setFixedHeight(40);
-    m_table->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: %1; color: %2; border: none;"
-                       " padding: 0 11px; font-weight: bold; }")
-            .arg(theme.tableHeading.name(), theme.primary.name()));
+    paintText(m_table->horizontalHeader(), "primary");
     m_table->viewport()->installEventFilter(this);
     connect(m_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.column() == CombinedPriceModel::Choose) {
@@ -211,7 +208,7 @@ CombinedPriceList::CombinedPriceList(Session session,
     // The cards take the list's width: nothing to scroll sideways.
     m_cards->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_cards->setSelectionMode(QAbstractItemView::NoSelection);
-    m_cards->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    m_cards->viewport()->setAutoFillBackground(false);
     connect(m_cards, &QListView::clicked, this,
             [this](const QModelIndex& index) { choose(index.row()); });
     connect(m_cards, &QListView::activated, this,

@@ -8,6 +8,7 @@
 #include "ui/kit/country_label.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/localize.h"
+#include "ui/kit/look_style.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
@@ -23,15 +24,6 @@
 #include <QVBoxLayout>
 
 namespace carvela {
-
-namespace {
-
-QString colourRule(const char* selector, const QColor& background) {
-    return QStringLiteral("%1 { background: %2; border-radius: 10px; }")
-        .arg(QLatin1String(selector), background.name());
-}
-
-}  // namespace
 
 CustomerRequestForm::CustomerRequestForm(Session session, RequestFormInputs inputs,
                                          std::function<void()> onDone, RequestSeams seams,
@@ -58,11 +50,7 @@ CustomerRequestForm::CustomerRequestForm(Session session, RequestFormInputs inpu
     content->setObjectName(QStringLiteral("request-form-content"));
     // A form that can no longer change shows its values as values, not as
     // greyed inputs: still readable, and still selectable to copy.
-    content->setStyleSheet(themed(
-        QStringLiteral("QLineEdit:read-only { background: transparent; border: none;"
-                       " border-bottom: 1px solid @divider; border-radius: 0; color: @text; }"
-                       "QPushButton#request-date:disabled { background: transparent; border: none;"
-                       " color: @text; padding: 0; text-align: left; }")));
+    content->setProperty(LookStyle::kReadOnly, QStringLiteral("plain"));
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(12);
@@ -71,7 +59,7 @@ CustomerRequestForm::CustomerRequestForm(Session session, RequestFormInputs inpu
     // The agreed price.
     auto* header = new QFrame(content);
     header->setObjectName(QStringLiteral("request-header"));
-    header->setStyleSheet(colourRule("#request-header", transportTheme().success));
+    paintCard(header, {"success", nullptr, 10});
     auto* headerColumn = new QVBoxLayout(header);
     m_headerLine = new PlainLabel(header);
     m_headerLine->setObjectName(QStringLiteral("request-header-line"));
@@ -231,7 +219,7 @@ CustomerRequestForm::Field CustomerRequestForm::field(QWidget* parent, const cha
     }
     f.error = new PlainLabel(f.box);
     f.error->setObjectName(QString::fromLatin1(key) + QStringLiteral("-error"));
-    f.error->setStyleSheet(QStringLiteral("color: %1;").arg(transportTheme().error.name()));
+    paintText(f.error, "error");
     f.error->setWordWrap(true);
     f.error->hide();
     column->addWidget(f.caption);
@@ -243,9 +231,7 @@ CustomerRequestForm::Field CustomerRequestForm::field(QWidget* parent, const cha
 QFrame* CustomerRequestForm::panel(QWidget* parent, QLabel*& title, QVBoxLayout*& column) {
     auto* box = new QFrame(parent);
     box->setProperty("panel", true);
-    box->setStyleSheet(
-        QStringLiteral("QFrame[panel=\"true\"] { background: white;"
-                       " border-radius: 10px; }"));
+    paintCard(box, {"surface", nullptr, 10});
     column = new QVBoxLayout(box);
     column->setContentsMargins(14, 12, 14, 14);
     column->setSpacing(8);
@@ -375,8 +361,7 @@ void CustomerRequestForm::render() {
 
     m_message->setText(m_state.message);
     m_messageBox->setVisible(!m_state.message.isEmpty());
-    m_messageBox->setStyleSheet(colourRule(
-        "#request-message-box", m_state.done ? transportTheme().success : transportTheme().notice));
+    paintCard(m_messageBox, {m_state.done ? "success" : "notice", nullptr, 10});
 
     m_progress->setVisible(m_state.saving);
     m_back->setVisible(!m_state.saving && m_state.finished());

@@ -166,7 +166,7 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     m_cards->setSelectionMode(QAbstractItemView::NoSelection);
     m_cards->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_cards->setFrameShape(QFrame::NoFrame);
-    m_cards->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    m_cards->viewport()->setAutoFillBackground(false);
     for (QAbstractItemView* view :
          {static_cast<QAbstractItemView*>(m_table), static_cast<QAbstractItemView*>(m_cards)}) {
         connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this,

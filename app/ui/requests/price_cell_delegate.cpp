@@ -77,7 +77,7 @@ void PriceCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             painter->setPen(Qt::NoPen);
             painter->setBrush(theme.primary);
             painter->drawRoundedRect(box, theme.radius, theme.radius);
-            painter->setPen(Qt::white);
+            painter->setPen(theme.onPrimary);
             painter->setFont(button);
             painter->drawText(box, Qt::AlignCenter, text);
             break;

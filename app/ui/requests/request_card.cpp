@@ -16,13 +16,10 @@ namespace carvela {
 RequestCard::RequestCard(const Row& row, bool drafts, const QString& language, bool busy,
                          RequestActionsBar::Handlers handlers, QWidget* parent)
     : QFrame(parent) {
-    const Theme& theme = transportTheme();
     const ClientTexts client(language);
     const RequestTexts request = client.request();
     setObjectName(QStringLiteral("request-card"));
-    setStyleSheet(QStringLiteral("#request-card { background: white; border: 1px solid %1;"
-                                 " border-radius: 10px; }")
-                      .arg(theme.cardBorder.name()));
+    paintCard(this, {"surface", "cardBorder", 10});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 10, 14, 10);
     column->setSpacing(4);
@@ -35,9 +32,9 @@ RequestCard::RequestCard(const Row& row, bool drafts, const QString& language, b
     number->setFont(large);
     auto* chip = new PlainLabel(requestStatus(row, client), this);
     chip->setObjectName(QStringLiteral("request-status"));
-    chip->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 10px;"
-                                       " padding: 2px 10px;")
-                            .arg(theme.tableHeading.name(), theme.primary.name()));
+    paintCard(chip, {"tableHeading", nullptr, 10});
+    paintText(chip, "primary");
+    chip->setContentsMargins(10, 2, 10, 2);
     title->addWidget(number);
     title->addStretch();
     title->addWidget(chip);
@@ -58,7 +55,7 @@ RequestCard::RequestCard(const Row& row, bool drafts, const QString& language, b
         route->addWidget(new CountryLabel(shownCountry(row.value(QStringLiteral("Pais_Origem"))),
                                           row.value(QStringLiteral("Nome_Origem")), bold, this));
         auto* arrow = new PlainLabel(this);
-        arrow->setPixmap(lineIcon(LineIcon::Arrow).pixmap(16, 16));
+        paintIcon(arrow, lineIcon(LineIcon::Arrow), 16);
         route->addWidget(arrow);
         route->addWidget(new CountryLabel(shownCountry(row.value(QStringLiteral("Pais_Destino"))),
                                           row.value(QStringLiteral("Nome_Destino")), bold, this));

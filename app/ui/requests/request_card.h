@@ -7,7 +7,7 @@
 
 namespace carvela {
 
-// One request as a white card: number and status, route, cargo, quantity
+// One request as a card: number and status, route, cargo, quantity
 // and freights, loading date, guide (when there is one) and its actions.
 class RequestCard : public QFrame {
     Q_OBJECT

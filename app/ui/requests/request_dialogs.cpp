@@ -104,7 +104,7 @@ QCoro::Task<std::optional<QDate>> pickLoadingDate(QWidget* over, QDate initial, 
     typed->setText(dateText(calendar->selectedDate()));
     auto* error = new PlainLabel(texts[QStringLiteral("dateError")], dialog);
     error->setObjectName(QStringLiteral("loading-date-error"));
-    error->setStyleSheet(QStringLiteral("color: %1;").arg(transportTheme().error.name()));
+    paintText(error, "error");
     error->hide();
     auto* cancel = new QPushButton(texts[QStringLiteral("cancel")], dialog);
     cancel->setObjectName(QStringLiteral("loading-date-cancel"));

@@ -35,7 +35,7 @@ TabletRequest::TabletRequest(const Session& session, std::function<void()> onBac
     large.setPointSizeF(large.pointSizeF() * 1.6);
     large.setWeight(QFont::ExtraBold);
     m_title->setFont(large);
-    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(transportTheme().primary.name()));
+    paintText(m_title, "primary");
     header->addWidget(m_back);
     header->addWidget(m_title, 1);
     column->addLayout(header);

@@ -8,6 +8,7 @@
 #include "core/platform/task.h"
 
 #include <QCoro/QCoroTask>
+#include <QEvent>
 #include <QHash>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -88,7 +89,8 @@ AppFooter::AppFooter(QString language, QWidget* parent)
     m_versionLine->setObjectName(QStringLiteral("footer-version"));
     m_links->setObjectName(QStringLiteral("footer-links"));
     m_versionLine->setAlignment(Qt::AlignCenter);
-    m_versionLine->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; font-size: 11px;")));
+    paintText(m_versionLine, "fieldLabel");
+    setPixelFont(m_versionLine, 11, 400);
     m_links->setAlignment(Qt::AlignCenter);
     m_links->setWordWrap(true);
     m_links->setTextFormat(Qt::RichText);
@@ -135,6 +137,14 @@ void AppFooter::loadVersion() {
         self->refresh();
     }(this);
     startTask(this, std::move(loading), lcFooter());
+}
+
+void AppFooter::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The links' colours are written into their text: a new look writes them again.
+    if (event->type() == QEvent::PaletteChange && m_links) {
+        refresh();
+    }
 }
 
 void AppFooter::refresh() {

@@ -37,6 +37,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void loadVersion();
@@ -47,7 +48,7 @@ private:
     QString m_build;
     bool m_versionAsked = false;
     QLabel* m_versionLine;
-    QLabel* m_links;
+    QLabel* m_links = nullptr;
 };
 
 }  // namespace carvela

@@ -27,8 +27,8 @@ ProxySection::ProxySection(QWidget* parent)
       m_invalid(new PlainLabel(this)) {
     setObjectName(QStringLiteral("settings-proxy"));
     m_heading->setObjectName(QStringLiteral("settings-proxy-heading"));
-    m_heading->setStyleSheet(
-        themed(QStringLiteral("color: @primary; font-size: 15px; font-weight: 700;")));
+    paintText(m_heading, "primary");
+    setPixelFont(m_heading, 15, 700);
     m_heading->setBuddy(m_mode);
 
     m_mode->setObjectName(QStringLiteral("settings-proxy-mode"));
@@ -47,7 +47,8 @@ ProxySection::ProxySection(QWidget* parent)
     m_userLabel->setBuddy(m_user);
     m_invalid->setObjectName(QStringLiteral("settings-proxy-invalid"));
     m_invalid->setWordWrap(true);
-    m_invalid->setStyleSheet(themed(QStringLiteral("color: @error; font-size: 12px;")));
+    paintText(m_invalid, "error");
+    setPixelFont(m_invalid, 12, 400);
     m_invalid->hide();
 
     auto* form = new QFormLayout(m_manual);

@@ -12,6 +12,7 @@
 #include "core/platform/platform.h"
 #include "core/platform/task.h"
 #include "core/profile/entity_profile_texts.h"
+#include "ui/kit/desktop_look.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/theme.h"
@@ -65,8 +66,7 @@ QWidget* card(QWidget* parent) {
     auto* widget = new QWidget(parent);
     widget->setObjectName(QStringLiteral("settings-card"));
     widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setStyleSheet(themed(QStringLiteral(
-        "#settings-card { background: white; border: 1px solid @divider; border-radius: 12px; }")));
+    paintCard(widget, {"surface", "divider", 12});
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(16, 6, 16, 6);
     layout->setSpacing(0);
@@ -82,16 +82,17 @@ QWidget* switchRow(QWidget* parent, LineIcon icon, QWidget* toggle, QLabel*& tit
     layout->setContentsMargins(0, 10, 0, 10);
     layout->setSpacing(14);
     auto* glyph = new PlainLabel(row);
-    glyph->setPixmap(lineIcon(icon, transportTheme().secondary).pixmap(22, 22));
+    paintIcon(glyph, lineIcon(icon, transportTheme().secondary), 22);
     layout->addWidget(glyph, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     title = new PlainLabel(row);
-    title->setStyleSheet(
-        themed(QStringLiteral("color: @text; font-size: 14px; font-weight: 600;")));
+    paintText(title, "text");
+    setPixelFont(title, 14, 600);
     title->setWordWrap(true);  // a long title takes two lines in a narrow window
     subtitle = new PlainLabel(row);
-    subtitle->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; font-size: 12px;")));
+    paintText(subtitle, "fieldLabel");
+    setPixelFont(subtitle, 12, 400);
     subtitle->setWordWrap(true);
     texts->addWidget(title);
     texts->addWidget(subtitle);
@@ -123,16 +124,14 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
       m_notifyInterval(new QComboBox) {
     setObjectName(QStringLiteral("settings"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(themed(QStringLiteral("#settings { background: @page; }")));
+    paintFill(this, "page");
 
     m_save->setObjectName(QStringLiteral("settings-save"));
     m_save->setFlat(true);
     m_save->setCursor(Qt::PointingHandCursor);
-    m_save->setStyleSheet(themed(QStringLiteral(
-        "QPushButton { border: none; color: @secondary; font-weight: 700; font-size: 14px;"
-        " padding: 0 14px; min-height: 36px; }"
-        "QPushButton:hover { background: @hover; }"
-        "QPushButton:focus { border: 2px solid @focus; padding: 0 12px; }")));
+    m_save->setProperty("role", QStringLiteral("text"));
+    paintText(m_save, "secondary");
+    setPixelFont(m_save, 14, 700);
     m_titleBar->addAction(m_save);
     connect(m_save, &QPushButton::clicked, this, [this] { startTask(this, save(), lcSettings()); });
 
@@ -169,8 +168,8 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     list->setContentsMargins(20, 20, 20, 20);
     list->setSpacing(12);
     m_heading->setObjectName(QStringLiteral("settings-heading"));
-    m_heading->setStyleSheet(
-        themed(QStringLiteral("color: @primary; font-size: 15px; font-weight: 700;")));
+    paintText(m_heading, "primary");
+    setPixelFont(m_heading, 15, 700);
     if (m_args.session) {
         // The way to the request for changes to the company record.
         QWidget* profileCard = card(content);
@@ -179,23 +178,19 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
         m_profile->setCursor(Qt::PointingHandCursor);
         m_profile->setFlat(true);
         m_profile->setMinimumHeight(48);
-        m_profile->setStyleSheet(
-            themed(QStringLiteral("QPushButton { border: none; text-align: left; background: "
-                                  "transparent; }"
-                                  "QPushButton:focus { border: 2px solid @focus; }")));
+        m_profile->setProperty("role", QStringLiteral("text"));
         auto* row = new QHBoxLayout(m_profile);
         row->setContentsMargins(0, 6, 0, 6);
         row->setSpacing(14);
         auto* glyph = new PlainLabel(m_profile);
-        glyph->setPixmap(
-            lineIcon(LineIcon::ContactPage, transportTheme().secondary).pixmap(22, 22));
+        paintIcon(glyph, lineIcon(LineIcon::ContactPage, transportTheme().secondary), 22);
         m_profileLabel = new PlainLabel(m_profile);
-        m_profileLabel->setStyleSheet(
-            themed(QStringLiteral("color: @text; font-size: 14px; font-weight: 600;")));
+        paintText(m_profileLabel, "text");
+        setPixelFont(m_profileLabel, 14, 600);
         // A long title wraps, and the button grows with it.
         m_profileLabel->setWordWrap(true);
         auto* chevron = new PlainLabel(m_profile);
-        chevron->setPixmap(lineIcon(LineIcon::Chevron, transportTheme().fieldLabel).pixmap(18, 18));
+        paintIcon(chevron, lineIcon(LineIcon::Chevron, transportTheme().fieldLabel), 18);
         for (QLabel* part :
              {static_cast<QLabel*>(glyph), m_profileLabel, static_cast<QLabel*>(chevron)}) {
             part->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -211,6 +206,24 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     m_heading->setBuddy(m_language);
     list->addWidget(m_heading);
     list->addWidget(m_language);
+
+    // Light, dark or the desktop's own; high contrast comes from the desktop.
+    m_lookHeading = new PlainLabel(content);
+    m_lookHeading->setObjectName(QStringLiteral("settings-look-heading"));
+    paintText(m_lookHeading, "primary");
+    setPixelFont(m_lookHeading, 15, 700);
+    m_look = new QComboBox(content);
+    m_look->setObjectName(QStringLiteral("settings-look"));
+    for (const LookChoice choice : {LookChoice::System, LookChoice::Light, LookChoice::Dark}) {
+        m_look->addItem(QString(), int(choice));
+    }
+    m_look->setMinimumHeight(44);
+    connect(m_look, &QComboBox::activated, this,
+            [this](int index) { setLook(LookChoice(m_look->itemData(index).toInt())); });
+    m_lookHeading->setBuddy(m_look);
+    list->addSpacing(6);
+    list->addWidget(m_lookHeading);
+    list->addWidget(m_look);
 
     QWidget* biometricCard = card(content);
     biometricCard->layout()->addWidget(
@@ -240,9 +253,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
             [this](int index) { setNotifyInterval(m_notifyInterval->itemData(index).toInt()); });
     QWidget* notifyCard = card(content);
     notifyCard->setObjectName(QStringLiteral("settings-notify"));
-    notifyCard->setStyleSheet(
-        themed(QStringLiteral("#settings-notify { background: white; border: 1px solid @divider; "
-                              "border-radius: 12px; }")));
+    paintCard(notifyCard, {"surface", "divider", 12});
     notifyCard->layout()->addWidget(
         // Below its texts: a long title and a long choice never hold the window wide.
         switchRow(notifyCard, LineIcon::Bell, m_notifyInterval, m_notifyTitle, m_notifySubtitle,
@@ -266,8 +277,6 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     scroll->setWidget(centre);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(
-        QStringLiteral("#settings-scroll, #settings-centre { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -280,8 +289,8 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
     // last but shown first.
     QWidget* previous = m_save;
     for (QWidget* next :
-         std::initializer_list<QWidget*>{m_profile, m_language, m_biometric, m_automatic, m_updates,
-                                         m_notifyInterval, m_proxy->firstField()}) {
+         std::initializer_list<QWidget*>{m_profile, m_language, m_look, m_biometric, m_automatic,
+                                         m_updates, m_notifyInterval, m_proxy->firstField()}) {
         if (next) {
             QWidget::setTabOrder(previous, next);
             previous = next;
@@ -294,6 +303,7 @@ SettingsPage::SettingsPage(SettingsArgs args, QWidget* parent)
 void SettingsPage::start() {
     m_state.language = tagOf(m_args.languageCode.value_or(QStringLiteral("pt-PT")));
     m_state.notifyInterval = notify_interval::stored();
+    m_state.look = look_choice::stored();
     refresh();
     // When the settings cannot be read, the switches keep their initial values.
     auto loading = [](QPointer<SettingsPage> self) -> QCoro::Task<void> {
@@ -344,6 +354,13 @@ void SettingsPage::setBiometricAutomatic(bool on) {
 void SettingsPage::setUpdates(bool on) {
     m_state.updates = on;
     refresh();
+}
+
+void SettingsPage::setLook(LookChoice choice) {
+    m_state.look = choice;
+    refresh();
+    // The whole app is painted again at once; the store keeps it for the next start.
+    startTask(this, chooseLook(choice), lcSettings());
 }
 
 void SettingsPage::setNotifyInterval(int minutes) {
@@ -469,6 +486,14 @@ void SettingsPage::refresh() {
         current = m_notifyInterval->count() - 1;
     }
     m_notifyInterval->setCurrentIndex(current);
+    m_lookHeading->setText(texts[ClientSettingsTexts::LookHeading]);
+    const ClientSettingsTexts::Position captions[] = {ClientSettingsTexts::LookSystem,
+                                                      ClientSettingsTexts::LookLight,
+                                                      ClientSettingsTexts::LookDark};
+    for (int i = 0; i < m_look->count(); ++i) {
+        m_look->setItemText(i, texts[captions[m_look->itemData(i).toInt()]]);
+    }
+    m_look->setCurrentIndex(m_look->findData(int(m_state.look)));
     m_proxy->setLanguage(language);
     if (m_footer) {
         m_footer->setLanguage(language);

@@ -2,6 +2,7 @@
 
 #include "core/backoffice/session.h"
 #include "core/settings/config.h"
+#include "core/settings/look_choice.h"
 #include "core/settings/ordered_writes.h"
 #include "ui/profile/profile_seams.h"
 
@@ -37,7 +38,8 @@ struct SettingsState {
     bool biometric = true;
     bool biometricAutomatic = false;
     bool updates = true;
-    int notifyInterval = 5;  // minutes between looks for changes, 0 for off
+    int notifyInterval = 5;                // minutes between looks for changes, 0 for off
+    LookChoice look = LookChoice::System;  // applied and stored at once, like the language
     bool languageTouched = false;
     std::optional<Config> loaded;
 };
@@ -55,6 +57,7 @@ public:
     void setBiometricAutomatic(bool on);
     void setUpdates(bool on);
     void setNotifyInterval(int minutes);
+    void setLook(LookChoice choice);
     QCoro::Task<void> save();
     // Resolves once every language write queued so far has finished.
     QCoro::Task<void> languageWrites();
@@ -85,6 +88,8 @@ private:
     QWidget* m_automaticRow;
     QLabel* m_labels[6];
     QComboBox* m_notifyInterval;
+    QLabel* m_lookHeading = nullptr;
+    QComboBox* m_look = nullptr;
     QLabel* m_notifyTitle = nullptr;
     QLabel* m_notifySubtitle = nullptr;
     AppFooter* m_footer = nullptr;

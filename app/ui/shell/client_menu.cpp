@@ -46,8 +46,9 @@ ClientMenu::ClientMenu(bool dark, QString language, Section highlighted,
     : QWidget(parent), m_language(std::move(language)), m_highlighted(highlighted) {
     setObjectName(dark ? QStringLiteral("client-menu") : QStringLiteral("mobile-menu"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(dark ? themed(QStringLiteral("#client-menu { background: @primary; }"))
-                       : QStringLiteral("#mobile-menu { background: transparent; }"));
+    if (dark) {
+        paintFill(this, "menu");
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(dark ? 0 : 16, dark ? 18 : 20, dark ? 0 : 16, 16);
     layout->setSpacing(0);
@@ -55,8 +56,9 @@ ClientMenu::ClientMenu(bool dark, QString language, Section highlighted,
     if (!dark) {
         m_title = new PlainLabel(this);
         m_title->setObjectName(QStringLiteral("menu-title"));
-        m_title->setStyleSheet(themed(QStringLiteral(
-            "color: @primary; font-size: 26px; font-weight: 700; padding: 0 4px 8px 4px;")));
+        paintText(m_title, "primary");
+        setPixelFont(m_title, 26, 700);
+        m_title->setContentsMargins(4, 0, 4, 8);
         layout->addWidget(m_title);
     }
 
@@ -68,13 +70,13 @@ ClientMenu::ClientMenu(bool dark, QString language, Section highlighted,
             if (entry.kind == MenuEntry::Kind::Heading) {
                 auto* heading = new PlainLabel(this);
                 heading->setObjectName(QStringLiteral("heading-") + entry.key);
-                heading->setStyleSheet(
-                    dark ? themed(QStringLiteral(
-                               "color: @mutedLine; font-size: 11px; font-weight: 700;"
-                               " letter-spacing: 1px; padding: 14px 22px 6px 22px;"))
-                         : themed(QStringLiteral(
-                               "color: @fieldLabel; font-size: 11px; font-weight: 700;"
-                               " letter-spacing: 1px; padding: 16px 6px 6px 6px;")));
+                paintText(heading, dark ? "mutedLine" : "fieldLabel");
+                QFont small = heading->font();
+                small.setPixelSize(11);
+                small.setWeight(QFont::Bold);
+                small.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+                heading->setFont(small);
+                heading->setContentsMargins(dark ? QMargins(22, 14, 22, 6) : QMargins(6, 16, 6, 6));
                 layout->addWidget(heading);
                 m_headings.append({entry.key, heading});
             } else if (!dark) {
@@ -86,9 +88,7 @@ ClientMenu::ClientMenu(bool dark, QString language, Section highlighted,
                 card = new QWidget(this);
                 card->setObjectName(QStringLiteral("menu-card"));
                 card->setAttribute(Qt::WA_StyledBackground);
-                card->setStyleSheet(
-                    themed(QStringLiteral("#menu-card { background: white; border: 1px solid "
-                                          "@divider; border-radius: 12px; }")));
+                paintCard(card, {"surface", "divider", 12});
                 cardLayout = new QVBoxLayout(card);
                 cardLayout->setContentsMargins(6, 4, 6, 4);
                 cardLayout->setSpacing(0);

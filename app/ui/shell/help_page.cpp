@@ -77,7 +77,7 @@ HelpPage::HelpPage(QString language, QWidget* parent)
       m_next(new QPushButton(this)) {
     setObjectName(QStringLiteral("help"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(themed(QStringLiteral("#help { background: @page; }")));
+    paintFill(this, "page");
     localize(RequestTexts(m_language), this);
 
     m_keyboard->setObjectName(QStringLiteral("help-keyboard"));
@@ -94,11 +94,10 @@ HelpPage::HelpPage(QString language, QWidget* parent)
     m_bar->setRange(0, HelpTexts::stepCount);
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(6);
-    m_bar->setStyleSheet(themed(
-        QStringLiteral("QProgressBar { background: @divider; border: none; border-radius: 3px; }"
-                       "QProgressBar::chunk { background: @secondary; border-radius: 3px; }")));
+    // A thin rounded track, drawn by the style.
     m_progressText->setObjectName(QStringLiteral("help-progress-text"));
-    m_progressText->setStyleSheet(themed(QStringLiteral("color: @fieldLabel; font-weight: 600;")));
+    paintText(m_progressText, "fieldLabel");
+    setPixelFont(m_progressText, 0, 600);
     progressLayout->addWidget(m_bar, 1);
     progressLayout->addWidget(m_progressText);
 
@@ -231,11 +230,11 @@ void HelpPage::refresh() {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
         auto* icon = new PlainLabel(content);
-        icon->setPixmap(lineIcon(iconOf(key), transportTheme().secondary).pixmap(28, 28));
+        paintIcon(icon, lineIcon(iconOf(key), transportTheme().secondary), 28);
         auto* caption = new PlainLabel(ClientMenu::label(key, m_language), content);
         caption->setWordWrap(true);
-        caption->setStyleSheet(
-            themed(QStringLiteral("color: @primary; font-size: 20px; font-weight: 700;")));
+        paintText(caption, "primary");
+        setPixelFont(caption, 20, 700);
         row->addWidget(icon);
         row->addWidget(caption, 1);
         layout->addLayout(row);
@@ -246,9 +245,10 @@ void HelpPage::refresh() {
     card->setWordWrap(true);
     card->setTextInteractionFlags(Qt::TextSelectableByMouse);
     card->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    card->setStyleSheet(themed(QStringLiteral(
-        "#help-text { background: white; border: 1px solid @divider; border-radius: 12px;"
-        " padding: 18px; color: @text; font-size: 14px; }")));
+    paintCard(card, {"surface", "divider", 12});
+    paintText(card, "text");
+    setPixelFont(card, 14);
+    card->setMargin(18);
     layout->addSpacing(4);
     layout->addWidget(card);
     layout->addStretch(1);
@@ -261,25 +261,26 @@ QWidget* HelpPage::keyboardCard(const HelpTexts& texts, QWidget* parent) const {
     auto* card = new QWidget(parent);
     card->setObjectName(QStringLiteral("help-keys-card"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(themed(QStringLiteral(
-        "#help-keys-card { background: white; border: 1px solid @divider; border-radius: 12px; }"
-        "#help-keys-card QLabel { color: @text; font-size: 14px; }"
-        "#help-keys-card QLabel[role=\"keys\"] { color: @primary; font-weight: 700; }")));
+    paintCard(card, {"surface", "divider", 12});
     auto* grid = new QGridLayout(card);
     grid->setContentsMargins(18, 18, 18, 18);
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(10);
     auto* heading = new PlainLabel(texts.keyboard(), card);
     heading->setObjectName(QStringLiteral("help-keys-heading"));
-    heading->setStyleSheet(
-        themed(QStringLiteral("color: @primary; font-size: 18px; font-weight: 700;")));
+    paintText(heading, "primary");
+    setPixelFont(heading, 18, 700);
     grid->addWidget(heading, 0, 0, 1, 2);
     int row = 1;
     for (const KeyCommand command : keyCommands()) {
         auto* keys = new PlainLabel(commandKeyText(command), card);
         keys->setObjectName(QStringLiteral("help-key-") + commandTextKey(command));
         keys->setProperty("role", QStringLiteral("keys"));
+        paintText(keys, "primary");
+        setPixelFont(keys, 14, 700);
         auto* what = new PlainLabel(texts.command(commandTextKey(command)), card);
+        paintText(what, "text");
+        setPixelFont(what, 14);
         what->setWordWrap(true);
         grid->addWidget(keys, row, 0, Qt::AlignLeft | Qt::AlignTop);
         grid->addWidget(what, row, 1, Qt::AlignTop);
@@ -300,8 +301,6 @@ void HelpPage::showContent(QWidget* content, const QString& name) {
     // Everything in it wraps to its width: it only ever scrolls down.
     m_stepArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_stepArea->setFrameShape(QFrame::NoFrame);
-    m_stepArea->setStyleSheet(
-        QStringLiteral("QScrollArea, #help-content { background: transparent; }"));
     m_stepArea->viewport()->setAutoFillBackground(false);
     m_stepSlot->addWidget(m_stepArea);
 }

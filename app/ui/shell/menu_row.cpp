@@ -3,13 +3,11 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace carvela {
 
 namespace {
-const QColor teal = themeColour(QStringLiteral("menuTeal"));
-const QColor darkBlue = transportTheme().primary;
-const QColor iconTeal = transportTheme().secondary;
 constexpr int kIconSize = 20;
 }  // namespace
 
@@ -31,6 +29,15 @@ void MenuRow::setHighlighted(bool on) {
 
 QSize MenuRow::sizeHint() const {
     return {200, heightForWidth(width() > 0 ? width() : 200)};
+}
+
+void MenuRow::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    // The hint follows the width (a long caption wraps): a row that reaches
+    // its place wider than it was first measured asks its layout again.
+    if (event->oldSize().width() != event->size().width()) {
+        updateGeometry();
+    }
 }
 
 int MenuRow::heightForWidth(int width) const {
@@ -99,17 +106,20 @@ void MenuRow::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area = this->area();
 
-    QColor text = m_dark ? QColor(Qt::white) : darkBlue;
-    QColor icon = m_dark ? transportTheme().line : iconTeal;
+    const Theme& theme = transportTheme();
+    QColor text = m_dark ? theme.onMenu : theme.primary;
+    QColor icon = m_dark ? (theme.dark() ? theme.onMenu : theme.line) : theme.secondary;
     if (m_highlighted) {
         p.setPen(Qt::NoPen);
-        p.setBrush(teal);
+        p.setBrush(theme.menuTeal);
         p.drawRoundedRect(area, 8, 8);
-        text = Qt::white;
-        icon = Qt::white;
+        text = theme.onMenu;
+        icon = theme.onMenu;
     } else if (m_hover || hasFocus()) {
         p.setPen(Qt::NoPen);
-        p.setBrush(m_dark ? QColor(255, 255, 255, 28) : transportTheme().hover);
+        QColor tint = theme.onMenu;
+        tint.setAlpha(28);
+        p.setBrush(m_dark ? tint : theme.hover);
         p.drawRoundedRect(area, 8, 8);
     }
     if (hasFocus()) {
@@ -127,8 +137,7 @@ void MenuRow::paintEvent(QPaintEvent*) {
 
     if (!m_dark) {
         const QRectF chevron(area.right() - 30, area.center().y() - 9, 18, 18);
-        lineIcon(LineIcon::Chevron,
-                 m_highlighted ? QColor(Qt::white) : transportTheme().disabledFill)
+        lineIcon(LineIcon::Chevron, m_highlighted ? theme.onMenu : theme.disabledFill)
             .paint(&p, chevron.toRect());
     }
 }

@@ -8,7 +8,7 @@
 namespace carvela {
 
 // One entry of the side menu or the full menu: icon, label and, in the light
-// form, a trailing chevron. A highlighted entry is white on teal.
+// form, a trailing chevron. A highlighted entry is the menu's text colour on teal.
 class MenuRow : public QAbstractButton, public PaintedCaption {
     Q_OBJECT
 public:
@@ -31,6 +31,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The row's rounded background, and the caption's room in it.

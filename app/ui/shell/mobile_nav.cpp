@@ -1,4 +1,5 @@
 #include "ui/shell/mobile_nav.h"
+#include "ui/kit/look_style.h"
 #include "ui/kit/theme.h"
 
 #include "core/i18n/client_texts.h"
@@ -76,8 +77,8 @@ MobileNav::MobileNav(Section section, std::function<void(Section)> open, QString
     : QWidget(parent), m_section(section), m_language(std::move(language)) {
     setObjectName(QStringLiteral("mobile-nav"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(themed(
-        QStringLiteral("#mobile-nav { background: white; border-top: 1px solid @divider; }")));
+    paintFill(this, "surface");
+    setProperty(LookStyle::kTopLine, QStringLiteral("divider"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->setSpacing(0);

@@ -40,7 +40,7 @@ public:
         setWidgetResizable(true);
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setStyleSheet(themed(QStringLiteral("#section-0 { background: @page; }")));
+        paintFill(this, "page");
         viewport()->setAutoFillBackground(false);
         menu->setAutoFillBackground(false);
     }
@@ -56,7 +56,7 @@ Shell::Shell(ShellArgs args, QWidget* parent) : ShellBase(parent), m_args(std::m
     // its side menu would widen the window before the first resize.
     m_state.wide = !inCompactLayout(parent);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(themed(QStringLiteral("#shell { background: @page; }")));
+    paintFill(this, "page");
 
     auto open = [this](Section section) { this->open(section); };
     auto logout = [this] { this->logout(); };

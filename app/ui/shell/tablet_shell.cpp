@@ -23,7 +23,7 @@ TabletShell::TabletShell(QString language, Section section, std::function<void(S
     m_menuArea->setFrameShape(QFrame::NoFrame);
     m_menuArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_menuArea->setFixedWidth(menuWidth);
-    m_menuArea->setStyleSheet(themed(QStringLiteral("#side-menu { background: @primary; }")));
+    paintFill(m_menuArea, "menu");
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(0);
     m_row->addWidget(m_menuArea);

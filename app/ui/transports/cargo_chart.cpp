@@ -1,5 +1,6 @@
 #include "ui/transports/cargo_chart.h"
 #include "ui/kit/plain_label.h"
+#include "ui/kit/theme.h"
 
 #include "core/i18n/access_texts.h"
 #include "core/i18n/app_formats.h"
@@ -39,7 +40,8 @@ protected:
         for (qsizetype i = 0; i < m_lines.size(); ++i) {
             const auto& line = m_lines.at(i);
             const QRect row(0, int(i) * height, width(), height);
-            painter.fillRect(QRect(0, row.center().y() - 6, 12, 12), line.colour);
+            // The square keeps its slice's colour in the look in use.
+            painter.fillRect(QRect(0, row.center().y() - 6, 12, 12), PiePainter::colour(i));
             painter.setFont(bold);
             const int amountWidth = QFontMetrics(bold).horizontalAdvance(line.amount);
             painter.setPen(palette().color(QPalette::WindowText));
@@ -117,7 +119,7 @@ CargoChart::CargoChart(QString language, QString title, QString emptyText, bool 
     : QWidget(parent), m_data(cargoChartData(rows, weight, language)) {
     setObjectName(QStringLiteral("cargo-chart"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("carvela--CargoChart { background: white; border-radius: 8px; }"));
+    paintCard(this, {"surface", nullptr, 8});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);

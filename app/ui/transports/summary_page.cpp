@@ -29,10 +29,7 @@ public:
     TileButton(const SummaryTile& tile, QWidget* parent) : QPushButton(parent) {
         setObjectName(QStringLiteral("tile-") + tile.field);
         setCursor(Qt::PointingHandCursor);
-        setStyleSheet(themed(QStringLiteral(
-            "QPushButton { background: white; border: 1px solid @fieldBorder; border-radius: 8px;"
-            " text-align: left; } QPushButton:hover { background: @subtle; }"
-            "QPushButton:focus { border: 2px solid @focus; }")));
+        // An outlined button of the style, its content laid out inside.
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(16, 14, 16, 14);
         column->setSpacing(4);
@@ -43,12 +40,11 @@ public:
                                                    : 20);
         large.setBold(true);
         figure->setFont(large);
-        figure->setStyleSheet(themed(QStringLiteral("color: @primary; background: transparent;")));
+        paintText(figure, "primary");
         auto* caption = new PlainLabel(tile.caption, this);
         caption->setObjectName(QStringLiteral("tile-caption"));
         caption->setWordWrap(true);
-        caption->setStyleSheet(
-            themed(QStringLiteral("color: @fieldLabel; background: transparent;")));
+        paintText(caption, "fieldLabel");
         for (QLabel* label : {figure, caption}) {
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
@@ -159,7 +155,7 @@ void SummaryPage::build() {
         QFont small = line->font();
         small.setPointSizeF(small.pointSizeF() > 0 ? small.pointSizeF() * 0.85 : 9);
         line->setFont(small);
-        line->setStyleSheet(themed(QStringLiteral("color: @fieldLabel;")));
+        paintText(line, "fieldLabel");
         column->addWidget(line);
     }
 

@@ -46,12 +46,12 @@ void TransportCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->setRenderHint(QPainter::Antialiasing);
     const QRect card = option.rect.adjusted(0, kGap / 2, 0, -kGap / 2);
     const bool hovered = option.state & QStyle::State_MouseOver;
-    painter->setPen(transportTheme().fieldBorder);
-    painter->setBrush(hovered ? transportTheme().subtle : QColor(Qt::white));
+    painter->setPen(transportTheme().cardBorder);
+    painter->setBrush(hovered ? transportTheme().subtle : transportTheme().surface);
     painter->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 
-    const QColor text(0xFF123F66);
-    const QColor muted(0xFF60788E);
+    const QColor text = transportTheme().primary;
+    const QColor muted = transportTheme().fieldLabel;
     const QFont regular = option.font;
     const QFont bold = scaled(regular, 1, true);
     const QFont large = scaled(regular, 1.35, true);

@@ -79,7 +79,7 @@ void TransportCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->save();
     const QRect area = option.rect.adjusted(10, 8, -10, -8);
     const QColor text = option.palette.color(QPalette::Text);
-    const QColor muted(0xFF60788E);
+    const QColor muted = transportTheme().fieldLabel;
     if (index.column() == TransportTableModel::View) {
         lineIcon(LineIcon::Eye)
             .paint(painter, QRect(area.center() - QPoint(12, 12), QSize(24, 24)));

@@ -171,9 +171,7 @@ void TransportDetailPage::retranslate() {
 QWidget* TransportDetailPage::card(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QStringLiteral("detail-card"));
-    frame->setStyleSheet(themed(
-        QStringLiteral("QFrame#detail-card { background: white; border: 1px solid @fieldBorder; "
-                       "border-radius: 8px; }")));
+    paintCard(frame, {"surface", "cardBorder", 8});
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(8);
@@ -188,7 +186,7 @@ QWidget* TransportDetailPage::field(QWidget* parent, const QString& caption, con
     row->setSpacing(12);
     auto* name = new PlainLabel(caption, line);
     name->setObjectName(QStringLiteral("field-caption"));
-    name->setStyleSheet(themed(QStringLiteral("color: @fieldLabel;")));
+    paintText(name, "fieldLabel");
     name->setWordWrap(true);
     auto* text = new PlainLabel(value.isEmpty() ? QStringLiteral("—") : value, line);
     text->setObjectName(QStringLiteral("field-value"));
@@ -205,9 +203,7 @@ QWidget* TransportDetailPage::place(QWidget* parent, const QString& side) {
     const RequestTexts request(language());
     QWidget* box = card(parent);
     box->setObjectName(QStringLiteral("place-") + side);
-    box->setStyleSheet(themed(QStringLiteral("QFrame#place-%1 { background: white; border: 1px "
-                                             "solid @fieldBorder; border-radius: 8px; }"))
-                           .arg(side));
+    paintCard(box, {"surface", "cardBorder", 8});
     auto* column = static_cast<QVBoxLayout*>(box->layout());
     auto* heading =
         new PlainLabel(request[side == QLatin1String("Origem") ? QStringLiteral("origin")
@@ -390,9 +386,7 @@ void TransportDetailPage::showFiles() {
         const ClientTexts client(language());
         m_sheet = new QFrame(this);
         m_sheet->setObjectName(QStringLiteral("attachment-sheet"));
-        m_sheet->setStyleSheet(themed(QStringLiteral(
-            "QFrame#attachment-sheet { background: white; border-top-left-radius: 16px;"
-            " border-top-right-radius: 16px; border: 1px solid @fieldBorder; }")));
+        paintCard(m_sheet, {"surface", "cardBorder", 16});
         auto* column = new QVBoxLayout(m_sheet);
         column->setContentsMargins(16, 12, 16, 12);
         auto* header = new QHBoxLayout;

@@ -56,7 +56,7 @@ QLabel* caption(QWidget* parent) {
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 0.9 : 9);
     label->setFont(font);
-    label->setStyleSheet(themed(QStringLiteral("color: @fieldLabel;")));
+    paintText(label, "fieldLabel");
     return label;
 }
 
@@ -164,7 +164,7 @@ TransportHistoryPage::TransportHistoryPage(const PageContext& context, Transport
     m_cards->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_cards->setMouseTracking(true);
     m_cards->setFrameShape(QFrame::NoFrame);
-    m_cards->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    m_cards->viewport()->setAutoFillBackground(false);
     connect(m_cards, &QListView::clicked, this, &TransportHistoryPage::clickIndex);
     connect(m_cards, &QListView::activated, this, &TransportHistoryPage::openIndex);
     m_list->addWidget(m_empty);

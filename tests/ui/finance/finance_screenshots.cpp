@@ -6,6 +6,7 @@
 #include "core/backoffice/transport_service.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/screenshot_look.h"
 #include "ui/finance/finance_page.h"
 #include "ui/kit/theme.h"
 
@@ -73,7 +74,7 @@ bool savePackPage(const Session& session, const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    applyTheme(application);
+    applyTheme(application, carvela::test::screenshotLook());
     auto fake = test::FakePlatform::install();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     test::Backoffice server;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -65,14 +66,20 @@ private slots:
     void theOpenListShowsEveryEntry_data() {
         QTest::addColumn<bool>("icons");
         QTest::addColumn<bool>("nearTheFoot");
-        QTest::newRow("plain entries") << false << false;
-        QTest::newRow("entries with icons") << true << false;
-        QTest::newRow("near the window's foot") << false << true;
+        QTest::addColumn<int>("look");
+        QTest::newRow("plain entries") << false << false << int(Look::Light);
+        QTest::newRow("entries with icons") << true << false << int(Look::Light);
+        QTest::newRow("near the window's foot") << false << true << int(Look::Light);
+        QTest::newRow("dark") << true << false << int(Look::Dark);
+        QTest::newRow("high contrast") << false << false << int(Look::HighContrast);
     }
 
     void theOpenListShowsEveryEntry() {
         QFETCH(bool, icons);
         QFETCH(bool, nearTheFoot);
+        QFETCH(int, look);
+        applyTheme(*qApp, Look(look));
+        const auto light = qScopeGuard([] { applyTheme(*qApp, Look::Light); });
         QWidget window;
         auto* column = new QVBoxLayout(&window);
         if (nearTheFoot) {

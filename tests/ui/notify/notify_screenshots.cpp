@@ -9,6 +9,7 @@
 #include "core/notify/notify_watcher.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/screenshot_look.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/section_page.h"
 #include "ui/kit/theme.h"
@@ -70,7 +71,7 @@ QPixmap withNotice(QPixmap window, const DesktopNotice& notice) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    applyTheme(application);
+    applyTheme(application, carvela::test::screenshotLook());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
 

@@ -6,6 +6,7 @@
 #include "core/backoffice/soap_client.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/screenshot_look.h"
 #include "ui/kit/theme.h"
 #include "ui/profile/entity_profile_page.h"
 
@@ -49,7 +50,7 @@ void save(QWidget& widget, const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    applyTheme(application);
+    applyTheme(application, carvela::test::screenshotLook());
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     carvela::test::FakePlatform::install();
     carvela::test::Backoffice server;

@@ -6,6 +6,7 @@
 #include "core/backoffice/transport_service.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/screenshot_look.h"
 #include "ui/kit/theme.h"
 #include "ui/requests/combined_price_list.h"
 #include "ui/requests/customer_request_form.h"
@@ -45,7 +46,7 @@ void save(QWidget* widget, const QDir& folder, const char* name) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    applyTheme(application);
+    applyTheme(application, carvela::test::screenshotLook());
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     FakePlatform fake = FakePlatform::install();
     Backoffice server;

@@ -4,6 +4,7 @@
 #include "support/test_main.h"
 #include "ui/kit/key_commands.h"
 #include "ui/kit/navigator.h"
+#include "ui/kit/theme.h"
 #include "ui/kit/toggle_switch.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shell/help_page.h"
@@ -111,6 +112,43 @@ private slots:
         QCOMPARE(m_fake.settings->values.value("notifyInterval").toInt(), 10);
         await(page->save());
         QCOMPARE(m_fake.settings->values.value("notifyInterval").toInt(), 0);
+    }
+
+    // The look is picked with the keyboard, painted at once and stored at
+    // once; the screen keeps what it shows, in the words of its language.
+    void lookIsChosenAppliedAndStored() {
+        applyTheme(*qApp, Look::Light);
+        Navigator navigator;
+        navigator.setRoot(new QWidget);
+        SettingsPage* page = settings(navigator, QStringLiteral("GB"));
+        QTRY_VERIFY(page->state().loaded.has_value());
+        navigator.resize(800, 700);
+        navigator.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&navigator));
+        QComboBox* look = combo(page, "settings-look");
+        QVERIFY(look);
+        QCOMPARE(look->currentText(), QStringLiteral("Follow the system"));
+        QCOMPARE(look->itemText(2), QStringLiteral("Dark"));
+        page->setNotifyInterval(15);
+
+        look->setFocus();
+        QTest::keyClick(look, Qt::Key_Down);
+        QTest::keyClick(look, Qt::Key_Down);
+        QCOMPARE(page->state().look, LookChoice::Dark);
+        QCOMPARE(currentLook(), Look::Dark);
+        QTRY_COMPARE(m_fake.settings->values.value("look").toString(), QStringLiteral("dark"));
+        QCOMPARE(look->currentText(), QStringLiteral("Dark"));
+        QCOMPARE(page->state().notifyInterval, 15);
+        QVERIFY(look->hasFocus());
+        QCOMPARE(page->grab().toImage().pixelColor(3, page->height() - 3),
+                 themeOf(Look::Dark).page);
+
+        page->changeLanguage("de-DE");
+        QCOMPARE(look->currentText(), QStringLiteral("Dunkel"));
+        QTest::keyClick(look, Qt::Key_Up);
+        QCOMPARE(currentLook(), Look::Light);
+        QTRY_COMPARE(m_fake.settings->values.value("look").toString(), QStringLiteral("light"));
+        applyTheme(*qApp, Look::Light);
     }
 
     void quickLanguagePicksAreStoredInOrder() {

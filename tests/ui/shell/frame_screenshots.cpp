@@ -1,6 +1,7 @@
 // Renders the sign-in and signed-in frame with in-memory platform doubles and
 // a fixed Session, and writes one PNG per screen into the given folder.
 #include "support/fake_platform.h"
+#include "support/screenshot_look.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/theme.h"
 #include "ui/root/app.h"
@@ -30,7 +31,7 @@ void save(QWidget* window, const QString& folder, const QString& name) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    applyTheme(application);
+    applyTheme(application, carvela::test::screenshotLook());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
 

@@ -198,11 +198,11 @@ private slots:
             login->openSettings();
             QTRY_COMPARE(app.navigator()->depth(), 2);
             const QList<QWidget*> settings = tabChain(&app, app.navigator()->top());
-            QCOMPARE(
-                names(settings),
-                QStringList({"back", "settings-save", "settings-language", "settings-biometric",
-                             "settings-biometric-automatic", "settings-updates",
-                             "settings-notify-interval", "settings-proxy-mode"}));
+            QCOMPARE(names(settings),
+                     QStringList({"back", "settings-save", "settings-language", "settings-look",
+                                  "settings-biometric", "settings-biometric-automatic",
+                                  "settings-updates", "settings-notify-interval",
+                                  "settings-proxy-mode"}));
             QVERIFY(readingOrderBreaks(settings).isEmpty());
         }
 

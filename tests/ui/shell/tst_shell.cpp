@@ -3,6 +3,7 @@
 #include "support/test_main.h"
 #include "ui/kit/first_field.h"
 #include "ui/kit/navigator.h"
+#include "ui/kit/theme.h"
 #include "ui/kit/unsent_input.h"
 #include "ui/root/app.h"
 #include "ui/settings/app_footer.h"
@@ -180,8 +181,9 @@ private slots:
     }
 
     // The control with the keyboard looks different: painted entries draw the
-    // ring themselves, styled buttons take it from their sheet.
+    // ring themselves, buttons take it from the app's style.
     void theKeyboardsPlaceIsVisible() {
+        applyTheme(*qApp);  // the app's style draws the ring of its controls
         Shell* shell = make(1000);
         auto* agenda = shell->tabletShell()->findChild<MenuRow*>("menu-agenda");
         auto* drafts = shell->tabletShell()->findChild<MenuRow*>("menu-drafts");

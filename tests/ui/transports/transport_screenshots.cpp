@@ -2,6 +2,7 @@
 // the history table, the agenda and a transport's detail, with fixed data.
 
 #include "support/fake_platform.h"
+#include "support/screenshot_look.h"
 #include "ui/kit/theme.h"
 #include "ui/transports/summary_page.h"
 #include "ui/transports/transport_detail_page.h"
@@ -98,7 +99,7 @@ void save(QWidget& widget, const QSize& size, const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    carvela::applyTheme(application);
+    carvela::applyTheme(application, carvela::test::screenshotLook());
     carvela::test::FakePlatform::install();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     const Session session({{"Sessao", "s"},
