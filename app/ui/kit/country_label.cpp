@@ -1,7 +1,9 @@
 #include "ui/kit/country_label.h"
 #include "ui/kit/plain_label.h"
 
+#include <QFile>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPixmap>
 
@@ -19,6 +21,19 @@ QString CountryLabel::flagPath(const QString& country) {
         return QString();
     }
     return QStringLiteral(":/assets/flags/") + country.toLower() + QStringLiteral(".png");
+}
+
+QIcon CountryLabel::flagIcon(const QString& country) {
+    static QHash<QString, QIcon> icons;  // at most one for each flag shipped, and the misses
+    const QString path = flagPath(country);
+    if (path.isEmpty()) {
+        return QIcon();
+    }
+    auto found = icons.constFind(path);
+    if (found == icons.constEnd()) {
+        found = icons.insert(path, QFile::exists(path) ? QIcon(path) : QIcon());
+    }
+    return *found;
 }
 
 CountryLabel::CountryLabel(QString country, QString text, std::optional<QFont> style,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -23,6 +24,10 @@ public:
 
     // The resource path of a country's flag ("" for an empty country).
     static QString flagPath(const QString& country);
+    // The country's flag as an icon (null without an image), one per flag for the
+    // process: an icon made anew on every paint would fill Qt's pixmap cache with
+    // copies of the same flag.
+    static QIcon flagIcon(const QString& country);
 
 private:
     QString m_country;

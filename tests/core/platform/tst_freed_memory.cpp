@@ -58,10 +58,10 @@ private slots:
             std::free(block);
         }
         // About 22 MiB were freed between the live blocks.
-        QVERIFY2(before - after > 16 * 1024,
-                 qPrintable(QStringLiteral("resident %1 KiB before, %2 KiB after")
-                                .arg(before)
-                                .arg(after)));
+        QVERIFY2(
+            before - after > 16 * 1024,
+            qPrintable(
+                QStringLiteral("resident %1 KiB before, %2 KiB after").arg(before).arg(after)));
 #endif
     }
 };
