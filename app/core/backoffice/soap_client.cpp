@@ -2,19 +2,15 @@
 
 #include "carvela/build_settings.h"
 #include "core/platform/failure.h"
+#include "core/platform/freed_memory.h"
 #include "core/platform/off_thread.h"
 #include "core/settings/api_endpoint.h"
 
 #include <QRegularExpression>
 #include <QStringConverter>
-#include <QThreadPool>
-#include <QTimer>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <chrono>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <vector>
 
 namespace carvela {
@@ -26,16 +22,6 @@ namespace {
 // Answers up to this size are read in place: a worker thread would cost more
 // than it spares, and the reading takes a few milliseconds at most.
 constexpr qsizetype kReadInPlaceBytes = 256 * 1024;
-
-// What a worker thread allocated stays with its arena of the C library once
-// freed, and a few large answers would keep a hundred megabytes resident:
-// a moment after one, when the page has let the answer and the rows it
-// replaced go, the free pages are handed back (off the window's thread).
-void releaseFreedPagesSoon() {
-#ifdef __GLIBC__
-    QTimer::singleShot(1000, [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); });
-#endif
-}
 
 QString serviceNamespace() {
     return QString::fromUtf8(build::serviceNamespace);
@@ -209,7 +195,9 @@ QCoro::Task<XmlDocument> CustomerSoap::call(QString action, SoapParameters param
             return parseAnswer(contentType, body);
         });
         document = co_await std::move(reading);
-        releaseFreedPagesSoon();
+        // What the worker allocated stays with its arena of the C library
+        // once freed: hand it back when the rows it replaced have gone too.
+        freed_memory::releaseSoon();
     } else {
         document = parseAnswer(answer.contentType, answer.body);
     }

@@ -1,5 +1,7 @@
 #include "core/export/export_job.h"
 
+#include "core/platform/freed_memory.h"
+
 #include <QLoggingCategory>
 #include <QThread>
 
@@ -66,6 +68,7 @@ void ExportJob::workerEnded() {
         return;
     }
     m_running = false;
+    freed_memory::releaseSoon();  // the rows and the file's buffers
     if (m_error.isEmpty()) {
         emit finished(m_path);
         return;

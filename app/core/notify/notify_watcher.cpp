@@ -10,28 +10,15 @@
 #include <QPointer>
 #include <QTimer>
 
+#if defined(Q_OS_LINUX)
+#include <time.h>
+#endif
+
 namespace carvela {
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcNotify, "carvela.core.notify")
-
-class QtWatchTimer final : public WatchTimer {
-public:
-    QtWatchTimer() {
-        m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (fired) {
-                fired();
-            }
-        });
-    }
-    void start(std::chrono::milliseconds delay) override { m_timer.start(delay); }
-    void stop() override { m_timer.stop(); }
-
-private:
-    QTimer m_timer;
-};
 
 QCoro::Task<QList<Row>> agendaRows(Session session, QDate start, QDate end) {
     const ClientService service(std::move(session));
@@ -53,6 +40,57 @@ QString sessionKey(const Session& session) {
 
 }  // namespace
 
+WakeAwareTimer::WakeAwareTimer(Clock clock, std::chrono::milliseconds check)
+    : m_timer(std::make_unique<QTimer>()),
+      m_clock(clock ? std::move(clock) : Clock(&WakeAwareTimer::bootClock)),
+      m_check(std::max(check, std::chrono::milliseconds(1))) {
+    m_timer->setSingleShot(true);
+    QObject::connect(m_timer.get(), &QTimer::timeout, [this] { this->check(); });
+}
+
+WakeAwareTimer::~WakeAwareTimer() = default;
+
+void WakeAwareTimer::start(std::chrono::milliseconds delay) {
+    const std::chrono::milliseconds wait = std::max(delay, std::chrono::milliseconds(0));
+    m_due = m_clock() + wait;
+    // Even a due time of now fires from the event loop, never inside start().
+    m_timer->start(std::min(wait, m_check));
+}
+
+void WakeAwareTimer::stop() {
+    m_due.reset();
+    m_timer->stop();
+}
+
+void WakeAwareTimer::check() {
+    if (!m_due) {
+        return;
+    }
+    const std::chrono::milliseconds left = *m_due - m_clock();
+    if (left > std::chrono::milliseconds(0)) {
+        m_timer->start(std::min(left, m_check));
+        return;
+    }
+    m_due.reset();
+    if (fired) {
+        fired();
+    }
+}
+
+std::chrono::milliseconds WakeAwareTimer::bootClock() {
+#if defined(Q_OS_LINUX)
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
+        return std::chrono::seconds(now.tv_sec) +
+               std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::nanoseconds(now.tv_nsec));
+    }
+#endif
+    // Elsewhere the monotonic clock: the check still keeps the pace.
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
 WatchSources WatchSources::standard() {
     WatchSources sources;
     sources.transports = agendaRows;
@@ -66,7 +104,7 @@ NotifyWatcher::NotifyWatcher(Session session, WatchSources sources,
     : QObject(parent),
       m_session(std::move(session)),
       m_sources(std::move(sources)),
-      m_timer(timer ? std::move(timer) : std::make_unique<QtWatchTimer>()),
+      m_timer(timer ? std::move(timer) : std::make_unique<WakeAwareTimer>()),
       m_today(today ? std::move(today) : [] { return QDate::currentDate(); }) {
     setObjectName(QStringLiteral("notify-watcher"));
     m_timer->fired = [this] { startTask(this, look(), lcNotify()); };

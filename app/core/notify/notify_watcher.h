@@ -10,6 +10,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
+
+class QTimer;
 
 namespace carvela {
 
@@ -22,6 +25,35 @@ public:
     virtual void stop() = 0;
 
     std::function<void()> fired;
+};
+
+// The watch's own timer. A QTimer counts only the time the machine is awake,
+// so a look due before a sleep would come one whole interval after the wake.
+// This one keeps the due time on a clock that counts suspend and looks at it
+// at least every `check`: after a wake the look that was due runs within one
+// check, once.
+class WakeAwareTimer final : public WatchTimer {
+public:
+    using Clock = std::function<std::chrono::milliseconds()>;
+    static constexpr std::chrono::seconds kCheck{30};
+
+    // Without a clock, the boot clock (on Linux CLOCK_BOOTTIME).
+    explicit WakeAwareTimer(Clock clock = {}, std::chrono::milliseconds check = kCheck);
+    ~WakeAwareTimer() override;
+
+    void start(std::chrono::milliseconds delay) override;
+    void stop() override;
+    bool isActive() const { return m_due.has_value(); }
+
+    static std::chrono::milliseconds bootClock();
+
+private:
+    void check();
+
+    std::unique_ptr<QTimer> m_timer;
+    Clock m_clock;
+    std::chrono::milliseconds m_check;
+    std::optional<std::chrono::milliseconds> m_due;
 };
 
 // Where a look reads. The watcher does not know the subsystems: the frame

@@ -2,7 +2,9 @@
 #include "ui/kit/plain_label.h"
 #include "ui/kit/theme.h"
 
+#include <QFile>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -41,6 +43,19 @@ QPixmap CountryLabel::flagPixmap(const QString& country, qreal ratio) {
     flag.setDevicePixelRatio(ratio);
     QPixmapCache::insert(key, flag);
     return flag;
+}
+
+QIcon CountryLabel::flagIcon(const QString& country) {
+    static QHash<QString, QIcon> icons;  // at most one for each flag shipped, and the misses
+    const QString path = flagPath(country);
+    if (path.isEmpty()) {
+        return QIcon();
+    }
+    auto found = icons.constFind(path);
+    if (found == icons.constEnd()) {
+        found = icons.insert(path, QFile::exists(path) ? QIcon(path) : QIcon());
+    }
+    return *found;
 }
 
 CountryLabel::CountryLabel(QString country, QString text, std::optional<QFont> style,

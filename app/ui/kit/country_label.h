@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -27,6 +28,10 @@ public:
     // A country's flag at 20x14, drawn for a device with this pixel ratio so
     // that a scaled screen shows it sharp; shared, null when there is none.
     static QPixmap flagPixmap(const QString& country, qreal ratio);
+    // The country's flag as an icon (null without an image), one per flag for the
+    // process: an icon made anew on every paint would fill Qt's pixmap cache with
+    // copies of the same flag.
+    static QIcon flagIcon(const QString& country);
 
 private:
     QString m_country;

@@ -7,7 +7,6 @@
 #include "ui/kit/country_label.h"
 #include "ui/kit/current_row.h"
 
-#include <QFile>
 #include <QIcon>
 
 namespace carvela {
@@ -62,8 +61,8 @@ QVariant RequestListModel::data(const QModelIndex& index, int role) const {
         if (role == CountryRole) {
             return code;
         }
-        const QString path = CountryLabel::flagPath(code);
-        return !path.isEmpty() && QFile::exists(path) ? QVariant(QIcon(path)) : QVariant();
+        const QIcon flag = CountryLabel::flagIcon(code);
+        return flag.isNull() ? QVariant() : QVariant(flag);
     }
     if (role != Qt::DisplayRole) {
         return {};

@@ -2,6 +2,7 @@
 #include "core/backoffice/session_view.h"
 
 #include "core/i18n/languages.h"
+#include "core/platform/freed_memory.h"
 #include "ui/kit/first_field.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/theme.h"
@@ -449,6 +450,7 @@ void Shell::refresh() {
             old->hide();
             old->setParent(nullptr);
             old->deleteLater();
+            freed_memory::releaseSoon();  // what the page held, once it is gone
         }
         if (hadKeyboard && focused && m_page->isAncestorOf(focused)) {
             focused->setFocus(Qt::OtherFocusReason);

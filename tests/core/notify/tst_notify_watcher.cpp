@@ -359,6 +359,58 @@ private slots:
         QCOMPARE(titles(m_fake.notifier->shown), QStringList{"Transporte #4120: x"});
     }
 
+    // A laptop that sleeps past a look: the time asleep counts, so the look
+    // that was due runs soon after the wake, once, and the pace goes on from
+    // there. The clock stands for one that counts suspend; the machine's own
+    // wait between checks is short here.
+    void aLookDueDuringASleepRunsSoonAfterTheWake() {
+        auto script = std::make_shared<Script>();
+        script->transports = {transport("4120", "P", "x")};
+        std::chrono::milliseconds now = 1000h;
+        auto timer = std::make_unique<WakeAwareTimer>([&now] { return now; }, 10ms);
+        WakeAwareTimer* clock = timer.get();
+        NotifyWatcher watcher(session(), scripted(script), std::move(timer));
+        QSignalSpy looked(&watcher, &NotifyWatcher::looked);
+        watcher.setInterval(5);
+        QTRY_COMPARE(looked.size(), 1);  // the first look records
+        QVERIFY(clock->isActive());
+        QCOMPARE(watcher.scheduledDelay(), std::chrono::milliseconds(5min));
+
+        now += 4min;  // awake, not yet due
+        QTest::qWait(100);
+        QCOMPARE(looked.size(), 1);
+
+        script->transports = {transport("4120", "C", "x")};
+        now += 3h;  // asleep for hours: one look, not one for each interval missed
+        QTRY_COMPARE(looked.size(), 2);
+        QTest::qWait(100);
+        QCOMPARE(looked.size(), 2);
+        QCOMPARE(script->reads, 2);
+        QCOMPARE(titles(m_fake.notifier->shown), QStringList{"Transporte #4120: PT:C"});
+
+        now += 5min - 1ms;  // the next one an interval after the wake's
+        QTest::qWait(100);
+        QCOMPARE(looked.size(), 2);
+        now += 1ms;
+        QTRY_COMPARE(looked.size(), 3);
+
+        // Off: a sleep brings no look.
+        watcher.setInterval(notify_interval::off);
+        QVERIFY(!clock->isActive());
+        now += 10h;
+        QTest::qWait(100);
+        QCOMPARE(looked.size(), 3);
+    }
+
+    // The boot clock moves on with the machine and never back.
+    void theBootClockMovesOn() {
+        const std::chrono::milliseconds before = WakeAwareTimer::bootClock();
+        QTest::qWait(50);
+        const std::chrono::milliseconds after = WakeAwareTimer::bootClock();
+        QVERIFY(after - before >= 40ms);
+        QVERIFY(after - before < 10s);
+    }
+
     void intervalAndSignIns() {
         auto script = std::make_shared<Script>();
         script->transports = {transport("4120", "P", "x")};

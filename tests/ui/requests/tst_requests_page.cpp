@@ -15,6 +15,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -129,6 +130,15 @@ private slots:
                      .data(RequestListModel::CountryRole)
                      .toString(),
                  QStringLiteral("PT"));
+        // One flag icon for every paint, so that Qt's pixmap cache keeps one copy.
+        const auto flag = [&] {
+            return confirmed.page->model()
+                ->index(0, RequestListModel::Origin)
+                .data(Qt::DecorationRole)
+                .value<QIcon>();
+        };
+        QVERIFY(!flag().isNull());
+        QCOMPARE(flag().cacheKey(), flag().cacheKey());
         // The quantity carries its unit, as on the transport's detail.
         QCOMPARE(confirmed.page->model()->index(0, RequestListModel::Quantity).data().toString(),
                  QStringLiteral("8\u00A0t"));
