@@ -16,7 +16,7 @@ namespace carvela {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcProxy, "carvela.core.backoffice.proxy")
+Q_LOGGING_CATEGORY(lcProxy, "carvela.core.backoffice.proxy", QtInfoMsg)  // debug on demand
 
 // Qt asks the factory from its own threads too: the choice is read under a lock.
 QMutex g_choiceLock;

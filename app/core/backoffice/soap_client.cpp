@@ -15,7 +15,9 @@
 
 namespace carvela {
 
-Q_LOGGING_CATEGORY(lcBackoffice, "carvela.core.backoffice")
+// Each request is logged at debug level, off unless asked for
+// (QT_LOGGING_RULES="carvela.core.backoffice.debug=true").
+Q_LOGGING_CATEGORY(lcBackoffice, "carvela.core.backoffice", QtInfoMsg)
 
 namespace {
 
