@@ -60,7 +60,8 @@ run_one() {
     ${CARVELA_FUZZ_ARGS:-} "$corpus" "tests/fuzz/corpus/$target" >"$log" 2>&1 &
   timer=$!
   while kill -0 "$timer" 2>/dev/null; do
-    [ -n "$pid" ] || pid=$(pgrep -P "$timer" | head -1)
+    # Not there yet while time(1) starts it: look again on the next turn.
+    [ -n "$pid" ] || pid=$(pgrep -P "$timer" | head -1 || true)
     [ -n "$pid" ] && { used=$(cpu_seconds "$pid") || break; }
     if [ "$used" -ge "$cpu_limit" ]; then
       kill -INT "$pid" 2>/dev/null || true
