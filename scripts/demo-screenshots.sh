@@ -36,15 +36,16 @@ shot() { import -window "$window" "$out/$1.png"; echo "$out/$1.png"; }
 xdotool windowfocus --sync "$window"
 shot demo-login
 # The user field, then the password field of the sign-in card (window at 10,10).
-xdotool mousemove 649 404 click 1; sleep 0.3; xdotool type --delay 20 'ana.silva@cliente.example'
-xdotool mousemove 640 479 click 1; sleep 0.3; xdotool type --delay 20 'Carvela#2026'
+xdotool mousemove 649 383 click 1; sleep 0.3; xdotool type --delay 20 'ana.silva@cliente.example'
+xdotool mousemove 640 463 click 1; sleep 0.3; xdotool type --delay 20 'Carvela#2026'
 xdotool key Return
-sleep 5
+# Past the notice a sign-in may leave (8 s: here no secret store keeps the password).
+sleep 10
 shot demo-home
 # "Histórico" and "Agenda" in the side menu.
-xdotool mousemove 96 291 click 1
+xdotool mousemove 96 314 click 1
 sleep 4
 shot demo-history
-xdotool mousemove 92 123 click 1
+xdotool mousemove 92 125 click 1
 sleep 4
 shot demo-agenda

@@ -34,8 +34,11 @@ public:
             return QPixmap();
         }
         // Tinted from the theme: an icon made in one look is drawn in the
-        // same colour name of the look in use.
-        const QColor colour = followLook(m_colour, m_look);
+        // same colour name of the look in use. A selected entry lies on the
+        // highlight, which may be the icon's own colour: there it takes the
+        // colour of the highlighted text, as the entry's text does.
+        const QColor colour =
+            mode == QIcon::Selected ? transportTheme().onPrimary : followLook(m_colour, m_look);
         const QString key = QStringLiteral("carvela-icon:%1:%2:%3:%4x%5:%6")
                                 .arg(QLatin1String(m_family))
                                 .arg(m_icon)

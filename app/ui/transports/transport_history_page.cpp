@@ -364,9 +364,15 @@ void TransportHistoryPage::arrangeAgenda() {
     }
     m_calendar->setMinimumSize(0, 0);
     m_calendar->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Beside the list the calendar keeps the width it needs, never less than
+    // 320: a width the grid may not give away (an ignored one counts as none
+    // there, and the list would be laid over the calendar).
+    m_calendar->setSizePolicy(
+        layout == AgendaLayout::Beside ? QSizePolicy::Fixed : QSizePolicy::Ignored,
+        m_calendar->sizePolicy().verticalPolicy());
     switch (layout) {
         case AgendaLayout::Beside:
-            m_calendar->setFixedWidth(320);
+            m_calendar->setMinimumWidth(320);
             m_calendar->setMaximumHeight(320);
             m_contentLayout->addWidget(m_calendar, 0, 0, 2, 1, Qt::AlignTop);
             m_contentLayout->addWidget(m_agendaHeader, 0, 1);

@@ -72,6 +72,7 @@ private slots:
         QTest::newRow("near the window's foot") << false << true << int(Look::Light);
         QTest::newRow("dark") << true << false << int(Look::Dark);
         QTest::newRow("high contrast") << false << false << int(Look::HighContrast);
+        QTest::newRow("high contrast with icons") << true << false << int(Look::HighContrast);
     }
 
     void theOpenListShowsEveryEntry() {
@@ -90,7 +91,9 @@ private slots:
                                   "Cancelado", "Pendente", "Anulado"};
         for (const QString& entry : entries) {
             if (icons) {
-                box->addItem(lineIcon(LineIcon::Globe), entry);
+                // Tinted as the language list tints them: the colour of a
+                // highlighted entry's background.
+                box->addItem(lineIcon(LineIcon::Globe, transportTheme().secondary), entry);
             } else {
                 box->addItem(entry);
             }
@@ -121,6 +124,14 @@ private slots:
                      qPrintable(entries.at(row) + " is cramped"));
             const QRect text = entry.adjusted(3, 3, -3, -3);
             QVERIFY2(inkIn(shown, text) > 20, qPrintable(entries.at(row) + " shows no text"));
+            if (icons) {
+                // The icon leads the entry; its ink stands out from the
+                // entry's background, current or not.
+                const QRect icon(entry.left() + 6, entry.top() + 3, box->iconSize().width() + 6,
+                                 entry.height() - 6);
+                const int iconInk = inkIn(shown, icon);
+                QVERIFY2(iconInk > 10, qPrintable(entries.at(row) + " shows no icon"));
+            }
             if (row == 0) {
                 otherBackground = mostOf(shown, text);
             }

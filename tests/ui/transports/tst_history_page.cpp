@@ -4,10 +4,12 @@
 #include "held.h"
 #include "support/test_main.h"
 #include "ui/kit/layout_width.h"
+#include "ui/kit/theme.h"
 #include "ui/kit/transient_message.h"
 #include "ui/transports/transport_history_page.h"
 #include "ui/transports/transport_table_model.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
@@ -17,6 +19,7 @@
 #include <QListView>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -129,6 +132,8 @@ private slots:
     void agendaMonthAndDialogDayRead();
     void agendaSavesTheShownTransportsAsACalendar();
     void agendaLayoutsBySize();
+    void agendaCalendarNeverCoversTheList_data();
+    void agendaCalendarNeverCoversTheList();
     void tableFromSevenHundredPixels();
     void tableCellsAndOpeningADetail();
     void lateDialogAnswerChangesNothing();
@@ -450,6 +455,66 @@ void TestHistoryPage::agendaLayoutsBySize() {
     page.resize(kNarrowestWindow, 900);
     QTRY_COMPARE(page.agendaLayout(), Layout::Button);
     QCOMPARE(page.width(), kNarrowestWindow);
+}
+
+void TestHistoryPage::agendaCalendarNeverCoversTheList_data() {
+    QTest::addColumn<int>("look");
+    QTest::newRow("light") << int(Look::Light);
+    QTest::newRow("dark") << int(Look::Dark);
+    QTest::newRow("high contrast") << int(Look::HighContrast);
+}
+
+// In the app's own style, at every page width of a wide window (the side
+// menu takes 260 of them), the calendar keeps clear of the period line and
+// of the list with its headings.
+void TestHistoryPage::agendaCalendarNeverCoversTheList() {
+    QFETCH(int, look);
+    const QString style = QApplication::style()->name();
+    const QPalette palette = QApplication::palette();
+    applyTheme(*qApp, Look(look));
+    const auto plain = qScopeGuard([&] {
+        QApplication::setStyle(style);
+        QApplication::setPalette(palette);
+    });
+    World world;
+    world.rows = {transport("1", "F", "2024-05-14"), transport("2", "P", "2024-05-20")};
+    TransportHistoryPage page(context(), TransportListView::Agenda, "", world.seams());
+    page.resize(640, 900);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto* calendar = page.findChild<QCalendarWidget*>("agenda-calendar");
+    auto* table = page.findChild<QTableView*>("history-table");
+    const auto area = [&page](const QWidget* widget) {
+        return QRect(widget->mapTo(&page, QPoint(0, 0)), widget->size());
+    };
+    const auto keepsClear = [&](const QString& at) {
+        const QRect drawn = area(calendar);
+        // Whole: no day's name or number cut.
+        QVERIFY2(drawn.width() >= calendar->minimumSizeHint().width(), qPrintable(at));
+        QVERIFY2(drawn.height() >= calendar->minimumSizeHint().height(), qPrintable(at));
+        QVERIFY2(QRect(QPoint(0, 0), page.size()).contains(drawn), qPrintable(at));
+        for (const char* name : {"agenda-period", "agenda-all", "history-list"}) {
+            const auto* part = page.findChild<QWidget*>(name);
+            QVERIFY2(!drawn.intersects(area(part)), qPrintable(at + QLatin1Char(' ') + name));
+        }
+        if (table->isVisible()) {
+            QVERIFY2(!drawn.intersects(area(table->horizontalHeader())), qPrintable(at));
+        }
+    };
+    for (const int height : {900, 640}) {
+        for (const int width : {640, 700, 779, 780, 900, 988, 1140, 1340, 1660}) {
+            page.resize(width, height);
+            QTRY_COMPARE(page.size(), QSize(width, height));
+            QTest::qWait(0);
+            if (calendar->isVisible()) {
+                keepsClear(QStringLiteral("%1 × %2").arg(width).arg(height));
+            }
+        }
+    }
+    // Longer names of the days in another language: still whole and clear.
+    page.setSession(Session({{"Sessao", "s1"}, {"Lingua", "FI"}}));
+    QTest::qWait(0);
+    keepsClear(QStringLiteral("FI"));
 }
 
 void TestHistoryPage::tableFromSevenHundredPixels() {
