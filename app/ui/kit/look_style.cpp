@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QTextCharFormat>
 #include <QTextEdit>
 
 namespace carvela {
@@ -196,6 +198,14 @@ void LookStyle::polish(QWidget* widget) {
     }
     if (qobject_cast<QPushButton*>(widget)) {
         widget->setAttribute(Qt::WA_Hover);
+    }
+    if (auto* calendar = qobject_cast<QCalendarWidget*>(widget)) {
+        // Qt writes the weekend in a red of its own, too dark on a dark card:
+        // the look's own red reads on each look's cards.
+        QTextCharFormat weekend;
+        weekend.setForeground(transportTheme().error);
+        calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
+        calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
     }
 }
 

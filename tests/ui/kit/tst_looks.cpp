@@ -8,6 +8,7 @@
 #include "ui/login/login_screen.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusError>
@@ -326,6 +327,21 @@ private slots:
     }
 
     // An icon made in one look is drawn in the same colour name of the next.
+    // The calendar's weekend is written in the look's red, which the pairs
+    // above prove readable, not in Qt's own.
+    void theCalendarsWeekendFollowsTheLook() {
+        QCalendarWidget calendar;
+        for (const Look look : {Look::Light, Look::Dark, Look::HighContrast}) {
+            applyTheme(*qApp, look);
+            calendar.show();
+            QCOMPARE(calendar.weekdayTextFormat(Qt::Sunday).foreground().color(),
+                     themeOf(look).error);
+            QCOMPARE(calendar.weekdayTextFormat(Qt::Saturday).foreground().color(),
+                     themeOf(look).error);
+        }
+        applyTheme(*qApp, Look::Light);
+    }
+
     void iconsFollowTheLook() {
         applyTheme(*qApp, Look::Light);
         const QIcon icon = lineIcon(LineIcon::Stop, transportTheme().secondary);
