@@ -9,7 +9,6 @@
 #include <QStringConverter>
 #include <QThreadPool>
 #include <QTimer>
-#include <QVarLengthArray>
 #include <algorithm>
 #include <chrono>
 #ifdef __GLIBC__
