@@ -114,9 +114,6 @@ public:
     static QString notCompletedText();
 
 private:
-    QCoro::Task<TesselAnswer> readAnswer(QString model, QString question, Session session,
-                                         Progress progress);
-
     std::shared_ptr<HttpClient> m_client;
     Limits m_limits;
     TesselEndpoints m_endpoints;

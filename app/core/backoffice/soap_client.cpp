@@ -8,7 +8,6 @@
 
 #include <QRegularExpression>
 #include <QStringConverter>
-#include <QVarLengthArray>
 #include <algorithm>
 #include <chrono>
 #include <vector>

@@ -8,8 +8,7 @@ namespace carvela {
 class LoginTexts {
 public:
     enum Position {
-        Product = 0,  // short product word, not shown on the screen
-        Subtitle,
+        Subtitle = 0,
         UserLabel,
         PasswordLabel,
         ShowPassword,  // eye button tooltip while hidden

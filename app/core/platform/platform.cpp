@@ -5,10 +5,13 @@
 #include "core/platform/unavailable_facilities.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 namespace carvela {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcFacilities, "carvela.core.platform.facilities")
 
 struct Registry {
     std::unique_ptr<SecretStore> secretStore;
@@ -103,10 +106,11 @@ QStringList registerDesktopFacilities(NativeFacilities natives) {
             }
         } catch (const std::exception& e) {
             failed << QLatin1String(name);
-            qDebug().noquote() << QStringLiteral(
-                                      "Could not register the %1 facility (%2): the app may not "
-                                      "function as expected.")
-                                      .arg(QLatin1String(name), QString::fromUtf8(e.what()));
+            qCDebug(lcFacilities).noquote()
+                << QStringLiteral(
+                       "Could not register the %1 facility (%2): the app may not "
+                       "function as expected.")
+                       .arg(QLatin1String(name), QString::fromUtf8(e.what()));
         }
     };
     step("secret store", [&] {

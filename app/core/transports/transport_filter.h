@@ -48,9 +48,6 @@ public:
     QList<int> filter(const TransportFilter& filter, const QList<int>* within = nullptr) const;
     bool passes(qsizetype index, const TransportFilter& filter) const;
 
-    // Each status code in the order of its first row, with its last row;
-    // found once per read, as the status options are offered on every keystroke.
-    const QList<QPair<QString, qsizetype>>& statusCodes() const { return m_statusCodes; }
     // statusOptions() of these rows, from the codes found once.
     QList<StatusOption> statusOptions(const QString& initialStatus, const StatusTexts& statuses,
                                       const QString& allCaption) const;
@@ -64,6 +61,8 @@ private:
 
     QList<Row> m_rows;
     SearchIndex m_search;  // each row's values joined by blanks
+    // Each status code in the order of its first row, with its last row;
+    // found once per read, as the status options are offered on every keystroke.
     QList<QPair<QString, qsizetype>> m_statusCodes;
 };
 

@@ -23,7 +23,7 @@ std::optional<MoneyValue> readableMoney(const QString& text) {
 }  // namespace
 
 FinanceTableModel::FinanceTableModel(bool debt, QObject* parent)
-    : QAbstractTableModel(parent), m_debt(debt), m_columns(financeColumns(debt)) {}
+    : QAbstractTableModel(parent), m_columns(financeColumns(debt)) {}
 
 void FinanceTableModel::setRows(QList<Row> rows) {
     beginResetModel();

@@ -25,7 +25,6 @@ public:
     void setRows(QList<Row> rows);
     void setLanguage(const QString& language);
 
-    bool debt() const { return m_debt; }
     const QString& language() const { return m_language; }
     const QList<Row>& rows() const { return m_rows; }
     const Row& rowAt(int row) const { return m_rows.at(row); }
@@ -44,7 +43,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    bool m_debt;
     QList<FinanceColumn> m_columns;
     QList<Row> m_rows;
     QString m_language = QStringLiteral("PT");

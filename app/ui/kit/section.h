@@ -22,8 +22,6 @@ enum class Section : int {
     History = 12,
 };
 
-constexpr Section kLastSection = Section::History;
-
 constexpr int sectionNumber(Section section) {
     return static_cast<int>(section);
 }

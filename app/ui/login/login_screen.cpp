@@ -344,7 +344,7 @@ QCoro::Task<void> LoginScreen::loadLogin() {
     try {
         config = co_await Config::load();
     } catch (const std::exception& e) {
-        qWarning().noquote() << "The Login screen could not read the settings:" << e.what();
+        qCWarning(lcLogin).noquote() << "The Login screen could not read the settings:" << e.what();
         if (self) {
             self->m_state.version = version;
             self->m_loaded = true;
@@ -455,7 +455,8 @@ QCoro::Task<void> LoginScreen::go() {
                 try {
                     co_await Platform::settings().setValue(QString::fromLatin1(keys::user), user);
                 } catch (const std::exception& e) {
-                    qWarning().noquote() << "The user name could not be stored:" << e.what();
+                    qCWarning(lcLogin).noquote()
+                        << "The user name could not be stored:" << e.what();
                 }
                 // Each job of the store answers within a second: a keyring that
                 // waits on a prompt or refuses never holds the sign-in.

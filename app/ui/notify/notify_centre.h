@@ -41,7 +41,6 @@ public:
     void activate(const QString& target);
 
     NotifyWatcher* watcher() const { return m_watcher; }
-    QSystemTrayIcon* trayIcon() const { return m_tray; }
 
     // The standard sources: the agenda and requests through the client
     // service, the documents owed through the finance service, and the status

@@ -33,7 +33,6 @@ public:
     void setLanguage(const QString& language);
 
     const Row& rowAt(int row) const;
-    int sourceRow(int row) const { return m_shown.at(row); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
