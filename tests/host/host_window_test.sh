@@ -21,8 +21,13 @@ pid=$!
 geometry=$("$probe" geometry Carvela) || fail "no window: $(cat "$work/out")"
 [ "$geometry" = "15 15 1920 1080" ] || fail "geometry '$geometry', expected '15 15 1920 1080'"
 # What X11 docks group windows by: WM_CLASS holds the desktop entry's
-# StartupWMClass, and the window carries its own icon.
-identity=$("$probe" identity Carvela)
+# StartupWMClass, and the window carries its own icon, which is set on the
+# turn after the first frame: wait for it a few seconds.
+for _ in $(seq 50); do
+  identity=$("$probe" identity Carvela)
+  grep -qE "^icon [1-9][0-9]*$" <<<"$identity" && break
+  sleep 0.1
+done
 wmclass=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 grep -qE "^class ($wmclass .*|.* $wmclass)$" <<<"$identity" ||
   fail "WM_CLASS does not hold StartupWMClass=$wmclass: $identity"

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -130,9 +131,12 @@ private slots:
         QCOMPARE(dialog->findChild<QLineEdit*>("proxy-password")->echoMode(), QLineEdit::Password);
         // Nothing to send without a user name.
         QVERIFY(!dialog->findChild<QPushButton*>("proxy-sign-in")->isEnabled());
+        const QPointer<ProxyLoginDialog> refused(dialog);
         answer(dialog, QStringLiteral("office"), QStringLiteral("wrong"), false);
 
-        QTRY_VERIFY(openDialog() && openDialog() != dialog);
+        // A new dialog asks again; once the first is gone, the next may take
+        // its address, so a plain pointer cannot tell them apart.
+        QTRY_VERIFY(openDialog() && (refused.isNull() || openDialog() != refused.data()));
         dialog = openDialog();
         QVERIFY(!dialog->findChild<QLabel*>("proxy-login-refused")->isHidden());
         QCOMPARE(dialog->findChild<QLineEdit*>("proxy-user")->text(), QStringLiteral("office"));
