@@ -6,6 +6,7 @@
 #include "ui/kit/current_row.h"
 #include "ui/kit/plain_label.h"
 
+#include <QCollator>
 #include <QFont>
 
 namespace carvela {
@@ -27,6 +28,7 @@ FinanceTableModel::FinanceTableModel(bool debt, QObject* parent)
 
 void FinanceTableModel::setRows(QList<Row> rows) {
     beginResetModel();
+    dropSortKeys();
     m_rows = std::move(rows);
     endResetModel();
 }
@@ -37,6 +39,7 @@ void FinanceTableModel::setLanguage(const QString& language) {
     }
     m_language = language;
     m_formats = AppFormats(language);
+    dropSortKeys();
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     if (!m_rows.isEmpty()) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
@@ -72,27 +75,57 @@ QString FinanceTableModel::cellText(int row, int column) const {
     }
 }
 
+void FinanceTableModel::dropSortKeys() const {
+    m_keysColumn = -1;
+    m_keys.clear();
+    m_keys.shrink_to_fit();
+}
+
+const std::vector<FinanceTableModel::SortKey>& FinanceTableModel::sortKeys(int column) const {
+    if (m_keysColumn == column && m_keys.size() == size_t(m_rows.size())) {
+        return m_keys;
+    }
+    const FinanceColumn& spec = m_columns.at(column);
+    m_keys.clear();
+    m_keys.resize(size_t(m_rows.size()));
+    for (qsizetype r = 0; r < m_rows.size(); ++r) {
+        const QString text = m_rows.at(r).value(spec.field);
+        SortKey& key = m_keys[size_t(r)];
+        if (spec.kind == FinanceColumn::Kind::Amount) {
+            key.money = readableMoney(text);
+        } else if (spec.kind == FinanceColumn::Kind::Date) {
+            key.date = financeDateCell(text);
+            continue;
+        }
+        if (!key.money) {
+            // The collation of the language in use, as QString::localeAwareCompare.
+            key.text = QCollator::defaultSortKey(text);
+        }
+    }
+    m_keysColumn = column;
+    return m_keys;
+}
+
 bool FinanceTableModel::lessThan(int left, int right, int column) const {
     const FinanceColumn& spec = m_columns.at(column);
-    const QString a = m_rows.at(left).value(spec.field);
-    const QString b = m_rows.at(right).value(spec.field);
+    const std::vector<SortKey>& keys = sortKeys(column);
+    const SortKey& a = keys[size_t(left)];
+    const SortKey& b = keys[size_t(right)];
     if (spec.kind == FinanceColumn::Kind::Amount) {
         // Amounts by value; one that does not read goes after every amount
         // (a mix of value and text comparisons would not be an order at all),
         // and two of them compare as texts.
-        const std::optional<MoneyValue> x = readableMoney(a);
-        const std::optional<MoneyValue> y = readableMoney(b);
-        if (x && y) {
-            return *x < *y;
+        if (a.money && b.money) {
+            return *a.money < *b.money;
         }
-        if (x || y) {
-            return bool(x);
+        if (a.money || b.money) {
+            return bool(a.money);
         }
     }
     if (spec.kind == FinanceColumn::Kind::Date) {
-        return financeDateCell(a) < financeDateCell(b);
+        return a.date < b.date;
     }
-    return QString::localeAwareCompare(a, b) < 0;
+    return a.text->compare(*b.text) < 0;
 }
 
 QVariant FinanceTableModel::data(const QModelIndex& index, int role) const {
@@ -176,6 +209,9 @@ int FinanceSortModel::runningColumn() const {
 }
 
 void FinanceSortModel::sort(int column, Qt::SortOrder order) {
+    if (const auto* model = qobject_cast<const FinanceTableModel*>(sourceModel())) {
+        model->dropSortKeys();
+    }
     QSortFilterProxyModel::sort(column, order);
     const int running = runningColumn();
     if (running >= 0) {

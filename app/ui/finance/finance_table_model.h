@@ -3,9 +3,14 @@
 #include "core/backoffice/row.h"
 #include "core/finance/finance_page_state.h"
 #include "core/i18n/app_formats.h"
+#include "core/i18n/money.h"
 
 #include <QAbstractTableModel>
+#include <QCollatorSortKey>
 #include <QSortFilterProxyModel>
+
+#include <optional>
+#include <vector>
 
 namespace carvela {
 
@@ -36,6 +41,9 @@ public:
     QString cellText(int row, int column) const;
     // Orders two rows by a column: amounts by value, other texts as texts.
     bool lessThan(int left, int right, int column) const;
+    // Forgets the keys of the last column sorted (the language's collation
+    // may have changed): the next sort makes them again.
+    void dropSortKeys() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -43,7 +51,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    // What a row is ordered by in one column, made once per sort rather than
+    // per comparison: the amount's value, the date, or the text's collation key.
+    struct SortKey {
+        std::optional<MoneyValue> money;
+        QString date;
+        std::optional<QCollatorSortKey> text;
+    };
+    const std::vector<SortKey>& sortKeys(int column) const;
+
     QList<FinanceColumn> m_columns;
+    mutable int m_keysColumn = -1;
+    mutable std::vector<SortKey> m_keys;
     QList<Row> m_rows;
     QString m_language = QStringLiteral("PT");
     AppFormats m_formats;

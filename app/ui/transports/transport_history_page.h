@@ -89,6 +89,8 @@ protected:
 
 private:
     QCoro::Task<void> pickPeriodDate(bool start);
+    // Makes the table of many rows on a worker thread, then opens the dialog.
+    QCoro::Task<void> openExport(QList<Row> rows, ExportRequest request);
     QCoro::Task<void> pickAgendaDay();
     void buildFilterPanel();
     void buildAgendaPanel();
@@ -106,6 +108,7 @@ private:
     TransportHistorySeams m_seams;
     TransportHistoryState m_state;
     bool m_rendering = false;
+    bool m_exportMaking = false;  // a table to export is being made: one at a time
     AgendaLayout m_agendaLayout = AgendaLayout::Beside;
 
     QWidget* m_content;

@@ -522,6 +522,72 @@ private slots:
         QCOMPARE(shownDocuments(*table), (QStringList{"1", "8", "5", "2", "3", "7", "4", "6"}));
     }
 
+    // Texts sort in the language's collation and dates by day; rows read
+    // again while sorted are ordered by their own values, never by those of
+    // the rows before, and the next language's collation holds.
+    void textsAndDatesSortAsTheRowsRead() {
+        const auto described = [](const QString& document, const QString& text,
+                                  const QString& day) {
+            Row line = row(document, "1", "");
+            line.set("Descricao", text);
+            line.set("Data_Movimento", day);
+            return line;
+        };
+        const QList<Row> first{
+            described("1", "fatura", "2024-03-05T10:00:00"), described("2", "Éclair", "2024-03-04"),
+            described("3", "ecran", "2024-03-05 09:00"), described("4", "", "2024-03-01T00:00:00"),
+            described("5", "Fatura", "2024-03-05")};
+        const QList<Row> second{
+            described("6", "zeta", "2024-01-02"), described("7", "alfa", "2024-01-09"),
+            described("8", "Ärger", "2024-01-01"), described("9", "beta", "2024-01-03"),
+            described("10", "Zeta", "2024-01-04")};
+        const auto expected = [](QList<Row> rows, const QString& field) {
+            std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+                if (field == "Data_Movimento") {
+                    return a.value(field).left(10) < b.value(field).left(10);
+                }
+                return QString::localeAwareCompare(a.value(field), b.value(field)) < 0;
+            });
+            QStringList documents;
+            for (const Row& line : rows) {
+                documents << line.value("Documento");
+            }
+            return documents;
+        };
+        const auto shown = [](const FinanceSortModel& sorted) {
+            QStringList documents;
+            for (int r = 0; r < sorted.rowCount(); ++r) {
+                documents << sorted.index(r, 0).data(FinanceTableModel::DocumentRole).toString();
+            }
+            return documents;
+        };
+        struct KeepLocale {
+            QLocale was;
+            ~KeepLocale() { QLocale::setDefault(was); }
+        } keep;
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+        FinanceTableModel model(false);
+        FinanceSortModel sorted;
+        sorted.setSourceModel(&model);
+        QAbstractItemModelTester tester(&sorted);
+        model.setRows(first);
+        sorted.sort(1);
+        QCOMPARE(shown(sorted), expected(first, "Descricao"));
+        model.setRows(second);
+        QCOMPARE(shown(sorted), expected(second, "Descricao"));
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));  // Ä after z
+        sorted.unsort();
+        sorted.sort(1);
+        QCOMPARE(shown(sorted), (QStringList{"7", "9", "6", "10", "8"}));
+        model.setRows(first);
+        sorted.unsort();  // equal keys keep the order they had: the answer's
+        sorted.sort(0);
+        QCOMPARE(shown(sorted), expected(first, "Data_Movimento"));
+        sorted.sort(0, Qt::DescendingOrder);
+        QCOMPARE(shown(sorted).first(), QStringLiteral("1"));  // equal days keep their order
+        QCOMPARE(shown(sorted).last(), QStringLiteral("4"));
+    }
+
     // Beyond the list: what the loaded period adds up to, above its rows.
     void theStatementShowsItsPeriodTotals() {
         World world;

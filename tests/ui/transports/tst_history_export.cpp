@@ -69,10 +69,11 @@ PageContext context(const QString& language = "PT") {
 std::pair<QString, QList<QStringList>> exportPage(TransportHistoryPage& page, World& world,
                                                   const QString& name) {
     page.exportRows();
-    auto* dialog = page.findChild<ExportDialog*>();
-    if (!dialog) {
+    // Many rows are made into the table on a worker thread first.
+    if (!QTest::qWaitFor([&] { return page.findChild<ExportDialog*>() != nullptr; }, 20000)) {
         return {};
     }
+    auto* dialog = page.findChild<ExportDialog*>();
     const QString proposed = QFileInfo(dialog->path()).fileName();
     world.file = world.dir.filePath(name);
     dialog->setFormat(name.endsWith("csv") ? ExportFormat::Csv : ExportFormat::Xlsx);
@@ -144,6 +145,50 @@ private slots:
         QCOMPARE(sheet.at(1, 6).format, QStringLiteral("dd/mm/yyyy"));
         QCOMPARE(sheet.at(1, 12).type, test::XlsxCell::Type::Number);
         QCOMPARE(sheet.at(2, 12).type, test::XlsxCell::Type::Text);
+    }
+
+    void manyRowsAreMadeOffTheWindowsThread() {
+        World world;
+        world.rows.clear();
+        for (int i = 0; i < 3500; ++i) {
+            const QString day = QDate(2024, 5, 1).addDays(i % 14).toString(Qt::ISODate);
+            world.rows.append(transport(QString::number(10000 + i), "F", day, "Porto", "4"));
+        }
+        TransportHistoryPage page(context(), TransportListView::History, "F", world.seams());
+        QTRY_COMPARE(page.model()->rowCount(), 3500);
+        QTest::keyClicks(page.findChild<QLineEdit*>("history-search"), "2024-05-0");
+        const int shown = page.model()->rowCount();
+        QVERIFY(shown > 2000 && shown < 3500);
+
+        // The click returns at once; a second one while the table is made
+        // opens no second dialog.
+        page.exportRows();
+        QVERIFY(!page.findChild<ExportDialog*>());
+        page.exportRows();
+        QTRY_VERIFY_WITH_TIMEOUT(page.findChild<ExportDialog*>(), 20000);
+        QTest::qWait(50);
+        QCOMPARE(page.findChildren<ExportDialog*>().size(), 1);
+
+        const auto [proposed, written] = exportPage(page, world, "many.csv");
+        // Every row shown, in the order shown.
+        QCOMPARE(written.size(), shown + 1);
+        for (int r : {0, 1, shown / 2, shown - 1}) {
+            QCOMPARE(written.at(r + 1).at(0), page.model()->rowAt(r).value("Agenda"));
+        }
+    }
+
+    void pageClosedWhileTheTableIsMade() {
+        World world;
+        world.rows.clear();
+        for (int i = 0; i < 2600; ++i) {
+            world.rows.append(transport(QString::number(i), "F", "2024-05-02", "Porto", "4"));
+        }
+        auto* page =
+            new TransportHistoryPage(context(), TransportListView::History, "F", world.seams());
+        QTRY_COMPARE(page->model()->rowCount(), 2600);
+        page->exportRows();
+        delete page;
+        QTest::qWait(300);  // the worker ends; nothing is opened over a gone page
     }
 
     void nothingShownNothingToExport() {
