@@ -6,6 +6,10 @@
 
 namespace carvela {
 
+namespace {
+constexpr int kColumnMeasuredRows = 60;
+}  // namespace
+
 int headingWidth(const QHeaderView* header, int section) {
     QFont bold = header->font();
     bold.setBold(true);
@@ -81,7 +85,13 @@ QList<int> shareColumnWidths(const QList<int>& needed, const QList<int>& minimum
 
 QList<int> neededColumnWidths(const QTableView& table) {
     QList<int> widths;
-    const QHeaderView* header = table.horizontalHeader();
+    QHeaderView* header = table.horizontalHeader();
+    // Qt measures up to 1,000 rows beyond those in view for each column, which
+    // on a long list holds the window on every fit: the rows in view, and as
+    // many again around them, tell what a column needs.
+    if (header->resizeContentsPrecision() > kColumnMeasuredRows) {
+        header->setResizeContentsPrecision(kColumnMeasuredRows);
+    }
     const int columns = table.model() ? table.model()->columnCount() : 0;
     for (int c = 0; c < columns; ++c) {
         if (table.isColumnHidden(c)) {

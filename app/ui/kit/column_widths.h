@@ -28,7 +28,8 @@ QList<int> shareColumnWidths(const QList<int>& needed, const QList<int>& minimum
                              const QList<int>& growing, int available);
 
 // What each of a table's columns needs to show its heading (headingWidth) and its cells
-// (those the view measures: the rows in view and some around them) uncut;
+// (those the view measures: the rows in view and 60 around them, so that a
+// long list is not measured whole on every fit) uncut;
 // hidden columns need nothing.
 QList<int> neededColumnWidths(const QTableView& table);
 
