@@ -18,6 +18,7 @@
 #include "core/transports/calendar_texts.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
+#include "support/text_tables.h"
 #include "ui/kit/layout_width.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/painted_caption.h"
@@ -61,17 +62,6 @@ namespace {
 // tables: the side menu and the page's margins beside a list of a table's width.
 constexpr int kTablesFrom = 1000;
 
-const QList<const TextTableData*>& textTables() {
-    static const QList<const TextTableData*> tables = {
-        &ClientTexts::data(),         &RequestTexts::data(),  &FinanceTexts::data(),
-        &PackTexts::data(),           &AccessTexts::data(),   &ExportTexts::data(),
-        &ClientSettingsTexts::data(), &HelpTexts::mainData(), &HelpTexts::notesData(),
-        &HelpTexts::keysData(),       &TesselTexts::data(),   &EntityProfileTexts::data(),
-        &NotifyTexts::data(),         &CalendarTexts::data(), &LoginTexts::data(),
-    };
-    return tables;
-}
-
 // The Portuguese texts that a language words otherwise: shown in that
 // language, each is a text left behind in Portuguese. A Portuguese text that
 // the language also uses for some other key is its own.
@@ -84,9 +74,9 @@ QSet<QString> portugueseLeftOvers(const QString& code) {
             portuguese.insert(pt);
         }
     };
-    for (const TextTableData* table : textTables()) {
-        const QStringList pt = table->texts.value(QStringLiteral("PT"));
-        const QStringList mine = table->texts.value(code, pt);
+    for (const RegisteredTable& table : registeredTextTables()) {
+        const QStringList pt = table.lists->value(QStringLiteral("PT"));
+        const QStringList mine = table.lists->value(code, pt);
         for (qsizetype i = 0; i < pt.size(); ++i) {
             pair(pt.at(i), mine.value(i));
         }

@@ -5,17 +5,15 @@
 namespace carvela {
 
 // Captions of the export action and its dialog. Made on the Session's Lingua.
-class ExportTexts {
+class ExportTexts : public TextTable<ExportTexts> {
 public:
-    explicit ExportTexts(QString language) : m_table(data(), std::move(language)) {}
+    static constexpr std::array<std::string_view, 21> keys = {
+        "export",  "format", "csv",           "xlsx",     "file",   "choose",    "start",
+        "cancel",  "close",  "progress",      "done",     "failed", "cancelled", "noFile",
+        "country", "city",   "unloadingDate", "noFolder", "denied", "diskFull",  "exists"};
+    static const TextLists& lists();
 
-    QString operator[](const QString& key) const { return m_table.text(key); }
-    const QString& language() const { return m_table.language(); }
-
-    static const TextTableData& data();
-
-private:
-    TextTable m_table;
+    using TextTable::TextTable;
 };
 
 }  // namespace carvela

@@ -76,12 +76,15 @@ const QHash<QString, QString>& _translatedKeys() {
 }
 
 // Request status keys, which are also keys of the client text table.
-const QHash<QString, QString>& requestAliases() {
-    static const QHash<QString, QString> aliases = {
-        {"rascunho", "draft"},        {"draft", "draft"},           {"requerido", "required"},
-        {"solicitado", "required"},   {"requested", "required"},    {"registado", "registered"},
-        {"registrado", "registered"}, {"registered", "registered"}, {"rejeitado", "rejected"},
-        {"recusado", "rejected"},     {"rejected", "rejected"},
+const QHash<QString, ClientTexts::Key>& requestAliases() {
+    using Key = ClientTexts::Key;
+    static const QHash<QString, Key> aliases = {
+        {"rascunho", Key("draft")},        {"draft", Key("draft")},
+        {"requerido", Key("required")},    {"solicitado", Key("required")},
+        {"requested", Key("required")},    {"registado", Key("registered")},
+        {"registrado", Key("registered")}, {"registered", Key("registered")},
+        {"rejeitado", Key("rejected")},    {"recusado", Key("rejected")},
+        {"rejected", Key("rejected")},
     };
     return aliases;
 }

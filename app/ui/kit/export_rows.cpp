@@ -104,7 +104,7 @@ QToolButton* exportButton(QWidget* parent, const QString& language) {
 }
 
 void retranslateExportButton(QToolButton* button, const QString& language) {
-    const QString text = ExportTexts(language)[QStringLiteral("export")];
+    const QString text = ExportTexts(language)["export"];
     button->setToolTip(text);
     button->setAccessibleName(text);
 }

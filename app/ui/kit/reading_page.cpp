@@ -35,9 +35,9 @@ void ReadingPage::nameTitleBar() {
     // The arrows' names in the page's language; a page may word them its own way.
     const ClientTexts client(language());
     const RequestTexts texts = client.request();
-    m_titleBar->setTooltips(texts[QStringLiteral("back")], texts[QStringLiteral("refresh")]);
+    m_titleBar->setTooltips(texts["back"], texts["refresh"]);
     if (m_body) {
-        m_body->setSignInAgainText(client[QStringLiteral("signInAgain")]);
+        m_body->setSignInAgainText(client["signInAgain"]);
     }
 }
 

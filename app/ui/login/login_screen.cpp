@@ -291,11 +291,11 @@ QString LoginScreen::errorText() const {
         case LoginError::None:
             return {};
         case LoginError::Missing:
-            return texts[LoginTexts::Missing];
+            return texts["missing"];
         case LoginError::Failed:
             return NetworkTexts(m_args.language).causeOr(m_state.proxyProblem, texts.failed());
         case LoginError::Biometric:
-            return texts[LoginTexts::BiometricFailed];
+            return texts["biometricFailed"];
     }
     return {};
 }
@@ -479,9 +479,8 @@ QCoro::Task<void> LoginScreen::go() {
                     args.onLogin(signedIn);
                 }
                 if (!kept && args.onNotice) {
-                    args.onNotice([](const QString& tag) {
-                        return LoginTexts(tag)[LoginTexts::PasswordNotKept];
-                    });
+                    args.onNotice(
+                        [](const QString& tag) { return LoginTexts(tag)["passwordNotKept"]; });
                 }
             }
         }
@@ -516,7 +515,7 @@ QCoro::Task<std::optional<QString>> LoginScreen::storedPassword() {
 
 QCoro::Task<void> LoginScreen::biometricLogin() {
     QPointer<LoginScreen> self(this);
-    const QString reason = LoginTexts(m_args.language)[LoginTexts::BiometricReason];
+    const QString reason = LoginTexts(m_args.language)["biometricReason"];
     std::optional<QString> stored;
     m_state.waitingForFinger = true;
     refresh();
@@ -571,9 +570,9 @@ void LoginScreen::openSettings() {
 void LoginScreen::refresh() {
     const LoginTexts texts(m_args.language);
     localize(RequestTexts(m_args.language), this);
-    m_subtitle->setText(texts[LoginTexts::Subtitle]);
-    m_userLabel->setText(texts[LoginTexts::UserLabel]);
-    m_passwordLabel->setText(texts[LoginTexts::PasswordLabel]);
+    m_subtitle->setText(texts["subtitle"]);
+    m_userLabel->setText(texts["user"]);
+    m_passwordLabel->setText(texts["password"]);
     if (m_user->text() != m_state.user) {
         m_user->setText(m_state.user);
     }
@@ -583,20 +582,19 @@ void LoginScreen::refresh() {
     m_password->setEchoMode(m_state.passwordHidden ? QLineEdit::Password : QLineEdit::Normal);
     m_eye->setIcon(lineIcon(m_state.passwordHidden ? LineIcon::Eye : LineIcon::EyeOff,
                             transportTheme().fieldLabel));
-    nameFieldAction(
-        m_eye, texts[m_state.passwordHidden ? LoginTexts::ShowPassword : LoginTexts::HidePassword]);
-    nameIconButton(m_settings, ClientTexts(m_args.language)[QStringLiteral("settings")]);
+    nameFieldAction(m_eye, m_state.passwordHidden ? texts["showPassword"] : texts["hidePassword"]);
+    nameIconButton(m_settings, ClientTexts(m_args.language)["settings"]);
 
     const QString error = errorText();
     m_error->setText(error);
     m_error->setVisible(!error.isEmpty());
 
-    m_go->setText(m_state.busy ? QString() : texts[LoginTexts::SignIn]);
-    m_go->setAccessibleName(texts[LoginTexts::SignIn]);  // also while the spinner turns
+    m_go->setText(m_state.busy ? QString() : texts["signIn"]);
+    m_go->setAccessibleName(texts["signIn"]);  // also while the spinner turns
     m_spinner->setVisible(m_state.busy);
     m_go->setEnabled(!m_state.busy);
-    m_biometric->setText(texts[LoginTexts::BiometricSignIn]);
-    m_prompt->setText(texts[LoginTexts::BiometricReason]);
+    m_biometric->setText(texts["biometricSignIn"]);
+    m_prompt->setText(texts["biometricReason"]);
     m_prompt->setVisible(m_state.waitingForFinger);
     m_biometric->setVisible(m_state.biometricAvailable);
     m_biometric->setEnabled(!m_state.busy);

@@ -442,22 +442,21 @@ void SettingsPage::refresh() {
     const QString& language = m_state.language;
     localize(RequestTexts(language), this);
     const ClientSettingsTexts texts(language);
-    m_titleBar->setTitle(ClientTexts(language)[QStringLiteral("settings")]);
-    m_save->setText(texts[ClientSettingsTexts::Save]);
+    m_titleBar->setTitle(ClientTexts(language)["settings"]);
+    m_save->setText(texts["save"]);
     m_save->setEnabled(!m_saving);
-    m_heading->setText(texts[ClientSettingsTexts::LanguageHeading]);
-    m_labels[0]->setText(texts[ClientSettingsTexts::Biometric]);
-    m_labels[1]->setText(texts[ClientSettingsTexts::BiometricSubtitle]);
-    m_labels[2]->setText(texts[ClientSettingsTexts::BiometricAutomatic]);
-    m_labels[3]->setText(texts[ClientSettingsTexts::BiometricAutomaticSubtitle]);
-    m_labels[4]->setText(texts[ClientSettingsTexts::Updates]);
-    m_labels[5]->setText(texts[ClientSettingsTexts::UpdatesSubtitle]);
+    m_heading->setText(texts["language"]);
+    m_labels[0]->setText(texts["biometric"]);
+    m_labels[1]->setText(texts["biometricSubtitle"]);
+    m_labels[2]->setText(texts["biometricAutomatic"]);
+    m_labels[3]->setText(texts["biometricAutomaticSubtitle"]);
+    m_labels[4]->setText(texts["updates"]);
+    m_labels[5]->setText(texts["updatesSubtitle"]);
     if (m_profileLabel) {
-        m_profileLabel->setText(
-            EntityProfileTexts(languageCode(language))[QStringLiteral("title")]);
+        m_profileLabel->setText(EntityProfileTexts(languageCode(language))["title"]);
         m_profile->setAccessibleName(m_profileLabel->text());
     }
-    m_titleBar->setTooltips(RequestTexts(language)[QStringLiteral("back")], QString());
+    m_titleBar->setTooltips(RequestTexts(language)["back"], QString());
     m_biometric->setAccessibleDescription(m_labels[1]->text());
     m_automatic->setAccessibleDescription(m_labels[3]->text());
     m_updates->setAccessibleDescription(m_labels[5]->text());
@@ -468,28 +467,25 @@ void SettingsPage::refresh() {
     m_automaticRow->setVisible(m_state.biometric);
     m_updates->setChecked(m_state.updates);
     const NotifyTexts notifyTexts(language);
-    m_notifyTitle->setText(notifyTexts[NotifyTexts::Notifications]);
-    m_notifySubtitle->setText(notifyTexts[NotifyTexts::NotificationsSubtitle]);
+    m_notifyTitle->setText(notifyTexts["notifications"]);
+    m_notifySubtitle->setText(notifyTexts["notificationsSubtitle"]);
     m_notifyInterval->setAccessibleDescription(m_notifySubtitle->text());
     for (int i = 0; i < m_notifyInterval->count(); ++i) {
         const int minutes = m_notifyInterval->itemData(i).toInt();
         m_notifyInterval->setItemText(i, minutes == notify_interval::off
-                                             ? notifyTexts[NotifyTexts::Off]
-                                             : notifyTexts[NotifyTexts::EveryMinutes].arg(minutes));
+                                             ? notifyTexts["off"]
+                                             : notifyTexts["everyMinutes"].arg(minutes));
     }
     int current = m_notifyInterval->findData(m_state.notifyInterval);
     if (current < 0) {
         // A stored value the list does not offer (set by hand) shows as its own entry.
-        m_notifyInterval->addItem(
-            notifyTexts[NotifyTexts::EveryMinutes].arg(m_state.notifyInterval),
-            m_state.notifyInterval);
+        m_notifyInterval->addItem(notifyTexts["everyMinutes"].arg(m_state.notifyInterval),
+                                  m_state.notifyInterval);
         current = m_notifyInterval->count() - 1;
     }
     m_notifyInterval->setCurrentIndex(current);
-    m_lookHeading->setText(texts[ClientSettingsTexts::LookHeading]);
-    const ClientSettingsTexts::Position captions[] = {ClientSettingsTexts::LookSystem,
-                                                      ClientSettingsTexts::LookLight,
-                                                      ClientSettingsTexts::LookDark};
+    m_lookHeading->setText(texts["look"]);
+    static constexpr ClientSettingsTexts::Key captions[] = {"lookSystem", "lookLight", "lookDark"};
     for (int i = 0; i < m_look->count(); ++i) {
         m_look->setItemText(i, texts[captions[m_look->itemData(i).toInt()]]);
     }
