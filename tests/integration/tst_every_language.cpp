@@ -3,12 +3,12 @@
 
 #include "core/assistant/tessel_service.h"
 #include "core/assistant/tessel_texts.h"
+#include "core/export/export_texts.h"
 #include "core/finance/finance_texts.h"
 #include "core/finance/pack_texts.h"
 #include "core/i18n/access_texts.h"
 #include "core/i18n/client_settings_texts.h"
 #include "core/i18n/client_texts.h"
-#include "core/i18n/export_texts.h"
 #include "core/i18n/help_texts.h"
 #include "core/i18n/languages.h"
 #include "core/i18n/login_texts.h"

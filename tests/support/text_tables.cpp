@@ -1,13 +1,14 @@
 #include "support/text_tables.h"
 
 #include "core/assistant/tessel_texts.h"
+#include "core/export/export_texts.h"
 #include "core/finance/finance_texts.h"
 #include "core/finance/pack_texts.h"
 #include "core/i18n/access_texts.h"
 #include "core/i18n/client_settings_texts.h"
 #include "core/i18n/client_texts.h"
-#include "core/i18n/export_texts.h"
 #include "core/i18n/help_texts.h"
+#include "core/i18n/kit_texts.h"
 #include "core/i18n/login_texts.h"
 #include "core/i18n/network_texts.h"
 #include "core/i18n/request_texts.h"
@@ -38,6 +39,7 @@ const QList<RegisteredTable>& registeredTextTables() {
         registered<HelpGuideTexts>("HelpGuideTexts"),
         registered<HelpKeyTexts>("HelpKeyTexts"),
         registered<HelpNoteTexts>("HelpNoteTexts"),
+        registered<KitTexts>("KitTexts"),
         registered<LoginFixedTexts>("LoginFixedTexts"),
         registered<LoginTexts>("LoginTexts"),
         registered<NetworkTexts>("NetworkTexts"),

@@ -9,7 +9,7 @@ namespace carvela {
 // request lists. Made on the Session's Lingua ("PT" when absent) or a tag.
 class ClientTexts : public TextTable<ClientTexts> {
 public:
-    static constexpr std::array<std::string_view, 66> keys = {"main",
+    static constexpr std::array<std::string_view, 60> keys = {"main",
                                                               "home",
                                                               "agenda",
                                                               "request",
@@ -61,17 +61,11 @@ public:
                                                               "updated",
                                                               "transport",
                                                               "confirmed",
-                                                              "leaveTitle",
-                                                              "leaveTyped",
-                                                              "leaveAwaiting",
-                                                              "stay",
-                                                              "discard",
                                                               "historyReadError",
                                                               "agendaReadError",
                                                               "detailReadError",
                                                               "summaryReadError",
                                                               "requestsReadError",
-                                                              "signInAgain",
                                                               "keepDraft",
                                                               "backToDrafts",
                                                               "documentError"};

@@ -1,8 +1,8 @@
 #include "core/requests/request_export.h"
 
 #include "core/export/export_cells.h"
+#include "core/export/export_texts.h"
 #include "core/i18n/app_formats.h"
-#include "core/i18n/export_texts.h"
 #include "core/requests/request_list.h"
 
 namespace carvela {

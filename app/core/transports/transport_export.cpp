@@ -1,9 +1,9 @@
 #include "core/transports/transport_export.h"
 
 #include "core/export/export_cells.h"
+#include "core/export/export_texts.h"
 #include "core/i18n/app_formats.h"
 #include "core/i18n/client_texts.h"
-#include "core/i18n/export_texts.h"
 #include "core/transports/status_texts.h"
 
 namespace carvela {

@@ -1,5 +1,6 @@
 #include "ui/finance/finance_page.h"
 #include "core/i18n/access_texts.h"
+#include "core/i18n/kit_texts.h"
 #include "ui/kit/accessible.h"
 
 #include "core/backoffice/client_service.h"
@@ -10,7 +11,6 @@
 #include "core/finance/month_end_pack.h"
 #include "core/finance/pack_texts.h"
 #include "core/finance/period_totals.h"
-#include "core/i18n/client_texts.h"
 #include "core/i18n/languages.h"
 #include "core/i18n/network_texts.h"
 #include "core/platform/platform.h"
@@ -479,7 +479,7 @@ void FinancePage::retranslate() {
         m_addressRetry->setText(texts["address"] + QStringLiteral(" · ") + texts["retry"]);
         m_retry->setText(texts["retry"]);
         m_allColumns->setText(texts["allColumns"]);
-        m_signInAgain->setText(ClientTexts(language())["signInAgain"]);
+        m_signInAgain->setText(KitTexts(language())["signInAgain"]);
         m_empty->setText(texts["empty"]);
         showTotals();
         m_shownAddresses.clear();  // the "all" entry follows the language

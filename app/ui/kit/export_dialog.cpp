@@ -1,9 +1,9 @@
 #include "ui/kit/export_dialog.h"
 
 #include "core/export/export_job.h"
+#include "core/export/export_texts.h"
 #include "core/export/save_folder.h"
 #include "core/i18n/app_formats.h"
-#include "core/i18n/export_texts.h"
 #include "core/platform/task.h"
 #include "ui/kit/plain_label.h"
 

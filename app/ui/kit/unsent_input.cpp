@@ -1,6 +1,6 @@
 #include "ui/kit/unsent_input.h"
 
-#include "core/i18n/client_texts.h"
+#include "core/i18n/kit_texts.h"
 #include "ui/kit/dialog_answer.h"
 #include "ui/kit/plain_label.h"
 
@@ -30,7 +30,7 @@ Unsent unsentInput(const QWidget* scope) {
 }
 
 QCoro::Task<bool> askToLeave(QWidget* over, Unsent what, QString language) {
-    const ClientTexts texts(language);
+    const KitTexts texts(language);
     // Owned by the window, not the page: it outlives a page that goes away
     // meanwhile, and is deleted once answered.
     QPointer<QDialog> dialog = new QDialog(over ? over->window() : nullptr);

@@ -1,7 +1,7 @@
 #include "ui/profile/entity_profile_page.h"
 
 #include "core/backoffice/session_view.h"
-#include "core/i18n/client_texts.h"
+#include "core/i18n/kit_texts.h"
 #include "core/i18n/network_texts.h"
 #include "core/platform/task.h"
 #include "core/profile/entity_profile_texts.h"
@@ -537,7 +537,7 @@ void EntityProfilePage::retranslate() {
         m_pendingTable->setAccessibleName(texts["pending"]);
     }
     m_demo->setText(texts["demo"]);
-    m_signInAgain->setText(ClientTexts(language())["signInAgain"]);
+    m_signInAgain->setText(KitTexts(language())["signInAgain"]);
     for (const Caption& c : std::as_const(m_captions)) {
         if (c.label) {
             c.label->setText(texts.find(c.key).value_or(QString()));

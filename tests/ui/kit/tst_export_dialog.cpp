@@ -1,5 +1,5 @@
 #include "core/export/export_job.h"
-#include "core/i18n/export_texts.h"
+#include "core/export/export_texts.h"
 #include "core/i18n/languages.h"
 #include "core/platform/platform.h"
 #include "support/export_check.h"

@@ -1,4 +1,4 @@
-#include "core/i18n/export_texts.h"
+#include "core/export/export_texts.h"
 
 namespace carvela {
 
