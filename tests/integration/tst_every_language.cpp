@@ -81,12 +81,6 @@ QSet<QString> portugueseLeftOvers(const QString& code) {
             pair(pt.at(i), mine.value(i));
         }
     }
-    // The finance captions kept outside the table.
-    pair(FinanceTexts(QStringLiteral("PT")).running(), FinanceTexts(code).running());
-    for (const bool closing : {false, true}) {
-        pair(FinanceTexts::balance(QStringLiteral("PT"), closing),
-             FinanceTexts::balance(code, closing));
-    }
     if (code == QLatin1String("PT")) {
         return {};
     }

@@ -7,6 +7,7 @@
 #include "core/i18n/access_texts.h"
 #include "core/i18n/client_settings_texts.h"
 #include "core/i18n/client_texts.h"
+#include "core/i18n/footer_texts.h"
 #include "core/i18n/help_texts.h"
 #include "core/i18n/kit_texts.h"
 #include "core/i18n/login_texts.h"
@@ -15,6 +16,7 @@
 #include "core/notify/notify_texts.h"
 #include "core/profile/entity_profile_texts.h"
 #include "core/transports/calendar_texts.h"
+#include "core/transports/status_texts.h"
 
 namespace carvela::test {
 
@@ -36,6 +38,7 @@ const QList<RegisteredTable>& registeredTextTables() {
         registered<EntityProfileTexts>("EntityProfileTexts"),
         registered<ExportTexts>("ExportTexts"),
         registered<FinanceTexts>("FinanceTexts"),
+        registered<FooterTexts>("FooterTexts"),
         registered<HelpGuideTexts>("HelpGuideTexts"),
         registered<HelpKeyTexts>("HelpKeyTexts"),
         registered<HelpNoteTexts>("HelpNoteTexts"),
@@ -46,6 +49,7 @@ const QList<RegisteredTable>& registeredTextTables() {
         registered<NotifyTexts>("NotifyTexts"),
         registered<PackTexts>("PackTexts"),
         registered<RequestTexts>("RequestTexts"),
+        registered<StatusLabelTexts>("StatusLabelTexts"),
         registered<TesselTexts>("TesselTexts"),
     };
     return tables;

@@ -3,105 +3,21 @@
 #include "core/i18n/languages.h"
 #include "core/i18n/money.h"
 
-#include <QHash>
-
 namespace carvela {
 
-namespace {
-
-struct Words {
-    const char16_t* statementOne;
-    const char16_t* debtOne;
-    const char16_t* statementMany;
-    const char16_t* debtMany;
-};
-
-// Singular and plural words of a list's records, by language code.
-const QHash<QString, Words>& recordWords() {
-    static const QHash<QString, Words> words = {
-        {QStringLiteral("PT"), {u"movimento", u"documento", u"movimentos", u"documentos"}},
-        {QStringLiteral("BR"), {u"movimento", u"documento", u"movimentos", u"documentos"}},
-        {QStringLiteral("ES"), {u"movimiento", u"documento", u"movimientos", u"documentos"}},
-        {QStringLiteral("GL"), {u"movemento", u"documento", u"movementos", u"documentos"}},
-        {QStringLiteral("CA"), {u"moviment", u"document", u"moviments", u"documents"}},
-        {QStringLiteral("EU"), {u"mugimendu", u"agiri", u"mugimendu", u"agiri"}},
-        {QStringLiteral("GB"), {u"movement", u"document", u"movements", u"documents"}},
-        {QStringLiteral("US"), {u"movement", u"document", u"movements", u"documents"}},
-        {QStringLiteral("FR"), {u"mouvement", u"document", u"mouvements", u"documents"}},
-        {QStringLiteral("DE"), {u"Bewegung", u"Dokument", u"Bewegungen", u"Dokumente"}},
-        {QStringLiteral("IT"), {u"movimento", u"documento", u"movimenti", u"documenti"}},
-        {QStringLiteral("NL"), {u"boeking", u"document", u"boekingen", u"documenten"}},
-        {QStringLiteral("GA"), {u"idirbheart", u"doiciméad", u"idirbhearta", u"doiciméid"}},
-        {QStringLiteral("SV"), {u"transaktion", u"dokument", u"transaktioner", u"dokument"}},
-        {QStringLiteral("DA"), {u"postering", u"dokument", u"posteringer", u"dokumenter"}},
-        {QStringLiteral("FI"), {u"tapahtuma", u"asiakirja", u"tapahtumat", u"asiakirjat"}},
-        {QStringLiteral("NB"), {u"postering", u"dokument", u"posteringer", u"dokumenter"}},
-    };
-    return words;
-}
-
-const Words& wordsOf(const QString& code) {
-    const auto& words = recordWords();
-    auto it = words.constFind(code);
-    return it != words.constEnd() ? *it : *words.constFind(QStringLiteral("PT"));
-}
-
-// "BR" reads "PT" and "US" reads "GB", as the common table rule does.
-QString substituted(const QString& code) {
-    if (code == QLatin1String("BR")) {
-        return QStringLiteral("PT");
-    }
-    if (code == QLatin1String("US")) {
-        return QStringLiteral("GB");
-    }
-    return code;
-}
-
-}  // namespace
-
 QString FinanceTexts::records(bool debt) const {
-    const Words& words = wordsOf(languageCode(language()));
-    return QString::fromUtf16(debt ? words.debtMany : words.statementMany);
+    return debt ? (*this)["debtMany"] : (*this)["statementMany"];
 }
 
 QString FinanceTexts::recordCount(bool debt, qsizetype n) const {
-    const QString code = substituted(languageCode(language()));
-    const QString number = QString::number(n);
-    if (code == QLatin1String("FI") && n != 1) {
-        return number + (debt ? QStringLiteral(" asiakirjaa") : QStringLiteral(" tapahtumaa"));
-    }
-    if (code == QLatin1String("GA") && n != 1) {
-        return (debt ? QStringLiteral("Doiciméid") : QStringLiteral("Idirbhearta")) +
-               QStringLiteral(": ") + number;
-    }
     if (n == 1) {
-        const Words& words = wordsOf(code);
-        return QStringLiteral("1 ") + QString::fromUtf16(debt ? words.debtOne : words.statementOne);
+        return debt ? (*this)["debtOne"] : (*this)["statementOne"];
     }
-    return number + QLatin1Char(' ') + records(debt);
+    return (debt ? (*this)["debtCount"] : (*this)["statementCount"]).arg(n);
 }
 
 QString FinanceTexts::running() const {
-    static const QHash<QString, QString> captions = {
-        {QStringLiteral("PT"), QStringLiteral("Saldo acumulado")},
-        {QStringLiteral("BR"), QStringLiteral("Saldo acumulado")},
-        {QStringLiteral("ES"), QStringLiteral("Saldo acumulado")},
-        {QStringLiteral("GL"), QStringLiteral("Saldo acumulado")},
-        {QStringLiteral("CA"), QStringLiteral("Saldo acumulat")},
-        {QStringLiteral("EU"), QStringLiteral("Saldo metatua")},
-        {QStringLiteral("NL"), QStringLiteral("Cumulatief saldo")},
-        {QStringLiteral("GA"), QStringLiteral("Iarmhéid carnach")},
-        {QStringLiteral("SV"), QStringLiteral("Ackumulerat saldo")},
-        {QStringLiteral("DA"), QStringLiteral("Akkumuleret saldo")},
-        {QStringLiteral("FI"), QStringLiteral("Kumulatiivinen saldo")},
-        {QStringLiteral("NB"), QStringLiteral("Akkumulert saldo")},
-        {QStringLiteral("GB"), QStringLiteral("Running balance")},
-        {QStringLiteral("US"), QStringLiteral("Running balance")},
-        {QStringLiteral("FR"), QStringLiteral("Solde cumulé")},
-        {QStringLiteral("DE"), QStringLiteral("Kumulierter Saldo")},
-        {QStringLiteral("IT"), QStringLiteral("Saldo cumulativo")},
-    };
-    return captions.value(languageCode(language()), QStringLiteral("Saldo acumulado"));
+    return (*this)["running"];
 }
 
 QString FinanceTexts::locale() const {
@@ -109,38 +25,8 @@ QString FinanceTexts::locale() const {
 }
 
 QString FinanceTexts::balance(const QString& language, bool closing) {
-    static const QHash<QString, QPair<QString, QString>> labels = {
-        {QStringLiteral("PT"),
-         {QStringLiteral("Saldo anterior"), QStringLiteral("Saldo posterior")}},
-        {QStringLiteral("BR"),
-         {QStringLiteral("Saldo anterior"), QStringLiteral("Saldo posterior")}},
-        {QStringLiteral("ES"),
-         {QStringLiteral("Saldo anterior"), QStringLiteral("Saldo posterior")}},
-        {QStringLiteral("GL"),
-         {QStringLiteral("Saldo anterior"), QStringLiteral("Saldo posterior")}},
-        {QStringLiteral("CA"), {QStringLiteral("Saldo anterior"), QStringLiteral("Saldo final")}},
-        {QStringLiteral("EU"),
-         {QStringLiteral("Aurreko saldoa"), QStringLiteral("Amaierako saldoa")}},
-        {QStringLiteral("NL"), {QStringLiteral("Vorig saldo"), QStringLiteral("Eindsaldo")}},
-        {QStringLiteral("GA"),
-         {QStringLiteral("Iarmhéid roimhe seo"), QStringLiteral("Iarmhéid deiridh")}},
-        {QStringLiteral("SV"),
-         {QStringLiteral("Ingående saldo"), QStringLiteral("Utgående saldo")}},
-        {QStringLiteral("DA"), {QStringLiteral("Primosaldo"), QStringLiteral("Ultimosaldo")}},
-        {QStringLiteral("FI"), {QStringLiteral("Alkusaldo"), QStringLiteral("Loppusaldo")}},
-        {QStringLiteral("NB"),
-         {QStringLiteral("Inngående saldo"), QStringLiteral("Utgående saldo")}},
-        {QStringLiteral("GB"),
-         {QStringLiteral("Previous balance"), QStringLiteral("Closing balance")}},
-        {QStringLiteral("US"),
-         {QStringLiteral("Previous balance"), QStringLiteral("Closing balance")}},
-        {QStringLiteral("FR"), {QStringLiteral("Solde précédent"), QStringLiteral("Solde final")}},
-        {QStringLiteral("DE"), {QStringLiteral("Anfangssaldo"), QStringLiteral("Endsaldo")}},
-        {QStringLiteral("IT"),
-         {QStringLiteral("Saldo precedente"), QStringLiteral("Saldo finale")}},
-    };
-    const auto pair = labels.value(languageCode(language), labels.value(QStringLiteral("PT")));
-    return closing ? pair.second : pair.first;
+    const FinanceTexts texts(language);
+    return closing ? texts["balanceClosing"] : texts["balancePrevious"];
 }
 
 const TextLists& FinanceTexts::lists() {
@@ -180,7 +66,16 @@ const TextLists& FinanceTexts::lists() {
           "por %1, decrescente (o saldo segue a ordem original)",
           "A morada escolhida já não consta da lista, por isso ficaram escolhidas todas as "
           "moradas. Carregue em Pesquisar para atualizar a lista.",
-          "Todas as colunas"}},
+          "Todas as colunas",
+          "1 movimento",
+          "1 documento",
+          "%1 movimentos",
+          "%1 documentos",
+          "movimentos",
+          "documentos",
+          "Saldo acumulado",
+          "Saldo anterior",
+          "Saldo posterior"}},
         {"ES",
          {"Cuenta corriente",
           "Documentos pendientes de pago",
@@ -216,7 +111,16 @@ const TextLists& FinanceTexts::lists() {
           "por %1, descendente (el saldo sigue el orden original)",
           "La dirección elegida ya no figura en la lista, así que se han elegido todas las "
           "direcciones. Pulse Buscar para actualizar la lista.",
-          "Todas las columnas"}},
+          "Todas las columnas",
+          "1 movimiento",
+          "1 documento",
+          "%1 movimientos",
+          "%1 documentos",
+          "movimientos",
+          "documentos",
+          "Saldo acumulado",
+          "Saldo anterior",
+          "Saldo posterior"}},
         {"GL",
          {"Conta corrente",
           "Documentos pendentes de pagamento",
@@ -252,7 +156,16 @@ const TextLists& FinanceTexts::lists() {
           "por %1, descendente (o saldo segue a orde orixinal)",
           "O enderezo escollido xa non figura na lista, polo que se escolleron todos os "
           "enderezos. Prema Buscar para actualizar a lista.",
-          "Todas as columnas"}},
+          "Todas as columnas",
+          "1 movemento",
+          "1 documento",
+          "%1 movementos",
+          "%1 documentos",
+          "movementos",
+          "documentos",
+          "Saldo acumulado",
+          "Saldo anterior",
+          "Saldo posterior"}},
         {"EU",
          {"Kontu korrontea",
           "Ordaintzeko dauden agiriak",
@@ -289,7 +202,16 @@ const TextLists& FinanceTexts::lists() {
           "%1 arabera, beheranzko ordenan (saldoak jatorrizko ordenari jarraitzen dio)",
           "Aukeratutako helbidea ez dago jada zerrendan; beraz, helbide guztiak aukeratu dira. "
           "Sakatu Bilatu zerrenda eguneratzeko.",
-          "Zutabe guztiak"}},
+          "Zutabe guztiak",
+          "1 mugimendu",
+          "1 agiri",
+          "%1 mugimendu",
+          "%1 agiri",
+          "mugimendu",
+          "agiri",
+          "Saldo metatua",
+          "Aurreko saldoa",
+          "Amaierako saldoa"}},
         {"CA",
          {"Compte corrent",
           "Documents pendents de pagament",
@@ -325,7 +247,16 @@ const TextLists& FinanceTexts::lists() {
           "per %1, descendent (el saldo segueix l'ordre original)",
           "L'adreça triada ja no és a la llista, per això s'han triat totes les adreces. "
           "Premeu Cerca per actualitzar la llista.",
-          "Totes les columnes"}},
+          "Totes les columnes",
+          "1 moviment",
+          "1 document",
+          "%1 moviments",
+          "%1 documents",
+          "moviments",
+          "documents",
+          "Saldo acumulat",
+          "Saldo anterior",
+          "Saldo final"}},
         {"GB",
          {"Current account",
           "Outstanding documents",
@@ -361,7 +292,16 @@ const TextLists& FinanceTexts::lists() {
           "by %1, descending (the balance follows the original order)",
           "The chosen address is no longer listed, so all addresses are now chosen. Press "
           "Search to update the list.",
-          "All columns"}},
+          "All columns",
+          "1 movement",
+          "1 document",
+          "%1 movements",
+          "%1 documents",
+          "movements",
+          "documents",
+          "Running balance",
+          "Previous balance",
+          "Closing balance"}},
         {"FR",
          {"Compte courant",
           "Documents impayés",
@@ -397,7 +337,16 @@ const TextLists& FinanceTexts::lists() {
           "par %1, décroissant (le solde suit l'ordre initial)",
           "L'adresse choisie ne figure plus dans la liste : toutes les adresses sont donc "
           "sélectionnées. Cliquez sur Rechercher pour mettre la liste à jour.",
-          "Toutes les colonnes"}},
+          "Toutes les colonnes",
+          "1 mouvement",
+          "1 document",
+          "%1 mouvements",
+          "%1 documents",
+          "mouvements",
+          "documents",
+          "Solde cumulé",
+          "Solde précédent",
+          "Solde final"}},
         {"DE",
          {"Kontokorrent",
           "Offene Posten",
@@ -434,7 +383,16 @@ const TextLists& FinanceTexts::lists() {
           "nach %1, absteigend (der Saldo folgt der Originalreihenfolge)",
           "Die gewählte Adresse ist nicht mehr aufgeführt, daher sind jetzt alle Adressen "
           "gewählt. Klicken Sie auf Suchen, um die Liste zu aktualisieren.",
-          "Alle Spalten"}},
+          "Alle Spalten",
+          "1 Bewegung",
+          "1 Dokument",
+          "%1 Bewegungen",
+          "%1 Dokumente",
+          "Bewegungen",
+          "Dokumente",
+          "Kumulierter Saldo",
+          "Anfangssaldo",
+          "Endsaldo"}},
         {"IT",
          {"Conto corrente",
           "Documenti insoluti",
@@ -470,7 +428,16 @@ const TextLists& FinanceTexts::lists() {
           "per %1, decrescente (il saldo segue l'ordine originale)",
           "L'indirizzo scelto non è più nell'elenco, quindi ora sono scelti tutti gli "
           "indirizzi. Premi Cerca per aggiornare l'elenco.",
-          "Tutte le colonne"}},
+          "Tutte le colonne",
+          "1 movimento",
+          "1 documento",
+          "%1 movimenti",
+          "%1 documenti",
+          "movimenti",
+          "documenti",
+          "Saldo cumulativo",
+          "Saldo precedente",
+          "Saldo finale"}},
         {"NL",
          {"Rekening-courant",
           "Openstaande documenten",
@@ -506,7 +473,16 @@ const TextLists& FinanceTexts::lists() {
           "op %1, aflopend (het saldo volgt de originele volgorde)",
           "Het gekozen adres staat niet meer in de lijst, dus zijn nu alle adressen gekozen. "
           "Klik op Zoeken om de lijst bij te werken.",
-          "Alle kolommen"}},
+          "Alle kolommen",
+          "1 boeking",
+          "1 document",
+          "%1 boekingen",
+          "%1 documenten",
+          "boekingen",
+          "documenten",
+          "Cumulatief saldo",
+          "Vorig saldo",
+          "Eindsaldo"}},
         {"GA",
          {"Cuntas reatha",
           "Doiciméid gan íoc",
@@ -542,7 +518,16 @@ const TextLists& FinanceTexts::lists() {
           "de réir %1, in ord íslitheach (leanann an t-iarmhéid an t-ord bunaidh)",
           "Níl an seoladh a roghnaíodh ar an liosta a thuilleadh, mar sin roghnaíodh gach "
           "seoladh. Brúigh Cuardaigh chun an liosta a nuashonrú.",
-          "Gach colún"}},
+          "Gach colún",
+          "1 idirbheart",
+          "1 doiciméad",
+          "Idirbhearta: %1",
+          "Doiciméid: %1",
+          "idirbhearta",
+          "doiciméid",
+          "Iarmhéid carnach",
+          "Iarmhéid roimhe seo",
+          "Iarmhéid deiridh"}},
         {"SV",
          {"Kontoutdrag",
           "Obetalda dokument",
@@ -578,7 +563,16 @@ const TextLists& FinanceTexts::lists() {
           "efter %1, fallande (saldot följer den ursprungliga ordningen)",
           "Den valda adressen finns inte längre i listan, så nu är alla adresser valda. Tryck "
           "på Sök för att uppdatera listan.",
-          "Alla kolumner"}},
+          "Alla kolumner",
+          "1 transaktion",
+          "1 dokument",
+          "%1 transaktioner",
+          "%1 dokument",
+          "transaktioner",
+          "dokument",
+          "Ackumulerat saldo",
+          "Ingående saldo",
+          "Utgående saldo"}},
         {"DA",
          {"Kontoudtog",
           "Ubetalte dokumenter",
@@ -614,7 +608,16 @@ const TextLists& FinanceTexts::lists() {
           "efter %1, faldende (saldoen følger den oprindelige rækkefølge)",
           "Den valgte adresse er ikke længere på listen, så nu er alle adresser valgt. Tryk på "
           "Søg for at opdatere listen.",
-          "Alle kolonner"}},
+          "Alle kolonner",
+          "1 postering",
+          "1 dokument",
+          "%1 posteringer",
+          "%1 dokumenter",
+          "posteringer",
+          "dokumenter",
+          "Akkumuleret saldo",
+          "Primosaldo",
+          "Ultimosaldo"}},
         {"FI",
          {"Tiliote",
           "Avoimet asiakirjat",
@@ -650,7 +653,16 @@ const TextLists& FinanceTexts::lists() {
           "%1 mukaan, laskevasti (saldo noudattaa alkuperäistä järjestystä)",
           "Valittu osoite ei ole enää luettelossa, joten nyt kaikki osoitteet on valittu. "
           "Päivitä luettelo valitsemalla Hae.",
-          "Kaikki sarakkeet"}},
+          "Kaikki sarakkeet",
+          "1 tapahtuma",
+          "1 asiakirja",
+          "%1 tapahtumaa",
+          "%1 asiakirjaa",
+          "tapahtumat",
+          "asiakirjat",
+          "Kumulatiivinen saldo",
+          "Alkusaldo",
+          "Loppusaldo"}},
         {"NB",
          {"Kontoutskrift",
           "Ubetalte dokumenter",
@@ -686,7 +698,16 @@ const TextLists& FinanceTexts::lists() {
           "etter %1, synkende (saldoen følger den opprinnelige rekkefølgen)",
           "Den valgte adressen er ikke lenger i listen, så nå er alle adressene valgt. Trykk "
           "på Søk for å oppdatere listen.",
-          "Alle kolonner"}},
+          "Alle kolonner",
+          "1 postering",
+          "1 dokument",
+          "%1 posteringer",
+          "%1 dokumenter",
+          "posteringer",
+          "dokumenter",
+          "Akkumulert saldo",
+          "Inngående saldo",
+          "Utgående saldo"}},
     };
     return lists;
 }

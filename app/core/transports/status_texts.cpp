@@ -11,44 +11,6 @@ namespace carvela {
 
 namespace {
 
-const std::array<QString, 6> kKeys = {
-    QStringLiteral("confirmed"),  QStringLiteral("planned"),   QStringLiteral("pending"),
-    QStringLiteral("inProgress"), QStringLiteral("completed"), QStringLiteral("cancelled"),
-};
-
-struct LabelList {
-    QString code;
-    std::array<QString, 6> labels;
-};
-
-// One list per language, in key order; the order of the languages matters for
-// the translated-label index only in that it is fixed.
-const QList<LabelList>& labelTable() {
-    static const QList<LabelList> table = {
-        {"PT", {"Confirmado", "Em planeamento", "Pendente", "Em curso", "Finalizado", "Anulado"}},
-        {"ES",
-         {"Confirmado", "En planificación", "Pendiente", "En curso", "Finalizado", "Anulado"}},
-        {"GL", {"Confirmado", "En planificación", "Pendente", "En curso", "Finalizado", "Anulado"}},
-        {"EU", {"Baieztatuta", "Plangintzan", "Zain", "Abian", "Amaituta", "Ezeztatuta"}},
-        {"CA", {"Confirmat", "En planificació", "Pendent", "En curs", "Finalitzat", "Anul·lat"}},
-        {"GB", {"Confirmed", "In planning", "Pending", "In progress", "Completed", "Cancelled"}},
-        {"FR", {"Confirmé", "En planification", "En attente", "En cours", "Terminé", "Annulé"}},
-        {"DE",
-         {"Bestätigt", "In Planung", "Ausstehend", "In Bearbeitung", "Abgeschlossen", "Storniert"}},
-        {"IT",
-         {"Confermato", "In pianificazione", "In attesa", "In corso", "Completato", "Annullato"}},
-        {"NL",
-         {"Bevestigd", "In planning", "In afwachting", "In uitvoering", "Voltooid", "Geannuleerd"}},
-        {"GA",
-         {"Deimhnithe", "Á phleanáil", "Ar feitheamh", "Ar siúl", "Críochnaithe", "Cealaithe"}},
-        {"SV", {"Bekräftad", "Under planering", "Väntande", "Pågående", "Slutförd", "Annullerad"}},
-        {"DA", {"Bekræftet", "Under planlægning", "Afventer", "I gang", "Afsluttet", "Annulleret"}},
-        {"FI", {"Vahvistettu", "Suunnittelussa", "Odottaa", "Käynnissä", "Valmis", "Peruttu"}},
-        {"NB", {"Bekreftet", "Under planlegging", "Venter", "Pågår", "Fullført", "Kansellert"}},
-    };
-    return table;
-}
-
 const QHash<QString, QString>& transportAliases() {
     static const QHash<QString, QString> aliases = {
         {"confirmado", "confirmed"},   {"confirmed", "confirmed"},    {"em planeamento", "planned"},
@@ -65,9 +27,12 @@ const QHash<QString, QString>& transportAliases() {
 const QHash<QString, QString>& _translatedKeys() {
     static const QHash<QString, QString> index = [] {
         QHash<QString, QString> built;
-        for (const auto& list : labelTable()) {
-            for (size_t i = 0; i < kKeys.size(); ++i) {
-                built.insert(StatusTexts::normalized(list.labels[i]), kKeys[i]);
+        // In the fixed order of the languages, so that the index is the same every run.
+        const QStringList keys = StatusLabelTexts::keyNames();
+        for (const Language& language : interfaceLanguages()) {
+            const QStringList labels = StatusLabelTexts::lists().value(language.code);
+            for (qsizetype i = 0; i < labels.size(); ++i) {
+                built.insert(StatusTexts::normalized(labels[i]), keys[i]);
             }
         }
         return built;
@@ -90,6 +55,32 @@ const QHash<QString, ClientTexts::Key>& requestAliases() {
 }
 
 }  // namespace
+
+const TextLists& StatusLabelTexts::lists() {
+    static const TextLists lists{
+        {"PT", {"Confirmado", "Em planeamento", "Pendente", "Em curso", "Finalizado", "Anulado"}},
+        {"ES",
+         {"Confirmado", "En planificación", "Pendiente", "En curso", "Finalizado", "Anulado"}},
+        {"GL", {"Confirmado", "En planificación", "Pendente", "En curso", "Finalizado", "Anulado"}},
+        {"EU", {"Baieztatuta", "Plangintzan", "Zain", "Abian", "Amaituta", "Ezeztatuta"}},
+        {"CA", {"Confirmat", "En planificació", "Pendent", "En curs", "Finalitzat", "Anul·lat"}},
+        {"GB", {"Confirmed", "In planning", "Pending", "In progress", "Completed", "Cancelled"}},
+        {"FR", {"Confirmé", "En planification", "En attente", "En cours", "Terminé", "Annulé"}},
+        {"DE",
+         {"Bestätigt", "In Planung", "Ausstehend", "In Bearbeitung", "Abgeschlossen", "Storniert"}},
+        {"IT",
+         {"Confermato", "In pianificazione", "In attesa", "In corso", "Completato", "Annullato"}},
+        {"NL",
+         {"Bevestigd", "In planning", "In afwachting", "In uitvoering", "Voltooid", "Geannuleerd"}},
+        {"GA",
+         {"Deimhnithe", "Á phleanáil", "Ar feitheamh", "Ar siúl", "Críochnaithe", "Cealaithe"}},
+        {"SV", {"Bekräftad", "Under planering", "Väntande", "Pågående", "Slutförd", "Annullerad"}},
+        {"DA", {"Bekræftet", "Under planlægning", "Afventer", "I gang", "Afsluttet", "Annulleret"}},
+        {"FI", {"Vahvistettu", "Suunnittelussa", "Odottaa", "Käynnissä", "Valmis", "Peruttu"}},
+        {"NB", {"Bekreftet", "Under planlegging", "Venter", "Pågår", "Fullført", "Kansellert"}},
+    };
+    return lists;
+}
 
 StatusTexts::StatusTexts(QString language) : m_language(std::move(language)) {}
 
@@ -123,31 +114,16 @@ QString StatusTexts::transportKey(const QString& normalizedText) {
     return _translatedKeys().value(normalizedText);
 }
 
-QString StatusTexts::operator[](const QString& key) const {
-    QString code = languageCode(m_language);
-    if (code == QLatin1String("US")) {
-        code = QStringLiteral("GB");
-    } else if (code == QLatin1String("BR")) {
-        code = QStringLiteral("PT");
-    }
-    const auto& table = labelTable();
-    const LabelList* list = &table.first();
-    for (const auto& candidate : table) {
-        if (candidate.code == code) {
-            list = &candidate;
-            break;
-        }
-    }
-    const auto index = std::find(kKeys.begin(), kKeys.end(), key) - kKeys.begin();
-    return list->labels[static_cast<size_t>(index) % kKeys.size()];
+QString StatusTexts::operator[](StatusLabelTexts::Key key) const {
+    return StatusLabelTexts(m_language)[key];
 }
 
 QString StatusTexts::label(const std::optional<QString>& description,
                            const std::optional<QString>& code) const {
     const QString text = description.value_or(QString());
     const QString folded = normalized(text);
-    if (const QString key = transportKey(folded); !key.isEmpty()) {
-        return (*this)[key];
+    if (const auto shown = StatusLabelTexts(m_language).find(transportKey(folded))) {
+        return *shown;
     }
     if (auto it = requestAliases().constFind(folded); it != requestAliases().cend()) {
         return ClientTexts(m_language)[*it];
