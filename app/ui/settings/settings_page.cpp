@@ -21,9 +21,9 @@
 #include "ui/profile/entity_profile_page.h"
 #include "ui/settings/app_footer.h"
 #include "ui/settings/proxy_section.h"
+#include "ui/settings/settings_rows.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -35,11 +35,12 @@
 
 namespace carvela {
 
-namespace {
-Q_LOGGING_CATEGORY(lcSettings, "carvela.ui.settings")
-}  // namespace
+using settings_rows::card;
+using settings_rows::switchRow;
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSettings, "carvela.ui.settings")
 
 // The tag of the listed language a language reads as: codes without an
 // entry of their own ("US", "BR") read as their table's language.
@@ -60,52 +61,6 @@ QString tagOf(const QString& language) {
         }
     }
     return tag;
-}
-
-QWidget* card(QWidget* parent) {
-    auto* widget = new QWidget(parent);
-    widget->setObjectName(QStringLiteral("settings-card"));
-    widget->setAttribute(Qt::WA_StyledBackground);
-    paintCard(widget, {"surface", "divider", 12});
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(16, 6, 16, 6);
-    layout->setSpacing(0);
-    return widget;
-}
-
-// icon, title over subtitle, switch (or another control) at the right, or
-// under the texts for a control whose entries are words
-QWidget* switchRow(QWidget* parent, LineIcon icon, QWidget* toggle, QLabel*& title,
-                   QLabel*& subtitle, bool controlBelow = false) {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 10, 0, 10);
-    layout->setSpacing(14);
-    auto* glyph = new PlainLabel(row);
-    paintIcon(glyph, lineIcon(icon, transportTheme().secondary), 22);
-    layout->addWidget(glyph, 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    title = new PlainLabel(row);
-    paintText(title, "text");
-    setPixelFont(title, 14, 600);
-    title->setWordWrap(true);  // a long title takes two lines in a narrow window
-    subtitle = new PlainLabel(row);
-    paintText(subtitle, "fieldLabel");
-    setPixelFont(subtitle, 12, 400);
-    subtitle->setWordWrap(true);
-    texts->addWidget(title);
-    texts->addWidget(subtitle);
-    layout->addLayout(texts, 1);
-    toggle->setParent(row);
-    title->setBuddy(toggle);  // the title names the switch for screen readers
-    if (controlBelow) {
-        texts->addSpacing(6);
-        texts->addWidget(toggle, 0, Qt::AlignLeft);
-    } else {
-        layout->addWidget(toggle, 0, Qt::AlignVCenter);
-    }
-    return row;
 }
 
 }  // namespace
