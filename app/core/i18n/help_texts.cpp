@@ -1,17 +1,9 @@
 #include "core/i18n/help_texts.h"
 
-#include "core/i18n/languages.h"
-
 namespace carvela {
 
 QString HelpTexts::code() const {
-    QString code = languageCode(m_language);
-    if (code == QLatin1String("US")) {
-        code = QStringLiteral("GB");
-    } else if (code == QLatin1String("BR")) {
-        code = QStringLiteral("PT");
-    }
-    return HelpGuideTexts::lists().contains(code) ? code : QStringLiteral("PT");
+    return readCode(HelpGuideTexts::lists(), HelpGuideTexts::rule, m_language);
 }
 
 QString HelpTexts::body(int step) const {

@@ -4,7 +4,7 @@
 
 namespace carvela {
 
-const QStringList& textList(const TextLists& lists, TextRule rule, const QString& language) {
+QString readCode(const TextLists& lists, TextRule rule, const QString& language) {
     QString code = languageCode(language);
     if (rule == TextRule::Common) {
         if (code == QLatin1String("US")) {
@@ -13,10 +13,14 @@ const QStringList& textList(const TextLists& lists, TextRule rule, const QString
             code = QStringLiteral("PT");
         }
     }
-    auto it = lists.constFind(code);
-    if (it == lists.constEnd()) {
-        it = lists.constFind(rule == TextRule::Exact ? QString(otherCodes) : QStringLiteral("PT"));
+    if (lists.contains(code)) {
+        return code;
     }
+    return rule == TextRule::Exact ? QString(otherCodes) : QStringLiteral("PT");
+}
+
+const QStringList& textList(const TextLists& lists, TextRule rule, const QString& language) {
+    const auto it = lists.constFind(readCode(lists, rule, language));
     Q_ASSERT(it != lists.constEnd());
     static const QStringList none;
     return it != lists.constEnd() ? *it : none;

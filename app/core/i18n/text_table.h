@@ -26,7 +26,9 @@ enum class TextRule {
 // The code under which an Exact table keeps the texts of any other code.
 inline constexpr QLatin1String otherCodes("*");
 
-// The list a language reads in a table of that rule.
+// The code whose list a language reads in a table of that rule.
+QString readCode(const TextLists& lists, TextRule rule, const QString& language);
+// That list.
 const QStringList& textList(const TextLists& lists, TextRule rule, const QString& language);
 
 // A key of the table T, found in T::keys when the program is compiled: a name

@@ -46,17 +46,9 @@ Q_LOGGING_CATEGORY(lcSettings, "carvela.ui.settings")
 // entry of their own ("US", "BR") read as their table's language.
 QString tagOf(const QString& language) {
     const QString tag = localeTag(RequestTexts(language).locale());
+    const QString code = readCode(ClientSettingsTexts::lists(), ClientSettingsTexts::rule, tag);
     for (const Language& listed : interfaceLanguages()) {
-        if (listed.tag == tag) {
-            return tag;
-        }
-    }
-    const QString code = languageCode(tag);
-    const QString tableCode = code == QLatin1String("US")   ? QStringLiteral("GB")
-                              : code == QLatin1String("BR") ? QStringLiteral("PT")
-                                                            : code;
-    for (const Language& listed : interfaceLanguages()) {
-        if (listed.code == tableCode) {
+        if (listed.tag == tag || listed.code == code) {
             return listed.tag;
         }
     }
