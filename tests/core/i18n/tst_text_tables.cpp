@@ -82,8 +82,8 @@ private slots:
         for (const RegisteredTable& table : registeredTextTables()) {
             registered.insert(table.name);
         }
-        static const QRegularExpression declared(
-            QStringLiteral("class\\s+(\\w+)\\s*(?:final\\s*)?:\\s*public\\s+TextTable<"));
+        static const QRegularExpression declared(QStringLiteral(
+            "(?:class|struct)\\s+(\\w+)\\s*(?:final\\s*)?:\\s*(?:public\\s+)?TextTable<"));
         static const QRegularExpression defined(
             QStringLiteral("const\\s+TextLists&\\s+(\\w+)::lists\\(\\)"));
         QSet<QString> found;
