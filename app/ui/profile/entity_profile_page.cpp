@@ -1,7 +1,7 @@
 #include "ui/profile/entity_profile_page.h"
 
 #include "core/backoffice/session_view.h"
-#include "core/i18n/client_texts.h"
+#include "core/i18n/kit_texts.h"
 #include "core/i18n/network_texts.h"
 #include "core/platform/task.h"
 #include "core/profile/entity_profile_texts.h"
@@ -369,9 +369,8 @@ QCoro::Task<void> EntityProfilePage::sendProposal(ProfileElement proposal,
         const SessionView who = SessionView::of(session());
         sent_proposals::remember(who.sessionKey, who.company, m_state.proposed);
         buildForm();
-        m_toast->show(
-            [](const QString& code) { return EntityProfileTexts(code)[QStringLiteral("sent")]; },
-            language());
+        m_toast->show([](const QString& code) { return EntityProfileTexts(code)["sent"]; },
+                      language());
     } else if (unknown) {
         // Not sent again on a guess: the record read again shows it pending if it arrived.
         m_state.sendNotConfirmed();
@@ -394,7 +393,7 @@ QLabel* EntityProfilePage::caption(const QString& key, QWidget* parent, const ch
         label->setObjectName(QLatin1String(name));
     }
     m_captions.append({label, key});
-    label->setText(EntityProfileTexts(language())[key]);
+    label->setText(EntityProfileTexts(language()).find(key).value_or(QString()));
     return label;
 }
 
@@ -527,30 +526,30 @@ void EntityProfilePage::restoreEdits(const ProfileInputTexts& edits) {
 
 void EntityProfilePage::retranslate() {
     const EntityProfileTexts texts(language());
-    titleBar()->setTitle(texts[QStringLiteral("title")]);
+    titleBar()->setTitle(texts["title"]);
     if (m_toast) {
         m_toast->setLanguage(language());  // a message still shown says it anew
     }
-    titleBar()->setTooltips(texts[QStringLiteral("back")], texts[QStringLiteral("refresh")]);
-    m_explain->setText(texts[QStringLiteral("explain")]);
-    m_reviewTable->setAccessibleName(texts[QStringLiteral("review")]);
+    titleBar()->setTooltips(texts["back"], texts["refresh"]);
+    m_explain->setText(texts["explain"]);
+    m_reviewTable->setAccessibleName(texts["review"]);
     if (m_pendingTable) {
-        m_pendingTable->setAccessibleName(texts[QStringLiteral("pending")]);
+        m_pendingTable->setAccessibleName(texts["pending"]);
     }
-    m_demo->setText(texts[QStringLiteral("demo")]);
-    m_signInAgain->setText(ClientTexts(language())[QStringLiteral("signInAgain")]);
+    m_demo->setText(texts["demo"]);
+    m_signInAgain->setText(KitTexts(language())["signInAgain"]);
     for (const Caption& c : std::as_const(m_captions)) {
         if (c.label) {
-            c.label->setText(texts[c.key]);
+            c.label->setText(texts.find(c.key).value_or(QString()));
         }
     }
     if (m_send) {
-        m_send->setText(texts[QStringLiteral("send")]);
+        m_send->setText(texts["send"]);
     }
-    m_reviewTitle->setText(texts[QStringLiteral("review")]);
-    m_reviewNote->setText(texts[QStringLiteral("noChanges")]);
-    m_confirm->setText(texts[QStringLiteral("send")]);
-    m_edit->setText(texts[QStringLiteral("edit")]);
+    m_reviewTitle->setText(texts["review"]);
+    m_reviewNote->setText(texts["noChanges"]);
+    m_confirm->setText(texts["send"]);
+    m_edit->setText(texts["edit"]);
     m_changes->setLanguage(language());
     m_pendingChanges->setLanguage(language());
     refresh();
@@ -568,10 +567,11 @@ void EntityProfilePage::refresh() {
     // The failure's own text unless the proxy caused it.
     const bool failure = m_state.message == QString::fromLatin1(profile_code::loadError) ||
                          m_state.message == QString::fromLatin1(profile_code::saveError);
-    m_message->setText(
-        !m_state.message ? QString()
-        : failure ? NetworkTexts(language()).causeOr(m_state.proxyProblem, texts[*m_state.message])
-                  : texts[*m_state.message]);
+    m_message->setText(!m_state.message ? QString()
+                       : failure        ? NetworkTexts(language())
+                                       .causeOr(m_state.proxyProblem,
+                                                texts.find(*m_state.message).value_or(QString()))
+                                 : texts.find(*m_state.message).value_or(QString()));
     m_signInAgain->setWanted(m_state.message == QString::fromLatin1(profile_code::loadError));
     m_demo->setVisible(SessionView::of(session()).testSession);
 

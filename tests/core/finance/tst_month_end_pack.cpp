@@ -247,17 +247,10 @@ private slots:
     }
 
     void everyLanguageHasEveryCaption() {
-        for (const TextTableData* table : {&PackTexts::data(), &CalendarTexts::data()}) {
-            QCOMPARE(table->texts.size(), 15);
-            for (auto it = table->texts.cbegin(); it != table->texts.cend(); ++it) {
-                QVERIFY2(it.value().size() == table->keys.size(), qPrintable(it.key()));
-                for (const QString& text : it.value()) {
-                    QVERIFY2(!text.trimmed().isEmpty(), qPrintable(it.key()));
-                }
-            }
-        }
-        QCOMPARE(PackTexts("FI").with("progress", {{"done", "{total}"}, {"total", "9"}}),
-                 "Haetaan kopioita: {total}/9");
+        // Completeness: tst_text_tables walks every registered table. A value
+        // that looks like a placeholder goes in as it is.
+        QCOMPARE(PackTexts("FI")["progress"].arg(QStringLiteral("%2"), QStringLiteral("9")),
+                 "Haetaan kopioita: %2/9");
     }
 };
 

@@ -277,9 +277,9 @@ private slots:
         const QString before = accessibleName(rings.first());
         auto* refresh = shell->currentPage()->findChild<QToolButton*>("refresh");
         QVERIFY(refresh);
-        QCOMPARE(accessibleName(refresh), RequestTexts("PT")[QStringLiteral("refresh")]);
+        QCOMPARE(accessibleName(refresh), RequestTexts("PT")["refresh"]);
         shell->changeLanguage(QStringLiteral("en-GB"));
-        QCOMPARE(accessibleName(refresh), RequestTexts("GB")[QStringLiteral("refresh")]);
+        QCOMPARE(accessibleName(refresh), RequestTexts("GB")["refresh"]);
         QTRY_VERIFY_WITH_TIMEOUT(settled(app.get()), 30000);
         const auto renamed = app->findChildren<QWidget*>("chart-ring");
         QVERIFY(!renamed.isEmpty());
