@@ -280,38 +280,38 @@ private slots:
         }
     }
 
-    // Every envelope variant goes through the one path, byte for byte.
+    // Every layout of the one builder goes through the one path, byte for byte.
     void envelopeVariants_data() {
         QTest::addColumn<int>("layout");
         QTest::addColumn<QByteArray>("expected");
-        const QByteArray ns = carvela::build::serviceNamespace;
-        QTest::newRow("lines")
-            << int(EnvelopeLayout::Lines)
-            << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<soap:Envelope "
-               "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">\n<soap:Body><Mob "
-               "xmlns=\"" +
-                   ns +
-                   "\">\n<Session>a&amp;b</Session><job><x/></job>\n"
-                   "</Mob></soap:Body></soap:Envelope>";
-        QTest::newRow("compact")
-            << int(EnvelopeLayout::Compact)
-            << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<soap:Envelope "
-               "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><Mob "
-               "xmlns=\"" +
-                   ns +
-                   "\"><Session>a&amp;b</Session><job><x/></job>"
-                   "</Mob></soap:Body></soap:Envelope>";
+        const QByteArray head =
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<soap:Envelope "
+            "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">";
+        const QByteArray mob =
+            "<soap:Body><Mob xmlns=\"" + QByteArray(carvela::build::serviceNamespace) + "\">";
+        const QByteArray session = "<Session>a&amp;b</Session><job><xml xmlns=\"\" ComId=\"j-1\">";
+        const QByteArray job = "<Action>A&amp;B</Action><P>&#x7;\xC3\xA9</P><x/></xml></job>";
+        const QByteArray ascii = "<Action>A&amp;B</Action><P>&#x7;&#233;</P><x/></xml></job>";
+        const QByteArray end = "</Mob></soap:Body></soap:Envelope>";
+        QTest::newRow("lines") << int(EnvelopeLayout::Lines)
+                               << head + "\n" + mob + "\n" + session + "\n" + job + "\n" + end;
+        QTest::newRow("job on one line") << int(EnvelopeLayout::JobOnOneLine)
+                                         << head + "\n" + mob + "\n" + session + job + "\n" + end;
+        QTest::newRow("compact") << int(EnvelopeLayout::Compact)
+                                 << head + mob + session + ascii + end;
     }
     void envelopeVariants() {
         QFETCH(int, layout);
         QFETCH(QByteArray, expected);
-        const SoapJob job{QStringLiteral("Trans.Profile.Save"),
-                          QStringLiteral("a&b"),
-                          QStringLiteral("<x/>"),
-                          EnvelopeLayout(layout),
-                          QUrl(),
-                          false};
-        QCOMPARE(CustomerSoap::wrap(job), expected);
+        SoapJob job;
+        job.action = QStringLiteral("A&B");
+        job.session = QStringLiteral("a&b");
+        job.comId = QStringLiteral("j-1");
+        job.parameters = {{QStringLiteral("P"), QStringLiteral("\u0007é")}};
+        job.elements = QStringLiteral("<x/>");
+        job.layout = EnvelopeLayout(layout);
+        job.asciiOnly = job.layout == EnvelopeLayout::Compact;
+        QCOMPARE(CustomerSoap::envelope(job), expected);
         await(CustomerSoap().post(job));
         QCOMPARE(m_server->lastRequest().body, expected);
         const QList<QByteArray> names = m_server->lastRequest().headerNames();
