@@ -7,6 +7,7 @@
 #include "core/profile/entity_profile_texts.h"
 #include "core/settings/api_endpoint.h"
 #include "support/async.h"
+#include "support/client_limit.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
 #include "support/test_main.h"
@@ -247,7 +248,7 @@ private slots:
         click(&page, "profile-send");
         QVERIFY(page.reviewing());
 
-        HttpClient::setDefaultLimit(std::chrono::milliseconds(1000));
+        auto shortLimit = std::make_unique<SharedClientLimit>(std::chrono::milliseconds(1000));
         if (kind == QLatin1String("refused")) {
             ApiEndpoint::current().set(QUrl(QStringLiteral("https://127.0.0.1:%1/service.asmx")
                                                 .arg(LoopbackServer::closedPort())));
@@ -269,7 +270,7 @@ private slots:
         QVERIFY(page.state().busy);
         QTRY_VERIFY_WITH_TIMEOUT(!page.state().busy && page.readState() != ReadState::Running,
                                  30000);
-        HttpClient::setDefaultLimit(std::chrono::seconds(30));
+        shortLimit.reset();
         ApiEndpoint::current().set(m_server->url("/service.asmx"));
         QTest::qWait(kind == QLatin1String("slow") ? 2500 : 300);
 

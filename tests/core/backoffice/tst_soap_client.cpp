@@ -4,6 +4,7 @@
 #include "core/settings/api_endpoint.h"
 #include "support/answers.h"
 #include "support/async.h"
+#include "support/client_limit.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
 #include "support/test_main.h"
@@ -30,9 +31,13 @@ private:
     std::unique_ptr<LoopbackServer> m_server;
     const QString kSession = QStringLiteral("6f1c2b3a-0d4e-4f5a-9b8c-7d6e5f4a3b2c");
 
+    // The limit of the answers that call() waits for.
+    std::chrono::milliseconds m_limit = 10s;
+
     QCoro::Task<XmlDocument> call(const QString& action = QStringLiteral("Trans.Client.Files"),
                                   SoapParameters parameters = {}) {
-        return CustomerSoap().call(action, std::move(parameters), kSession);
+        return CustomerSoap({.client = clientWithLimit(m_limit)})
+            .call(action, std::move(parameters), kSession);
     }
 
 private slots:
@@ -42,10 +47,9 @@ private slots:
         m_server = std::make_unique<LoopbackServer>();
         m_server->setFallback(ScriptedAnswer::xml(kOk));
         ApiEndpoint::current().set(m_server->url());
-        HttpClient::setDefaultLimit(10s);
+        m_limit = 10s;
     }
     void cleanup() {
-        HttpClient::setDefaultLimit(30s);
         m_server.reset();
         resetProcessState();
     }
@@ -258,7 +262,7 @@ private slots:
     void theOutcomeTellsWhetherTheRequestMayHaveBeenCarriedOut() {
         QFETCH(ScriptedAnswer, answer);
         QFETCH(bool, unknown);
-        HttpClient::setDefaultLimit(300ms);
+        m_limit = 300ms;
         m_server->setFallback(answer);
         try {
             await(call(QStringLiteral("Trans.CustomerRequest.Save")));
@@ -410,7 +414,7 @@ private slots:
     void theLimitCoversTheWholeBody() {
         // Headers at once, the body only after the limit: still a time-out.
         m_server->enqueue(ScriptedAnswer::xml(kOk).bodyDelayed(2000));
-        HttpClient::setDefaultLimit(300ms);
+        m_limit = 300ms;
         QVERIFY_THROWS_EXCEPTION(TimeoutFailure, await(call()));
     }
 

@@ -2,6 +2,7 @@
 #include "core/profile/entity_profile_service.h"
 #include "core/settings/api_endpoint.h"
 #include "support/async.h"
+#include "support/client_limit.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
 #include "support/test_main.h"
@@ -62,10 +63,8 @@ private slots:
         resetProcessState();
         m_server = std::make_unique<LoopbackServer>();
         ApiEndpoint::current().set(m_server->url());
-        HttpClient::setDefaultLimit(10s);
     }
     void cleanup() {
-        HttpClient::setDefaultLimit(30s);
         m_server.reset();
         resetProcessState();
     }
@@ -114,9 +113,9 @@ private slots:
         QFETCH(ScriptedAnswer, scripted);
         QFETCH(QString, expected);
         QFETCH(bool, unknown);
-        HttpClient::setDefaultLimit(300ms);
         m_server->setFallback(scripted);
-        EntityProfileService service(kSession, {.clock = [] { return qint64(1710000000123456); }});
+        EntityProfileService service(kSession, {.client = clientWithLimit(300ms),
+                                                .clock = [] { return qint64(1710000000123456); }});
         const ProfileElement proposal = ProfileElement::parent(QStringLiteral("Profile"));
         QCOMPARE(failureOf(service.save(proposal)), expected);
         try {
