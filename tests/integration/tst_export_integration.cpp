@@ -4,6 +4,7 @@
 #include "core/i18n/app_formats.h"
 #include "support/async.h"
 #include "support/export_check.h"
+#include "support/export_runner.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
 #include "ui/finance/finance_page.h"
@@ -27,15 +28,8 @@ namespace {
 // Exports what a page shows to `path` through the dialog it opens.
 bool exportTo(SectionPage& page, const QString& path) {
     page.exportRows();
-    auto* dialog = page.findChild<ExportDialog*>();
-    if (!dialog) {
-        return false;
-    }
-    dialog->setFormat(path.endsWith("csv") ? ExportFormat::Csv : ExportFormat::Xlsx);
-    dialog->choose();
-    QSignalSpy exported(dialog, &ExportDialog::exported);
-    dialog->start();
-    const bool done = exported.wait(30000);
+    ExportDialog* dialog = openedExportDialog(&page);
+    const bool done = finishExport(dialog, path);
     delete dialog;
     return done;
 }
