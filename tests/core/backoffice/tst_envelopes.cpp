@@ -13,6 +13,7 @@
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/fixture.h"
+#include "support/loopback_backoffice.h"
 #include "support/loopback_server.h"
 #include "support/test_main.h"
 
@@ -82,21 +83,14 @@ namespace tst_envelopes {
 class TestEnvelopes : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<LoopbackServer> m_server;
-    FakePlatform m_fake{};
+    std::unique_ptr<LoopbackBackoffice> m_server;
 
 private slots:
     void init() {
-        m_fake = FakePlatform::install();
-        resetProcessState();
-        m_server = std::make_unique<LoopbackServer>();
-        m_server->setFallback(ScriptedAnswer::xml(soapSuccess("<Pedido>1</Pedido>")));
-        ApiEndpoint::current().set(m_server->url());
+        m_server = std::make_unique<LoopbackBackoffice>(
+            ScriptedAnswer::xml(soapSuccess("<Pedido>1</Pedido>")));
     }
-    void cleanup() {
-        m_server.reset();
-        resetProcessState();
-    }
+    void cleanup() { m_server.reset(); }
 
     void eachActionIsPostedAsBefore_data() {
         QTest::addColumn<Send>("send");

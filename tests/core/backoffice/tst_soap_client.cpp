@@ -6,6 +6,7 @@
 #include "support/async.h"
 #include "support/client_limit.h"
 #include "support/fake_platform.h"
+#include "support/loopback_backoffice.h"
 #include "support/loopback_server.h"
 #include "support/test_main.h"
 
@@ -28,7 +29,7 @@ const QByteArray kOk = "<?xml version=\"1.0\"?><r><Ok>1</Ok></r>";
 class TestSoapClient : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<LoopbackServer> m_server;
+    std::unique_ptr<LoopbackBackoffice> m_server;
     const QString kSession = QStringLiteral("6f1c2b3a-0d4e-4f5a-9b8c-7d6e5f4a3b2c");
 
     // The limit of the answers that call() waits for.
@@ -42,17 +43,10 @@ private:
 
 private slots:
     void init() {
-        FakePlatform::install();
-        resetProcessState();
-        m_server = std::make_unique<LoopbackServer>();
-        m_server->setFallback(ScriptedAnswer::xml(kOk));
-        ApiEndpoint::current().set(m_server->url());
+        m_server = std::make_unique<LoopbackBackoffice>(ScriptedAnswer::xml(kOk));
         m_limit = 10s;
     }
-    void cleanup() {
-        m_server.reset();
-        resetProcessState();
-    }
+    void cleanup() { m_server.reset(); }
 
     void envelopeIsPostedByteForByte() {
         const CustomerSoap fixedClock({.clock = [] { return qint64(1710000000123456); }});

@@ -4,6 +4,7 @@
 #include "support/async.h"
 #include "support/client_limit.h"
 #include "support/fake_platform.h"
+#include "support/loopback_backoffice.h"
 #include "support/loopback_server.h"
 #include "support/test_main.h"
 
@@ -53,21 +54,13 @@ QString failureOf(QCoro::Task<T> task) {
 class TestEntityProfileService : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<LoopbackServer> m_server;
+    std::unique_ptr<LoopbackBackoffice> m_server;
     const Session kSession{{{QStringLiteral("Sessao"), QStringLiteral("S-1")},
                             {QStringLiteral("Lingua"), QStringLiteral("PT")}}};
 
 private slots:
-    void init() {
-        FakePlatform::install();
-        resetProcessState();
-        m_server = std::make_unique<LoopbackServer>();
-        ApiEndpoint::current().set(m_server->url());
-    }
-    void cleanup() {
-        m_server.reset();
-        resetProcessState();
-    }
+    void init() { m_server = std::make_unique<LoopbackBackoffice>(); }
+    void cleanup() { m_server.reset(); }
 
     void loadReadsTheRecordOverTheWire() {
         m_server->enqueue(ScriptedAnswer::xml(kRead));
