@@ -44,21 +44,9 @@ ExportSeams answering(const QString& path) {
 
 // The real pages read the stand-in's demo data; each export reads back as the
 // rows on screen.
-class TestExportIntegration : public QObject {
+class TestExportIntegration : public StandInTest {
     Q_OBJECT
-private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
-
 private slots:
-    void initTestCase() {
-        m_server = startStandIn(m_fake);
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-    }
-    void cleanupTestCase() {
-        m_server.reset();
-        resetProcessState();
-    }
 
     void financeExportsReadBackAsShown_data() {
         QTest::addColumn<bool>("debt");

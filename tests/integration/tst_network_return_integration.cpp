@@ -22,21 +22,9 @@ using namespace carvela;
 using namespace carvela::test;
 using namespace std::chrono_literals;
 
-class TestNetworkReturnIntegration : public QObject {
+class TestNetworkReturnIntegration : public StandInTest {
     Q_OBJECT
-private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
-
 private slots:
-    void initTestCase() {
-        m_server = startStandIn(m_fake);
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-    }
-    void cleanupTestCase() {
-        m_server.reset();
-        resetProcessState();
-    }
 
     // "slow": nothing comes back while the network is away; "stall": half the
     // answer came before it went.

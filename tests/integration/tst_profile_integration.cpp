@@ -43,12 +43,9 @@ const QString kPhone = QStringLiteral("+351 21 999 <&>");
 }  // namespace
 
 // The company record through the real screens, against the stand-in back office.
-class TestProfileIntegration : public QObject {
+class TestProfileIntegration : public StandInTest {
     Q_OBJECT
 private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
-
     static void click(QWidget* root, const char* name) {
         auto* button = root->findChild<QAbstractButton*>(QLatin1String(name));
         QVERIFY2(button, name);
@@ -99,14 +96,6 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        m_server = startStandIn(m_fake);
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-    }
-    void cleanupTestCase() {
-        m_server.reset();
-        resetProcessState();
-    }
 
     void proposeReviewSendApproveAndMeetAStaleVersion() {
         App app;

@@ -43,11 +43,9 @@ using namespace carvela;
 using namespace carvela::test;
 
 // Requesting transports through the real screens, against the stand-in back office.
-class TestRequestsIntegration : public QObject {
+class TestRequestsIntegration : public StandInTest {
     Q_OBJECT
 private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
     std::optional<SharedClientLimit> m_shortLimit;  // while a fault is armed
 
     static QDialog* openQuestion() {
@@ -88,14 +86,6 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        m_server = startStandIn(m_fake);
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-    }
-    void cleanupTestCase() {
-        m_server.reset();
-        resetProcessState();
-    }
 
     void draftContinueConfirmAndCancel() {
         QVERIFY(m_server->resetData());
