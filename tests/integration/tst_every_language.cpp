@@ -299,11 +299,9 @@ QString pageTitle(QWidget* page) {
 // Every main screen in every language, at the narrowest wide window and the
 // narrowest compact one: nothing is cut, nothing is left in Portuguese, and a
 // section's page is titled as its menu entry.
-class TestEveryLanguage : public QObject {
+class TestEveryLanguage : public StandInTest {
     Q_OBJECT
 private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
     QString m_shots;
     int m_width = 0;  // the window's width in the row being run
 
@@ -352,10 +350,6 @@ private slots:
         if (!m_shots.isEmpty()) {
             QDir().mkpath(m_shots);
         }
-    }
-    void cleanupTestCase() {
-        m_server.reset();
-        resetProcessState();
     }
 
     void theWindowGoesAsNarrowAsTheCompactLayout() {
