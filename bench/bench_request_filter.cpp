@@ -60,7 +60,8 @@ std::unique_ptr<CustomerRequestsPage> loadedPage(bool drafts, int width) {
     static const QList<Row> rows = requestRows(2 * kRows);  // half of them in each list
     seams.requests = [](Session) { return rowsTask(rows); };
     auto page = std::make_unique<CustomerRequestsPage>(
-        Session(QList<Session::Entry>{{"Lingua", "PT"}}), [] {}, drafts, seams);
+        Session(QList<Session::Entry>{{"Lingua", "PT"}}), [] {},
+        drafts ? RequestListView::Drafts : RequestListView::Confirmed, seams);
     page->resize(width, 800);
     page->show();
     for (int i = 0; i < 5; ++i) {

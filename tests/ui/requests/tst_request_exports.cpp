@@ -5,7 +5,6 @@
 #include "ui/kit/export_rows.h"
 #include "ui/requests/combined_price_list.h"
 #include "ui/requests/combined_price_model.h"
-#include "ui/requests/confirmed_history_page.h"
 #include "ui/requests/customer_requests_page.h"
 #include "ui/requests/request_list_model.h"
 #include "ui/requests/request_pane_body.h"
@@ -90,11 +89,11 @@ private slots:
                            request("5105", "Porto", "1", "XX-5", "8105"),
                            request("5106", "Vigo", "1", "GT-6", "8106")};
         Desk desk;
-        ConfirmedHistoryPage section(
-            session(), [] {}, desk.seams(world));
+        CustomerRequestsPage section(
+            session(), [] {}, RequestListView::Confirmed, desk.seams(world));
         section.resize(1000, 700);
         section.show();
-        CustomerRequestsPage* page = section.page();
+        CustomerRequestsPage* page = &section;
         QTRY_COMPARE(page->readState(), ReadState::Done);
         page->findChild<QLineEdit*>("requests-guide")->setText("GT-");
         page->findChild<QLineEdit*>("requests-search")->setText("r");  // not 5106
