@@ -2,7 +2,6 @@
 #include "ui/kit/adaptive_list.h"
 #include "ui/kit/card_delegate.h"
 
-#include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QListView>
 #include <QSignalSpy>
