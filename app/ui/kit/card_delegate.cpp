@@ -124,7 +124,7 @@ QRect CardDelegate::buttonRect(const QRect& item, const QModelIndex& index, int 
         return {item.left() + 4 + which * (kButton + kSpacing), item.center().y() - kButton / 2 + 1,
                 kButton, kButton};
     }
-    const QRect inner = item.adjusted(kPadX, kPadY, -kPadX, -kPadY - m_gap);
+    const QRect inner = item.adjusted(m_inset + kPadX, kPadY, -m_inset - kPadX, -kPadY - m_gap);
     const int right = inner.right() - (m_chevron ? kChevron + 8 : 0);
     return {right - (count - which) * kButton - (count - which - 1) * kSpacing + 1,
             inner.bottom() - kButton + 1, kButton, kButton};
@@ -156,7 +156,7 @@ void CardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         (widget ? widget->style() : QApplication::style())
             ->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
     } else {
-        const QRect card = option.rect.adjusted(0, 0, 0, -m_gap);
+        const QRect card = option.rect.adjusted(m_inset, 0, -m_inset, -m_gap);
         const bool hovered = option.state & QStyle::State_MouseOver;
         painter->setPen(QPen(theme.cardBorder, 1));
         painter->setBrush(hovered ? theme.subtle : theme.surface);
@@ -196,7 +196,7 @@ void CardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             int titleRight = inner.right();
             if (!chip.isEmpty()) {
                 const QFontMetrics metrics(option.font);
-                const int width = qMin(metrics.horizontalAdvance(chip) + 20, inner.width() / 2);
+                const int width = qMin(metrics.horizontalAdvance(chip) + 24, inner.width() / 2);
                 const QRect box(inner.right() - width + 1, y + (height - metrics.height() - 4) / 2,
                                 width, metrics.height() + 4);
                 painter->setPen(Qt::NoPen);
@@ -205,7 +205,7 @@ void CardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                 painter->setPen(theme.primary);
                 painter->setFont(option.font);
                 painter->drawText(box, Qt::AlignCenter,
-                                  elidedText(metrics, chip, box.width() - 20));
+                                  elidedText(metrics, chip, box.width() - 16));
                 titleRight = box.left() - 8;
             }
             const QFont large = weighted(option.font, QFont::ExtraBold, 1.3);
@@ -251,7 +251,9 @@ QSize CardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelInd
         const int count = int(listOf<CardButton>(index, CardButtonsRole).size());
         return {8 + count * kButton + qMax(0, count - 1) * kSpacing, kButton + 8};
     }
-    const int lines = m_slots > 0 ? m_slots : int(listOf<CardLine>(index, CardLinesRole).size());
+    const QVariant count = m_slots > 0 ? QVariant(m_slots) : index.data(CardLineCountRole);
+    const int lines =
+        count.isValid() ? count.toInt() : int(listOf<CardLine>(index, CardLinesRole).size());
     const bool titled = m_slots > 0 || !index.data(CardTitleRole).toString().isEmpty() ||
                         !index.data(CardChipRole).toString().isEmpty();
     int height =

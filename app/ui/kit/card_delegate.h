@@ -17,6 +17,9 @@ enum CardRole {
     CardLinesRole,                         // QList<CardLine>: the lines under the title
     CardAsideRole,    // QStringList: a small text above a strong one, at the right
     CardButtonsRole,  // QList<CardButton>: small icon buttons, bottom right
+    // int, optional: the number of lines, so that sizing cards of their own
+    // heights need not make every card's lines.
+    CardLineCountRole,
 };
 
 // One line of a card: a text, or a route from one place to another; a
@@ -75,8 +78,9 @@ public:
     void setLineSlots(int lines) { m_slots = lines; }
     // A chevron at the right, for a card that opens something as a whole.
     void setChevron(bool shown) { m_chevron = shown; }
-    // Space left below each card.
+    // Space left below each card, and at its left and right.
     void setGap(int gap) { m_gap = gap; }
+    void setInset(int inset) { m_inset = inset; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -102,6 +106,7 @@ private:
 
     int m_slots = 0;
     int m_gap = 8;
+    int m_inset = 0;
     bool m_chevron = false;
     bool m_releasedOnButton = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/requests/combined_price_list.h"
 #include "ui/kit/accessible.h"
 #include "ui/kit/adaptive_list.h"
+#include "ui/kit/card_delegate.h"
 #include "ui/kit/column_widths.h"
 #include "ui/kit/plain_label.h"
 
@@ -14,7 +15,6 @@
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
 #include "ui/requests/combined_price_model.h"
-#include "ui/requests/price_card_delegate.h"
 #include "ui/requests/price_cell_delegate.h"
 
 #include <QComboBox>
@@ -179,7 +179,10 @@ CombinedPriceList::CombinedPriceList(Session session,
     m_table->horizontalHeader()->setFixedHeight(40);
     paintText(m_table->horizontalHeader(), "primary");
     m_table->viewport()->installEventFilter(this);
-    m_results->setCardDelegate(new PriceCardDelegate(m_results->cards()), false);
+    auto* cards = new CardDelegate(m_results->cards());
+    cards->setChevron(true);
+    cards->setGap(4);
+    m_results->setCardDelegate(cards, false);
     // A card chooses as a whole; in the table, its button.
     connect(m_results, &AdaptiveList::clicked, this, [this](const QModelIndex& index) {
         if (m_results->face() == AdaptiveList::Face::Cards ||

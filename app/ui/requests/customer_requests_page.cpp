@@ -138,6 +138,7 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     // the guide, whose line the buttons share.
     auto* cards = new CardDelegate(m_list->cards());
     cards->setLineSlots(5);
+    cards->setInset(16);  // in line with the filters
     m_list->setCardDelegate(cards);
     m_list->setCardColumn(RequestListModel::Number);
     m_list->bindKey(Qt::Key_Delete, RequestListModel::Cancel);
