@@ -127,6 +127,13 @@ struct Fixture {
     }
 };
 
+// A test's rows: the list as wide as a table, then as narrow as the cards.
+void tableAndCards() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("table") << 1000;
+    QTest::newRow("cards") << 500;
+}
+
 }  // namespace
 
 class TestRequestsPage : public QObject {
@@ -357,11 +364,7 @@ private slots:
 
     // A long list paints its rows; the keyboard reaches the last one, and
     // Enter opens it, as the view button does.
-    void aLongListIsPaintedAndTheKeyboardOpensItsRows_data() {
-        QTest::addColumn<int>("width");
-        QTest::newRow("table") << 1000;
-        QTest::newRow("cards") << 500;
-    }
+    void aLongListIsPaintedAndTheKeyboardOpensItsRows_data() { tableAndCards(); }
     void aLongListIsPaintedAndTheKeyboardOpensItsRows() {
         QFETCH(int, width);
         Fixture f(false, width, false, 400);
@@ -389,11 +392,7 @@ private slots:
 
     // The keys do what the painted buttons do: Enter continues a draft,
     // Delete asks to cancel it.
-    void theKeysActOnTheKeyboardsDraft_data() {
-        QTest::addColumn<int>("width");
-        QTest::newRow("table") << 1000;
-        QTest::newRow("cards") << 500;
-    }
+    void theKeysActOnTheKeyboardsDraft_data() { tableAndCards(); }
     void theKeysActOnTheKeyboardsDraft() {
         QFETCH(int, width);
         Fixture f(true, width);
