@@ -171,6 +171,37 @@ private slots:
         QCOMPARE(sheet.at(2, 4).type, XlsxCell::Type::Number);
     }
 
+    // More prices than are made at once: the table is made off the window's
+    // thread, the dialog opens once it is, and a second click meanwhile waits
+    // for the same one.
+    void manyAgreedPricesExportFromAWorkerThread() {
+        auto world = std::make_shared<RequestWorld>();
+        const int count = int(kExportInPlaceRows) + 500;
+        for (int i = 0; i < count; ++i) {
+            world->prices.append(agreedPrice(QString::number(10000 + i)));
+        }
+        Desk desk;
+        TabletRequest pane(
+            session(), [] {}, desk.seams(world));
+        pane.resize(1000, 700);
+        pane.show();
+        CombinedPriceList* list = pane.body()->priceList();
+        QTRY_COMPARE(list->readState(), ReadState::Done);
+        pane.exportRows();
+        QVERIFY(!list->findChild<ExportDialog*>());
+        QVERIFY(exportBeingMade(list));
+        pane.exportRows();
+        QTRY_VERIFY(list->findChild<ExportDialog*>());
+        QVERIFY(!exportBeingMade(list));
+        QCOMPARE(list->findChildren<ExportDialog*>().size(), 1);
+        const auto written = exportThrough(list, desk, "many.csv");
+        QCOMPARE(written.size(), count + 1);
+        const auto screen = shownRows(*list->model(), {CombinedPriceModel::Choose});
+        QCOMPARE(written.front(), screen.front());
+        QCOMPARE("#" + written.back().at(0), screen.back().at(0));
+        QCOMPARE(written.back().mid(1, 3), screen.back().mid(1, 3));
+    }
+
     void shownMoneyReadsEveryLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("shown");
