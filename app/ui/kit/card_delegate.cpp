@@ -19,7 +19,7 @@ namespace {
 constexpr int kPadX = 14;
 constexpr int kPadY = 10;
 constexpr int kSpacing = 4;  // between buttons
-constexpr int kFlagWidth = 20;
+constexpr int kFlagWidth = kPlaceFlagWidth;
 constexpr int kFlagHeight = 14;
 constexpr int kChevron = 18;
 
@@ -47,32 +47,6 @@ int titleHeight(const QFont& font) {
 template <typename T>
 QList<T> listOf(const QModelIndex& index, int role) {
     return index.data(role).value<QList<T>>();
-}
-
-// A place: its flag (or its code in small type), then its text, cut to fit.
-// Returns the width used.
-int paintPlace(QPainter* painter, const QRect& line, const QString& country, const QString& text,
-               const QFont& font) {
-    int x = line.left();
-    const QString code = country.trimmed();
-    if (!code.isEmpty()) {
-        const QPixmap flag = CountryLabel::flagPixmap(
-            code, painter->device() ? painter->device()->devicePixelRatioF() : 1.0);
-        const QRect box(x, line.center().y() - kFlagHeight / 2, kFlagWidth, kFlagHeight);
-        if (!flag.isNull()) {
-            painter->drawPixmap(box, flag);
-        } else {
-            painter->setFont(weighted(font, QFont::Normal, 0.75));
-            painter->drawText(box, Qt::AlignCenter, code.toUpper().left(3));
-        }
-        x += kFlagWidth + 6;
-    }
-    painter->setFont(font);
-    const QFontMetrics metrics(font);
-    const QRect rest(x, line.top(), qMax(0, line.right() - x), line.height());
-    painter->drawText(rest, Qt::AlignLeft | Qt::AlignVCenter,
-                      elidedText(metrics, text, rest.width()));
-    return qMin(line.width(), x - line.left() + metrics.horizontalAdvance(text));
 }
 
 void paintLine(QPainter* painter, const QRect& box, const CardLine& line, const QFont& base) {
@@ -107,6 +81,30 @@ void paintLine(QPainter* painter, const QRect& box, const CardLine& line, const 
 }
 
 }  // namespace
+
+int paintPlace(QPainter* painter, const QRect& line, const QString& country, const QString& text,
+               const QFont& font) {
+    int x = line.left();
+    const QString code = country.trimmed();
+    if (!code.isEmpty()) {
+        const QPixmap flag = CountryLabel::flagPixmap(
+            code, painter->device() ? painter->device()->devicePixelRatioF() : 1.0);
+        const QRect box(x, line.center().y() - kFlagHeight / 2, kFlagWidth, kFlagHeight);
+        if (!flag.isNull()) {
+            painter->drawPixmap(box, flag);
+        } else {
+            painter->setFont(weighted(font, QFont::Normal, 0.75));
+            painter->drawText(box, Qt::AlignCenter, code.toUpper().left(3));
+        }
+        x += kFlagWidth + 6;
+    }
+    painter->setFont(font);
+    const QFontMetrics metrics(font);
+    const QRect rest(x, line.top(), qMax(0, line.right() - x), line.height());
+    painter->drawText(rest, Qt::AlignLeft | Qt::AlignVCenter,
+                      elidedText(metrics, text, rest.width()));
+    return qMin(line.width(), x - line.left() + metrics.horizontalAdvance(text));
+}
 
 CardDelegate::CardDelegate(QObject* parent) : CutTextDelegate(parent) {}
 

@@ -60,6 +60,13 @@ struct CardButton {
     bool enabled = true;
 };
 
+// A place inside an item view, as CountryLabel shows it: the country's
+// flag (or its code in small type) and the text, cut to fit, in the
+// painter's pen. Returns the width used.
+inline constexpr int kPlaceFlagWidth = 20;
+int paintPlace(QPainter* painter, const QRect& line, const QString& country, const QString& text,
+               const QFont& font);
+
 // Paints a row as a card from the roles above: no widget per row, so a
 // long list costs only the rows in sight. A cell that gives buttons and no
 // title or lines is drawn as the buttons alone, so a table's action column
