@@ -1,7 +1,7 @@
 // The confirmed requests and the drafts with 20,000 rows each: one keystroke
 // of the search field on the page, as wide as a table or as narrow as the
-// cards, with the rows filtered, the model reset and the buttons or cards of
-// the rows in sight made again.
+// cards, with the rows filtered and the model reset (cards and buttons are
+// painted: nothing is made per row).
 
 #include "ui/requests/customer_requests_page.h"
 #include "ui/requests/request_list_model.h"
@@ -60,7 +60,8 @@ std::unique_ptr<CustomerRequestsPage> loadedPage(bool drafts, int width) {
     static const QList<Row> rows = requestRows(2 * kRows);  // half of them in each list
     seams.requests = [](Session) { return rowsTask(rows); };
     auto page = std::make_unique<CustomerRequestsPage>(
-        Session(QList<Session::Entry>{{"Lingua", "PT"}}), [] {}, drafts, seams);
+        Session(QList<Session::Entry>{{"Lingua", "PT"}}), [] {},
+        drafts ? RequestListView::Drafts : RequestListView::Confirmed, seams);
     page->resize(width, 800);
     page->show();
     for (int i = 0; i < 5; ++i) {
@@ -70,8 +71,7 @@ std::unique_ptr<CustomerRequestsPage> loadedPage(bool drafts, int width) {
 }
 
 // One keystroke, with what the event loop does after it, painting aside (as
-// in the history's benchmark): the views' delayed layouts, the new widgets'
-// layouts and deleting the widgets of the rows gone.
+// in the history's benchmark).
 void type(QLineEdit* edit, int key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(edit, &press);

@@ -10,7 +10,6 @@
 #include "support/test_main.h"
 #include "ui/kit/navigator.h"
 #include "ui/requests/combined_price_list.h"
-#include "ui/requests/confirmed_history_page.h"
 #include "ui/requests/customer_request_form.h"
 #include "ui/requests/customer_requests_page.h"
 #include "ui/requests/draft_view.h"
@@ -152,10 +151,10 @@ private slots:
 
         // The confirmed request is among the confirmed ones.
         shellOf(app)->open(Section::Confirmed);
-        auto* confirmed = qobject_cast<ConfirmedHistoryPage*>(shellOf(app)->currentPage());
-        QVERIFY(confirmed);
-        QTRY_COMPARE_WITH_TIMEOUT(confirmed->page()->readState(), ReadState::Done, 30000);
-        QVERIFY(numbers(confirmed->page()).contains(number));
+        auto* confirmed = qobject_cast<CustomerRequestsPage*>(shellOf(app)->currentPage());
+        QVERIFY(confirmed && !confirmed->drafts());
+        QTRY_COMPARE_WITH_TIMEOUT(confirmed->readState(), ReadState::Done, 30000);
+        QVERIFY(numbers(confirmed).contains(number));
     }
 
     void compactPaneTakesTheBackKeyStepByStep() {
@@ -337,7 +336,7 @@ private slots:
         CustomerRequestForm* form = nullptr;
         if (draft) {
             drafts = std::make_unique<CustomerRequestsPage>(
-                session, [] {}, true);
+                session, [] {}, RequestListView::Drafts);
             drafts->resize(1100, 800);
             drafts->show();
             QTRY_COMPARE_WITH_TIMEOUT(drafts->readState(), ReadState::Done, 30000);
@@ -395,7 +394,7 @@ private slots:
         RequestSeams seams = RequestSeams::standard();
         seams.ask = [](QWidget*, Question, QString) -> QCoro::Task<bool> { co_return true; };
         CustomerRequestsPage drafts(
-            signedIn(), [] {}, true, seams);
+            signedIn(), [] {}, RequestListView::Drafts, seams);
         drafts.resize(1100, 800);
         drafts.show();
         QTRY_COMPARE_WITH_TIMEOUT(drafts.readState(), ReadState::Done, 30000);

@@ -2,13 +2,48 @@
 
 #include "core/export/export_texts.h"
 #include "core/i18n/app_formats.h"
+#include "core/platform/off_thread.h"
+#include "core/platform/task.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/theme.h"
 
 #include <QAbstractItemModel>
+#include <QLoggingCategory>
+#include <QPointer>
 #include <QToolButton>
 
 namespace carvela {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcExportMaking, "carvela.ui.kit.export.making")
+
+// Marks the page while its table is made: one at a time.
+constexpr const char* kMaking = "carvelaExportMaking";
+
+QCoro::Task<void> makeThenOpen(QWidget* page, ExportRequest request, MakeExportTable make,
+                               ExportSeams seams) {
+    // The rows are those shown at the click, whatever the page reads meanwhile.
+    const QPointer<QWidget> self(page);
+    page->setProperty(kMaking, true);
+    std::shared_ptr<TableSnapshot> table;
+    try {
+        table = co_await offThread(std::move(make));
+    } catch (...) {
+        if (self) {
+            self->setProperty(kMaking, false);
+        }
+        throw;
+    }
+    if (!self) {
+        co_return;
+    }
+    self->setProperty(kMaking, false);
+    request.table = std::move(table);
+    openExportDialog(self, std::move(request), seams);
+}
+
+}  // namespace
 
 std::shared_ptr<TableSnapshot> snapshotOf(const QAbstractItemModel& shown, const QString& title,
                                           const QList<ExportField>& fields) {
@@ -90,6 +125,24 @@ ExportDialog* openExportDialog(QWidget* page, ExportRequest request, const Expor
     dialog->setWindowModality(Qt::WindowModal);
     dialog->open();
     return dialog;
+}
+
+bool exportBeingMade(const QWidget* page) {
+    return page->property(kMaking).toBool();
+}
+
+void openExportWhenMade(QWidget* page, ExportRequest request, qsizetype rows, MakeExportTable make,
+                        const ExportSeams& seams) {
+    if (exportBeingMade(page)) {
+        return;
+    }
+    if (rows <= kExportInPlaceRows) {
+        request.table = make();
+        openExportDialog(page, std::move(request), seams);
+        return;
+    }
+    startTask(page, makeThenOpen(page, std::move(request), std::move(make), seams),
+              lcExportMaking());
 }
 
 QToolButton* exportButton(QWidget* parent, const QString& language) {

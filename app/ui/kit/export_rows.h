@@ -39,6 +39,21 @@ ExportCell shownMoney(const QString& shown, const QString& language);
 // the open one).
 ExportDialog* openExportDialog(QWidget* page, ExportRequest request, const ExportSeams& seams);
 
+// Up to this many rows, the table to export is made at once; more are made
+// on a worker thread, so that the window keeps drawing meanwhile.
+inline constexpr qsizetype kExportInPlaceRows = 2000;
+using MakeExportTable = std::function<std::shared_ptr<TableSnapshot>()>;
+
+// Opens the export dialog over a page with the table `make` makes of its
+// `rows` rows: at once, or made off the window's thread first when there are
+// more than kExportInPlaceRows. `make` must own copies of what it reads (the
+// page may change or go meanwhile). One table made at a time per page: a call
+// while one is being made does nothing.
+void openExportWhenMade(QWidget* page, ExportRequest request, qsizetype rows, MakeExportTable make,
+                        const ExportSeams& seams);
+// Whether a table to export is being made for the page.
+bool exportBeingMade(const QWidget* page);
+
 // The title bar's export action, with its tool tip in the language.
 QToolButton* exportButton(QWidget* parent, const QString& language);
 void retranslateExportButton(QToolButton* button, const QString& language);

@@ -1,7 +1,8 @@
 #include "ui/requests/combined_price_list.h"
 #include "ui/kit/accessible.h"
+#include "ui/kit/adaptive_list.h"
+#include "ui/kit/card_delegate.h"
 #include "ui/kit/column_widths.h"
-#include "ui/kit/current_row.h"
 #include "ui/kit/plain_label.h"
 
 #include "core/backoffice/session_view.h"
@@ -14,7 +15,6 @@
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
 #include "ui/requests/combined_price_model.h"
-#include "ui/requests/price_card_delegate.h"
 #include "ui/requests/price_cell_delegate.h"
 
 #include <QComboBox>
@@ -168,54 +168,30 @@ CombinedPriceList::CombinedPriceList(Session session,
 
     // The results.
     m_model = new CombinedPriceModel(this);
-    m_results = new QStackedWidget(m_main);
-    m_noResults = new PlainLabel(m_results);
-    m_noResults->setObjectName(QStringLiteral("prices-no-results"));
-    m_noResults->setAlignment(Qt::AlignCenter);
-    m_table = new QTableView(m_results);
-    m_table->setObjectName(QStringLiteral("prices-table"));
-    m_table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
-    m_table->setModel(m_model);
-    followCurrentRow(m_table);
+    m_results = new AdaptiveList(QStringLiteral("prices"), m_model, m_main);
+    m_results->setTableFrom(kWide);
+    m_results->emptyLabel()->setObjectName(QStringLiteral("prices-no-results"));
+    m_table = m_results->table();
     m_table->setItemDelegate(new PriceCellDelegate(m_table));
     m_table->setAlternatingRowColors(true);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setShowGrid(false);
     m_table->setFrameShape(QFrame::NoFrame);
-    m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(PriceCellDelegate::kRowHeight);
     m_table->horizontalHeader()->setFixedHeight(40);
     paintText(m_table->horizontalHeader(), "primary");
     m_table->viewport()->installEventFilter(this);
-    connect(m_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        if (index.column() == CombinedPriceModel::Choose) {
+    auto* cards = new CardDelegate(m_results->cards());
+    cards->setChevron(true);
+    cards->setGap(4);
+    m_results->setCardDelegate(cards, false);
+    // A card chooses as a whole; in the table, its button.
+    connect(m_results, &AdaptiveList::clicked, this, [this](const QModelIndex& index) {
+        if (m_results->face() == AdaptiveList::Face::Cards ||
+            index.column() == CombinedPriceModel::Choose) {
             choose(index.row());
         }
     });
-    connect(m_table, &QTableView::activated, this,
+    connect(m_results, &AdaptiveList::activated, this,
             [this](const QModelIndex& index) { choose(index.row()); });
-    m_cards = new QListView(m_results);
-    m_cards->setObjectName(QStringLiteral("prices-cards"));
-    m_cards->setModel(m_model);
-    followCurrentRow(m_cards);
-    m_cards->setItemDelegate(new PriceCardDelegate(m_cards));
-    m_cards->setFrameShape(QFrame::NoFrame);
-    m_cards->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // The cards take the list's width: nothing to scroll sideways.
-    m_cards->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_cards->setSelectionMode(QAbstractItemView::NoSelection);
-    m_cards->viewport()->setAutoFillBackground(false);
-    connect(m_cards, &QListView::clicked, this,
-            [this](const QModelIndex& index) { choose(index.row()); });
-    connect(m_cards, &QListView::activated, this,
-            [this](const QModelIndex& index) { choose(index.row()); });
-    m_results->addWidget(m_noResults);
-    m_results->addWidget(m_table);
-    m_results->addWidget(m_cards);
     column->addWidget(m_results, 1);
 
     setContent(m_panel);
@@ -256,7 +232,7 @@ void CombinedPriceList::choose(int shownRow) {
 }
 
 bool CombinedPriceList::showsTable() const {
-    return m_results->currentWidget() == m_table;
+    return m_results->face() == AdaptiveList::Face::Table;
 }
 
 void CombinedPriceList::setFilter(const PriceFilter& filter) {
@@ -294,12 +270,11 @@ void CombinedPriceList::retranslate() {
     const RequestTexts texts(language());
     body()->setTexts(texts["readError"], texts["retry"]);
     m_empty->setText(texts["empty"]);
-    m_noResults->setText(texts["noResults"]);
+    m_results->setEmptyText(texts["noResults"]);
     m_search->setPlaceholderText(texts["search"]);
     nameFieldAction(m_search->findChild<QAction*>(QStringLiteral("prices-refresh")),
                     texts["refresh"]);
-    m_table->setAccessibleName(texts["combinedPrices"]);
-    m_cards->setAccessibleName(texts["combinedPrices"]);
+    m_results->setListName(texts["combinedPrices"]);
     m_clear->setText(texts["clear"]);
     retranslateExportButton(m_export, language());
     m_originCaption->setText(texts["origin"]);
@@ -330,25 +305,38 @@ void CombinedPriceList::exportRows() {
     if (!canExport()) {
         return;
     }
-    QList<ExportField> fields = textFields(*m_model, {CombinedPriceModel::Choose});
     const QString lingua = language();
-    for (ExportField& field : fields) {
-        if (field.column == CombinedPriceModel::Number) {
-            field.kind = ColumnKind::Integer;
-            field.value = [](const QModelIndex& index) {
-                return integerCell(index.data().toString().remove(QLatin1Char('#')));
-            };
-        } else if (field.column == CombinedPriceModel::Price) {
-            field.kind = ColumnKind::Money;
-            field.decimals = 2;
-            field.value = [lingua](const QModelIndex& index) {
-                return shownMoney(index.data().toString(), lingua);
-            };
-        }
-    }
     const QString title = RequestTexts(lingua)["combinedPrices"];
-    ExportRequest request{snapshotOf(*m_model, title, fields), title, {}, {}, lingua};
-    openExportDialog(this, std::move(request), m_seams.exports);
+    QStringList headings;
+    for (int c = 0; c < CombinedPriceModel::ColumnCount; ++c) {
+        headings.append(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    }
+    // The table is made from a model of its own over the prices shown, on a
+    // worker thread when they are many.
+    openExportWhenMade(
+        this, {nullptr, title, {}, {}, lingua}, m_shown.size(),
+        [prices = m_list, shown = m_shown, headings, title, lingua] {
+            CombinedPriceModel model;
+            model.setCaptions(headings, QString());
+            model.setPrices(prices, shown);
+            QList<ExportField> fields = textFields(model, {CombinedPriceModel::Choose});
+            for (ExportField& field : fields) {
+                if (field.column == CombinedPriceModel::Number) {
+                    field.kind = ColumnKind::Integer;
+                    field.value = [](const QModelIndex& index) {
+                        return integerCell(index.data().toString().remove(QLatin1Char('#')));
+                    };
+                } else if (field.column == CombinedPriceModel::Price) {
+                    field.kind = ColumnKind::Money;
+                    field.decimals = 2;
+                    field.value = [lingua](const QModelIndex& index) {
+                        return shownMoney(index.data().toString(), lingua);
+                    };
+                }
+            }
+            return snapshotOf(model, title, fields);
+        },
+        m_seams.exports);
 }
 
 void CombinedPriceList::render() {
@@ -423,12 +411,6 @@ void CombinedPriceList::arrange() {
             m_filters->setColumnStretch(0, 1);
             m_filters->setColumnStretch(1, 1);
         }
-    }
-    QWidget* wanted = m_shown.isEmpty() ? static_cast<QWidget*>(m_noResults)
-                      : width >= kWide  ? static_cast<QWidget*>(m_table)
-                                        : static_cast<QWidget*>(m_cards);
-    if (m_results->currentWidget() != wanted) {
-        m_results->setCurrentWidget(wanted);
     }
 }
 

@@ -11,7 +11,6 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
@@ -19,6 +18,7 @@ class QToolButton;
 
 namespace carvela {
 
+class AdaptiveList;
 class CombinedPriceModel;
 
 // The prices agreed with the customer, narrowed by origin, destination,
@@ -89,10 +89,8 @@ private:
     QList<QWidget*> m_filterBoxes;
     QLabel* m_count;
     QPushButton* m_clear;
-    QStackedWidget* m_results;
-    QLabel* m_noResults;
+    AdaptiveList* m_results;
     QTableView* m_table = nullptr;
-    QListView* m_cards;
     CombinedPriceModel* m_model;
     QToolButton* m_export;
 };

@@ -1,5 +1,6 @@
 #include "ui/requests/combined_price_model.h"
 
+#include "ui/kit/card_delegate.h"
 #include "ui/kit/current_row.h"
 
 namespace carvela {
@@ -19,6 +20,37 @@ void CombinedPriceModel::setCaptions(QStringList headings, QString choose) {
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
     if (!m_shown.isEmpty()) {
         emit dataChanged(index(0, Choose), index(int(m_shown.size()) - 1, Choose));
+    }
+}
+
+// A card: the route with flags (or the cities joined by an arrow), the
+// names, the cargo in grey; the number and the price at the right.
+QVariant CombinedPriceModel::cardData(const CombinedPrice& p, int role) {
+    const bool countries = !p.Pais_Origem.isEmpty() || !p.Pais_Destino.isEmpty();
+    const bool names = !p.Nome_Origem.isEmpty() || !p.Nome_Destino.isEmpty();
+    switch (role) {
+        case CardLineCountRole:
+            return (countries ? 2 : 1) + (names ? 1 : 0) + 1;
+        case CardAsideRole:
+            return QStringList{QStringLiteral("#") + p.Combinado, p.price};
+        case CardLinesRole: {
+            QList<CardLine> lines;
+            if (countries) {
+                lines.append(
+                    CardLine::of(p.Cidade_Origem, CardLine::Weight::Normal, p.Pais_Origem));
+                lines.append(
+                    CardLine::of(p.Cidade_Destino, CardLine::Weight::Normal, p.Pais_Destino));
+            } else {
+                lines.append(CardLine::between(p.Cidade_Origem, {}, p.Cidade_Destino, {}));
+            }
+            if (names) {
+                lines.append(CardLine::between(p.Nome_Origem, {}, p.Nome_Destino, {}));
+            }
+            lines.append(CardLine::of(p.Tipo_Carga_Descricao, CardLine::Weight::Muted));
+            return QVariant::fromValue(lines);
+        }
+        default:
+            return {};
     }
 }
 
@@ -42,6 +74,9 @@ QVariant CombinedPriceModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     if (role == RowKeyRole) {
         return p.Combinado;
+    }
+    if (column == Number && role >= CardLinesRole && role <= CardLineCountRole) {
+        return cardData(p, role);
     }
     if (role == PriceIndexRole) {
         return m_shown.at(index.row());

@@ -8,7 +8,8 @@
 namespace carvela {
 
 // The agreed prices that pass the filters, as rows of the price table and
-// the cards. Every text is an answer value, shown as plain text.
+// the cards (the kit's CardDelegate paints the card roles of the Number
+// column). Every text is an answer value, shown as plain text.
 class CombinedPriceModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    static QVariant cardData(const CombinedPrice& price, int role);
+
     std::shared_ptr<const PriceList> m_prices;
     QList<int> m_shown;
     QStringList m_headings;

@@ -1,8 +1,8 @@
 #include "ui/requests/customer_requests_page.h"
 #include "ui/kit/accessible.h"
+#include "ui/kit/adaptive_list.h"
+#include "ui/kit/card_delegate.h"
 #include "ui/kit/column_widths.h"
-#include "ui/kit/current_row.h"
-#include "ui/kit/cut_text.h"
 #include "ui/kit/plain_label.h"
 
 #include "core/backoffice/client_service.h"
@@ -19,12 +19,9 @@
 #include "ui/kit/transient_message.h"
 #include "ui/requests/customer_request_form.h"
 #include "ui/requests/draft_view.h"
-#include "ui/requests/index_widget_delegate.h"
-#include "ui/requests/request_card.h"
 #include "ui/requests/request_list_model.h"
 #include "ui/transports/transport_detail_page.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,12 +29,8 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopedValueRollback>
-#include <QScrollBar>
-#include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
-#include <algorithm>
 
 namespace carvela {
 
@@ -49,9 +42,11 @@ constexpr int kRequestColumnWidths[] = {90, 190, 190, 150, 90, 140, 110, 90};
 }  // namespace
 
 CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()> onBack,
-                                           bool drafts, RequestSeams seams, QWidget* parent)
+                                           RequestListView view, RequestSeams seams,
+                                           QWidget* parent)
     : ReadingPage(std::move(session), {std::move(onBack), true, true}, parent),
       m_seams(std::move(seams)) {
+    const bool drafts = view == RequestListView::Drafts;
     m_filter.drafts = drafts;
     setObjectName(drafts ? QStringLiteral("drafts-page") : QStringLiteral("confirmed-page"));
     m_message = new TransientMessage(this);
@@ -130,52 +125,38 @@ CustomerRequestsPage::CustomerRequestsPage(Session session, std::function<void()
     grid->addWidget(filters, 0, 0);
 
     m_model = new RequestListModel(this);
-    m_list = new QStackedWidget(content);
-    m_list->setObjectName(QStringLiteral("requests-list"));
-    m_list->installEventFilter(this);
-    m_empty = new PlainLabel(m_list);
-    m_empty->setObjectName(QStringLiteral("requests-empty"));
-    m_empty->setAlignment(Qt::AlignCenter);
-    m_table = new QTableView(m_list);
-    m_table->setObjectName(QStringLiteral("requests-table"));
-    m_table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
-    m_table->setModel(m_model);
-    followCurrentRow(m_table);
-    m_table->setItemDelegate(new CutTextDelegate(m_table));
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_table->setShowGrid(false);
-    m_table->setAlternatingRowColors(true);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setDefaultSectionSize(48);
-    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_list = new AdaptiveList(QStringLiteral("requests"), m_model, content);
+    QTableView* table = m_list->table();
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->setDefaultSectionSize(48);
     for (int c = 0; c < RequestListModel::ColumnCount; ++c) {
-        m_table->setColumnWidth(c, kRequestColumnWidths[c]);
+        table->setColumnWidth(c, kRequestColumnWidths[c]);
     }
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_cards = new QListView(m_list);
-    m_cards->setObjectName(QStringLiteral("requests-cards"));
-    m_cards->setModel(m_model);
-    m_cards->setModelColumn(RequestListModel::Number);
-    followCurrentRow(m_cards);
-    m_cardSizes = new IndexWidgetDelegate(m_cards, 0);
-    m_cards->setItemDelegate(m_cardSizes);
-    m_cards->setSpacing(4);  // 8 between cards
-    m_cards->setResizeMode(QListView::Adjust);
-    m_cards->setSelectionMode(QAbstractItemView::NoSelection);
-    m_cards->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_cards->setFrameShape(QFrame::NoFrame);
-    m_cards->viewport()->setAutoFillBackground(false);
-    for (QAbstractItemView* view :
-         {static_cast<QAbstractItemView*>(m_table), static_cast<QAbstractItemView*>(m_cards)}) {
-        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this,
-                &CustomerRequestsPage::fillVisible);
-        view->viewport()->installEventFilter(this);  // more rows in sight when it grows
-    }
-    m_list->addWidget(m_empty);
-    m_list->addWidget(m_table);
-    m_list->addWidget(m_cards);
+    table->horizontalHeader()->setStretchLastSection(true);
+    m_list->setColumnDelegate(RequestListModel::Actions, new CardDelegate(table));
+    // Every card as tall: the route, the cargo, the quantities, the date and
+    // the guide, whose line the buttons share.
+    auto* cards = new CardDelegate(m_list->cards());
+    cards->setLineSlots(5);
+    cards->setInset(16);  // in line with the filters
+    m_list->setCardDelegate(cards);
+    m_list->setCardColumn(RequestListModel::Number);
+    m_list->bindKey(Qt::Key_Delete, RequestListModel::Cancel);
+    connect(m_list, &AdaptiveList::buttonTriggered, this,
+            [this](const QModelIndex& index, int action) { act(index.row(), action); });
+    // Enter does what the row's first button does: continue a draft, open a transport.
+    connect(m_list, &AdaptiveList::activated, this, [this](const QModelIndex& index) {
+        switch (requestActions(m_model->rowAt(index.row()), m_filter.drafts)) {
+            case RequestActions::Draft:
+                act(index.row(), RequestListModel::Continue);
+                break;
+            case RequestActions::View:
+                act(index.row(), RequestListModel::View);
+                break;
+            case RequestActions::None:
+                break;
+        }
+    });
     grid->addWidget(m_list, 1, 0);
     grid->setRowStretch(1, 1);
     setContent(content);
@@ -215,23 +196,28 @@ void CustomerRequestsPage::refilter() {
     render();
 }
 
-RequestActionsBar::Handlers CustomerRequestsPage::handlersFor(const Row& row) {
-    QPointer<CustomerRequestsPage> self(this);
-    return {[self, row] {
-                if (self) {
-                    self->continueDraft(row);
-                }
-            },
-            [self, row] {
-                if (self) {
-                    startTask(self.data(), self->cancel(row), lcRequests());
-                }
-            },
-            [self, row] {
-                if (self) {
-                    self->openTransport(QString::number(agendaNumber(row)));
-                }
-            }};
+void CustomerRequestsPage::act(int shownRow, int action) {
+    if (shownRow < 0 || shownRow >= m_model->rowCount()) {
+        return;
+    }
+    const Row row = m_model->rowAt(shownRow);  // a copy: the rows change under the task
+    switch (action) {
+        case RequestListModel::Continue:
+            if (!m_busy) {
+                continueDraft(row);
+            }
+            break;
+        case RequestListModel::Cancel:
+            startTask(this, cancel(row), lcRequests());
+            break;
+        case RequestListModel::View:
+            if (agendaNumber(row) > 0) {
+                openTransport(QString::number(agendaNumber(row)));
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 bool CustomerRequestsPage::canExport() const {
@@ -249,139 +235,26 @@ void CustomerRequestsPage::exportRows() {
         rows.append(m_model->rowAt(r));
     }
     const QString title = titleBar()->title();
-    ExportRequest request{std::make_shared<TableSnapshot>(
-                              requestExportTable(title, rows, m_filter.drafts, language())),
-                          title,
-                          {},
-                          {},
-                          language()};
-    openExportDialog(this, std::move(request), m_seams.exports);
+    const qsizetype count = rows.size();
+    openExportWhenMade(
+        this, {nullptr, title, {}, {}, language()}, count,
+        [rows = std::move(rows), title, drafts = m_filter.drafts, language = language()] {
+            return std::make_shared<TableSnapshot>(
+                requestExportTable(title, rows, drafts, language));
+        },
+        m_seams.exports);
 }
 
 void CustomerRequestsPage::render() {
-    // The model's reset lets the views drop the widgets of the rows shown before.
-    m_madeCards.clear();
-    m_madeBars.clear();
     m_model->setRows(m_requests ? std::shared_ptr<const QList<Row>>(m_requests, &m_requests->rows())
                                 : std::shared_ptr<const QList<Row>>(),
                      m_shown, m_filter.drafts);
+    m_model->setBusy(m_busy);
     m_export->setEnabled(canExport());
-    if (m_list->currentWidget() == m_cards) {
-        m_cards->doItemsLayout();  // a hidden list is laid out when it is shown
-    }
-    arrange();
-}
-
-// Buttons and cards are made for the rows in sight only, as they come into
-// view, and let go once far out of it: a keystroke over a long list costs the
-// rows it shows, not the rows it holds. A card made may change its row's
-// height from the estimate, so the cards are laid out again until what is in
-// sight has its cards.
-void CustomerRequestsPage::fillVisible() {
-    if (m_filling) {
-        return;
-    }
-    const QScopedValueRollback guard(m_filling, true);
-    const bool cards = m_list->currentWidget() == m_cards;
-    if (!cards && m_list->currentWidget() != m_table) {
-        return;
-    }
-    QAbstractItemView* view = cards ? static_cast<QAbstractItemView*>(m_cards) : m_table;
-    const int column = cards ? RequestListModel::Number : RequestListModel::Actions;
-    const int rows = m_model->rowCount();
-    const QString lang = language();
-    QList<int>& made = cards ? m_madeCards : m_madeBars;
-    for (int pass = 0; pass < 4; ++pass) {
-        // A view not laid out yet counts as tall as its window.
-        const int height = std::max(view->viewport()->height(), window()->height());
-        const int top = 0;
-        const int bottom = height;
-        // Rows run top to bottom: the first one that reaches into the band.
-        int first = 0;
-        int last = rows;
-        while (first < last) {
-            const int middle = (first + last) / 2;
-            // Rows not laid out yet lie below.
-            const QRect rect = view->visualRect(m_model->index(middle, column));
-            if (rect.isValid() && rect.bottom() < top) {
-                first = middle + 1;
-            } else {
-                last = middle;
-            }
-        }
-        bool resized = false;  // a card is not as tall as its row was estimated
-        for (int r = first; r < rows; ++r) {
-            const QModelIndex index = m_model->index(r, column);
-            const QRect rect = view->visualRect(index);
-            if (!rect.isValid() || rect.top() > bottom) {
-                break;
-            }
-            if (view->indexWidget(index)) {
-                continue;
-            }
-            const Row& row = m_model->rowAt(r);
-            QWidget* widget =
-                cards ? static_cast<QWidget*>(
-                            new RequestCard(row, m_filter.drafts, lang, m_busy, handlersFor(row)))
-                      : new RequestActionsBar(row, m_filter.drafts, lang, m_busy, handlersFor(row));
-            view->setIndexWidget(index, widget);
-            made.append(r);
-            resized = (cards && m_cardSizes->measure(index)) || resized;
-        }
-        if (!resized) {
-            break;
-        }
-        m_cards->doItemsLayout();
-        // The keyboard's row was brought into sight with estimated heights.
-        if (const QModelIndex current = m_cards->currentIndex();
-            current.isValid() && m_cards->hasFocus() && current.row() >= first &&
-            m_cards->indexWidget(current)) {
-            m_cards->scrollTo(current);
-        }
-    }
-    // Scrolling through a long list keeps a few screens of widgets, not one per row passed.
-    const int height = std::max(view->viewport()->height(), window()->height());
-    made.removeIf([&](int r) {
-        const QModelIndex index = m_model->index(r, column);
-        const QRect rect = r < rows ? view->visualRect(index) : QRect();
-        if (rect.isValid() && rect.bottom() >= -2 * height && rect.top() <= 3 * height) {
-            return false;
-        }
-        if (r < rows) {
-            view->setIndexWidget(index, nullptr);
-        }
-        return true;
-    });
-}
-
-void CustomerRequestsPage::arrange() {
-    QWidget* wanted = m_model->rowCount() == 0         ? static_cast<QWidget*>(m_empty)
-                      : m_list->width() >= kTableWidth ? static_cast<QWidget*>(m_table)
-                                                       : static_cast<QWidget*>(m_cards);
-    if (m_list->currentWidget() != wanted) {
-        m_list->setCurrentWidget(wanted);
-    }
-    fillVisible();
 }
 
 bool CustomerRequestsPage::showsTable() const {
-    return m_list->currentWidget() == m_table;
-}
-
-bool CustomerRequestsPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list && event->type() == QEvent::Resize) {
-        arrange();
-        if (m_list->currentWidget() == m_cards) {
-            m_cards->doItemsLayout();
-        }
-    } else if (event->type() == QEvent::Resize && m_table && m_cards &&
-               (watched == m_table->viewport() || watched == m_cards->viewport())) {
-        if (watched == m_cards->viewport() && m_cardSizes->measureAgain()) {
-            m_cards->doItemsLayout();  // cards of another width wrap otherwise
-        }
-        fillVisible();
-    }
-    return ReadingPage::eventFilter(watched, event);
+    return m_list->face() == AdaptiveList::Face::Table;
 }
 
 void CustomerRequestsPage::retranslate() {
@@ -401,19 +274,19 @@ void CustomerRequestsPage::retranslate() {
     m_searchCaption->setText(request["search"]);
     m_clear->setText(request["clear"]);
     m_apply->setText(request["search"]);
-    m_empty->setText(client["empty"]);
+    m_list->setEmptyText(client["empty"]);
     for (QLineEdit* edit : {m_os, m_guide, m_search}) {
         if (edit) {
             nameClearButton(edit, request["clear"]);
         }
     }
-    m_table->setAccessibleName(titleBar()->title());
-    m_cards->setAccessibleName(titleBar()->title());
+    m_list->setListName(titleBar()->title());
     m_model->setLanguage(language());
     // No column narrower than its heading in the language shown.
+    QTableView* table = m_list->table();
     for (int c = 0; c < RequestListModel::ColumnCount; ++c) {
-        m_table->setColumnWidth(
-            c, qMax(kRequestColumnWidths[c], headingWidth(m_table->horizontalHeader(), c)));
+        table->setColumnWidth(
+            c, qMax(kRequestColumnWidths[c], headingWidth(table->horizontalHeader(), c)));
     }
     render();
 }
@@ -464,7 +337,7 @@ QCoro::Task<void> CustomerRequestsPage::cancel(Row row) {
         co_return;
     }
     m_busy = true;
-    render();
+    m_model->setBusy(true);
     bool cancelled = false;
     bool unknown = false;  // the cancel left and its answer is missing or unreadable
     std::optional<ProxyFailure::Problem> proxy;
@@ -482,17 +355,16 @@ QCoro::Task<void> CustomerRequestsPage::cancel(Row row) {
         co_return;
     }
     m_busy = false;
+    m_model->setBusy(false);
     if (cancelled) {
         m_message->show([](const QString& code) { return ClientTexts(code)["cancelled"]; },
                         language());
-        render();
         reload();
     } else if (unknown) {
         // Not offered again as it stands: the list read again shows whether it went.
         m_message->show(
             [](const QString& code) { return RequestTexts(code)["cancelNotConfirmed"]; },
             language(), 8000);
-        render();
         reload();
     } else {
         m_message->show(
@@ -500,7 +372,6 @@ QCoro::Task<void> CustomerRequestsPage::cancel(Row row) {
                 return NetworkTexts(code).causeOr(proxy, RequestTexts(code)["error"]);
             },
             language());
-        render();
     }
 }
 

@@ -3,7 +3,6 @@
 #include "core/backoffice/row.h"
 #include "core/requests/request_list.h"
 #include "ui/kit/reading_page.h"
-#include "ui/requests/request_actions_bar.h"
 #include "ui/requests/request_seams.h"
 
 #include <QCoro/QCoroTask>
@@ -11,28 +10,28 @@
 
 class QLabel;
 class QLineEdit;
-class QListView;
+class QModelIndex;
 class QPushButton;
-class QStackedWidget;
-class QTableView;
 class QToolButton;
 
 namespace carvela {
 
-class IndexWidgetDelegate;
+class AdaptiveList;
 class RequestListModel;
 class TransientMessage;
 
+// Which of the customer's requests a page lists.
+enum class RequestListView { Drafts, Confirmed };
+
 // The customer's requests: the drafts (continued in the request form or
 // cancelled) or the confirmed requests (opened as a transport once the
-// carrier has scheduled them).
+// carrier has scheduled them). A card's or a row's buttons are painted; on
+// the keyboard's row Enter continues a draft or opens the transport, and
+// Delete cancels a draft.
 class CustomerRequestsPage : public ReadingPage {
     Q_OBJECT
 public:
-    // Tables need this width; narrower lists show cards.
-    static constexpr int kTableWidth = 700;
-
-    CustomerRequestsPage(Session session, std::function<void()> onBack, bool drafts,
+    CustomerRequestsPage(Session session, std::function<void()> onBack, RequestListView view,
                          RequestSeams seams = RequestSeams::standard(), QWidget* parent = nullptr);
     ~CustomerRequestsPage() override;
 
@@ -51,6 +50,9 @@ public:
     const RequestListModel* model() const { return m_model; }
     bool showsTable() const;
     QString lastMessage() const;
+    AdaptiveList* list() const { return m_list; }
+    // What a row's button does (RequestListModel::Action), as a click or its key.
+    void act(int shownRow, int action);
 
     // The requests the filters show, in their order, without the actions.
     QWidget* searchField() const override;
@@ -59,15 +61,11 @@ public:
 
 protected:
     void retranslate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refilter();
     void render();
-    void arrange();
-    void fillVisible();
     void openTransport(const QString& transport);
-    RequestActionsBar::Handlers handlersFor(const Row& row);
 
     RequestSeams m_seams;
     std::shared_ptr<const RequestRows> m_requests;
@@ -76,9 +74,6 @@ private:
     const RequestRows* m_selectedFrom = nullptr;  // what m_shown was selected from, and how
     RequestListFilter m_selectedWith;
     bool m_busy = false;
-    bool m_filling = false;
-    QList<int> m_madeCards;  // rows with a card or buttons, since the rows last changed
-    QList<int> m_madeBars;
 
     QLabel* m_osCaption = nullptr;
     QLineEdit* m_os = nullptr;
@@ -88,11 +83,7 @@ private:
     QLineEdit* m_search;
     QPushButton* m_clear;
     QPushButton* m_apply;
-    QStackedWidget* m_list;
-    QLabel* m_empty;
-    QTableView* m_table = nullptr;
-    QListView* m_cards = nullptr;
-    IndexWidgetDelegate* m_cardSizes = nullptr;
+    AdaptiveList* m_list;
     RequestListModel* m_model;
     TransientMessage* m_message = nullptr;
     QToolButton* m_export;

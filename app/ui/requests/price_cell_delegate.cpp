@@ -1,8 +1,8 @@
 #include "ui/requests/price_cell_delegate.h"
 
+#include "ui/kit/card_delegate.h"
 #include "ui/kit/theme.h"
 #include "ui/requests/combined_price_model.h"
-#include "ui/requests/place_painter.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -45,11 +45,11 @@ void PriceCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             const QString name = index.data(CombinedPriceModel::NameRole).toString();
             const QString country = index.data(CombinedPriceModel::CountryRole).toString();
             if (name.isEmpty()) {
-                PlacePainter::paint(*painter, cell, country, text, font, theme.primary);
+                paintPlace(painter, cell, country, text, font);
             } else {
                 const int half = cell.height() / 2;
-                PlacePainter::paint(*painter, QRect(cell.left(), cell.top(), cell.width(), half),
-                                    country, text, font, theme.primary);
+                paintPlace(painter, QRect(cell.left(), cell.top(), cell.width(), half), country,
+                           text, font);
                 QFont bold = font;
                 bold.setBold(true);
                 painter->setFont(bold);
@@ -105,10 +105,10 @@ QSize PriceCellDelegate::sizeHint(const QStyleOptionViewItem& option,
         case CombinedPriceModel::Destination: {
             const bool flag =
                 !index.data(CombinedPriceModel::CountryRole).toString().trimmed().isEmpty();
-            width = qMax((flag ? PlacePainter::kFlagWidth + 6 : 0) +
-                             QFontMetrics(font).horizontalAdvance(text),
-                         QFontMetrics(bold).horizontalAdvance(
-                             index.data(CombinedPriceModel::NameRole).toString()));
+            width =
+                qMax((flag ? kPlaceFlagWidth + 6 : 0) + QFontMetrics(font).horizontalAdvance(text),
+                     QFontMetrics(bold).horizontalAdvance(
+                         index.data(CombinedPriceModel::NameRole).toString()));
             break;
         }
         case CombinedPriceModel::Price:

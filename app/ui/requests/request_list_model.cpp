@@ -30,6 +30,66 @@ void RequestListModel::setLanguage(const QString& language) {
     }
 }
 
+void RequestListModel::setBusy(bool busy) {
+    if (busy == m_busy) {
+        return;
+    }
+    m_busy = busy;
+    if (!m_shown.isEmpty()) {
+        emit dataChanged(index(0, 0), index(int(m_shown.size()) - 1, ColumnCount - 1),
+                         {CardButtonsRole});
+    }
+}
+
+QList<CardButton> RequestListModel::buttons(const Row& row) const {
+    const ClientTexts texts(m_language);
+    switch (requestActions(row, m_drafts)) {
+        case RequestActions::Draft:
+            return {{Continue, LineIcon::Edit, texts["continue"], !m_busy},
+                    {Cancel, LineIcon::Delete, texts["cancelDraft"], !m_busy}};
+        case RequestActions::View:
+            return {{View, LineIcon::Eye, texts["view"], true}};
+        case RequestActions::None:
+            break;
+    }
+    return {};
+}
+
+QVariant RequestListModel::cardData(const Row& row, int role) const {
+    switch (role) {
+        case CardTitleRole:
+            return QStringLiteral("#") + row.value(QStringLiteral("Pedido"));
+        case CardChipRole:
+            return requestStatus(row, ClientTexts(m_language));
+        case CardLinesRole: {
+            const RequestTexts request(m_language);
+            QList<CardLine> lines;
+            // The drafts name their places; the confirmed show the countries' flags.
+            lines.append(CardLine::between(
+                row.value(QStringLiteral("Nome_Origem")),
+                m_drafts ? QString() : shownCountry(row.value(QStringLiteral("Pais_Origem"))),
+                row.value(QStringLiteral("Nome_Destino")),
+                m_drafts ? QString() : shownCountry(row.value(QStringLiteral("Pais_Destino")))));
+            lines.append(CardLine::of(row.value(QStringLiteral("Tipo_Carga_Descricao"))));
+            lines.append(CardLine::of(
+                request["quantity"] + QStringLiteral(": ") +
+                AppFormats(m_language).quantity(row.value(QStringLiteral("Quantidade"))) +
+                QStringLiteral(" · ") + request["freights"] + QStringLiteral(": ") +
+                row.value(QStringLiteral("Quantidade_Fretes"))));
+            lines.append(CardLine::of(row.value(QStringLiteral("Data_Origem"))));
+            const QString guide = row.value(QStringLiteral("Guia_Transporte"));
+            if (!guide.isEmpty()) {
+                lines.append(CardLine::of(guide));
+            }
+            return QVariant::fromValue(lines);
+        }
+        case CardButtonsRole:
+            return QVariant::fromValue(buttons(row));
+        default:
+            return {};
+    }
+}
+
 const Row& RequestListModel::rowAt(int row) const {
     return m_rows->at(m_shown.at(row));
 }
@@ -51,6 +111,28 @@ QVariant RequestListModel::data(const QModelIndex& index, int role) const {
     const bool place = column == Origin || column == Destination;
     if (role == RowKeyRole) {
         return row.value(QStringLiteral("Pedido"));
+    }
+    if (column == Number && role >= CardTitleRole && role <= CardButtonsRole) {
+        return cardData(row, role);
+    }
+    if (column == Actions && role == CardButtonsRole) {
+        return cardData(row, role);
+    }
+    if (role == Qt::AccessibleTextRole && column == Number) {
+        // A card is read as what it shows, then what its keys do.
+        QStringList said{cardData(row, CardTitleRole).toString(),
+                         cardData(row, CardChipRole).toString()};
+        for (const CardLine& line : cardData(row, CardLinesRole).value<QList<CardLine>>()) {
+            said.append(line.route ? line.text + QStringLiteral(" → ") + line.to : line.text);
+        }
+        return said.join(QStringLiteral(", "));
+    }
+    if (role == Qt::AccessibleDescriptionRole && (column == Number || column == Actions)) {
+        QStringList actions;
+        for (const CardButton& button : buttons(row)) {
+            actions.append(button.name);
+        }
+        return actions.join(QStringLiteral(", "));
     }
     if (role == CountryRole || (role == Qt::DecorationRole && !m_drafts)) {
         if (!place || m_drafts) {

@@ -2,13 +2,17 @@
 
 #include "core/backoffice/row.h"
 
+#include "ui/kit/card_delegate.h"
+
 #include <QAbstractTableModel>
 #include <memory>
 
 namespace carvela {
 
 // The requests that pass the filters, as rows of the request table and the
-// cards. Every text is an answer value, shown as plain text.
+// cards (painted by the kit's CardDelegate from the card roles of the Number
+// column; the Actions column gives the same buttons to the table). Every
+// text is an answer value, shown as plain text.
 class RequestListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -24,6 +28,8 @@ public:
         ColumnCount
     };
     enum Role { CountryRole = Qt::UserRole + 1 };
+    // What a row's buttons do.
+    enum Action { Continue = 1, Cancel, View };
 
     explicit RequestListModel(QObject* parent = nullptr);
 
@@ -31,6 +37,8 @@ public:
     void setRows(std::shared_ptr<const QList<Row>> rows, QList<int> shown, bool drafts);
     // Headings and status labels in a language.
     void setLanguage(const QString& language);
+    // While a cancellation runs, the draft buttons are disabled.
+    void setBusy(bool busy);
 
     const Row& rowAt(int row) const;
 
@@ -40,9 +48,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    QVariant cardData(const Row& row, int role) const;
+    QList<CardButton> buttons(const Row& row) const;
+
     std::shared_ptr<const QList<Row>> m_rows;
     QList<int> m_shown;
     bool m_drafts = true;
+    bool m_busy = false;
     QString m_language = QStringLiteral("PT");
 };
 

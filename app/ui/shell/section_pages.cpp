@@ -3,7 +3,6 @@
 
 #include "ui/assistant/tessel_page.h"
 #include "ui/finance/finance_page.h"
-#include "ui/requests/confirmed_history_page.h"
 #include "ui/requests/customer_requests_page.h"
 #include "ui/requests/mobile_request.h"
 #include "ui/requests/request_pane_body.h"
@@ -102,12 +101,13 @@ SectionPage* createSectionPage(Section section, const PageContext& context, bool
                          section);
         }
         case Section::Drafts:
-            return named(new CustomerRequestsPage(context.session, context.back, true,
-                                                  requestSeams(context)),
+            return named(new CustomerRequestsPage(context.session, context.back,
+                                                  RequestListView::Drafts, requestSeams(context)),
                          section);
         case Section::Confirmed:
             return named(
-                new ConfirmedHistoryPage(context.session, context.back, requestSeams(context)),
+                new CustomerRequestsPage(context.session, context.back, RequestListView::Confirmed,
+                                         requestSeams(context)),
                 section);
         case Section::History:
             return named(new TransportHistoryPage(context, TransportListView::History,

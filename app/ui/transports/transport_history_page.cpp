@@ -48,7 +48,6 @@
 namespace carvela {
 
 Q_LOGGING_CATEGORY(lcAgendaCalendar, "carvela.ui.transports.calendar")
-Q_LOGGING_CATEGORY(lcHistoryExport, "carvela.ui.transports.export")
 
 namespace {
 
@@ -68,8 +67,6 @@ QString periodText(const Period& period) {
 // Beyond this many rows the search text is made on a worker thread: 20,000
 // rows take some 90 ms, which the window would not draw through.
 constexpr qsizetype kIndexInPlaceRows = 2000;
-// Likewise the table to export: 20,000 rows take some 60 ms to type.
-constexpr qsizetype kExportInPlaceRows = 2000;
 
 using SharedRows = std::shared_ptr<const TransportRows>;
 
@@ -577,7 +574,7 @@ bool TransportHistoryPage::canExport() const {
 }
 
 void TransportHistoryPage::exportRows() {
-    if (!canExport() || m_exportMaking) {
+    if (!canExport() || exportBeingMade(this)) {
         return;
     }
     // The view's model holds the filtered rows in the order shown.
@@ -591,39 +588,13 @@ void TransportHistoryPage::exportRows() {
     const Period shown = m_state.filter.selectedDay
                              ? Period{*m_state.filter.selectedDay, *m_state.filter.selectedDay}
                              : m_state.period;
-    ExportRequest request{nullptr, title, shown.start, shown.end, language()};
-    if (rows.size() <= kExportInPlaceRows) {
-        request.table =
-            std::make_shared<TableSnapshot>(transportExportTable(title, rows, language()));
-        openExportDialog(this, std::move(request), m_seams.exports);
-        return;
-    }
-    startTask(this, openExport(std::move(rows), std::move(request)), lcHistoryExport());
-}
-
-QCoro::Task<void> TransportHistoryPage::openExport(QList<Row> rows, ExportRequest request) {
-    // The rows are those shown at the click, whatever the page reads meanwhile.
-    const QPointer<TransportHistoryPage> self(this);
-    m_exportMaking = true;
-    auto making = offThread([rows = std::move(rows), title = request.page,
-                             language = request.language]() -> std::shared_ptr<TableSnapshot> {
-        return std::make_shared<TableSnapshot>(transportExportTable(title, rows, language));
-    });
-    std::shared_ptr<TableSnapshot> table;
-    try {
-        table = co_await std::move(making);
-    } catch (...) {
-        if (self) {
-            m_exportMaking = false;
-        }
-        throw;
-    }
-    if (!self) {
-        co_return;
-    }
-    m_exportMaking = false;
-    request.table = std::move(table);
-    openExportDialog(this, std::move(request), m_seams.exports);
+    const qsizetype count = rows.size();
+    openExportWhenMade(
+        this, {nullptr, title, shown.start, shown.end, language()}, count,
+        [rows = std::move(rows), title, language = language()] {
+            return std::make_shared<TableSnapshot>(transportExportTable(title, rows, language));
+        },
+        m_seams.exports);
 }
 
 void TransportHistoryPage::render() {

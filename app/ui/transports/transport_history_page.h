@@ -90,7 +90,6 @@ protected:
 private:
     QCoro::Task<void> pickPeriodDate(bool start);
     // Makes the table of many rows on a worker thread, then opens the dialog.
-    QCoro::Task<void> openExport(QList<Row> rows, ExportRequest request);
     QCoro::Task<void> pickAgendaDay();
     void buildFilterPanel();
     void buildAgendaPanel();
@@ -108,7 +107,6 @@ private:
     TransportHistorySeams m_seams;
     TransportHistoryState m_state;
     bool m_rendering = false;
-    bool m_exportMaking = false;  // a table to export is being made: one at a time
     AgendaLayout m_agendaLayout = AgendaLayout::Beside;
 
     QWidget* m_content;

@@ -82,17 +82,27 @@ int main(int argc, char** argv) {
     save(&narrow, folder, "requests-form-narrow");
 
     CustomerRequestsPage drafts(
-        session, [] {}, true);
+        session, [] {}, RequestListView::Drafts);
     drafts.resize(1100, 560);
     drafts.show();
     settle([&] { return drafts.readState() == ReadState::Done; });
     save(&drafts, folder, "requests-drafts");
 
     CustomerRequestsPage confirmed(
-        session, [] {}, false);
+        session, [] {}, RequestListView::Confirmed);
     confirmed.resize(1100, 600);
     confirmed.show();
     settle([&] { return confirmed.readState() == ReadState::Done; });
     save(&confirmed, folder, "requests-confirmed");
+    // Narrow, the lists show cards.
+    drafts.resize(480, 760);
+    settle([] { return true; });
+    save(&drafts, folder, "requests-drafts-cards");
+    confirmed.resize(480, 760);
+    settle([] { return true; });
+    save(&confirmed, folder, "requests-confirmed-cards");
+    narrow.body()->back();
+    settle([&] { return body->priceList()->readState() == ReadState::Done; });
+    save(&narrow, folder, "requests-prices-cards");
     return 0;
 }

@@ -6,7 +6,6 @@
 #include "ui/kit/export_rows.h"
 #include "ui/requests/combined_price_list.h"
 #include "ui/requests/combined_price_model.h"
-#include "ui/requests/confirmed_history_page.h"
 #include "ui/requests/customer_requests_page.h"
 #include "ui/requests/request_list_model.h"
 #include "ui/requests/request_pane_body.h"
@@ -83,11 +82,11 @@ private slots:
                            request("5105", "Porto", "1", "XX-5", "8105"),
                            request("5106", "Vigo", "1", "GT-6", "8106")};
         Desk desk;
-        ConfirmedHistoryPage section(
-            session(), [] {}, desk.seams(world));
+        CustomerRequestsPage section(
+            session(), [] {}, RequestListView::Confirmed, desk.seams(world));
         section.resize(1000, 700);
         section.show();
-        CustomerRequestsPage* page = section.page();
+        CustomerRequestsPage* page = &section;
         QTRY_COMPARE(page->readState(), ReadState::Done);
         page->findChild<QLineEdit*>("requests-guide")->setText("GT-");
         page->findChild<QLineEdit*>("requests-search")->setText("r");  // not 5106
@@ -163,6 +162,37 @@ private slots:
         QVERIFY(desk.file.endsWith("prices.xlsx"));
         const XlsxSheet sheet = XlsxSheet::read(desk.file);
         QCOMPARE(sheet.at(2, 4).type, XlsxCell::Type::Number);
+    }
+
+    // More prices than are made at once: the table is made off the window's
+    // thread, the dialog opens once it is, and a second click meanwhile waits
+    // for the same one.
+    void manyAgreedPricesExportFromAWorkerThread() {
+        auto world = std::make_shared<RequestWorld>();
+        const int count = int(kExportInPlaceRows) + 500;
+        for (int i = 0; i < count; ++i) {
+            world->prices.append(agreedPrice(QString::number(10000 + i)));
+        }
+        Desk desk;
+        TabletRequest pane(
+            session(), [] {}, desk.seams(world));
+        pane.resize(1000, 700);
+        pane.show();
+        CombinedPriceList* list = pane.body()->priceList();
+        QTRY_COMPARE(list->readState(), ReadState::Done);
+        pane.exportRows();
+        QVERIFY(!list->findChild<ExportDialog*>());
+        QVERIFY(exportBeingMade(list));
+        pane.exportRows();
+        QTRY_VERIFY(list->findChild<ExportDialog*>());
+        QVERIFY(!exportBeingMade(list));
+        QCOMPARE(list->findChildren<ExportDialog*>().size(), 1);
+        const auto written = exportThrough(list, desk, "many.csv");
+        QCOMPARE(written.size(), count + 1);
+        const auto screen = shownRows(*list->model(), {CombinedPriceModel::Choose});
+        QCOMPARE(written.front(), screen.front());
+        QCOMPARE("#" + written.back().at(0), screen.back().at(0));
+        QCOMPARE(written.back().mid(1, 3), screen.back().mid(1, 3));
     }
 
     void shownMoneyReadsEveryLanguage_data() {

@@ -3,11 +3,12 @@
 #include "support/async.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
+#include "ui/kit/adaptive_list.h"
+#include "ui/kit/card_delegate.h"
 #include "ui/kit/theme.h"
 #include "ui/requests/customer_request_form.h"
 #include "ui/requests/customer_requests_page.h"
 #include "ui/requests/draft_view.h"
-#include "ui/requests/request_actions_bar.h"
 #include "ui/requests/request_dialogs.h"
 #include "ui/requests/request_list_model.h"
 #include "ui/transports/transport_detail_page.h"
@@ -79,7 +80,8 @@ struct Fixture {
             co_return QList<Row>();
         };
         page = std::make_unique<CustomerRequestsPage>(
-            session(), [this] { ++backs; }, drafts, seams);
+            session(), [this] { ++backs; },
+            drafts ? RequestListView::Drafts : RequestListView::Confirmed, seams);
         page->resize(width, 700);
         page->show();
         QTRY_COMPARE(page->readState(), ReadState::Done);
@@ -91,15 +93,46 @@ struct Fixture {
         }
         return list;
     }
-    QToolButton* action(const char* name, const QString& number) const {
-        for (auto* b : page->findChildren<QToolButton*>(name)) {
-            if (b->property("request").toString() == number && b->isVisible()) {
-                return b;
+    // A painted button of a request's row, where the list shows it now.
+    struct Painted {
+        QAbstractItemView* view;
+        QRect rect;
+        bool enabled;
+    };
+    std::optional<Painted> action(RequestListModel::Action action, const QString& number) const {
+        QAbstractItemView* view = page->list()->view();
+        const RequestListModel* model = page->model();
+        for (int r = 0; view && r < model->rowCount(); ++r) {
+            if (model->rowAt(r).value("Pedido") != number) {
+                continue;
+            }
+            const QModelIndex index = model->index(
+                r, page->showsTable() ? RequestListModel::Actions : RequestListModel::Number);
+            const auto buttons = index.data(CardButtonsRole).value<QList<CardButton>>();
+            for (int i = 0; i < buttons.size(); ++i) {
+                if (buttons[i].action == action) {
+                    view->scrollTo(index);
+                    auto* painter = static_cast<CardDelegate*>(view->itemDelegateForIndex(index));
+                    return Painted{view, painter->buttonRect(view->visualRect(index), index, i),
+                                   buttons[i].enabled};
+                }
             }
         }
-        return nullptr;
+        return std::nullopt;
+    }
+    void click(RequestListModel::Action which, const QString& number) const {
+        const auto painted = action(which, number);
+        QVERIFY(painted);
+        QTest::mouseClick(painted->view->viewport(), Qt::LeftButton, {}, painted->rect.center());
     }
 };
+
+// A test's rows: the list as wide as a table, then as narrow as the cards.
+void tableAndCards() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("table") << 1000;
+    QTest::newRow("cards") << 500;
+}
 
 }  // namespace
 
@@ -116,15 +149,15 @@ private slots:
         QCOMPARE(drafts.page->findChild<QLabel*>("title")->text(),
                  QStringLiteral("Pesquisa de rascunhos"));
         QVERIFY(!drafts.page->findChild<QLineEdit*>("requests-os"));
-        QVERIFY(drafts.action("request-continue", "5101"));
-        QVERIFY(drafts.action("request-cancel", "5102"));
+        QVERIFY(drafts.action(RequestListModel::Continue, "5101"));
+        QVERIFY(drafts.action(RequestListModel::Cancel, "5102"));
 
         Fixture confirmed(false);
         QCOMPARE(confirmed.numbers(), QStringList({"5103", "5104"}));
         QCOMPARE(confirmed.page->status(confirmed.world->requests[2]), QStringLiteral("Requerido"));
         QCOMPARE(confirmed.page->status(confirmed.world->requests[3]), QStringLiteral("Registado"));
-        QVERIFY(!confirmed.action("request-view", "5103"));
-        QVERIFY(confirmed.action("request-view", "5104"));
+        QVERIFY(!confirmed.action(RequestListModel::View, "5103"));
+        QVERIFY(confirmed.action(RequestListModel::View, "5104"));
         QCOMPARE(confirmed.page->model()
                      ->index(0, RequestListModel::Origin)
                      .data(RequestListModel::CountryRole)
@@ -174,14 +207,36 @@ private slots:
         f.page->resize(f.page->width() + (width - list->width()), 700);
         QTRY_COMPARE(list->width(), width);
         QCOMPARE(f.page->showsTable(), table);
+        QCOMPARE(f.page->list()->view(),
+                 table ? static_cast<QAbstractItemView*>(f.page->list()->table())
+                       : f.page->list()->cards());
         if (!table) {
-            // Cards show the guide only when there is one; texts stay plain.
-            const auto cards = f.page->findChildren<QWidget*>("request-card");
-            QCOMPARE(cards.size(), 2);
-            for (QLabel* label : f.page->findChildren<QLabel*>()) {
-                QVERIFY(label->textFormat() == Qt::PlainText || !label->text().contains("<i>"));
-            }
+            // Cards are painted: no widget per row.
+            QVERIFY(f.page->list()->cards()->viewport()->findChildren<QWidget*>().isEmpty());
         }
+    }
+
+    // A card shows its guide line only when there is a guide; its texts are plain.
+    void aCardsLines() {
+        Fixture f(true, 500);
+        const auto lines = [&f](int row) {
+            QStringList texts;
+            for (const CardLine& line : f.page->model()
+                                            ->index(row, RequestListModel::Number)
+                                            .data(CardLinesRole)
+                                            .value<QList<CardLine>>()) {
+                texts.append(line.route ? line.text + " → " + line.to : line.text);
+            }
+            return texts;
+        };
+        QCOMPARE(lines(0),
+                 QStringList({"ARMAZÉM NORTE → Centro <i>Sul</i>", "Paletes",
+                              "Quantidade: 8\u00A0t · Número de fretes: 2", "2026-12-20"}));
+        QCOMPARE(lines(1).size(), 5);
+        QCOMPARE(lines(1).last(), QStringLiteral("GT-1"));
+        const QModelIndex card = f.page->model()->index(0, RequestListModel::Number);
+        QCOMPARE(card.data(CardTitleRole).toString(), QStringLiteral("#5101"));
+        QCOMPARE(card.data(CardChipRole).toString(), QStringLiteral("Rascunho"));
     }
 
     // The table selects nothing, so the keyboard's row needs a mark of its own:
@@ -239,7 +294,7 @@ private slots:
         const int reads = f.world->requestReads;
         auto running = f.page->cancel(f.world->requests[0]);
         QVERIFY(f.page->busy());
-        QVERIFY(!f.action("request-cancel", "5102")->isEnabled());
+        QVERIFY(!f.action(RequestListModel::Cancel, "5102")->enabled);
         await(f.page->cancel(f.world->requests[1]));  // ignored while busy
         await(std::move(running));
         QCOMPARE(f.world->cancels, QStringList({"5101"}));
@@ -269,7 +324,7 @@ private slots:
         Fixture f(true, 1000, true);
         QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
         const auto ask = [&f]() -> QDialog* {
-            QTest::mouseClick(f.action("request-cancel", "5101"), Qt::LeftButton);
+            f.click(RequestListModel::Cancel, "5101");
             QDialog* dialog = nullptr;
             (void)QTest::qWaitFor(
                 [&] {
@@ -307,49 +362,65 @@ private slots:
         QTRY_COMPARE(f.page->readState(), ReadState::Done);
     }
 
-    // A long list has buttons (in the table) or cards only for the rows in
-    // sight; the keyboard's way to the last row brings that row's and lets go
-    // of those passed, and a keystroke of the search makes them for the rows
-    // it shows.
-    void aLongListMakesWidgetsForTheRowsInSight_data() {
-        QTest::addColumn<int>("width");
-        QTest::newRow("table") << 1000;
-        QTest::newRow("cards") << 500;
-    }
-    void aLongListMakesWidgetsForTheRowsInSight() {
+    // A long list paints its rows; the keyboard reaches the last one, and
+    // Enter opens it, as the view button does.
+    void aLongListIsPaintedAndTheKeyboardOpensItsRows_data() { tableAndCards(); }
+    void aLongListIsPaintedAndTheKeyboardOpensItsRows() {
         QFETCH(int, width);
         Fixture f(false, width, false, 400);
         QCOMPARE(f.page->model()->rowCount(), 402);
-        const bool table = f.page->showsTable();
-        QCOMPARE(table, width >= CustomerRequestsPage::kTableWidth);
-        const auto made = [&f] { return f.page->findChildren<RequestActionsBar*>().size(); };
-        QTRY_VERIFY(f.action("request-view", "5104"));
-        QVERIFY2(made() < 40, qPrintable(QString::number(made())));
-        QAbstractItemView* view =
-            table
-                ? static_cast<QAbstractItemView*>(f.page->findChild<QTableView*>("requests-table"))
-                : f.page->findChild<QListView*>("requests-cards");
+        QCOMPARE(f.page->showsTable(), width >= AdaptiveList::kTableFrom);
+        QAbstractItemView* view = f.page->list()->view();
+        QVERIFY(view->viewport()->findChildren<QWidget*>().isEmpty());
         view->setFocus(Qt::TabFocusReason);
         QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
-        QTRY_VERIFY(f.action("request-view", "6399"));
-        // All of it, although the rows before it were laid out with estimates.
-        const auto wholeInSight = [view] {
-            const QRect rect = view->visualRect(view->currentIndex());
-            return rect.top() >= 0 && rect.bottom() < view->viewport()->height();
-        };
-        QTRY_VERIFY(wholeInSight());
-        QTRY_VERIFY2(made() < 80, qPrintable(QString::number(made())));  // those passed go
-        // The keyboard's row stays in sight.
+        QCOMPARE(f.page->model()->rowAt(view->currentIndex().row()).value("Pedido"),
+                 QStringLiteral("6399"));
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(f.world->views.size(), 1);
+        auto* detail = qobject_cast<TransportDetailPage*>(f.world->views[0]);
+        QVERIFY(detail);
+        QCOMPARE(detail->findChild<QLabel*>("title")->text(), QStringLiteral("Frete #1299"));
+        QTRY_COMPARE(detail->readState(), ReadState::Done);
+        delete detail;
+        // The keyboard's row stays current through a search that keeps it.
         QTest::keyClicks(f.page->findChild<QLineEdit*>("requests-search"), "gt-39");
         QCOMPARE(f.page->model()->rowCount(), 11);  // GT-39 and GT-390 to GT-399
-        QTRY_VERIFY(f.action("request-view", "6399"));
-        QTRY_VERIFY(made() <= 11);
+        QCOMPARE(f.page->model()->rowAt(view->currentIndex().row()).value("Pedido"),
+                 QStringLiteral("6399"));
+    }
+
+    // The keys do what the painted buttons do: Enter continues a draft,
+    // Delete asks to cancel it.
+    void theKeysActOnTheKeyboardsDraft_data() { tableAndCards(); }
+    void theKeysActOnTheKeyboardsDraft() {
+        QFETCH(int, width);
+        Fixture f(true, width);
+        QAbstractItemView* view = f.page->list()->view();
+        view->setFocus(Qt::TabFocusReason);
+        view->setCurrentIndex(f.page->model()->index(1, 0));
+        f.world->answerYes = false;
+        QTest::keyClick(view, Qt::Key_Delete);
+        QTRY_COMPARE(f.world->questions.size(), 1);
+        QCOMPARE(f.world->questions[0].title, QStringLiteral("Cancelar rascunho #5102"));
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(f.world->views.size(), 1);
+        auto* draft = qobject_cast<DraftView*>(f.world->views[0]);
+        QVERIFY(draft);
+        QCOMPARE(draft->findChild<QLabel*>("title")->text(), QStringLiteral("Continuar #5102"));
+        delete draft;
+        QTRY_COMPARE(f.page->readState(), ReadState::Done);
+        // The painted continue button does the same.
+        f.click(RequestListModel::Continue, "5101");
+        QCOMPARE(f.world->views.size(), 2);
+        delete f.world->views[1];
+        QTRY_COMPARE(f.page->readState(), ReadState::Done);
     }
 
     void theViewButtonOpensTheTransport() {
         Fixture f(false);
         QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
-        QTest::mouseClick(f.action("request-view", "5104"), Qt::LeftButton);
+        f.click(RequestListModel::View, "5104");
         QCOMPARE(f.world->views.size(), 1);
         auto* detail = qobject_cast<TransportDetailPage*>(f.world->views[0]);
         QVERIFY(detail);
@@ -361,7 +432,7 @@ private slots:
     void aFailedReadSaysTheRequestsCouldNotBeRead() {
         auto world = std::make_shared<RequestWorld>();
         world->requestsFail = true;
-        CustomerRequestsPage page(session(), {}, true, fakeSeams(world));
+        CustomerRequestsPage page(session(), {}, RequestListView::Drafts, fakeSeams(world));
         page.show();
         QTRY_COMPARE(page.readState(), ReadState::Failed);
         QCOMPARE(page.findChild<QLabel*>("read-error")->text(),
