@@ -22,6 +22,27 @@ namespace {
 
 const QByteArray kOk = "<?xml version=\"1.0\"?><r><Ok>1</Ok></r>";
 
+// Rows enough that the answer is read while it arrives.
+QByteArray manyRows() {
+    QByteArray rows;
+    for (int i = 0; rows.size() < 600 * 1024; ++i) {
+        rows += "<Linha>" + QByteArray::number(i) + "</Linha><Descricao>Carga é geral</Descricao>";
+    }
+    return rows;
+}
+
+// The body sent as a chunked stream of pieces with pauses between them.
+ScriptedAnswer inPieces(const QByteArray& body, int pieces = 5, bool cut = false) {
+    QList<ScriptedAnswer::Piece> list;
+    const qsizetype size = body.size() / pieces + 1;
+    for (qsizetype at = 0; at < body.size(); at += size) {
+        list.append({20, body.mid(at, size)});
+    }
+    ScriptedAnswer answer = ScriptedAnswer::stream(list, "text/xml; charset=utf-8");
+    answer.cut = cut;
+    return answer;
+}
+
 }  // namespace
 
 class TestSoapClient : public QObject {
@@ -216,12 +237,49 @@ private slots:
             << ScriptedAnswer::xml(soapAnswer(rows + "<Error>Sem acesso</Error>")) << "Sem acesso";
         QTest::newRow("large, cut short")
             << ScriptedAnswer::xml(soapAnswer(rows).chopped(40)) << invalid;
+        // Read while they arrive in pieces: the same ends.
+        const QByteArray streamed = manyRows();
+        QTest::newRow("streamed") << inPieces(soapAnswer(streamed)) << "";
+        QTest::newRow("streamed Error")
+            << inPieces(soapAnswer(streamed + "<Error>Sem acesso</Error>")) << "Sem acesso";
+        QTest::newRow("streamed fault")
+            << inPieces(soapFault("Falhou").replace("</soap:Body>", streamed + "</soap:Body>"))
+            << "Falhou";
+        QTest::newRow("streamed, malformed")
+            << inPieces(soapAnswer(streamed).replace("</soap:Body>", "</Body>")) << invalid;
+        QTest::newRow("streamed, bad UTF-8") << inPieces(soapAnswer(streamed + "<Nome>Sa\xC3\x28"
+                                                                               "de</Nome>"))
+                                             << invalid;
+        QTest::newRow("streamed, NUL")
+            << inPieces(soapAnswer(streamed + QByteArray("<N>\0</N>", 9))) << invalid;
+        QTest::newRow("streamed, ends early")
+            << inPieces(soapAnswer(streamed).chopped(40)) << invalid;
+        ScriptedAnswer latin1 = inPieces(soapAnswer(streamed + "<Nome>Sa\xFA"
+                                                               "de</Nome>"));
+        latin1.contentType = "text/xml; charset=ISO-8859-1";
+        QTest::newRow("streamed, Latin-1") << latin1 << "";
     }
     void failures() {
         QFETCH(ScriptedAnswer, answer);
         QFETCH(QString, message);
         m_server->enqueue(answer);
         QCOMPARE(failureOf<ServiceFailure>(call()), message);
+    }
+
+    // A large answer read while it arrives gives the rows the whole body gives.
+    void aStreamedAnswerGivesTheRowsOfTheWhole() {
+        const QByteArray body = soapAnswer(manyRows());
+        const auto whole = CustomerSoap::parseAnswer("text/xml; charset=utf-8", body);
+        QVERIFY(whole);
+        const QList<Row> expected = CustomerSoap::rows(*whole, u"Linha");
+        QVERIFY(expected.size() > 5000);
+        for (const int pieces : {2, 40}) {
+            m_server->enqueue(inPieces(body, pieces));
+            XmlDocument document = await(call());
+            QCOMPARE(document.nodeCount(), whole->nodeCount());
+            QCOMPARE(await(CustomerSoap::rowsAside(std::move(document), QStringLiteral("Linha"))),
+                     expected);
+        }
     }
 
     void connectionRefusedIsTheClientsOwnFailure() {
@@ -323,6 +381,8 @@ private slots:
         QTest::addColumn<ScriptedAnswer>("answer");
         QTest::newRow("closed without answer") << ScriptedAnswer::closed();
         QTest::newRow("body cut short") << ScriptedAnswer::truncated(soapAnswer("<Ok>1</Ok>"));
+        QTest::newRow("large body cut short") << ScriptedAnswer::truncated(soapAnswer(manyRows()));
+        QTest::newRow("stream cut off") << inPieces(soapAnswer(manyRows()), 5, true);
     }
     void cutConnectionsAreConnectionFailures() {
         QFETCH(ScriptedAnswer, answer);
