@@ -1,5 +1,6 @@
 #include "carvela/build_settings.h"
 #include "core/backoffice/soap_client.h"
+#include "core/backoffice/streamed_reading.h"
 #include "core/platform/failure.h"
 #include "core/settings/api_endpoint.h"
 #include "support/answers.h"
@@ -279,6 +280,51 @@ private slots:
             QCOMPARE(document.nodeCount(), whole->nodeCount());
             QCOMPARE(await(CustomerSoap::rowsAside(std::move(document), QStringLiteral("Linha"))),
                      expected);
+        }
+    }
+
+    // What the reading along the way gives, and when it gives nothing so
+    // that the whole body is read instead.
+    void aStreamedReadingGivesTheWholeOrNothing() {
+        const QByteArray body = soapAnswer(manyRows());
+        const QByteArray utf8 = "text/xml; charset=utf-8";
+        const auto feed = [&](StreamedReading& reading, int attempt, const QByteArray& type) {
+            for (qsizetype at = 0; at < body.size(); at += 100000) {
+                reading.take(attempt, type, body.mid(at, 100000));
+            }
+        };
+        {
+            StreamedReading reading(256 * 1024);
+            feed(reading, 0, utf8);
+            QVERIFY(reading.started());
+            const auto document = await(reading.finish());
+            QVERIFY(document);
+            QCOMPARE(document->nodeCount(), XmlDocument::parseUtf8(body)->nodeCount());
+        }
+        {
+            StreamedReading small(qsizetype(body.size()));  // never past its start
+            feed(small, 0, utf8);
+            QVERIFY(!small.started());
+            QVERIFY(!await(small.finish()));
+        }
+        {
+            StreamedReading latin1(256 * 1024);
+            feed(latin1, 0, "text/xml; charset=ISO-8859-1");
+            QVERIFY(!latin1.started());
+            QVERIFY(!await(latin1.finish()));
+        }
+        {
+            StreamedReading again(256 * 1024);  // a proxy's login sent the request again
+            feed(again, 0, utf8);
+            again.take(1, utf8, body.left(1000));
+            QVERIFY(!await(again.finish()));
+        }
+        {
+            StreamedReading failed(256 * 1024);  // the answer was lost half-way
+            failed.take(0, utf8, body.left(body.size() / 2));
+            QVERIFY(failed.started());
+            failed.abandon();
+            QVERIFY(!await(failed.finish()));
         }
     }
 
