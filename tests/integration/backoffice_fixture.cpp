@@ -201,4 +201,14 @@ Session signInDemo(const QString& user, const QString& language) {
     return language.isEmpty() ? session : session.with(session_key::language, language);
 }
 
+void StandInTest::initTestCase() {
+    m_server = startStandIn(m_fake);
+    QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
+}
+
+void StandInTest::cleanupTestCase() {
+    m_server.reset();
+    resetProcessState();
+}
+
 }  // namespace carvela::test

@@ -5,6 +5,7 @@
 #include "support/fake_platform.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -84,6 +85,21 @@ inline const QString kDemoPassword = QStringLiteral("Carvela#2026");
 // `fake` and the stand-in started and stored as the configured back office.
 // The caller checks isRunning() (and error()).
 std::unique_ptr<Backoffice> startStandIn(FakePlatform& fake, QStringList extraArguments = {});
+
+// The base of a test program against the stand-in: the stand-in started once
+// for the program over the platform's doubles, stopped with the process state
+// reset. A program with more to set up declares its own initTestCase and
+// starts the stand-in there as this one does.
+class StandInTest : public QObject {
+    Q_OBJECT
+protected:
+    std::unique_ptr<Backoffice> m_server;
+    FakePlatform m_fake{};
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+};
 
 // A demo user signed in through the service; in `language` when one is given.
 Session signInDemo(const QString& user = kDemoUser, const QString& language = QString());

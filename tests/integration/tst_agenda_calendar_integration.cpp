@@ -54,21 +54,9 @@ QList<Event> readEvents(const QString& path) {
 }  // namespace
 
 // The agenda's calendar file from the demo transports of the stand-in.
-class TestAgendaCalendarIntegration : public QObject {
+class TestAgendaCalendarIntegration : public StandInTest {
     Q_OBJECT
-private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
-
 private slots:
-    void initTestCase() {
-        m_server = startStandIn(m_fake);
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-    }
-    void cleanupTestCase() {
-        m_server.reset();
-        resetProcessState();
-    }
 
     void everyTransportOfTheMonthIsOneEventWithItsOwnUid() {
         const Session ana = signInDemo(kDemoUser, "PT");

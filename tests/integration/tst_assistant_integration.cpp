@@ -248,7 +248,7 @@ private slots:
         const TesselTexts texts(QStringLiteral("PT"));
         const bool unknown = kind != QLatin1String("refused") && kind != QLatin1String("error") &&
                              kind != QLatin1String("fault500");
-        QCOMPARE(notice, texts(unknown ? QStringLiteral("notConfirmed") : QStringLiteral("error")));
+        QCOMPARE(notice, unknown ? texts["notConfirmed"] : texts["error"]);
         QCOMPARE(like->isEnabled(), !unknown);
         QCOMPARE(dislike->isEnabled(), !unknown);
         QTest::mouseClick(like, Qt::LeftButton);  // no second rating while it may be stored

@@ -3,12 +3,12 @@
 
 #include "core/assistant/tessel_service.h"
 #include "core/assistant/tessel_texts.h"
+#include "core/export/export_texts.h"
 #include "core/finance/finance_texts.h"
 #include "core/finance/pack_texts.h"
 #include "core/i18n/access_texts.h"
 #include "core/i18n/client_settings_texts.h"
 #include "core/i18n/client_texts.h"
-#include "core/i18n/export_texts.h"
 #include "core/i18n/help_texts.h"
 #include "core/i18n/languages.h"
 #include "core/i18n/login_texts.h"
@@ -18,6 +18,7 @@
 #include "core/transports/calendar_texts.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
+#include "support/text_tables.h"
 #include "ui/kit/layout_width.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/painted_caption.h"
@@ -61,17 +62,6 @@ namespace {
 // tables: the side menu and the page's margins beside a list of a table's width.
 constexpr int kTablesFrom = 1000;
 
-const QList<const TextTableData*>& textTables() {
-    static const QList<const TextTableData*> tables = {
-        &ClientTexts::data(),         &RequestTexts::data(),  &FinanceTexts::data(),
-        &PackTexts::data(),           &AccessTexts::data(),   &ExportTexts::data(),
-        &ClientSettingsTexts::data(), &HelpTexts::mainData(), &HelpTexts::notesData(),
-        &HelpTexts::keysData(),       &TesselTexts::data(),   &EntityProfileTexts::data(),
-        &NotifyTexts::data(),         &CalendarTexts::data(), &LoginTexts::data(),
-    };
-    return tables;
-}
-
 // The Portuguese texts that a language words otherwise: shown in that
 // language, each is a text left behind in Portuguese. A Portuguese text that
 // the language also uses for some other key is its own.
@@ -84,18 +74,12 @@ QSet<QString> portugueseLeftOvers(const QString& code) {
             portuguese.insert(pt);
         }
     };
-    for (const TextTableData* table : textTables()) {
-        const QStringList pt = table->texts.value(QStringLiteral("PT"));
-        const QStringList mine = table->texts.value(code, pt);
+    for (const RegisteredTable& table : registeredTextTables()) {
+        const QStringList pt = table.lists->value(QStringLiteral("PT"));
+        const QStringList mine = table.lists->value(code, pt);
         for (qsizetype i = 0; i < pt.size(); ++i) {
             pair(pt.at(i), mine.value(i));
         }
-    }
-    // The finance captions kept outside the table.
-    pair(FinanceTexts(QStringLiteral("PT")).running(), FinanceTexts(code).running());
-    for (const bool closing : {false, true}) {
-        pair(FinanceTexts::balance(QStringLiteral("PT"), closing),
-             FinanceTexts::balance(code, closing));
     }
     if (code == QLatin1String("PT")) {
         return {};
@@ -315,11 +299,9 @@ QString pageTitle(QWidget* page) {
 // Every main screen in every language, at the narrowest wide window and the
 // narrowest compact one: nothing is cut, nothing is left in Portuguese, and a
 // section's page is titled as its menu entry.
-class TestEveryLanguage : public QObject {
+class TestEveryLanguage : public StandInTest {
     Q_OBJECT
 private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
     QString m_shots;
     int m_width = 0;  // the window's width in the row being run
 
@@ -368,10 +350,6 @@ private slots:
         if (!m_shots.isEmpty()) {
             QDir().mkpath(m_shots);
         }
-    }
-    void cleanupTestCase() {
-        m_server.reset();
-        resetProcessState();
     }
 
     void theWindowGoesAsNarrowAsTheCompactLayout() {

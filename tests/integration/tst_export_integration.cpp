@@ -4,6 +4,7 @@
 #include "core/i18n/app_formats.h"
 #include "support/async.h"
 #include "support/export_check.h"
+#include "support/export_runner.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
 #include "ui/finance/finance_page.h"
@@ -27,15 +28,8 @@ namespace {
 // Exports what a page shows to `path` through the dialog it opens.
 bool exportTo(SectionPage& page, const QString& path) {
     page.exportRows();
-    auto* dialog = page.findChild<ExportDialog*>();
-    if (!dialog) {
-        return false;
-    }
-    dialog->setFormat(path.endsWith("csv") ? ExportFormat::Csv : ExportFormat::Xlsx);
-    dialog->choose();
-    QSignalSpy exported(dialog, &ExportDialog::exported);
-    dialog->start();
-    const bool done = exported.wait(30000);
+    ExportDialog* dialog = openedExportDialog(&page);
+    const bool done = finishExport(dialog, path);
     delete dialog;
     return done;
 }
@@ -50,21 +44,9 @@ ExportSeams answering(const QString& path) {
 
 // The real pages read the stand-in's demo data; each export reads back as the
 // rows on screen.
-class TestExportIntegration : public QObject {
+class TestExportIntegration : public StandInTest {
     Q_OBJECT
-private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
-
 private slots:
-    void initTestCase() {
-        m_server = startStandIn(m_fake);
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-    }
-    void cleanupTestCase() {
-        m_server.reset();
-        resetProcessState();
-    }
 
     void financeExportsReadBackAsShown_data() {
         QTest::addColumn<bool>("debt");

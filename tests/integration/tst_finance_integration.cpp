@@ -54,12 +54,9 @@ Fetched fetch(const QUrl& url) {
 }  // namespace
 
 // The finance page against the stand-in back office, over HTTPS on loopback.
-class TestFinanceIntegration : public QObject {
+class TestFinanceIntegration : public StandInTest {
     Q_OBJECT
 private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
-
     int financeActions() {
         const QJsonDocument counts = QJsonDocument::fromJson(m_server->financeActionCounts());
         if (!counts.isObject()) {
@@ -73,14 +70,6 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        m_server = startStandIn(m_fake);
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-    }
-    void cleanupTestCase() {
-        m_server.reset();
-        resetProcessState();
-    }
 
     void levelThreeGetsTheExplanationAndNothingIsSent() {
         const Session rui = signInDemo(QStringLiteral("rui.costa@cliente.example"));

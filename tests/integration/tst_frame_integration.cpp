@@ -17,11 +17,9 @@ using namespace carvela;
 using namespace carvela::test;
 
 // Signing in and out through the real screens, against the stand-in back office.
-class TestFrameIntegration : public QObject {
+class TestFrameIntegration : public StandInTest {
     Q_OBJECT
 private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
     QString m_configured;
 
     static void click(QWidget* root, const char* name) {
@@ -44,10 +42,6 @@ private slots:
         m_server = startStandIn(m_fake);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
         m_configured = m_server->url("/service.asmx").toString();
-    }
-    void cleanupTestCase() {
-        m_server.reset();
-        resetProcessState();
     }
 
     void signInWithTheDemoUserAndOut() {

@@ -73,12 +73,9 @@ QString focusName() {
 
 // The whole way through with the keyboard alone: key events go to the widget
 // that has the keyboard, nothing is clicked and no screen is opened by a call.
-class TestKeyboardIntegration : public QObject {
+class TestKeyboardIntegration : public StandInTest {
     Q_OBJECT
 private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
-
     // A key to whatever has the keyboard (the window when nothing has).
     static void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QWidget* target = QApplication::focusWidget();
@@ -97,14 +94,6 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        m_server = startStandIn(m_fake);
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-    }
-    void cleanupTestCase() {
-        m_server.reset();
-        resetProcessState();
-    }
 
     void signInVisitEachSectionExportAndSignOut() {
         QTemporaryDir dir;

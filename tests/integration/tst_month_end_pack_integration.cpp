@@ -42,12 +42,9 @@ QString withoutSpaces(QString text) {
 
 // The statement's month-end pack against the stand-in: its statement PDF, the
 // printable copies from the print server and the index.
-class TestMonthEndPackIntegration : public QObject {
+class TestMonthEndPackIntegration : public StandInTest {
     Q_OBJECT
 private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
-
     // A statement page of the level-7 user over the last year, read.
     std::unique_ptr<FinancePage> statementPage(FinanceSeams seams) {
         const Session ana = signInDemo(kDemoUser, "PT");
@@ -68,14 +65,6 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        m_server = startStandIn(m_fake);
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-    }
-    void cleanupTestCase() {
-        m_server.reset();
-        resetProcessState();
-    }
 
     void packHoldsTheStatementEveryCopyAndItsFailures() {
         QTemporaryDir parent;

@@ -3,6 +3,7 @@
 // is back the same page reads.
 #include "backoffice_fixture.h"
 #include "core/backoffice/http_request.h"
+#include "support/client_limit.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
 #include "ui/kit/reading_page.h"
@@ -21,22 +22,9 @@ using namespace carvela;
 using namespace carvela::test;
 using namespace std::chrono_literals;
 
-class TestNetworkReturnIntegration : public QObject {
+class TestNetworkReturnIntegration : public StandInTest {
     Q_OBJECT
-private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
-
 private slots:
-    void initTestCase() {
-        m_server = startStandIn(m_fake);
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-    }
-    void cleanupTestCase() {
-        HttpClient::setDefaultLimit(30s);
-        m_server.reset();
-        resetProcessState();
-    }
 
     // "slow": nothing comes back while the network is away; "stall": half the
     // answer came before it went.
@@ -59,7 +47,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page->readState(), ReadState::Done, 30000);
 
         // The network goes away for longer than the limit of a read.
-        HttpClient::setDefaultLimit(1500ms);
+        auto shortLimit = std::make_unique<SharedClientLimit>(1500ms);
         QVERIFY(m_server->fault(
             QStringLiteral(R"({"path":"/service.asmx","kind":"%1","delayMs":30000,"count":-1})")
                 .arg(kind)
@@ -78,7 +66,6 @@ private slots:
         QVERIFY(m_server->resetFaults());
         QTest::mouseClick(retry, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(page->readState(), ReadState::Done, 30000);
-        HttpClient::setDefaultLimit(30s);
     }
 };
 

@@ -30,11 +30,9 @@ const QString kCompany = QStringLiteral("ATL01");
 // The signed-in Shell watches the stand-in: the carrier moves a transport to
 // another status between two looks, the desktop notice names it, and a click
 // opens that transport.
-class TestNotifyIntegration : public QObject {
+class TestNotifyIntegration : public StandInTest {
     Q_OBJECT
 private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
     Session m_session;
     std::unique_ptr<Navigator> m_navigator;
     QPointer<Shell> m_shell;
@@ -62,10 +60,6 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        m_server = startStandIn(m_fake);
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-    }
     void cleanupTestCase() {
         m_server.reset();
         resetProcessState();

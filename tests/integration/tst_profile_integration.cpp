@@ -7,6 +7,7 @@
 #include "core/profile/entity_profile_texts.h"
 #include "core/settings/api_endpoint.h"
 #include "support/async.h"
+#include "support/client_limit.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
 #include "support/test_main.h"
@@ -42,12 +43,9 @@ const QString kPhone = QStringLiteral("+351 21 999 <&>");
 }  // namespace
 
 // The company record through the real screens, against the stand-in back office.
-class TestProfileIntegration : public QObject {
+class TestProfileIntegration : public StandInTest {
     Q_OBJECT
 private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
-
     static void click(QWidget* root, const char* name) {
         auto* button = root->findChild<QAbstractButton*>(QLatin1String(name));
         QVERIFY2(button, name);
@@ -98,14 +96,6 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        m_server = startStandIn(m_fake);
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-    }
-    void cleanupTestCase() {
-        m_server.reset();
-        resetProcessState();
-    }
 
     void proposeReviewSendApproveAndMeetAStaleVersion() {
         App app;
@@ -247,7 +237,7 @@ private slots:
         click(&page, "profile-send");
         QVERIFY(page.reviewing());
 
-        HttpClient::setDefaultLimit(std::chrono::milliseconds(1000));
+        auto shortLimit = std::make_unique<SharedClientLimit>(std::chrono::milliseconds(1000));
         if (kind == QLatin1String("refused")) {
             ApiEndpoint::current().set(QUrl(QStringLiteral("https://127.0.0.1:%1/service.asmx")
                                                 .arg(LoopbackServer::closedPort())));
@@ -269,7 +259,7 @@ private slots:
         QVERIFY(page.state().busy);
         QTRY_VERIFY_WITH_TIMEOUT(!page.state().busy && page.readState() != ReadState::Running,
                                  30000);
-        HttpClient::setDefaultLimit(std::chrono::seconds(30));
+        shortLimit.reset();
         ApiEndpoint::current().set(m_server->url("/service.asmx"));
         QTest::qWait(kind == QLatin1String("slow") ? 2500 : 300);
 

@@ -4,6 +4,7 @@
 #include "core/platform/task.h"
 #include "core/settings/api_endpoint.h"
 #include "support/async.h"
+#include "support/client_limit.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
 #include "support/test_main.h"
@@ -42,11 +43,10 @@ using namespace carvela;
 using namespace carvela::test;
 
 // Requesting transports through the real screens, against the stand-in back office.
-class TestRequestsIntegration : public QObject {
+class TestRequestsIntegration : public StandInTest {
     Q_OBJECT
 private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
+    std::optional<SharedClientLimit> m_shortLimit;  // while a fault is armed
 
     static QDialog* openQuestion() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -86,14 +86,6 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        m_server = startStandIn(m_fake);
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-    }
-    void cleanupTestCase() {
-        m_server.reset();
-        resetProcessState();
-    }
 
     void draftContinueConfirmAndCancel() {
         QVERIFY(m_server->resetData());
@@ -301,7 +293,7 @@ private slots:
     // endpoint at a closed port. The limit is short: the stand-in's slow
     // answer comes after 2.5 s.
     bool arm(const QString& action, const QString& kind) {
-        HttpClient::setDefaultLimit(std::chrono::milliseconds(1000));
+        m_shortLimit.emplace(std::chrono::milliseconds(1000));
         if (kind == QLatin1String("refused")) {
             ApiEndpoint::current().set(QUrl(QStringLiteral("https://127.0.0.1:%1/service.asmx")
                                                 .arg(LoopbackServer::closedPort())));
@@ -320,7 +312,7 @@ private slots:
         return m_server->fault(QJsonDocument(fault).toJson(QJsonDocument::Compact));
     }
     void disarm(const QString& kind) {
-        HttpClient::setDefaultLimit(std::chrono::seconds(30));
+        m_shortLimit.reset();
         ApiEndpoint::current().set(m_server->url("/service.asmx"));
         // Past the stand-in's own delay: nothing is sent a second time meanwhile.
         QTest::qWait(kind == QLatin1String("slow") ? 2500 : 300);

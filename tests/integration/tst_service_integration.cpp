@@ -8,6 +8,7 @@
 #include "core/settings/api_endpoint.h"
 #include "core/settings/test_mode.h"
 #include "support/async.h"
+#include "support/client_limit.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
 
@@ -36,10 +37,7 @@ private slots:
         m_server.reset();
         resetProcessState();
     }
-    void cleanup() {
-        QVERIFY(m_server->resetFaults());
-        HttpClient::setDefaultLimit(std::chrono::seconds(30));
-    }
+    void cleanup() { QVERIFY(m_server->resetFaults()); }
 
     void signIn() {
         QVERIFY(isGuid(m_session.valueOr("Sessao", "")));
@@ -176,9 +174,10 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, message);
         QVERIFY(m_server->fault(fault));
-        HttpClient::setDefaultLimit(std::chrono::milliseconds(1500));
         try {
-            await(ClientService(m_session).requests());
+            await(ClientService(m_session,
+                                {.client = clientWithLimit(std::chrono::milliseconds(1500))})
+                      .requests());
             QFAIL("no failure");
         } catch (const ServiceFailure& failure) {
             QCOMPARE(kind, QStringLiteral("service"));
@@ -190,7 +189,6 @@ private slots:
         }
         // Once the fault is gone the next request is answered normally again.
         QVERIFY(m_server->resetFaults());
-        HttpClient::setDefaultLimit(std::chrono::seconds(30));
         QVERIFY(!await(ClientService(m_session).requests()).isEmpty());
     }
 };

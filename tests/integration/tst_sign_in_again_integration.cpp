@@ -20,23 +20,12 @@ using namespace carvela::test;
 
 // A back office that restarted no longer knows the session: the page says so
 // and leads through the Login back to where the user was.
-class TestSignInAgainIntegration : public QObject {
+class TestSignInAgainIntegration : public StandInTest {
     Q_OBJECT
 private:
-    std::unique_ptr<Backoffice> m_server;
-    FakePlatform m_fake{};
-
     static Shell* shellOf(App& app) { return static_cast<Shell*>(app.shell()); }
 
 private slots:
-    void initTestCase() {
-        m_server = startStandIn(m_fake);
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-    }
-    void cleanupTestCase() {
-        m_server.reset();
-        resetProcessState();
-    }
 
     void aForgottenSessionLeadsBackThroughTheLoginToTheSameSection() {
         QVERIFY(m_server->resetData());

@@ -4,6 +4,7 @@
 #include "core/assistant/line_splitter.h"
 #include "core/backoffice/http_stream.h"
 #include "core/backoffice/soap_client.h"
+#include "core/backoffice/soap_verdict.h"
 #include "core/backoffice/xml_document.h"
 #include "core/i18n/languages.h"
 
@@ -200,26 +201,19 @@ QCoro::Task<TesselAnswer> streamAnswer(std::shared_ptr<HttpClient> client,
     }
 }
 
-// The rating's job: its identifier and the parameters, the action first.
-QString ratingJob(const TesselParameters& parameters, const QString& comId) {
-    QString job = QStringLiteral("<xml xmlns=\"\" ComId=\"") + comId + QStringLiteral("\">");
-    for (const auto& [name, value] : parameters) {
-        job += QLatin1Char('<') + name + QLatin1Char('>') + CustomerSoap::escape(value) +
-               QLatin1String("</") + name + QLatin1Char('>');
-    }
-    return job + QStringLiteral("</xml>");
-}
-
-// The rating as the request path posts it: the nil session key, the job on a
-// line of its own, to the feedback endpoint, Content-Type first.
-SoapJob ratingSoapJob(const TesselParameters& parameters, const QString& comId,
-                      const QUrl& feedback) {
-    return {QStringLiteral("IA.PUT_QUESTION"),
-            QString::fromLatin1(nilGuid),
-            ratingJob(parameters, comId),
-            EnvelopeLayout::Lines,
-            feedback,
-            true};
+// The rating as the request path posts it: the nil session key, the job on
+// the line of the session, to the feedback endpoint, Content-Type first. The
+// parameters begin with the action.
+SoapJob ratingSoapJob(TesselParameters parameters, const QString& comId, const QUrl& feedback) {
+    SoapJob job;
+    job.action = parameters.isEmpty() ? QString() : parameters.takeFirst().second;
+    job.session = QString::fromLatin1(nilGuid);
+    job.comId = comId;
+    job.parameters = std::move(parameters);
+    job.layout = EnvelopeLayout::JobOnOneLine;
+    job.endpoint = feedback;
+    job.contentTypeFirst = true;
+    return job;
 }
 
 }  // namespace
@@ -309,34 +303,25 @@ QCoro::Task<void> TesselService::feedback(TesselAnswer answer, QString comment, 
     }
     // A status page or an answer that cannot be read does not say whether
     // the rating was stored; a fault or an Error text says it was not.
-    if (reply.status != 200) {
-        qCWarning(lcAssistant) << "the rating was answered with HTTP status" << reply.status;
-        throw TesselException(QStringLiteral("HTTP %1").arg(reply.status),
-                              CustomerSoap::statusOutcome(reply));
-    }
-    const std::optional<QString> text = strictUtf8(reply.body);
-    std::optional<XmlDocument> document = text ? XmlDocument::parse(*text) : std::nullopt;
-    if (!document) {
-        throw TesselException(malformedText(), Outcome::Unknown);
-    }
-    if (const QString fault = CustomerSoap::value(*document, u"faultstring"); !fault.isEmpty()) {
-        throw TesselException(fault);
-    }
-    const QString result = CustomerSoap::value(*document, u"MobResult");
-    if (result.startsWith(QLatin1Char('<'))) {
-        // The result holds an XML document as text: its errors are inside it.
-        document = XmlDocument::parse(result);
-        if (!document) {
+    SoapReading reading;
+    reading.sessionKey = QString::fromLatin1(nilGuid);
+    reading.statusFirst = true;
+    reading.strictUtf8 = true;
+    reading.nestedResult = true;
+    const SoapVerdict verdict = readSoapAnswer(reply, reading);
+    switch (verdict.kind) {
+        case SoapVerdict::Kind::Status:
+            qCWarning(lcAssistant) << "the rating was answered with HTTP status" << verdict.status;
+            throw TesselException(QStringLiteral("HTTP %1").arg(verdict.status), verdict.outcome);
+        case SoapVerdict::Kind::Unreadable:
             throw TesselException(malformedText(), Outcome::Unknown);
-        }
+        case SoapVerdict::Kind::Fault:
+        case SoapVerdict::Kind::Refused:
+            throw TesselException(verdict.text);
+        case SoapVerdict::Kind::Accepted:
+            break;
     }
-    for (const auto node : document->elements(u"Error")) {
-        const QString error = document->trimmedText(node);
-        if (!error.isEmpty() && error != QLatin1String("0") && error != QLatin1String(nilGuid)) {
-            throw TesselException(error);
-        }
-    }
-    if (result.isEmpty()) {
+    if (verdict.result.isEmpty()) {
         throw TesselException(notCompletedText());
     }
 }
@@ -446,7 +431,7 @@ TesselParameters TesselService::feedbackParameters(const TesselAnswer& answer,
 
 QByteArray TesselService::feedbackEnvelope(const TesselParameters& parameters,
                                            const QString& comId) {
-    return CustomerSoap::wrap(ratingSoapJob(parameters, comId, QUrl()));
+    return CustomerSoap::envelope(ratingSoapJob(parameters, comId, QUrl()));
 }
 
 QString TesselService::guid() {

@@ -2,26 +2,20 @@
 
 #include "core/i18n/text_table.h"
 
-#include <QHash>
-#include <QString>
-
 namespace carvela {
 
-// The captions of the assistant page, in the Session's language.
-class TesselTexts {
+// The captions of the assistant page, in the Session's language ("PT" when
+// absent). "transport" is the product caption after "Nortiva · ".
+class TesselTexts : public TextTable<TesselTexts> {
 public:
-    // The Session's raw Lingua ("PT" when absent).
-    explicit TesselTexts(QString language) : m_table(data(), std::move(language)) {}
+    static constexpr std::array<std::string_view, 24> keys = {
+        "title",    "welcome", "model", "fast",    "medium",       "question",
+        "send",     "waiting", "copy",  "edit",    "like",         "dislike",
+        "comment",  "cancel",  "save",  "saved",   "clear",        "clearQuestion",
+        "document", "error",   "stop",  "stopped", "notConfirmed", "transport"};
+    static const TextLists& lists();
 
-    // A caption by key (the keys of data()), or the transport caption for "transport".
-    QString operator()(const QString& key) const;
-
-    static const TextTableData& data();
-    // The product caption after "Nortiva · ", by language code.
-    static const QHash<QString, QString>& transportTexts();
-
-private:
-    TextTable m_table;
+    using TextTable::TextTable;
 };
 
 }  // namespace carvela

@@ -21,8 +21,6 @@ namespace carvela {
 
 namespace {
 
-std::chrono::milliseconds g_defaultLimit = std::chrono::seconds(30);
-
 // How far Qt may read an answer ahead of the request path taking it.
 constexpr qint64 kReadAhead = 256 * 1024;
 
@@ -197,16 +195,8 @@ std::optional<QString> decodeBody(const QByteArray& contentType, const QByteArra
     return decodeWithIcu(charset, body);
 }
 
-HttpClient::HttpClient(QNetworkAccessManager* manager)
-    : m_manager(manager), m_maxAnswerBytes(build::maxAnswerBytes) {}
-
-std::chrono::milliseconds HttpClient::defaultLimit() {
-    return g_defaultLimit;
-}
-
-void HttpClient::setDefaultLimit(std::chrono::milliseconds limit) {
-    g_defaultLimit = limit;
-}
+HttpClient::HttpClient(QNetworkAccessManager* manager, std::chrono::milliseconds limit)
+    : m_manager(manager), m_limit(limit), m_maxAnswerBytes(build::maxAnswerBytes) {}
 
 QString HttpClient::timeoutMessage() {
     return QStringLiteral("O serviço não respondeu a tempo.");

@@ -69,16 +69,17 @@ public:
     using Pieces =
         std::function<void(int attempt, const QByteArray& contentType, const QByteArray& piece)>;
 
-    // Without a manager, the process-wide one is used.
-    explicit HttpClient(QNetworkAccessManager* manager = nullptr);
+    // The limit of the complete answer of a client made without one.
+    static constexpr std::chrono::milliseconds standardLimit = std::chrono::seconds(30);
 
-    // Limit of the complete answer; defaultLimit() unless set.
-    std::chrono::milliseconds limit() const { return m_limit.value_or(defaultLimit()); }
+    // Without a manager, the process-wide one is used. Each client keeps its
+    // own limit; tests give theirs a shorter one here, never for the process.
+    explicit HttpClient(QNetworkAccessManager* manager = nullptr,
+                        std::chrono::milliseconds limit = standardLimit);
+
+    // Limit of the complete answer.
+    std::chrono::milliseconds limit() const { return m_limit; }
     void setLimit(std::chrono::milliseconds limit) { m_limit = limit; }
-
-    // 30 seconds unless changed (tests shorten it for every client without its own).
-    static std::chrono::milliseconds defaultLimit();
-    static void setDefaultLimit(std::chrono::milliseconds limit);
 
     // The largest body accepted; the build setting unless set.
     qint64 maxAnswerBytes() const { return m_maxAnswerBytes; }
@@ -116,7 +117,7 @@ private:
                                            qint64 cap, Pieces pieces, int attempt);
 
     QNetworkAccessManager* m_manager;
-    std::optional<std::chrono::milliseconds> m_limit;
+    std::chrono::milliseconds m_limit;
     qint64 m_maxAnswerBytes;
 };
 

@@ -1,5 +1,7 @@
 #include "core/backoffice/soap_client.h"
 
+#include "core/backoffice/soap_verdict.h"
+
 #include "carvela/build_settings.h"
 #include "core/backoffice/streamed_reading.h"
 #include "core/platform/failure.h"
@@ -40,19 +42,6 @@ const QString& invalidAnswer() {
 bool mustEscapeControl(char16_t c) {
     return (c >= 0x01 && c <= 0x08) || c == 0x0B || c == 0x0C || (c >= 0x0E && c <= 0x1F) ||
            (c >= 0x7F && c <= 0x84) || (c >= 0x86 && c <= 0x9F);
-}
-
-// The job of an action: its identifier, a line feed, the action and its
-// parameters.
-QString standardJob(const QString& action, const SoapParameters& parameters, qint64 timestamp) {
-    QString job = QStringLiteral("<xml xmlns=\"\" ComId=\"carvela-") + QString::number(timestamp) +
-                  QStringLiteral("\">\n<Action>") + CustomerSoap::escape(action) +
-                  QStringLiteral("</Action>");
-    for (const auto& [name, value] : parameters) {
-        job += QLatin1Char('<') + name + QLatin1Char('>') + CustomerSoap::escape(value) +
-               QLatin1String("</") + name + QLatin1Char('>');
-    }
-    return job + QStringLiteral("</xml>");
 }
 
 }  // namespace
@@ -108,9 +97,24 @@ QString CustomerSoap::escape(const QString& text) {
     return out;
 }
 
-QByteArray CustomerSoap::wrap(const SoapJob& job) {
-    const bool lines = job.layout == EnvelopeLayout::Lines;
+QByteArray CustomerSoap::envelope(const SoapJob& job) {
     const QLatin1Char feed('\n');
+    const bool lines = job.layout != EnvelopeLayout::Compact;
+    QString element =
+        QStringLiteral("<xml xmlns=\"\" ComId=\"") + job.comId + QStringLiteral("\">");
+    if (job.layout == EnvelopeLayout::Lines) {
+        element += feed;
+    }
+    element += QStringLiteral("<Action>") + escape(job.action) + QStringLiteral("</Action>");
+    for (const auto& [name, value] : job.parameters) {
+        element += QLatin1Char('<') + name + QLatin1Char('>') + escape(value) +
+                   QLatin1String("</") + name + QLatin1Char('>');
+    }
+    element += job.elements + QStringLiteral("</xml>");
+    if (job.asciiOnly) {
+        element = decimalReferences(element);
+    }
+
     QString text =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + feed +
         QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">");
@@ -122,7 +126,7 @@ QByteArray CustomerSoap::wrap(const SoapJob& job) {
         text += feed;
     }
     text += QStringLiteral("<Session>") + escape(job.session) + QStringLiteral("</Session><job>") +
-            job.job + QStringLiteral("</job>");
+            element + QStringLiteral("</job>");
     if (lines) {
         text += feed;
     }
@@ -130,10 +134,33 @@ QByteArray CustomerSoap::wrap(const SoapJob& job) {
     return text.toUtf8();
 }
 
-QByteArray CustomerSoap::envelope(const QString& action, const SoapParameters& parameters,
-                                  const QString& session, qint64 timestamp) {
-    return wrap({action, session, standardJob(action, parameters, timestamp), EnvelopeLayout::Lines,
-                 QUrl(), false});
+SoapJob CustomerSoap::actionJob(const QString& action, const SoapParameters& parameters,
+                                const QString& session, qint64 timestamp) {
+    SoapJob job;
+    job.action = action;
+    job.session = session;
+    job.comId = QStringLiteral("carvela-") + QString::number(timestamp);
+    job.parameters = parameters;
+    return job;
+}
+
+QString decimalReferences(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() <= 0x7F) {
+            out += c;
+            continue;
+        }
+        char32_t point = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            point = QChar::surrogateToUcs4(c, text.at(i + 1));
+            ++i;
+        }
+        out += QLatin1String("&#") + QString::number(quint32(point)) + QLatin1Char(';');
+    }
+    return out;
 }
 
 Outcome CustomerSoap::statusOutcome(const HttpAnswer& answer) {
@@ -147,7 +174,7 @@ QCoro::Task<HttpAnswer> CustomerSoap::post(SoapJob job, HttpClient::Pieces piece
     // CustomerSoap may be a temporary.
     const std::shared_ptr<HttpClient> client = m_context.httpClient();
     const QUrl url = job.endpoint.isEmpty() ? m_context.url() : job.endpoint;
-    const QByteArray body = wrap(job);
+    const QByteArray body = envelope(job);
     const QByteArray action = QByteArray(build::serviceNamespace) + "Mob";
     const QByteArray type = QByteArrayLiteral("text/xml; charset=utf-8");
     HttpClient::Headers headers = {{QByteArrayLiteral("SOAPAction"), action},
@@ -180,7 +207,7 @@ QCoro::Task<HttpAnswer> CustomerSoap::post(SoapJob job, HttpClient::Pieces piece
 QCoro::Task<XmlDocument> CustomerSoap::call(QString action, SoapParameters parameters,
                                             QString session) const {
     const CustomerSoap self = *this;  // this may be a temporary
-    const QString job = standardJob(action, parameters, m_context.now());
+    SoapJob job = actionJob(action, parameters, session, m_context.now());
 
     // A large answer is read on a worker thread while it still arrives, so
     // that the window keeps drawing meanwhile (a 13 MB history takes the
@@ -189,7 +216,7 @@ QCoro::Task<XmlDocument> CustomerSoap::call(QString action, SoapParameters param
     HttpAnswer answer;
     try {
         auto posting =
-            self.post({action, session, job, EnvelopeLayout::Lines, QUrl(), false},
+            self.post(std::move(job),
                       [streamed](int attempt, const QByteArray& type, const QByteArray& piece) {
                           streamed->take(attempt, type, piece);
                       });
@@ -224,31 +251,29 @@ QCoro::Task<XmlDocument> CustomerSoap::call(QString action, SoapParameters param
     } else {
         document = parseAnswer(answer.contentType, answer.body);
     }
-    if (!document) {
-        qCWarning(lcBackoffice).noquote() << action << "was answered with an unreadable answer";
-        throw ServiceFailure(invalidAnswer(), Outcome::Unknown);
+    SoapReading reading;
+    reading.sessionKey = session;
+    SoapVerdict verdict = soapVerdict(answer.status, std::move(document), reading);
+    switch (verdict.kind) {
+        case SoapVerdict::Kind::Accepted:
+            break;
+        case SoapVerdict::Kind::Unreadable:
+            qCWarning(lcBackoffice).noquote() << action << "was answered with an unreadable answer";
+            throw ServiceFailure(invalidAnswer(), Outcome::Unknown);
+        case SoapVerdict::Kind::Fault:
+            throw ServiceFailure(verdict.text);
+        case SoapVerdict::Kind::Status:
+            qCWarning(lcBackoffice).noquote()
+                << action << "was answered with HTTP status" << verdict.status;
+            throw ServiceFailure(
+                QStringLiteral("Não foi possível contactar o serviço (%1).").arg(verdict.status),
+                Outcome::Unknown);
+        case SoapVerdict::Kind::Refused:
+            throw ServiceFailure(verdict.text == QLatin1String("1")
+                                     ? QStringLiteral("Utilizador ou senha inválidos.")
+                                     : verdict.text);
     }
-    if (const QString fault = value(*document, u"faultstring"); !fault.isEmpty()) {
-        throw ServiceFailure(fault);
-    }
-    if (answer.status != 200) {
-        qCWarning(lcBackoffice).noquote()
-            << action << "was answered with HTTP status" << answer.status;
-        throw ServiceFailure(
-            QStringLiteral("Não foi possível contactar o serviço (%1).").arg(answer.status),
-            Outcome::Unknown);
-    }
-    for (const auto node : document->elements(u"Error")) {
-        const QString text = document->trimmedText(node);
-        if (text.isEmpty() || text == QLatin1String("0") || text == session) {
-            continue;
-        }
-        if (text == QLatin1String("1")) {
-            throw ServiceFailure(QStringLiteral("Utilizador ou senha inválidos."));
-        }
-        throw ServiceFailure(text);
-    }
-    co_return *std::move(document);
+    co_return *std::move(verdict.document);
 }
 
 QString CustomerSoap::value(const XmlDocument& document, QStringView name) {

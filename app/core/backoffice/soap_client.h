@@ -29,21 +29,25 @@ inline constexpr char nilGuid[] = "00000000-0000-0000-0000-000000000000";
 Q_DECLARE_LOGGING_CATEGORY(lcBackoffice)
 
 // Where the line feeds of an envelope go. Lines: after the declaration, the
-// envelope's start tag and the body's, and before the body's end (the
-// actions' envelope and the rating's). Compact: after the declaration only
-// (the company record's).
-enum class EnvelopeLayout { Lines, Compact };
+// envelope's start tag, the body's and the job's, and before the body's end
+// (the actions'). JobOnOneLine: the same but none inside the job (the
+// rating's). Compact: after the declaration only (the company record's).
+enum class EnvelopeLayout { Lines, JobOnOneLine, Compact };
 
-// One job for the back office as the request path posts it: the job's text
-// inside the envelope's <job> element, the session key before it.
+// One job for the back office, as the one envelope builder writes it and the
+// request path posts it: <Session>, then <job> holding the job element with
+// its identifier, the action and the parameters. The peers differ only in
+// the options below.
 struct SoapJob {
-    QString action;   // named in the log; the job text carries it on the wire
-    QString session;  // escaped into <Session>
-    QString job;      // the text between <job> and </job>, as written
+    QString action;             // the job's first element; also named in the log
+    QString session;            // escaped into <Session>
+    QString comId;              // the job's identifier, written as given
+    SoapParameters parameters;  // after the action; values escaped, names as given
+    QString elements;           // written as given after the parameters (a proposal)
     EnvelopeLayout layout = EnvelopeLayout::Lines;
-    QUrl endpoint;  // empty: the current endpoint, read when posting
-    // The rating's peer is sent Content-Type before SOAPAction.
-    bool contentTypeFirst = false;
+    bool asciiOnly = false;         // the job's characters past ASCII as decimal references
+    QUrl endpoint;                  // empty: the context's, read when posting
+    bool contentTypeFirst = false;  // the rating's peer is sent Content-Type first
 };
 
 // Client of the back office's SOAP operation `Mob`: builds the envelope,
@@ -79,8 +83,11 @@ public:
     // sees the body as it arrives (HttpClient::Pieces).
     QCoro::Task<HttpAnswer> post(SoapJob job, HttpClient::Pieces pieces = {}) const;
 
-    // The envelope of a job, byte for byte as posted.
-    static QByteArray wrap(const SoapJob& job);
+    // The one envelope builder: the body of a job, byte for byte as posted.
+    static QByteArray envelope(const SoapJob& job);
+    // An action's job as call() posts it; timestamp in microseconds since 1970.
+    static SoapJob actionJob(const QString& action, const SoapParameters& parameters,
+                             const QString& session, qint64 timestamp);
 
     // The outcome of an answer with an error status: known when it carries
     // a SOAP fault (the back office refused), unknown otherwise (a proxy's
@@ -114,9 +121,11 @@ public:
     static QCoro::Task<QList<Row>> rowsAside(XmlDocument document, QString rowStart,
                                              qsizetype spare = 0);
 
-    // The request body, exactly as posted; timestamp in microseconds since 1970.
+    // The request body of an action, exactly as posted.
     static QByteArray envelope(const QString& action, const SoapParameters& parameters,
-                               const QString& session, qint64 timestamp);
+                               const QString& session, qint64 timestamp) {
+        return envelope(actionJob(action, parameters, session, timestamp));
+    }
 
     // The wire format's text escaping (&, <, "]]>" and control characters).
     static QString escape(const QString& text);
@@ -130,6 +139,10 @@ private:
 
     BackofficeContext m_context;
 };
+
+// Every character above U+007F as a decimal character reference ("ç" gives
+// "&#231;", an emoji its code point, not its two halves); the rest unchanged.
+QString decimalReferences(const QString& text);
 
 // The GUID form of a session key (either case of hexadecimal digits).
 bool isGuid(const QString& text);

@@ -8,12 +8,53 @@ namespace carvela {
 
 // Captions of the statement and documents-owed pages. Holds the Session's raw
 // Lingua ("PT" when absent); the lookups read its language code.
-class FinanceTexts {
+class FinanceTexts : public TextTable<FinanceTexts> {
 public:
-    explicit FinanceTexts(QString language) : m_table(data(), std::move(language)) {}
+    static constexpr std::array<std::string_view, 42> keys = {"statement",
+                                                              "debt",
+                                                              "start",
+                                                              "end",
+                                                              "address",
+                                                              "all",
+                                                              "search",
+                                                              "date",
+                                                              "description",
+                                                              "debit",
+                                                              "credit",
+                                                              "balance",
+                                                              "due",
+                                                              "document",
+                                                              "amount",
+                                                              "outstanding",
+                                                              "copy",
+                                                              "empty",
+                                                              "error",
+                                                              "retry",
+                                                              "denied",
+                                                              "dates",
+                                                              "back",
+                                                              "debits",
+                                                              "credits",
+                                                              "inOriginalOrder",
+                                                              "sortedTip",
+                                                              "rowOrder",
+                                                              "originalRows",
+                                                              "sortedUp",
+                                                              "sortedDown",
+                                                              "addressDropped",
+                                                              "allColumns",
+                                                              "statementOne",
+                                                              "debtOne",
+                                                              "statementCount",
+                                                              "debtCount",
+                                                              "statementMany",
+                                                              "debtMany",
+                                                              "running",
+                                                              "balancePrevious",
+                                                              "balanceClosing"};
+    static const TextLists& lists();
 
-    QString operator[](const QString& key) const { return m_table.text(key); }
-    const QString& language() const { return m_table.language(); }
+    using TextTable::TextTable;
 
     // "1 movimento", "3 asiakirjaa", "Idirbhearta: 3": n records of a list.
     QString recordCount(bool debt, qsizetype n) const;
@@ -26,11 +67,6 @@ public:
     // The label of a balance line: the closing balance, or the previous one.
     QString balance(bool closing) const { return balance(language(), closing); }
     static QString balance(const QString& language, bool closing);
-
-    static const TextTableData& data();
-
-private:
-    TextTable m_table;
 };
 
 }  // namespace carvela

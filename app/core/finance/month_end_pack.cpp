@@ -158,35 +158,34 @@ QString oneLine(const QString& text) {
 QString packIndex(const PackHeader& header, const QList<PackCopy>& copies, const PackTexts& texts,
                   const QString& addressCaption) {
     QStringList lines;
-    lines << texts[QStringLiteral("index")];
-    lines << texts[QStringLiteral("company")] + QStringLiteral(": ") + oneLine(header.company);
-    lines << texts[QStringLiteral("period")] + QStringLiteral(": ") + header.period;
+    lines << texts["index"];
+    lines << texts["company"] + QStringLiteral(": ") + oneLine(header.company);
+    lines << texts["period"] + QStringLiteral(": ") + header.period;
     lines << addressCaption + QStringLiteral(": ") + oneLine(header.address);
-    lines << texts[QStringLiteral("generated")] + QStringLiteral(": ") +
+    lines << texts["generated"] + QStringLiteral(": ") +
                  header.generated.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    lines << texts[QStringLiteral("statementFile")] + QStringLiteral(": ") + header.statementFile;
+    lines << texts["statementFile"] + QStringLiteral(": ") + header.statementFile;
     // A pack cut short says so at its top, besides each line not fetched.
     if (std::any_of(copies.begin(), copies.end(), [](const PackCopy& copy) {
             return copy.outcome == PackCopy::Outcome::Cancelled;
         })) {
-        lines << texts[QStringLiteral("cancelled")];
+        lines << texts["cancelled"];
     }
     lines << QString();
     for (const PackCopy& copy : copies) {
         QString outcome;
         switch (copy.outcome) {
             case PackCopy::Outcome::Saved:
-                outcome = texts[QStringLiteral("copy")] + QStringLiteral(": ") + copy.file;
+                outcome = texts["copy"] + QStringLiteral(": ") + copy.file;
                 break;
             case PackCopy::Outcome::Failed:
-                outcome = texts[QStringLiteral("copyFailed")] + QStringLiteral(": ") +
-                          oneLine(copy.failure);
+                outcome = texts["copyFailed"] + QStringLiteral(": ") + oneLine(copy.failure);
                 break;
             case PackCopy::Outcome::Cancelled:
-                outcome = texts[QStringLiteral("copyCancelled")];
+                outcome = texts["copyCancelled"];
                 break;
             case PackCopy::Outcome::NotPrintable:
-                outcome = texts[QStringLiteral("noCopy")];
+                outcome = texts["noCopy"];
                 break;
         }
         lines << QStringList{oneLine(copy.document.date), copy.document.number,

@@ -7,20 +7,17 @@
 namespace carvela {
 
 // Captions of the statement's month-end pack: the action, its progress, its
-// PDF header and its index. Holds a Session's Lingua.
-class PackTexts {
+// PDF header and its index. Holds a Session's Lingua. progress: %1 of %2
+// documents; done: %1 the folder; partial: %1 the folder, %2 the documents missing.
+class PackTexts : public TextTable<PackTexts> {
 public:
-    explicit PackTexts(QString language) : m_table(data(), std::move(language)) {}
+    static constexpr std::array<std::string_view, 17> keys = {
+        "pack",          "choose", "progress",   "cancel",        "done",      "partial",
+        "cancelled",     "failed", "company",    "period",        "generated", "index",
+        "statementFile", "copy",   "copyFailed", "copyCancelled", "noCopy"};
+    static const TextLists& lists();
 
-    QString operator[](const QString& key) const { return m_table.text(key); }
-    // A text with every "{name}" replaced by its value, values inserted as received.
-    QString with(const QString& key, const QList<QPair<QString, QString>>& values) const;
-    const QString& language() const { return m_table.language(); }
-
-    static const TextTableData& data();
-
-private:
-    TextTable m_table;
+    using TextTable::TextTable;
 };
 
 }  // namespace carvela

@@ -33,8 +33,8 @@ QList<QPair<QString, QString>> periodTotalsTexts(const PeriodTotals& totals,
         return formats.cents(cents, value < 0 && cents != 0);
     };
     return {{FinanceTexts::balance(language, false), amount(totals.opening)},
-            {texts[QStringLiteral("debits")], amount(totals.debits)},
-            {texts[QStringLiteral("credits")], amount(totals.credits)},
+            {texts["debits"], amount(totals.debits)},
+            {texts["credits"], amount(totals.credits)},
             {FinanceTexts::balance(language, true), amount(totals.closing)}};
 }
 

@@ -6,16 +6,13 @@ namespace carvela {
 
 // Names that screen readers say for controls and charts without a caption of
 // their own. Made on the Session's Lingua or a tag.
-class AccessTexts {
+class AccessTexts : public TextTable<AccessTexts> {
 public:
-    explicit AccessTexts(QString language) : m_table(data(), std::move(language)) {}
+    static constexpr std::array<std::string_view, 6> keys = {"total", "calendar",      "pickDate",
+                                                             "close", "previousMonth", "nextMonth"};
+    static const TextLists& lists();
 
-    QString operator[](const QString& key) const { return m_table.text(key); }
-
-    static const TextTableData& data();
-
-private:
-    TextTable m_table;
+    using TextTable::TextTable;
 };
 
 }  // namespace carvela

@@ -4,32 +4,24 @@
 
 namespace carvela {
 
-// Texts of the Settings screen, addressed by position.
-class ClientSettingsTexts {
+// Texts of the Settings screen.
+class ClientSettingsTexts : public TextTable<ClientSettingsTexts> {
 public:
-    enum Position {
-        Save = 0,
-        LanguageHeading,
-        Biometric,
-        BiometricSubtitle,
-        BiometricAutomatic,
-        BiometricAutomaticSubtitle,
-        Updates,
-        UpdatesSubtitle,
-        LookHeading,  // the choice of light, dark or the desktop's look
-        LookSystem,
-        LookLight,
-        LookDark,
-    };
+    static constexpr std::array<std::string_view, 12> keys = {"save",
+                                                              "language",
+                                                              "biometric",
+                                                              "biometricSubtitle",
+                                                              "biometricAutomatic",
+                                                              "biometricAutomaticSubtitle",
+                                                              "updates",
+                                                              "updatesSubtitle",
+                                                              "look",
+                                                              "lookSystem",
+                                                              "lookLight",
+                                                              "lookDark"};
+    static const TextLists& lists();
 
-    explicit ClientSettingsTexts(QString language) : m_table(data(), std::move(language)) {}
-
-    QString operator[](Position position) const { return m_table.at(position); }
-
-    static const TextTableData& data();
-
-private:
-    TextTable m_table;
+    using TextTable::TextTable;
 };
 
 }  // namespace carvela

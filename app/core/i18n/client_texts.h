@@ -7,19 +7,74 @@ namespace carvela {
 
 // Captions of the signed-in client area: menus, summary, transports and the
 // request lists. Made on the Session's Lingua ("PT" when absent) or a tag.
-class ClientTexts {
+class ClientTexts : public TextTable<ClientTexts> {
 public:
-    explicit ClientTexts(QString language) : m_table(data(), std::move(language)) {}
+    static constexpr std::array<std::string_view, 60> keys = {"main",
+                                                              "home",
+                                                              "agenda",
+                                                              "request",
+                                                              "drafts",
+                                                              "history",
+                                                              "ai",
+                                                              "billing",
+                                                              "statement",
+                                                              "debt",
+                                                              "configuration",
+                                                              "settings",
+                                                              "logout",
+                                                              "more",
+                                                              "account",
+                                                              "summary",
+                                                              "transports",
+                                                              "upcoming",
+                                                              "draftCount",
+                                                              "pending",
+                                                              "accepted",
+                                                              "completed",
+                                                              "unbilled",
+                                                              "debtAmount",
+                                                              "unbilledAmount",
+                                                              "chartAll",
+                                                              "chart30",
+                                                              "chartWeight",
+                                                              "empty",
+                                                              "continue",
+                                                              "cancelDraft",
+                                                              "cancelConfirm",
+                                                              "cancelled",
+                                                              "registered",
+                                                              "required",
+                                                              "draft",
+                                                              "rejected",
+                                                              "start",
+                                                              "end",
+                                                              "status",
+                                                              "vehicle",
+                                                              "trailers",
+                                                              "invoice",
+                                                              "openInvoice",
+                                                              "attachments",
+                                                              "noAttachments",
+                                                              "view",
+                                                              "originWeight",
+                                                              "arrivalWeight",
+                                                              "updated",
+                                                              "transport",
+                                                              "confirmed",
+                                                              "historyReadError",
+                                                              "agendaReadError",
+                                                              "detailReadError",
+                                                              "summaryReadError",
+                                                              "requestsReadError",
+                                                              "keepDraft",
+                                                              "backToDrafts",
+                                                              "documentError"};
+    static const TextLists& lists();
 
-    QString operator[](const QString& key) const { return m_table.text(key); }
-    const QString& language() const { return m_table.language(); }
+    using TextTable::TextTable;
+
     // The request table of the same language.
-    RequestTexts request() const { return RequestTexts(m_table.language()); }
-
-    static const TextTableData& data();
-
-private:
-    TextTable m_table;
+    RequestTexts request() const { return RequestTexts(language()); }
 };
 
 }  // namespace carvela

@@ -4,37 +4,31 @@
 
 namespace carvela {
 
-// Texts of the Login screen, addressed by position.
-class LoginTexts {
+// The sign-in failure and the test button: one text per code, without the
+// substitution of "US" and "BR" and without the Portuguese fallback; any other
+// code reads the English texts kept under otherCodes.
+class LoginFixedTexts : public TextTable<LoginFixedTexts> {
 public:
-    enum Position {
-        Subtitle = 0,
-        UserLabel,
-        PasswordLabel,
-        ShowPassword,  // eye button tooltip while hidden
-        HidePassword,  // eye button tooltip while shown
-        SignIn,
-        BiometricSignIn,
-        BiometricReason,  // shown by the biometric prompt
-        BiometricFailed,
-        Missing,          // empty user or password
-        PasswordNotKept,  // signed in, but the secret store did not keep the password
-    };
+    static constexpr std::array<std::string_view, 2> keys = {"failed", "test"};
+    static const TextLists& lists();
+    static constexpr TextRule rule = TextRule::Exact;
 
-    explicit LoginTexts(QString language) : m_table(data(), std::move(language)) {}
+    using TextTable::TextTable;
+};
 
-    QString operator[](Position position) const { return m_table.at(position); }
-    // The sign-in failure and the test button: one text per code, no fallback
-    // to Portuguese; a code outside the table reads the English default.
-    QString failed() const;
-    QString test() const;
+// Texts of the Login screen.
+class LoginTexts : public TextTable<LoginTexts> {
+public:
+    static constexpr std::array<std::string_view, 11> keys = {
+        "subtitle",        "user",    "password",        "showPassword",
+        "hidePassword",    "signIn",  "biometricSignIn", "biometricReason",
+        "biometricFailed", "missing", "passwordNotKept"};
+    static const TextLists& lists();
 
-    static const TextTableData& data();
-    static const QHash<QString, QString>& failedTexts();
-    static const QHash<QString, QString>& testTexts();
+    using TextTable::TextTable;
 
-private:
-    TextTable m_table;
+    QString failed() const { return LoginFixedTexts(language())["failed"]; }
+    QString test() const { return LoginFixedTexts(language())["test"]; }
 };
 
 }  // namespace carvela

@@ -9,36 +9,34 @@
 namespace carvela {
 
 // Texts about the company network: what went wrong with a proxy, the
-// proxy's password prompt and the proxy section of the Settings screen.
-class NetworkTexts {
+// proxy's password prompt (promptText: %1 the proxy's host:port) and the
+// proxy section of the Settings screen.
+class NetworkTexts : public TextTable<NetworkTexts> {
 public:
-    enum Position {
-        ProxyRefused = 0,
-        ProxyUnreachable,
-        ProxyLogin,
-        ProxyBadGateway,
-        PromptTitle,
-        PromptText,  // %1: the proxy's host:port
-        PromptRefused,
-        PromptUser,
-        PromptPassword,
-        PromptKeep,
-        PromptSignIn,
-        PromptCancel,
-        SettingsHeading,
-        ModeSystem,
-        ModeNone,
-        ModeManual,
-        Host,
-        Port,
-        User,
-        Invalid,
-        PasswordNotKept,  // the secret store did not keep the proxy's password
-    };
+    static constexpr std::array<std::string_view, 21> keys = {"proxyRefused",
+                                                              "proxyUnreachable",
+                                                              "proxyLogin",
+                                                              "proxyBadGateway",
+                                                              "promptTitle",
+                                                              "promptText",
+                                                              "promptRefused",
+                                                              "promptUser",
+                                                              "promptPassword",
+                                                              "promptKeep",
+                                                              "promptSignIn",
+                                                              "promptCancel",
+                                                              "settingsHeading",
+                                                              "modeSystem",
+                                                              "modeNone",
+                                                              "modeManual",
+                                                              "host",
+                                                              "port",
+                                                              "user",
+                                                              "invalid",
+                                                              "passwordNotKept"};
+    static const TextLists& lists();
 
-    explicit NetworkTexts(QString language) : m_table(data(), std::move(language)) {}
-
-    QString operator[](Position position) const { return m_table.at(position); }
+    using TextTable::TextTable;
 
     // What to tell the user about a failure the proxy caused, in this
     // language; empty for any other failure (the screen's own text holds).
@@ -47,11 +45,6 @@ public:
     // The proxy's text when it caused the failure, else the screen's own.
     QString causeOr(const std::optional<ProxyFailure::Problem>& problem,
                     const QString& otherwise) const;
-
-    static const TextTableData& data();
-
-private:
-    TextTable m_table;
 };
 
 // The proxy's part in a failure, kept so that a screen words it in the

@@ -5,25 +5,19 @@
 namespace carvela {
 
 QString RequestTexts::code() const {
-    return languageCode(m_language);
+    return languageCode(language());
 }
 
 QLocale RequestTexts::locale() const {
     return localeOfCode(code());
 }
 
-QString RequestTexts::operator[](const QString& key) const {
-    return tableText(data(), m_language, key);
-}
-
-QString RequestTexts::withId(const QString& key, const QString& id) const {
-    return (*this)[key].replace(QStringLiteral("{id}"), id);
+QString RequestTexts::withId(Key key, const QString& id) const {
+    return (*this)[key].arg(id);
 }
 
 QString RequestTexts::count(qint64 shown, qint64 total) const {
-    return (*this)[QStringLiteral("count")]
-        .replace(QStringLiteral("{shown}"), QString::number(shown))
-        .replace(QStringLiteral("{total}"), QString::number(total));
+    return (*this)["count"].arg(QString::number(shown), QString::number(total));
 }
 
 }  // namespace carvela

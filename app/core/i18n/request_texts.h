@@ -9,26 +9,62 @@ namespace carvela {
 
 // The table object of the request screens, and the owner of the language
 // operations the other screens use on any language.
-class RequestTexts {
+class RequestTexts : public TextTable<RequestTexts> {
 public:
-    explicit RequestTexts(QString language) : m_language(std::move(language)) {}
+    static constexpr std::array<std::string_view, 41> keys = {"title",
+                                                              "newTransport",
+                                                              "combinedPrices",
+                                                              "agreedPrice",
+                                                              "origin",
+                                                              "destination",
+                                                              "cargo",
+                                                              "price",
+                                                              "name",
+                                                              "phone",
+                                                              "quantity",
+                                                              "freights",
+                                                              "guide",
+                                                              "transport",
+                                                              "date",
+                                                              "cancel",
+                                                              "confirm",
+                                                              "confirmRequest",
+                                                              "confirmation",
+                                                              "draft",
+                                                              "back",
+                                                              "positive",
+                                                              "integer",
+                                                              "unconfirmed",
+                                                              "required",
+                                                              "saved",
+                                                              "timeout",
+                                                              "error",
+                                                              "retry",
+                                                              "empty",
+                                                              "noResults",
+                                                              "clear",
+                                                              "search",
+                                                              "all",
+                                                              "choose",
+                                                              "count",
+                                                              "refresh",
+                                                              "dateError",
+                                                              "readError",
+                                                              "notConfirmed",
+                                                              "cancelNotConfirmed"};
+    static const TextLists& lists();
 
-    const QString& language() const { return m_language; }
+    using TextTable::TextTable;
+
     // languageCode of the held language.
     QString code() const;
     // The locale of that code (en-US for "US", pt-BR for "BR", pt-PT by default).
     QLocale locale() const;
 
-    QString operator[](const QString& key) const;
-    // The text of key with every "{id}" replaced by id, inserted as received.
-    QString withId(const QString& key, const QString& id) const;
-    // The text of "count" with "{shown}" and "{total}" in decimal.
+    // The text of key with its %1 replaced by id, inserted as received.
+    QString withId(Key key, const QString& id) const;
+    // The text of "count" with the numbers shown (%1) and in all (%2) in decimal.
     QString count(qint64 shown, qint64 total) const;
-
-    static const TextTableData& data();
-
-private:
-    QString m_language;
 };
 
 }  // namespace carvela

@@ -1,60 +1,108 @@
 #pragma once
 
 #include <QHash>
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
 
 namespace carvela {
 
-// A text table: the names of its texts, in order, and for each language code
-// the texts in that order. The Portuguese list is complete and is the fallback.
-struct TextTableData {
-    QStringList keys;
-    QHash<QString, QStringList> texts;  // by language code
+// For each language code, a table's texts in the order of its keys.
+using TextLists = QHash<QString, QStringList>;
+
+// How a table reads a language code (see textList).
+enum class TextRule {
+    Common,          // "US" reads "GB", "BR" reads "PT"; a code without a list reads "PT"
+    NoSubstitution,  // "US" and "BR" read "PT", like any code without a list of its own
+    Exact,           // a code reads its own list; any other code reads the list of otherCodes
 };
 
-enum class CodeSubstitution {
-    UsAndBr,  // "US" reads the "GB" list and "BR" the "PT" list (the common rule)
-    None,     // "US" and "BR" fall back to Portuguese
-};
+// The code under which an Exact table keeps the texts of any other code.
+inline constexpr QLatin1String otherCodes("*");
 
-// The common lookup rule, by position.
-QString tableText(const TextTableData& table, const QString& language, qsizetype position,
-                  CodeSubstitution substitution = CodeSubstitution::UsAndBr);
+// The code whose list a language reads in a table of that rule.
+QString readCode(const TextLists& lists, TextRule rule, const QString& language);
+// That list.
+const QStringList& textList(const TextLists& lists, TextRule rule, const QString& language);
 
-// The common lookup rule, by key; asking for a key outside the key list is a
-// programming error.
-QString tableText(const TextTableData& table, const QString& language, const QString& key,
-                  CodeSubstitution substitution = CodeSubstitution::UsAndBr);
-
-// The list of texts a language reads (after substitution and fallback).
-const QStringList& tableList(const TextTableData& table, const QString& language,
-                             CodeSubstitution substitution = CodeSubstitution::UsAndBr);
-
-// A single-text table: a code maps straight to one text, with no substitution
-// and no Portuguese fallback; a missing code gives the fixed English text.
-QString singleText(const QHash<QString, QString>& byCode, const QString& language,
-                   const QString& english);
-
-// A table object holds one language and answers texts in it.
-class TextTable {
+// A key of the table T, found in T::keys when the program is compiled: a name
+// that is not one of its keys does not compile.
+template <class T>
+class TextKey {
 public:
-    TextTable(const TextTableData& data, QString language,
-              CodeSubstitution substitution = CodeSubstitution::UsAndBr)
-        : m_data(&data), m_language(std::move(language)), m_substitution(substitution) {}
+    template <std::size_t N>
+    consteval TextKey(const char (&name)[N]) : m_position(positionOf({name, N - 1})) {}
 
-    QString text(const QString& key) const {
-        return tableText(*m_data, m_language, key, m_substitution);
+    // A name that comes from outside (a failure code); empty when T has no such key.
+    static std::optional<TextKey> find(QStringView name) {
+        for (std::size_t i = 0; i < T::keys.size(); ++i) {
+            const std::string_view key = T::keys[i];
+            if (name == QLatin1String(key.data(), qsizetype(key.size()))) {
+                return TextKey(qsizetype(i));
+            }
+        }
+        return std::nullopt;
     }
-    QString at(qsizetype position) const {
-        return tableText(*m_data, m_language, position, m_substitution);
-    }
-    const QString& language() const { return m_language; }
+
+    constexpr qsizetype position() const { return m_position; }
+    constexpr bool operator==(const TextKey&) const = default;
 
 private:
-    const TextTableData* m_data;
+    constexpr explicit TextKey(qsizetype position) : m_position(position) {}
+
+    static consteval qsizetype positionOf(std::string_view name) {
+        for (std::size_t i = 0; i < T::keys.size(); ++i) {
+            if (T::keys[i] == name) {
+                return qsizetype(i);
+            }
+        }
+        throw "not a key of this text table";  // stops the build at the caller
+    }
+
+    qsizetype m_position;
+};
+
+// The base of every text table T: T names its keys once, in order
+// (static constexpr std::array<std::string_view, N> keys), keeps its texts in
+// static const TextLists& lists(), and may set static constexpr TextRule rule.
+// A table object holds one language (a tag or a code) and answers in it.
+template <class T>
+class TextTable {
+public:
+    using Key = TextKey<T>;
+    static constexpr TextRule rule = TextRule::Common;
+
+    explicit TextTable(QString language) : m_language(std::move(language)) {}
+
+    QString operator[](Key key) const {
+        return textList(T::lists(), T::rule, m_language).value(key.position());
+    }
+    // The text of a key that comes from outside (a failure code); empty when
+    // the table has no such key.
+    std::optional<QString> find(QStringView name) const {
+        const std::optional<Key> key = Key::find(name);
+        return key ? std::optional<QString>((*this)[*key]) : std::nullopt;
+    }
+
+    const QString& language() const { return m_language; }
+
+    // The key names as texts, for the tests that walk every table.
+    static QStringList keyNames() {
+        QStringList names;
+        for (const std::string_view key : T::keys) {
+            names.append(QString::fromLatin1(key.data(), qsizetype(key.size())));
+        }
+        return names;
+    }
+
+private:
     QString m_language;
-    CodeSubstitution m_substitution;
 };
 
 }  // namespace carvela

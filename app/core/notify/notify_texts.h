@@ -5,33 +5,28 @@
 namespace carvela {
 
 // Texts of the desktop notifications, their setting and the tray icon.
-class NotifyTexts {
+// transportStatus "Transport #%1: %2" (number, status), guide "Guide %1",
+// requestValidated/requestRejected "Request #%1 ...", documentOwed "...: %1",
+// due "Due %1", moreChanges "%1 more changes", everyMinutes "Every %1 min".
+class NotifyTexts : public TextTable<NotifyTexts> {
 public:
-    enum Position {
-        TransportStatus = 0,  // "Transport #%1: %2" (number, status)
-        Guide,                // "Guide %1"
-        RequestValidated,     // "Request #%1 validated"
-        RequestRejected,      // "Request #%1 rejected"
-        DocumentOwed,         // "New document owed: %1"
-        Due,                  // "Due %1"
-        MoreChanges,          // "%1 more changes"
-        MoreChangesBody,
-        Notifications,
-        NotificationsSubtitle,
-        Off,
-        EveryMinutes,  // "Every %1 min"
-        TrayTooltip,
-        TrayOpen,
-    };
+    static constexpr std::array<std::string_view, 14> keys = {"transportStatus",
+                                                              "guide",
+                                                              "requestValidated",
+                                                              "requestRejected",
+                                                              "documentOwed",
+                                                              "due",
+                                                              "moreChanges",
+                                                              "moreChangesBody",
+                                                              "notifications",
+                                                              "notificationsSubtitle",
+                                                              "off",
+                                                              "everyMinutes",
+                                                              "trayTooltip",
+                                                              "trayOpen"};
+    static const TextLists& lists();
 
-    explicit NotifyTexts(QString language) : m_table(data(), std::move(language)) {}
-
-    QString operator[](Position position) const { return m_table.at(position); }
-
-    static const TextTableData& data();
-
-private:
-    TextTable m_table;
+    using TextTable::TextTable;
 };
 
 }  // namespace carvela

@@ -174,7 +174,7 @@ WatchNotice watchNotice(const WatchEvent& event, const QString& language,
     const NotifyTexts texts(language);
     const Row& row = event.row;
     const QString guide = row.value(QStringLiteral("Guia_Transporte"));
-    const QString guideText = guide.isEmpty() ? QString() : texts[NotifyTexts::Guide].arg(guide);
+    const QString guideText = guide.isEmpty() ? QString() : texts["guide"].arg(guide);
     WatchNotice notice;
     switch (event.kind) {
         case WatchEvent::Kind::TransportStatus: {
@@ -190,17 +190,17 @@ WatchNotice watchNotice(const WatchEvent& event, const QString& language,
             if (places.isEmpty()) {
                 places = route(row, QStringLiteral("Nome_Origem"), QStringLiteral("Nome_Destino"));
             }
-            notice.title = texts[NotifyTexts::TransportStatus].arg(event.id, status);
+            notice.title = texts["transportStatus"].arg(event.id, status);
             notice.body = joined({places, guideText});
             notice.target = kTransport + event.id;
             break;
         }
         case WatchEvent::Kind::RequestValidated:
         case WatchEvent::Kind::RequestRejected:
-            notice.title = texts[event.kind == WatchEvent::Kind::RequestValidated
-                                     ? NotifyTexts::RequestValidated
-                                     : NotifyTexts::RequestRejected]
-                               .arg(event.id);
+            notice.title =
+                (event.kind == WatchEvent::Kind::RequestValidated ? texts["requestValidated"]
+                                                                  : texts["requestRejected"])
+                    .arg(event.id);
             notice.body =
                 joined({route(row, QStringLiteral("Nome_Origem"), QStringLiteral("Nome_Destino")),
                         guideText});
@@ -208,9 +208,9 @@ WatchNotice watchNotice(const WatchEvent& event, const QString& language,
             break;
         case WatchEvent::Kind::DocumentOwed: {
             const QString due = row.value(QStringLiteral("Data_Vencimento")).left(10);
-            notice.title = texts[NotifyTexts::DocumentOwed].arg(event.id);
+            notice.title = texts["documentOwed"].arg(event.id);
             notice.body = joined({row.value(QStringLiteral("Descricao")),
-                                  due.isEmpty() ? QString() : texts[NotifyTexts::Due].arg(due)});
+                                  due.isEmpty() ? QString() : texts["due"].arg(due)});
             notice.target = kDocument + event.id;
             break;
         }
@@ -222,8 +222,7 @@ WatchNotice watchNotice(const WatchEvent& event, const QString& language,
 
 WatchNotice moreChangesNotice(qsizetype count, const QString& language) {
     const NotifyTexts texts(language);
-    return {texts[NotifyTexts::MoreChanges].arg(count), texts[NotifyTexts::MoreChangesBody],
-            kAgenda};
+    return {texts["moreChanges"].arg(count), texts["moreChangesBody"], kAgenda};
 }
 
 std::optional<WatchTarget> parseWatchTarget(const QString& target) {

@@ -152,23 +152,4 @@ EntityContact readContact(const XmlDocument& document, XmlDocument::Node contact
     return result;
 }
 
-QString decimalReferences(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() <= 0x7F) {
-            out += c;
-            continue;
-        }
-        char32_t point = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            point = QChar::surrogateToUcs4(c, text.at(i + 1));
-            ++i;
-        }
-        out += QLatin1String("&#") + QString::number(quint32(point)) + QLatin1Char(';');
-    }
-    return out;
-}
-
 }  // namespace carvela

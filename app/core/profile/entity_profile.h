@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/backoffice/soap_client.h"  // decimalReferences, the wire rule of the proposal
 #include "core/backoffice/xml_document.h"
 #include "core/platform/failure.h"
 
@@ -125,9 +126,5 @@ bool profileFlag(const QString& text);
 // first number of each type.
 EntityAddress readAddress(const XmlDocument& document, XmlDocument::Node address);
 EntityContact readContact(const XmlDocument& document, XmlDocument::Node contact);
-
-// Every character above U+007F as a decimal character reference ("ç" gives
-// "&#231;", an emoji its code point, not its two halves); the rest unchanged.
-QString decimalReferences(const QString& text);
 
 }  // namespace carvela

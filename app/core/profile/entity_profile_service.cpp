@@ -3,6 +3,7 @@
 #include "carvela/build_settings.h"
 #include "core/backoffice/session_view.h"
 #include "core/backoffice/soap_client.h"
+#include "core/backoffice/soap_verdict.h"
 
 #include <QSet>
 
@@ -19,18 +20,43 @@ EntityProfileFailure failureFor(const QString& action, Outcome outcome = Outcome
         outcome);
 }
 
-// The job of an exchange: its identifier, the action and the proposal, every
-// character past ASCII as a decimal reference.
-QString profileJob(const QString& action, const std::optional<ProfileElement>& profile,
-                   qint64 timestamp) {
-    QString job = QStringLiteral("<xml xmlns=\"\" ComId=\"profile-") + QString::number(timestamp) +
-                  QStringLiteral("\">");
-    profileElement(QStringLiteral("Action"), action).writeTo(job);
-    if (profile) {
-        profile->writeTo(job);
+// The record's job: its identifier, the action and the proposal, every
+// character past ASCII as a decimal reference, on the envelope's second line.
+SoapJob profileJob(const QString& action, const std::optional<ProfileElement>& profile,
+                   const QString& sessionKey, qint64 timestamp) {
+    SoapJob job;
+    job.action = action;
+    job.session = sessionKey;
+    job.comId = QStringLiteral("profile-") + QString::number(timestamp);
+    job.elements = profile ? profile->toXml() : QString();
+    job.layout = EnvelopeLayout::Compact;
+    job.asciiOnly = true;
+    return job;
+}
+
+// The record's reading: an error status first, the first fault untrimmed.
+SoapReading profileReading(const QString& sessionKey) {
+    SoapReading reading;
+    reading.sessionKey = sessionKey;
+    reading.statusFirst = true;
+    reading.firstFault = true;
+    return reading;
+}
+
+// The failure code of a verdict on a readable answer; nullopt for success.
+std::optional<QString> failureCode(const SoapVerdict& verdict, const QString& action) {
+    const QString fallback = failureFor(action).code();
+    switch (verdict.kind) {
+        case SoapVerdict::Kind::Fault:
+            return QString::fromLatin1(profile_code::saveError);
+        case SoapVerdict::Kind::Refused:
+            return profileFailureCode(verdict.text).value_or(fallback);
+        case SoapVerdict::Kind::Accepted:
+            // Success is said by an Error of "0", never by silence.
+            return verdict.zeroSeen ? std::nullopt : std::optional<QString>(fallback);
+        default:
+            return fallback;
     }
-    job += QLatin1String("</xml>");
-    return decimalReferences(job);
 }
 
 }  // namespace
@@ -54,30 +80,13 @@ QString EntityProfileService::field(const XmlDocument& answer, QStringView name)
 QByteArray EntityProfileService::envelope(const QString& action,
                                           const std::optional<ProfileElement>& profile,
                                           const QString& sessionKey, qint64 timestamp) {
-    return CustomerSoap::wrap({action, sessionKey, profileJob(action, profile, timestamp),
-                               EnvelopeLayout::Compact, QUrl(), false});
+    return CustomerSoap::envelope(profileJob(action, profile, sessionKey, timestamp));
 }
 
 std::optional<QString> EntityProfileService::answerFailure(const XmlDocument& answer,
                                                            const QString& action,
                                                            const QString& sessionKey) {
-    const QString fallback = failureFor(action).code();
-    if (!field(answer, u"faultstring").isEmpty()) {
-        return QString::fromLatin1(profile_code::saveError);
-    }
-    bool zero = false;
-    for (const auto node : answer.elements(u"Error")) {
-        const QString text = answer.trimmedText(node);
-        if (text == QLatin1String("0")) {
-            zero = true;
-            continue;
-        }
-        if (text.isEmpty() || text == sessionKey) {
-            continue;
-        }
-        return profileFailureCode(text).value_or(fallback);
-    }
-    return zero ? std::nullopt : std::optional<QString>(fallback);
+    return failureCode(soapVerdict(200, answer, profileReading(sessionKey)), action);
 }
 
 QCoro::Task<XmlDocument> EntityProfileService::request(QString action,
@@ -90,26 +99,24 @@ QCoro::Task<XmlDocument> EntityProfileService::request(QString action,
     }
     const QString sessionKey = SessionView::of(m_session).sessionKey;
     auto posting =
-        CustomerSoap(context).post({action, sessionKey, profileJob(action, profile, context.now()),
-                                    EnvelopeLayout::Compact, QUrl(), false});
+        CustomerSoap(context).post(profileJob(action, profile, sessionKey, context.now()));
     const HttpAnswer answer = co_await std::move(posting);
 
     // An error status without a fault, or an answer that cannot be read,
     // does not say whether the back office acted: the outcome is unknown.
-    if (answer.status != 200) {
-        qCWarning(lcProfile) << action << "answered with HTTP status" << answer.status;
-        throw failureFor(action, CustomerSoap::statusOutcome(answer));
+    SoapVerdict verdict = readSoapAnswer(answer, profileReading(sessionKey));
+    if (verdict.kind == SoapVerdict::Kind::Status) {
+        qCWarning(lcProfile) << action << "answered with HTTP status" << verdict.status;
+        throw failureFor(action, verdict.outcome);
     }
-    std::optional<XmlDocument> document =
-        CustomerSoap::parseAnswer(answer.contentType, answer.body);
-    if (!document) {
+    if (verdict.kind == SoapVerdict::Kind::Unreadable) {
         throw FormatFailure(QStringLiteral("O serviço não devolveu uma resposta válida."),
                             Outcome::Unknown);
     }
-    if (const auto code = answerFailure(*document, action, sessionKey)) {
+    if (const auto code = failureCode(verdict, action)) {
         throw EntityProfileFailure(*code);
     }
-    co_return *std::move(document);
+    co_return *std::move(verdict.document);
 }
 
 EntityProfile EntityProfileService::readProfile(const XmlDocument& answer) {

@@ -9,17 +9,17 @@ std::optional<QString> FreightCount::validate(const QString& text, const Request
         QRegularExpression::anchoredPattern(QStringLiteral("([+-]?)0*([0-9]+)")));
     const auto match = integer.match(text.trimmed());
     if (!match.hasMatch()) {
-        return texts[QStringLiteral("integer")];
+        return texts["integer"];
     }
     const bool negative = match.captured(1) == QLatin1String("-");
     const QString digits = match.captured(2);
     // Any count of digits is still an integer: a long one is simply too large.
     const bool zero = digits.count(QLatin1Char('0')) == digits.size();
     if (negative || zero) {
-        return texts[QStringLiteral("positive")];
+        return texts["positive"];
     }
     if (digits.size() > 2) {
-        return texts[QStringLiteral("freights")] + QStringLiteral(": 1\u201399");
+        return texts["freights"] + QStringLiteral(": 1\u201399");
     }
     return std::nullopt;
 }

@@ -1,8 +1,8 @@
 #include "core/requests/request_export.h"
 
 #include "core/export/export_cells.h"
+#include "core/export/export_texts.h"
 #include "core/i18n/app_formats.h"
-#include "core/i18n/export_texts.h"
 #include "core/requests/request_list.h"
 
 namespace carvela {
@@ -12,9 +12,9 @@ TableSnapshot requestExportTable(const QString& title, const QList<Row>& rows, b
     const ClientTexts client(language);
     const RequestTexts request = client.request();
     const ExportTexts texts(language);
-    const QString origin = request[QStringLiteral("origin")];
-    const QString destination = request[QStringLiteral("destination")];
-    const QString country = texts[QStringLiteral("country")];
+    const QString origin = request["origin"];
+    const QString destination = request["destination"];
+    const QString country = texts["country"];
     const auto part = [](const QString& side, const QString& what) {
         return side + QStringLiteral(" — ") + what;
     };
@@ -22,7 +22,7 @@ TableSnapshot requestExportTable(const QString& title, const QList<Row>& rows, b
     TableSnapshot table;
     table.title = title;
     table.columns.append({QStringLiteral("#"), ColumnKind::Integer});
-    table.columns.append({client[QStringLiteral("status")]});
+    table.columns.append({client["status"]});
     if (!drafts) {
         table.columns.append({part(origin, country)});
     }
@@ -31,16 +31,16 @@ TableSnapshot requestExportTable(const QString& title, const QList<Row>& rows, b
         table.columns.append({part(destination, country)});
     }
     table.columns.append({destination});
-    table.columns.append({request[QStringLiteral("cargo")]});
+    table.columns.append({request["cargo"]});
     const qsizetype quantityColumn = table.columns.size();
-    table.columns.append({AppFormats(language).captionWithUnit(request[QStringLiteral("quantity")],
-                                                               MeasureUnit::Tonne),
-                          ColumnKind::Decimal});
-    table.columns.append({request[QStringLiteral("freights")], ColumnKind::Integer});
-    table.columns.append({request[QStringLiteral("date")], ColumnKind::Date});
-    table.columns.append({request[QStringLiteral("guide")]});
+    table.columns.append(
+        {AppFormats(language).captionWithUnit(request["quantity"], MeasureUnit::Tonne),
+         ColumnKind::Decimal});
+    table.columns.append({request["freights"], ColumnKind::Integer});
+    table.columns.append({request["date"], ColumnKind::Date});
+    table.columns.append({request["guide"]});
     if (!drafts) {
-        table.columns.append({client[QStringLiteral("transport")], ColumnKind::Integer});
+        table.columns.append({client["transport"], ColumnKind::Integer});
     }
 
     QStringList quantities;

@@ -58,7 +58,7 @@ RequestFormFields RequestFormFields::initial(const RequestFormInputs& inputs,
 
 std::optional<QString> validateQuantity(const QString& text, const RequestTexts& texts) {
     if (!canonicalQuantity(text)) {
-        return texts[QStringLiteral("positive")];
+        return texts["positive"];
     }
     return std::nullopt;
 }
@@ -176,21 +176,22 @@ void RequestFormState::reword(const RequestTexts& texts) {
     }
     switch (lastSave->result) {
         case SaveOutcome::Result::Done:
-            message = texts.withId(confirmed ? QStringLiteral("required") : QStringLiteral("saved"),
-                                   lastSave->id);
+            message =
+                texts.withId(confirmed ? RequestTexts::Key("required") : RequestTexts::Key("saved"),
+                             lastSave->id);
             break;
         case SaveOutcome::Result::Unconfirmed:
-            message = texts[QStringLiteral("unconfirmed")];
+            message = texts["unconfirmed"];
             break;
         case SaveOutcome::Result::TimedOut:
-            message = texts[QStringLiteral("timeout")];
+            message = texts["timeout"];
             break;
         case SaveOutcome::Result::NotConfirmed:
-            message = texts[QStringLiteral("notConfirmed")];
+            message = texts["notConfirmed"];
             break;
         case SaveOutcome::Result::Failed:
-            message = NetworkTexts(texts.language())
-                          .causeOr(lastSave->proxyProblem, texts[QStringLiteral("error")]);
+            message =
+                NetworkTexts(texts.language()).causeOr(lastSave->proxyProblem, texts["error"]);
             break;
     }
 }

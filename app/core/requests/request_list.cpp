@@ -83,15 +83,15 @@ qint64 agendaNumber(const Row& row) {
 
 QString requestStatus(const Row& row, const ClientTexts& texts) {
     if (flag(row.find(QStringLiteral("Rejeitado")))) {
-        return texts[QStringLiteral("rejected")];
+        return texts["rejected"];
     }
     if (flag(row.find(QStringLiteral("Validado")))) {
-        return texts[QStringLiteral("registered")];
+        return texts["registered"];
     }
     if (agendaNumber(row) < 1) {
-        return texts[isDraft(row) ? QStringLiteral("draft") : QStringLiteral("required")];
+        return isDraft(row) ? texts["draft"] : texts["required"];
     }
-    return texts[QStringLiteral("registered")];
+    return texts["registered"];
 }
 
 RequestActions requestActions(const Row& row, bool drafts) {

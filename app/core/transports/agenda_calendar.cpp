@@ -189,10 +189,8 @@ QString transportUid(const Row& row, const QString& company) {
 AgendaCalendar agendaCalendar(const QList<Row>& rows, const AgendaCalendarOptions& options) {
     const ClientTexts client(options.language);
     const RequestTexts texts = client.request();
-    const DescriptionCaptions captions{
-        texts[QStringLiteral("cargo")], texts[QStringLiteral("quantity")],
-        texts[QStringLiteral("guide")], client[QStringLiteral("status")],
-        texts[QStringLiteral("destination")]};
+    const DescriptionCaptions captions{texts["cargo"], texts["quantity"], texts["guide"],
+                                       client["status"], texts["destination"]};
     const StatusTexts statuses(options.language);
     const AppFormats formats(options.language);
     const QString stamp = options.stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));

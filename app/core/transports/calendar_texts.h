@@ -7,20 +7,18 @@
 namespace carvela {
 
 // Captions of the agenda's calendar export. Holds a Session's Lingua.
-class CalendarTexts {
+class CalendarTexts : public TextTable<CalendarTexts> {
 public:
-    explicit CalendarTexts(QString language) : m_table(data(), std::move(language)) {}
+    static constexpr std::array<std::string_view, 4> keys = {"calendar", "fileType", "saved",
+                                                             "failed"};
+    static const TextLists& lists();
 
-    QString operator[](const QString& key) const { return m_table.text(key); }
-    // The "saved" text with the file's name in place of "{file}".
+    using TextTable::TextTable;
+
+    // The "saved" text with the file's name in place of %1.
     QString saved(const QString& fileName) const;
     // The "failed" text with what went wrong (the file's name and the reason).
     QString failed(const QString& reason) const;
-
-    static const TextTableData& data();
-
-private:
-    TextTable m_table;
 };
 
 }  // namespace carvela

@@ -11,20 +11,53 @@ namespace carvela {
 
 namespace {
 
-const std::array<QString, 6> kKeys = {
-    QStringLiteral("confirmed"),  QStringLiteral("planned"),   QStringLiteral("pending"),
-    QStringLiteral("inProgress"), QStringLiteral("completed"), QStringLiteral("cancelled"),
-};
+const QHash<QString, QString>& transportAliases() {
+    static const QHash<QString, QString> aliases = {
+        {"confirmado", "confirmed"},   {"confirmed", "confirmed"},    {"em planeamento", "planned"},
+        {"planeado", "planned"},       {"planeamento", "planned"},    {"in planning", "planned"},
+        {"pendente", "pending"},       {"pending", "pending"},        {"em curso", "inProgress"},
+        {"em execucao", "inProgress"}, {"in progress", "inProgress"}, {"finalizado", "completed"},
+        {"concluido", "completed"},    {"completed", "completed"},    {"anulado", "cancelled"},
+        {"cancelado", "cancelled"},    {"cancelled", "cancelled"},
+    };
+    return aliases;
+}
 
-struct LabelList {
-    QString code;
-    std::array<QString, 6> labels;
-};
+// Normalised label of every language to its key; built at first use.
+const QHash<QString, QString>& _translatedKeys() {
+    static const QHash<QString, QString> index = [] {
+        QHash<QString, QString> built;
+        // In the fixed order of the languages, so that the index is the same every run.
+        const QStringList keys = StatusLabelTexts::keyNames();
+        for (const Language& language : interfaceLanguages()) {
+            const QStringList labels = StatusLabelTexts::lists().value(language.code);
+            for (qsizetype i = 0; i < labels.size(); ++i) {
+                built.insert(StatusTexts::normalized(labels[i]), keys[i]);
+            }
+        }
+        return built;
+    }();
+    return index;
+}
 
-// One list per language, in key order; the order of the languages matters for
-// the translated-label index only in that it is fixed.
-const QList<LabelList>& labelTable() {
-    static const QList<LabelList> table = {
+// Request status keys, which are also keys of the client text table.
+const QHash<QString, ClientTexts::Key>& requestAliases() {
+    using Key = ClientTexts::Key;
+    static const QHash<QString, Key> aliases = {
+        {"rascunho", Key("draft")},        {"draft", Key("draft")},
+        {"requerido", Key("required")},    {"solicitado", Key("required")},
+        {"requested", Key("required")},    {"registado", Key("registered")},
+        {"registrado", Key("registered")}, {"registered", Key("registered")},
+        {"rejeitado", Key("rejected")},    {"recusado", Key("rejected")},
+        {"rejected", Key("rejected")},
+    };
+    return aliases;
+}
+
+}  // namespace
+
+const TextLists& StatusLabelTexts::lists() {
+    static const TextLists lists{
         {"PT", {"Confirmado", "Em planeamento", "Pendente", "Em curso", "Finalizado", "Anulado"}},
         {"ES",
          {"Confirmado", "En planificación", "Pendiente", "En curso", "Finalizado", "Anulado"}},
@@ -46,47 +79,8 @@ const QList<LabelList>& labelTable() {
         {"FI", {"Vahvistettu", "Suunnittelussa", "Odottaa", "Käynnissä", "Valmis", "Peruttu"}},
         {"NB", {"Bekreftet", "Under planlegging", "Venter", "Pågår", "Fullført", "Kansellert"}},
     };
-    return table;
+    return lists;
 }
-
-const QHash<QString, QString>& transportAliases() {
-    static const QHash<QString, QString> aliases = {
-        {"confirmado", "confirmed"},   {"confirmed", "confirmed"},    {"em planeamento", "planned"},
-        {"planeado", "planned"},       {"planeamento", "planned"},    {"in planning", "planned"},
-        {"pendente", "pending"},       {"pending", "pending"},        {"em curso", "inProgress"},
-        {"em execucao", "inProgress"}, {"in progress", "inProgress"}, {"finalizado", "completed"},
-        {"concluido", "completed"},    {"completed", "completed"},    {"anulado", "cancelled"},
-        {"cancelado", "cancelled"},    {"cancelled", "cancelled"},
-    };
-    return aliases;
-}
-
-// Normalised label of every language to its key; built at first use.
-const QHash<QString, QString>& _translatedKeys() {
-    static const QHash<QString, QString> index = [] {
-        QHash<QString, QString> built;
-        for (const auto& list : labelTable()) {
-            for (size_t i = 0; i < kKeys.size(); ++i) {
-                built.insert(StatusTexts::normalized(list.labels[i]), kKeys[i]);
-            }
-        }
-        return built;
-    }();
-    return index;
-}
-
-// Request status keys, which are also keys of the client text table.
-const QHash<QString, QString>& requestAliases() {
-    static const QHash<QString, QString> aliases = {
-        {"rascunho", "draft"},        {"draft", "draft"},           {"requerido", "required"},
-        {"solicitado", "required"},   {"requested", "required"},    {"registado", "registered"},
-        {"registrado", "registered"}, {"registered", "registered"}, {"rejeitado", "rejected"},
-        {"recusado", "rejected"},     {"rejected", "rejected"},
-    };
-    return aliases;
-}
-
-}  // namespace
 
 StatusTexts::StatusTexts(QString language) : m_language(std::move(language)) {}
 
@@ -120,31 +114,16 @@ QString StatusTexts::transportKey(const QString& normalizedText) {
     return _translatedKeys().value(normalizedText);
 }
 
-QString StatusTexts::operator[](const QString& key) const {
-    QString code = languageCode(m_language);
-    if (code == QLatin1String("US")) {
-        code = QStringLiteral("GB");
-    } else if (code == QLatin1String("BR")) {
-        code = QStringLiteral("PT");
-    }
-    const auto& table = labelTable();
-    const LabelList* list = &table.first();
-    for (const auto& candidate : table) {
-        if (candidate.code == code) {
-            list = &candidate;
-            break;
-        }
-    }
-    const auto index = std::find(kKeys.begin(), kKeys.end(), key) - kKeys.begin();
-    return list->labels[static_cast<size_t>(index) % kKeys.size()];
+QString StatusTexts::operator[](StatusLabelTexts::Key key) const {
+    return StatusLabelTexts(m_language)[key];
 }
 
 QString StatusTexts::label(const std::optional<QString>& description,
                            const std::optional<QString>& code) const {
     const QString text = description.value_or(QString());
     const QString folded = normalized(text);
-    if (const QString key = transportKey(folded); !key.isEmpty()) {
-        return (*this)[key];
+    if (const auto shown = StatusLabelTexts(m_language).find(transportKey(folded))) {
+        return *shown;
     }
     if (auto it = requestAliases().constFind(folded); it != requestAliases().cend()) {
         return ClientTexts(m_language)[*it];

@@ -1,11 +1,22 @@
 #pragma once
 
 #include "core/backoffice/row.h"
+#include "core/i18n/text_table.h"
 
 #include <QString>
 #include <optional>
 
 namespace carvela {
+
+// The labels of the six transport states.
+class StatusLabelTexts : public TextTable<StatusLabelTexts> {
+public:
+    static constexpr std::array<std::string_view, 6> keys = {
+        "confirmed", "planned", "pending", "inProgress", "completed", "cancelled"};
+    static const TextLists& lists();
+
+    using TextTable::TextTable;
+};
 
 // Turns the status of a transport row into one label in the user's language.
 // The planning staff type the status freely (any of the fifteen languages, any
@@ -21,7 +32,7 @@ public:
 
     // Label of one of the six transport status keys: "confirmed", "planned",
     // "pending", "inProgress", "completed", "cancelled".
-    QString operator[](const QString& key) const;
+    QString operator[](StatusLabelTexts::Key key) const;
 
     // The text to show as the status of a transport row.
     QString label(const Row& row) const;

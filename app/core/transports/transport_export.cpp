@@ -1,9 +1,9 @@
 #include "core/transports/transport_export.h"
 
 #include "core/export/export_cells.h"
+#include "core/export/export_texts.h"
 #include "core/i18n/app_formats.h"
 #include "core/i18n/client_texts.h"
-#include "core/i18n/export_texts.h"
 #include "core/transports/status_texts.h"
 
 namespace carvela {
@@ -14,32 +14,32 @@ TableSnapshot transportExportTable(const QString& title, const QList<Row>& rows,
     const RequestTexts request = client.request();
     const ExportTexts texts(language);
     const StatusTexts statuses(language);
-    const QString quantity = AppFormats(language).captionWithUnit(
-        request[QStringLiteral("quantity")], MeasureUnit::Tonne);
+    const QString quantity =
+        AppFormats(language).captionWithUnit(request["quantity"], MeasureUnit::Tonne);
     const auto part = [](const QString& side, const QString& what) {
         return side + QStringLiteral(" — ") + what;
     };
-    const QString origin = request[QStringLiteral("origin")];
-    const QString destination = request[QStringLiteral("destination")];
-    const QString trailers = client[QStringLiteral("trailers")];
+    const QString origin = request["origin"];
+    const QString destination = request["destination"];
+    const QString trailers = client["trailers"];
 
     TableSnapshot table;
     table.title = title;
     table.columns = {
-        {client[QStringLiteral("transport")], ColumnKind::Integer},
-        {client[QStringLiteral("status")]},
-        {request[QStringLiteral("guide")]},
-        {part(origin, texts[QStringLiteral("country")])},
-        {part(origin, texts[QStringLiteral("city")])},
-        {part(origin, request[QStringLiteral("name")])},
-        {request[QStringLiteral("date")], ColumnKind::Date},
-        {part(destination, texts[QStringLiteral("country")])},
-        {part(destination, texts[QStringLiteral("city")])},
-        {part(destination, request[QStringLiteral("name")])},
-        {texts[QStringLiteral("unloadingDate")], ColumnKind::Date},
-        {request[QStringLiteral("cargo")]},
+        {client["transport"], ColumnKind::Integer},
+        {client["status"]},
+        {request["guide"]},
+        {part(origin, texts["country"])},
+        {part(origin, texts["city"])},
+        {part(origin, request["name"])},
+        {request["date"], ColumnKind::Date},
+        {part(destination, texts["country"])},
+        {part(destination, texts["city"])},
+        {part(destination, request["name"])},
+        {texts["unloadingDate"], ColumnKind::Date},
+        {request["cargo"]},
         {quantity, ColumnKind::Decimal},
-        {client[QStringLiteral("vehicle")]},
+        {client["vehicle"]},
         {trailers + QStringLiteral(" 1")},
         {trailers + QStringLiteral(" 2")},
     };

@@ -161,7 +161,7 @@ QList<StatusOption> optionsOf(const QList<Row>& rows, const QList<QPair<QString,
         options.append({code, statuses.label(rows.at(last))});
     }
     if (finishedFirst) {
-        const QString completed = statuses[QStringLiteral("completed")];
+        const QString completed = statuses["completed"];
         auto it = std::find_if(options.begin() + 1, options.end(), [](const StatusOption& option) {
             return option.value == kCompletedStatus;
         });

@@ -91,10 +91,10 @@ QCoro::Task<bool> askToClear(QWidget* over, TesselTexts texts) {
     // drop the queued answer).
     QPointer<QMessageBox> box = new QMessageBox(over->window());
     box->setTextFormat(Qt::PlainText);
-    box->setWindowTitle(texts("clear"));
-    box->setText(texts("clearQuestion"));
-    box->addButton(texts("cancel"), QMessageBox::RejectRole);
-    QPushButton* yes = box->addButton(texts("clear"), QMessageBox::AcceptRole);
+    box->setWindowTitle(texts["clear"]);
+    box->setText(texts["clearQuestion"]);
+    box->addButton(texts["cancel"], QMessageBox::RejectRole);
+    QPushButton* yes = box->addButton(texts["clear"], QMessageBox::AcceptRole);
     box->setWindowModality(Qt::WindowModal);
     box->open();
     QPointer<QPushButton> accepted(yes);
@@ -108,9 +108,9 @@ QCoro::Task<bool> askToClear(QWidget* over, TesselTexts texts) {
 
 QCoro::Task<std::optional<QString>> askForComment(QWidget* over, TesselTexts texts) {
     QPointer<QDialog> dialog = new QDialog(over->window());
-    dialog->setWindowTitle(texts("comment"));
+    dialog->setWindowTitle(texts["comment"]);
     auto* column = new QVBoxLayout(dialog);
-    auto* title = new PlainLabel(texts("comment"), dialog);
+    auto* title = new PlainLabel(texts["comment"], dialog);
     title->setTextFormat(Qt::PlainText);
     column->addWidget(title);
     auto* field = new QPlainTextEdit(dialog);
@@ -125,8 +125,8 @@ QCoro::Task<std::optional<QString>> askForComment(QWidget* over, TesselTexts tex
     });
     column->addWidget(field);
     auto* buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(texts("cancel"), QDialogButtonBox::RejectRole);
-    buttons->addButton(texts("save"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(texts["cancel"], QDialogButtonBox::RejectRole);
+    buttons->addButton(texts["save"], QDialogButtonBox::AcceptRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     column->addWidget(buttons);
@@ -202,7 +202,7 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
     m_clear->setAutoRaise(true);
     connect(m_clear, &QToolButton::clicked, this, &TesselPage::clear);
     m_titleBar->addAction(m_clear);
-    m_tooltips.append({m_clear, QStringLiteral("clear")});
+    m_tooltips.append({m_clear, TesselTexts::Key("clear")});
 
     auto* modelRow = new QHBoxLayout;
     modelRow->setContentsMargins(16, 4, 16, 8);
@@ -248,7 +248,7 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
     m_send->setIconSize(QSize(24, 24));
     m_send->setAutoRaise(true);
     connect(m_send, &QToolButton::clicked, this, &TesselPage::send);
-    m_tooltips.append({m_send, QStringLiteral("send")});
+    m_tooltips.append({m_send, TesselTexts::Key("send")});
     inputRow->addWidget(m_send, 0, Qt::AlignBottom);
     m_stop->setObjectName(QStringLiteral("tessel-stop"));
     m_stop->setIcon(lineIcon(LineIcon::Stop, theme.primary));
@@ -256,7 +256,7 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
     m_stop->setAutoRaise(true);
     m_stop->hide();
     connect(m_stop, &QToolButton::clicked, this, &TesselPage::stop);
-    m_tooltips.append({m_stop, QStringLiteral("stop")});
+    m_tooltips.append({m_stop, TesselTexts::Key("stop")});
     inputRow->addWidget(m_stop, 0, Qt::AlignBottom);
     column->addLayout(inputRow);
 
@@ -315,16 +315,15 @@ QString TesselPage::noticeText() const {
 
 void TesselPage::retranslate() {
     const TesselTexts t = texts();
-    m_titleBar->setTitle(t("title"));
-    m_titleBar->setTooltips(RequestTexts(sessionLanguage(m_session))[QStringLiteral("back")],
-                            QString());
-    m_modelLabel->setText(t("model"));
-    m_model->setItemText(0, t("fast"));
-    m_model->setItemText(1, t("medium"));
-    m_product->setText(QStringLiteral("Nortiva · ") + t("transport"));
-    m_welcome->setText(t("welcome"));
-    m_input->setPlaceholderText(t("question"));
-    m_input->setAccessibleName(t("question"));
+    m_titleBar->setTitle(t["title"]);
+    m_titleBar->setTooltips(RequestTexts(sessionLanguage(m_session))["back"], QString());
+    m_modelLabel->setText(t["model"]);
+    m_model->setItemText(0, t["fast"]);
+    m_model->setItemText(1, t["medium"]);
+    m_product->setText(QStringLiteral("Nortiva · ") + t["transport"]);
+    m_welcome->setText(t["welcome"]);
+    m_input->setPlaceholderText(t["question"]);
+    m_input->setAccessibleName(t["question"]);
     if (m_notice) {
         m_notice->setLanguage(sessionLanguage(m_session));  // a message still shown says it anew
     }
@@ -360,14 +359,14 @@ QWidget* TesselPage::bubble(const QString& title, QWidget* content, bool user) {
     return row;
 }
 
-QToolButton* TesselPage::action(int icon, const QString& captionKey, std::function<void()> callback,
-                                QWidget* parent) {
+QToolButton* TesselPage::action(int icon, TesselTexts::Key captionKey,
+                                std::function<void()> callback, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setIcon(lineIcon(LineIcon(icon), transportTheme().primary));
     button->setIconSize(QSize(18, 18));
     button->setAutoRaise(true);
-    button->setToolTip(texts()(captionKey));
-    button->setAccessibleName(texts()(captionKey));
+    button->setToolTip(texts()[captionKey]);
+    button->setAccessibleName(texts()[captionKey]);
     connect(button, &QToolButton::clicked, this, std::move(callback));
     m_tooltips.append({button, captionKey});
     return button;
@@ -383,8 +382,8 @@ void TesselPage::sync() {
     m_tooltips.removeIf([](const auto& entry) { return entry.first.isNull(); });
     for (const auto& [button, key] : m_tooltips) {
         // Icon buttons: the tool tip is also what a screen reader says.
-        button->setToolTip(t(key));
-        button->setAccessibleName(t(key));
+        button->setToolTip(t[key]);
+        button->setAccessibleName(t[key]);
     }
 
     // Views of entries that are gone (a cleared conversation) go too.
@@ -416,12 +415,12 @@ void TesselPage::sync() {
             auto* userActions = new QHBoxLayout;
             userActions->addStretch(1);
             QToolButton* copy = action(
-                int(LineIcon::Copy), QStringLiteral("copy"),
+                int(LineIcon::Copy), "copy",
                 [question] { Platform::clipboard().setText(question); }, userContent);
             copy->setObjectName(QStringLiteral("tessel-copy-question"));
             userActions->addWidget(copy);
             view->edit = action(
-                int(LineIcon::Edit), QStringLiteral("edit"),
+                int(LineIcon::Edit), "edit",
                 [this, question] {
                     if (m_state.busy) {
                         return;
@@ -480,13 +479,13 @@ void TesselPage::syncEntry(EntryView& view, const TesselEntry& entry) {
     view.edit->setEnabled(!m_state.busy);
     view.pendingRow->setVisible(entry.pending);
     if (entry.pending) {
-        view.progress->setText(entry.progress.isEmpty() ? t("waiting") : entry.progress);
+        view.progress->setText(entry.progress.isEmpty() ? t["waiting"] : entry.progress);
     }
     view.error->setVisible(!entry.pending && entry.failed);
     view.error->setText(
-        NetworkTexts(sessionLanguage(m_session)).causeOr(entry.proxyProblem, t("error")));
+        NetworkTexts(sessionLanguage(m_session)).causeOr(entry.proxyProblem, t["error"]));
     view.stopped->setVisible(entry.stopped);
-    view.stopped->setText(t("stopped"));
+    view.stopped->setText(t["stopped"]);
     if (entry.answer && !view.answer) {
         buildAnswer(view, entry);
     }
@@ -494,7 +493,7 @@ void TesselPage::syncEntry(EntryView& view, const TesselEntry& entry) {
         view.answer->setVisible(!entry.pending && !entry.failed);
         for (const auto& [button, document] : view.documents) {
             // "&" doubled: a button would take it for a keyboard shortcut.
-            QString label = document.label == TesselAnswer::defaultDocumentLabel() ? t("document")
+            QString label = document.label == TesselAnswer::defaultDocumentLabel() ? t["document"]
                                                                                    : document.label;
             button->setText(label.replace(QLatin1Char('&'), QLatin1String("&&")));
         }
@@ -531,15 +530,15 @@ void TesselPage::buildAnswer(EntryView& view, const TesselEntry& entry) {
     auto* actions = new QHBoxLayout;
     const QString text = answer.text;
     QToolButton* copy = action(
-        int(LineIcon::Copy), QStringLiteral("copy"),
+        int(LineIcon::Copy), "copy",
         [text] { Platform::clipboard().setText(tessel_markup::copyText(text)); }, box);
     copy->setObjectName(QStringLiteral("tessel-copy-answer"));
     actions->addWidget(copy);
     view.like = action(
-        int(LineIcon::ThumbUp), QStringLiteral("like"), [this, id] { rate(id, true); }, box);
+        int(LineIcon::ThumbUp), "like", [this, id] { rate(id, true); }, box);
     view.like->setObjectName(QStringLiteral("tessel-like"));
     view.dislike = action(
-        int(LineIcon::ThumbDown), QStringLiteral("dislike"), [this, id] { rate(id, false); }, box);
+        int(LineIcon::ThumbDown), "dislike", [this, id] { rate(id, false); }, box);
     view.dislike->setObjectName(QStringLiteral("tessel-dislike"));
     for (QToolButton* button : {view.like, view.dislike}) {
         // Checked shows the stored rating; the state decides it, not the click.
@@ -683,7 +682,7 @@ QCoro::Task<void> TesselPage::clearTask() {
     if (cleared) {
         m_state.entries.clear();
     } else {
-        notice(QStringLiteral("error"), proxy);
+        notice("error", proxy);
     }
     m_state.busy = false;
     sync();
@@ -747,9 +746,10 @@ QCoro::Task<void> TesselPage::rateTask(quint64 id, bool helpful) {
         }
     }
     // Only a rating that surely failed is the proxy's to explain.
-    notice(stored    ? QStringLiteral("saved")
-           : unknown ? QStringLiteral("notConfirmed")
-                     : QStringLiteral("error"),
+    using Key = TesselTexts::Key;
+    notice(stored    ? Key("saved")
+           : unknown ? Key("notConfirmed")
+                     : Key("error"),
            stored || unknown ? std::nullopt : proxy);
     sync();
 }
@@ -768,7 +768,7 @@ QCoro::Task<void> TesselPage::openTask(TesselDocument document) {
     if (!url.isValid() || !web || url.host().isEmpty()) {
         qCWarning(lcAssistantPage) << "a document address that cannot be opened:"
                                    << (url.isValid() ? url.scheme() : QStringLiteral("invalid"));
-        notice(QStringLiteral("error"));
+        notice("error");
         co_return;
     }
     bool opened = false;
@@ -779,17 +779,20 @@ QCoro::Task<void> TesselPage::openTask(TesselDocument document) {
         qCWarning(lcAssistantPage).noquote() << "the document could not be opened:" << e.what();
     }
     if (self && !opened) {
-        notice(QStringLiteral("error"));
+        notice("error");
     }
 }
 
-void TesselPage::notice(const QString& key, std::optional<ProxyFailure::Problem> proxy) {
+void TesselPage::notice(TesselTexts::Key key, std::optional<ProxyFailure::Problem> proxy) {
     m_notice->show(
         [key, proxy](const QString& code) {
-            return key.isEmpty() ? QString()
-                                 : NetworkTexts(code).causeOr(proxy, TesselTexts(code)(key));
+            return NetworkTexts(code).causeOr(proxy, TesselTexts(code)[key]);
         },
         sessionLanguage(m_session));
+}
+
+void TesselPage::clearNotice() {
+    m_notice->show([](const QString&) { return QString(); }, sessionLanguage(m_session));
 }
 
 void TesselPage::bottom() {

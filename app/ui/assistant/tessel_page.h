@@ -65,9 +65,10 @@ public:
     void clear();
     void rate(quint64 entry, bool helpful);
     void openDocument(const TesselDocument& document);
-    // A key of the assistant's texts (none clears it), or the proxy's cause
-    // when the proxy failed the action.
-    void notice(const QString& key, std::optional<ProxyFailure::Problem> proxy = std::nullopt);
+    // A text of the assistant's table, or the proxy's cause when the proxy
+    // failed the action.
+    void notice(TesselTexts::Key key, std::optional<ProxyFailure::Problem> proxy = std::nullopt);
+    void clearNotice();
     void bottom();
 
     const TesselConversation& conversation() const { return m_state; }
@@ -93,7 +94,7 @@ private:
     void retranslate();
 
     QWidget* bubble(const QString& title, QWidget* content, bool user);
-    QToolButton* action(int icon, const QString& captionKey, std::function<void()> callback,
+    QToolButton* action(int icon, TesselTexts::Key captionKey, std::function<void()> callback,
                         QWidget* parent);
 
     Session m_session;
@@ -116,7 +117,8 @@ private:
     QToolButton* m_stop;
     TransientMessage* m_notice = nullptr;
     std::vector<std::unique_ptr<EntryView>> m_views;
-    QList<QPair<QPointer<QToolButton>, QString>> m_tooltips;  // buttons and their caption keys
+    QList<QPair<QPointer<QToolButton>, TesselTexts::Key>>
+        m_tooltips;  // buttons and their caption keys
     bool m_bottomScheduled = false;
     quint64 m_asking = 0;  // the entry whose answer streams, 0 for none
     std::shared_ptr<Cancellation> m_stopAsking;

@@ -1,5 +1,6 @@
 #include "ui/finance/finance_page.h"
 #include "core/i18n/access_texts.h"
+#include "core/i18n/kit_texts.h"
 #include "ui/kit/accessible.h"
 
 #include "core/backoffice/client_service.h"
@@ -10,7 +11,6 @@
 #include "core/finance/month_end_pack.h"
 #include "core/finance/pack_texts.h"
 #include "core/finance/period_totals.h"
-#include "core/i18n/client_texts.h"
 #include "core/i18n/languages.h"
 #include "core/i18n/network_texts.h"
 #include "core/platform/platform.h"
@@ -137,6 +137,11 @@ FinanceSeams FinanceSeams::standard() {
 
 QString FinancePage::identityKey(bool debt) {
     return debt ? QStringLiteral("debt") : QStringLiteral("statement");
+}
+
+QString FinancePage::identityCaption() const {
+    const FinanceTexts texts(language());
+    return m_debt ? texts["debt"] : texts["statement"];
 }
 
 FinancePage::FinancePage(const PageContext& context, FinanceView view, FinanceSeams seams,
@@ -439,8 +444,8 @@ void FinancePage::buildResult(QWidget* parent) {
 
 void FinancePage::retranslate() {
     const FinanceTexts texts(language());
-    titleBar()->setTitle(texts[identityKey()]);
-    titleBar()->setTooltips(texts[QStringLiteral("back")], texts[QStringLiteral("retry")]);
+    titleBar()->setTitle(identityCaption());
+    titleBar()->setTooltips(texts["back"], texts["retry"]);
     if (m_message) {
         m_message->setLanguage(language());  // a message still shown says it anew
     }
@@ -449,34 +454,33 @@ void FinancePage::retranslate() {
     }
     m_model->setLanguage(language());
     if (m_pack) {
-        const QString caption = PackTexts(language())[QStringLiteral("pack")];
+        const QString caption = PackTexts(language())["pack"];
         m_pack->setToolTip(caption);
         m_pack->setAccessibleName(caption);
     }
     if (m_denied) {
-        m_denied->setText(texts[QStringLiteral("denied")]);
+        m_denied->setText(texts["denied"]);
     }
     if (m_table) {
-        m_table->setAccessibleName(texts[identityKey()]);
-        m_printView->setAccessibleName(texts[QStringLiteral("copy")]);
+        m_table->setAccessibleName(identityCaption());
+        m_printView->setAccessibleName(texts["copy"]);
     }
     if (m_start) {
-        const QString pickDate = AccessTexts(language())[QStringLiteral("pickDate")];
+        const QString pickDate = AccessTexts(language())["pickDate"];
         for (QLineEdit* field : {m_start, m_end}) {
             if (auto* pick = field->findChild<QAction*>(QStringLiteral("finance-pick"))) {
                 nameFieldAction(pick, pickDate);
             }
         }
-        m_startCaption->setText(texts[QStringLiteral("start")]);
-        m_endCaption->setText(texts[QStringLiteral("end")]);
-        m_addressCaption->setText(texts[QStringLiteral("address")]);
-        m_search->setText(texts[QStringLiteral("search")]);
-        m_addressRetry->setText(texts[QStringLiteral("address")] + QStringLiteral(" · ") +
-                                texts[QStringLiteral("retry")]);
-        m_retry->setText(texts[QStringLiteral("retry")]);
-        m_allColumns->setText(texts[QStringLiteral("allColumns")]);
-        m_signInAgain->setText(ClientTexts(language())[QStringLiteral("signInAgain")]);
-        m_empty->setText(texts[QStringLiteral("empty")]);
+        m_startCaption->setText(texts["start"]);
+        m_endCaption->setText(texts["end"]);
+        m_addressCaption->setText(texts["address"]);
+        m_search->setText(texts["search"]);
+        m_addressRetry->setText(texts["address"] + QStringLiteral(" · ") + texts["retry"]);
+        m_retry->setText(texts["retry"]);
+        m_allColumns->setText(texts["allColumns"]);
+        m_signInAgain->setText(KitTexts(language())["signInAgain"]);
+        m_empty->setText(texts["empty"]);
         showTotals();
         m_shownAddresses.clear();  // the "all" entry follows the language
         render();
@@ -558,14 +562,13 @@ void FinancePage::showTotals() {
 QString FinancePage::rowOrder() const {
     const FinanceTexts texts(language());
     if (!m_sorted->sorted()) {
-        return texts[QStringLiteral("originalRows")];
+        return texts["originalRows"];
     }
     const QString column =
         m_model->headerData(m_sorted->sortColumn(), Qt::Horizontal, Qt::DisplayRole).toString();
     QString order =
-        texts[m_sorted->sortOrder() == Qt::AscendingOrder ? QStringLiteral("sortedUp")
-                                                          : QStringLiteral("sortedDown")];
-    return order.replace(QStringLiteral("{column}"), column);
+        (m_sorted->sortOrder() == Qt::AscendingOrder ? texts["sortedUp"] : texts["sortedDown"]);
+    return order.arg(column);
 }
 
 QCoro::Task<void> FinancePage::writeMonthEndPack() {
@@ -579,13 +582,12 @@ QCoro::Task<void> FinancePage::writeMonthEndPack() {
     input.start = m_readStart;
     input.end = m_readEnd;
     input.rows = m_state.rows;
-    input.address = m_readAddressLabel.value_or(texts[QStringLiteral("all")]);
+    input.address = m_readAddressLabel.value_or(texts["all"]);
     input.statement = statementContent(
-        *m_model, texts[identityKey()],
+        *m_model, identityCaption(),
         QStringLiteral("EUR · ") + texts.recordCount(m_debt, documentCount(m_state.rows)));
     // The pack is always in the answer's order, the order of its balance.
-    input.statement.header.append(
-        {texts[QStringLiteral("rowOrder")], texts[QStringLiteral("originalRows")]});
+    input.statement.header.append({texts["rowOrder"], texts["originalRows"]});
     if (m_periodTotals) {
         input.statement.header.append(periodTotalsTexts(*m_periodTotals, language()));
     }
@@ -613,7 +615,7 @@ QCoro::Task<void> FinancePage::writeMonthEndPack() {
     if (failed) {
         m_message->show(
             [proxy](const QString& code) {
-                return NetworkTexts(code).causeOr(proxy, PackTexts(code)[QStringLiteral("failed")]);
+                return NetworkTexts(code).causeOr(proxy, PackTexts(code)["failed"]);
             },
             language(), 8000);
     } else if (!message.isEmpty()) {
@@ -714,8 +716,7 @@ QCoro::Task<void> FinancePage::printRow(Row row) {
         qCWarning(lcFinancePage).noquote() << objectName() << "could not print:" << failure;
         m_message->show(
             [proxy](const QString& code) {
-                return NetworkTexts(code).causeOr(proxy,
-                                                  FinanceTexts(code)[QStringLiteral("error")]);
+                return NetworkTexts(code).causeOr(proxy, FinanceTexts(code)["error"]);
             },
             language());
     }
@@ -778,8 +779,7 @@ void FinancePage::exportRows() {
         // One line: the running total's heading says whether it follows the rows.
         QString heading = m_model->headerData(running, Qt::Horizontal, Qt::DisplayRole).toString();
         if (m_sorted->sorted()) {
-            heading += QStringLiteral(" (") +
-                       FinanceTexts(language())[QStringLiteral("inOriginalOrder")] +
+            heading += QStringLiteral(" (") + FinanceTexts(language())["inOriginalOrder"] +
                        QLatin1Char(')');
         }
         table->columns[running].title = heading;
@@ -789,8 +789,7 @@ void FinancePage::exportRows() {
     ExportRequest request{std::move(table), title, financeDate(m_readStart).value_or(QDate()),
                           financeDate(m_readEnd).value_or(QDate()), language()};
     if (ExportDialog* dialog = openExportDialog(this, std::move(request), m_seams.exports)) {
-        dialog->setNote(FinanceTexts(language())[QStringLiteral("rowOrder")] +
-                        QStringLiteral(": ") + rowOrder());
+        dialog->setNote(FinanceTexts(language())["rowOrder"] + QStringLiteral(": ") + rowOrder());
     }
 }
 
@@ -819,7 +818,7 @@ void FinancePage::render() {
         const QSignalBlocker guard(m_address);
         m_shownAddresses = m_state.addresses;
         m_address->clear();
-        m_address->addItem(texts[QStringLiteral("all")], QStringLiteral("%"));
+        m_address->addItem(texts["all"], QStringLiteral("%"));
         const QFontMetrics metrics(m_address->font());
         for (const Row& row : m_shownAddresses) {
             const QString label = row.value(finance_field::address);
@@ -833,7 +832,7 @@ void FinancePage::render() {
     m_address->setEnabled(!loading);
     m_search->setEnabled(!loading);
     m_addressRetry->setVisible(m_state.addressesFailed);
-    m_addressNote->setText(texts[QStringLiteral("addressDropped")]);
+    m_addressNote->setText(texts["addressDropped"]);
     m_addressNote->setVisible(m_state.addressDropped);
 
     if (loading) {
@@ -842,8 +841,9 @@ void FinancePage::render() {
         // A read the proxy failed says what the proxy did.
         m_errorText->setText(
             *m_state.error == QLatin1String("error")
-                ? NetworkTexts(language()).causeOr(proxyProblem(), texts[*m_state.error])
-                : texts[*m_state.error]);
+                ? NetworkTexts(language())
+                      .causeOr(proxyProblem(), texts.find(*m_state.error).value_or(QString()))
+                : texts.find(*m_state.error).value_or(QString()));
         m_faces->setCurrentWidget(m_errorFace);
     } else if (m_state.rows.isEmpty()) {
         m_faces->setCurrentWidget(m_empty);
@@ -985,7 +985,7 @@ void FinancePage::syncPrintButtons() {
         const QString document = index.data(FinanceTableModel::DocumentRole).toString();
         auto* button = new QToolButton;
         button->setObjectName(QStringLiteral("finance-copy-") + document);
-        nameIconButton(button, texts[QStringLiteral("copy")] + QLatin1Char(' ') + document);
+        nameIconButton(button, texts["copy"] + QLatin1Char(' ') + document);
         button->setAutoRaise(true);
         button->setEnabled(!m_state.printing);
         if (m_state.printing == document) {

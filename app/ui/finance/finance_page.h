@@ -78,6 +78,7 @@ public:
     // "statement" or "debt": the two variants never share their state.
     static QString identityKey(bool debt);
     QString identityKey() const { return identityKey(m_debt); }
+    QString identityCaption() const;
     bool debt() const { return m_debt; }
     bool allowed() const { return m_allowed; }
     const FinancePageState& state() const { return m_state; }

@@ -175,7 +175,7 @@ QVariant FinanceTableModel::headerData(int section, Qt::Orientation orientation,
         }
         const FinanceTexts texts(m_language);
         const QString& key = m_columns.at(section).key;
-        return key == QLatin1String("running") ? texts.running() : texts[key];
+        return key == QLatin1String("running") ? texts.running() : texts.find(key).value_or(key);
     }
     if (role == Qt::TextAlignmentRole && !print) {
         return m_columns.at(section).kind == FinanceColumn::Kind::Amount
@@ -246,10 +246,10 @@ QVariant FinanceSortModel::headerData(int section, Qt::Orientation orientation, 
     const FinanceTexts texts(model->language());
     if (role == Qt::DisplayRole) {
         // A second line under the caption: the total runs in the answer's order.
-        return caption.toString() + QLatin1Char('\n') + texts[QStringLiteral("inOriginalOrder")];
+        return caption.toString() + QLatin1Char('\n') + texts["inOriginalOrder"];
     }
     if (role == Qt::ToolTipRole) {
-        return texts[QStringLiteral("sortedTip")];
+        return texts["sortedTip"];
     }
     return caption;
 }

@@ -52,11 +52,10 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
     const FinanceTexts finance(language);
     // What could not be written, and why, after the pack's own words.
     const auto failedWith = [&texts](const QString& reason) {
-        return texts[QStringLiteral("failed")] + QLatin1Char(' ') + reason;
+        return texts["failed"] + QLatin1Char(' ') + reason;
     };
 
-    const std::optional<QString> parent =
-        chooseFolder(seams.files, over, texts[QStringLiteral("choose")]);
+    const std::optional<QString> parent = chooseFolder(seams.files, over, texts["choose"]);
     if (!page || !parent) {
         co_return QString();
     }
@@ -64,7 +63,7 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
         makePackFolder(*parent, QStringLiteral("month-end_%1_%2").arg(input.start, input.end));
     if (folder.isEmpty()) {
         qCWarning(lcFinancePack).noquote() << "no pack folder could be made in" << *parent;
-        co_return texts[QStringLiteral("failed")];
+        co_return texts["failed"];
     }
 
     const QDateTime generated = seams.now ? seams.now() : QDateTime::currentDateTime();
@@ -79,11 +78,11 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
     StatementPdf statement = input.statement;
     // The pack's own lines first, then what the page put there (order, totals).
     statement.header =
-        QList<QPair<QString, QString>>{{texts[QStringLiteral("company")], header.company},
-                                       {texts[QStringLiteral("period")], header.period},
-                                       {finance[QStringLiteral("address")], header.address},
-                                       {texts[QStringLiteral("generated")],
-                                        generated.toString(QStringLiteral("yyyy-MM-dd HH:mm"))}} +
+        QList<QPair<QString, QString>>{
+            {texts["company"], header.company},
+            {texts["period"], header.period},
+            {finance["address"], header.address},
+            {texts["generated"], generated.toString(QStringLiteral("yyyy-MM-dd HH:mm"))}} +
         input.statement.header;
     QString failure;
     if (!writeStatementPdf(QDir(folder).filePath(header.statementFile), statement, &failure)) {
@@ -96,13 +95,13 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
     auto cancel = std::make_shared<Cancellation>();
     QPointer<QProgressDialog> progress = new QProgressDialog(over);
     progress->setObjectName(QStringLiteral("finance-pack-progress"));
-    progress->setWindowTitle(texts[QStringLiteral("pack")]);
+    progress->setWindowTitle(texts["pack"]);
     // The window manager cuts a title wider than the dialog, and the count
     // below it is short: room for the title and the title bar's buttons.
     progress->setMinimumWidth(qMax(
         360,
         progress->fontMetrics().horizontalAdvance(progress->windowTitle()) + kTitleBarButtons));
-    progress->setCancelButtonText(texts[QStringLiteral("cancel")]);
+    progress->setCancelButtonText(texts["cancel"]);
     progress->setWindowModality(Qt::WindowModal);
     progress->setAutoClose(false);
     progress->setAutoReset(false);
@@ -115,9 +114,8 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
         if (progress) {
             progress->setMaximum(qMax(total, 1));
             progress->setValue(done);
-            progress->setLabelText(texts.with(QStringLiteral("progress"),
-                                              {{QStringLiteral("done"), QString::number(done)},
-                                               {QStringLiteral("total"), QString::number(total)}}));
+            progress->setLabelText(
+                texts["progress"].arg(QString::number(done), QString::number(total)));
         }
     };
     showProgress(0, 0);
@@ -133,9 +131,8 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
     delete progress.data();
 
     try {
-        writeWholeFile(
-            QDir(folder).filePath(QStringLiteral("index.txt")),
-            packIndex(header, copies, texts, finance[QStringLiteral("address")]).toUtf8());
+        writeWholeFile(QDir(folder).filePath(QStringLiteral("index.txt")),
+                       packIndex(header, copies, texts, finance["address"]).toUtf8());
     } catch (const ExportFailure& failure) {
         qCWarning(lcFinancePack).noquote() << "index not written:" << failure.message();
         co_return failedWith(failure.message());
@@ -151,14 +148,12 @@ QCoro::Task<QString> runMonthEndPack(QWidget* over, MonthEndPackInput input,
     }
     const QString shown = QDir::toNativeSeparators(folder);
     if (cancelled) {
-        co_return texts[QStringLiteral("cancelled")];
+        co_return texts["cancelled"];
     }
     if (failed > 0) {
-        co_return texts.with(QStringLiteral("partial"),
-                             {{QStringLiteral("folder"), shown},
-                              {QStringLiteral("failed"), QString::number(failed)}});
+        co_return texts["partial"].arg(shown, QString::number(failed));
     }
-    co_return texts.with(QStringLiteral("done"), {{QStringLiteral("folder"), shown}});
+    co_return texts["done"].arg(shown);
 }
 
 }  // namespace carvela

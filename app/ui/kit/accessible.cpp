@@ -33,18 +33,18 @@ void nameClearButton(QLineEdit* field, const QString& name) {
 
 void nameCalendar(QCalendarWidget* calendar, const QString& language) {
     const AccessTexts texts(language);
-    calendar->setAccessibleName(texts[QStringLiteral("calendar")]);
+    calendar->setAccessibleName(texts["calendar"]);
     // The toolkit's own parts, found by the names it gives them.
     if (auto* grid = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview"))) {
-        grid->setAccessibleName(texts[QStringLiteral("calendar")]);
+        grid->setAccessibleName(texts["calendar"]);
     }
     if (auto* previous =
             calendar->findChild<QAbstractButton*>(QStringLiteral("qt_calendar_prevmonth"))) {
-        nameIconButton(previous, texts[QStringLiteral("previousMonth")]);
+        nameIconButton(previous, texts["previousMonth"]);
     }
     if (auto* next =
             calendar->findChild<QAbstractButton*>(QStringLiteral("qt_calendar_nextmonth"))) {
-        nameIconButton(next, texts[QStringLiteral("nextMonth")]);
+        nameIconButton(next, texts["nextMonth"]);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "ui/kit/export_dialog.h"
 
 #include "core/export/export_job.h"
+#include "core/export/export_texts.h"
 #include "core/export/save_folder.h"
 #include "core/i18n/app_formats.h"
-#include "core/i18n/export_texts.h"
 #include "core/platform/task.h"
 #include "ui/kit/plain_label.h"
 
@@ -92,42 +92,41 @@ ExportDialog::ExportDialog(ExportRequest request, ExportSeams seams, QWidget* pa
     setObjectName(QStringLiteral("export-dialog"));
     setAttribute(Qt::WA_DeleteOnClose);
     const ExportTexts texts(m_request.language);
-    setWindowTitle(texts[QStringLiteral("export")]);
+    setWindowTitle(texts["export"]);
 
     m_format = new QComboBox(this);
     m_format->setObjectName(QStringLiteral("export-format"));
-    m_format->setAccessibleName(texts[QStringLiteral("format")]);
-    m_format->addItem(texts[QStringLiteral("xlsx")], int(ExportFormat::Xlsx));
-    m_format->addItem(texts[QStringLiteral("csv")], int(ExportFormat::Csv));
+    m_format->setAccessibleName(texts["format"]);
+    m_format->addItem(texts["xlsx"], int(ExportFormat::Xlsx));
+    m_format->addItem(texts["csv"], int(ExportFormat::Csv));
     m_file = new QLineEdit(this);
     m_file->setObjectName(QStringLiteral("export-file"));
-    m_file->setAccessibleName(texts[QStringLiteral("file")]);
+    m_file->setAccessibleName(texts["file"]);
     m_file->setMinimumWidth(460);
-    m_choose = new QPushButton(texts[QStringLiteral("choose")], this);
+    m_choose = new QPushButton(texts["choose"], this);
     m_choose->setObjectName(QStringLiteral("export-choose"));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("export-progress"));
     m_progress->setRange(0, int(qMax<qsizetype>(1, qsizetype(m_request.table->rows.size()))));
     m_progress->setValue(0);
-    m_progress->setFormat(texts[QStringLiteral("progress")]
-                              .arg(QStringLiteral("%v"))
-                              .arg(m_request.table->rows.size()));
+    m_progress->setFormat(
+        texts["progress"].arg(QStringLiteral("%v")).arg(m_request.table->rows.size()));
     // File names and failure reasons are outside text: plain.
     m_status = new PlainLabel(this);
     m_status->setObjectName(QStringLiteral("export-status"));
     m_status->setWordWrap(true);
-    m_start = new QPushButton(texts[QStringLiteral("start")], this);
+    m_start = new QPushButton(texts["start"], this);
     m_start->setObjectName(QStringLiteral("export-start"));
     m_start->setDefault(true);
-    m_cancel = new QPushButton(texts[QStringLiteral("cancel")], this);
+    m_cancel = new QPushButton(texts["cancel"], this);
     m_cancel->setObjectName(QStringLiteral("export-cancel"));
 
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_file, 1);
     fileRow->addWidget(m_choose);
     auto* form = new QFormLayout;
-    form->addRow(texts[QStringLiteral("format")], m_format);
-    form->addRow(texts[QStringLiteral("file")], fileRow);
+    form->addRow(texts["format"], m_format);
+    form->addRow(texts["file"], fileRow);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(m_start, QDialogButtonBox::AcceptRole);
     buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
@@ -223,9 +222,8 @@ void ExportDialog::choose() {
         return;
     }
     const ExportTexts texts(m_request.language);
-    const QString filter =
-        texts[format() == ExportFormat::Csv ? QStringLiteral("csv") : QStringLiteral("xlsx")] +
-        QStringLiteral(" (*.") + exportSuffix(format()) + QLatin1Char(')');
+    const QString filter = (format() == ExportFormat::Csv ? texts["csv"] : texts["xlsx"]) +
+                           QStringLiteral(" (*.") + exportSuffix(format()) + QLatin1Char(')');
     QPointer<ExportDialog> self(this);
     const QString chosen = m_seams.chooseFile(this, m_path, filter);
     if (!self || chosen.isEmpty()) {
@@ -245,7 +243,7 @@ void ExportDialog::start() {
     }
     const ExportTexts texts(m_request.language);
     if (m_path.isEmpty()) {
-        m_status->setText(texts[QStringLiteral("noFile")]);
+        m_status->setText(texts["noFile"]);
         render();
         return;
     }
@@ -260,13 +258,13 @@ void ExportDialog::start() {
     const QFileInfo place(folder);
     const QFileInfo target(m_path);
     if (!place.isDir()) {
-        m_status->setText(texts[QStringLiteral("noFolder")].arg(name));
+        m_status->setText(texts["noFolder"].arg(name));
         render();
         emit stopped(m_status->text());
         return;
     }
     if (!place.isWritable() || (target.exists() && !target.isWritable())) {
-        m_status->setText(texts[QStringLiteral("denied")].arg(name));
+        m_status->setText(texts["denied"].arg(name));
         render();
         emit stopped(m_status->text());
         return;
@@ -274,7 +272,7 @@ void ExportDialog::start() {
     // A typed name never replaces a file unasked (the chooser asks; a file
     // this dialog wrote is its own to write again).
     if (m_typed && !m_written && target.exists()) {
-        m_status->setText(texts[QStringLiteral("exists")].arg(name));
+        m_status->setText(texts["exists"].arg(name));
         render();
         emit stopped(m_status->text());
         return;
@@ -291,9 +289,8 @@ void ExportDialog::start() {
         const ExportTexts texts(m_request.language);
         m_progress->setValue(m_progress->maximum());
         m_written = path == m_path;
-        m_status->setText(texts[QStringLiteral("done")]
-                              .arg(m_request.table->rows.size())
-                              .arg(QDir::toNativeSeparators(path)));
+        m_status->setText(
+            texts["done"].arg(m_request.table->rows.size()).arg(QDir::toNativeSeparators(path)));
         if (m_seams.remember) {
             m_seams.remember(this, path);
         }
@@ -307,10 +304,9 @@ void ExportDialog::start() {
         const QString folder = QFileInfo(m_path).absolutePath();
         const bool full = !cancelled && QStorageInfo(folder).isValid() &&
                           QStorageInfo(folder).bytesAvailable() < kFullDisk;
-        const QString shown =
-            cancelled ? texts[QStringLiteral("cancelled")]
-            : full    ? texts[QStringLiteral("diskFull")].arg(QDir::toNativeSeparators(m_path))
-                      : texts[QStringLiteral("failed")].arg(message);
+        const QString shown = cancelled ? texts["cancelled"]
+                              : full    ? texts["diskFull"].arg(QDir::toNativeSeparators(m_path))
+                                        : texts["failed"].arg(message);
         m_progress->setValue(0);
         m_status->setText(shown);
         render();
@@ -361,8 +357,7 @@ void ExportDialog::render() {
     m_start->setEnabled(!busy);
     m_progress->setVisible(busy || done);
     m_status->setVisible(!m_status->text().isEmpty());
-    m_cancel->setText(busy || !done ? texts[QStringLiteral("cancel")]
-                                    : texts[QStringLiteral("close")]);
+    m_cancel->setText(busy || !done ? texts["cancel"] : texts["close"]);
 }
 
 }  // namespace carvela

@@ -1,7 +1,7 @@
 #include "ui/kit/export_rows.h"
 
+#include "core/export/export_texts.h"
 #include "core/i18n/app_formats.h"
-#include "core/i18n/export_texts.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/theme.h"
 
@@ -104,7 +104,7 @@ QToolButton* exportButton(QWidget* parent, const QString& language) {
 }
 
 void retranslateExportButton(QToolButton* button, const QString& language) {
-    const QString text = ExportTexts(language)[QStringLiteral("export")];
+    const QString text = ExportTexts(language)["export"];
     button->setToolTip(text);
     button->setAccessibleName(text);
 }

@@ -24,13 +24,13 @@ ProxyLoginDialog::ProxyLoginDialog(QWidget* parent, const QString& language,
       m_buttons(new QDialogButtonBox(this)) {
     const NetworkTexts texts(language);
     setObjectName(QStringLiteral("proxy-login"));
-    setWindowTitle(texts[NetworkTexts::PromptTitle]);
+    setWindowTitle(texts["promptTitle"]);
 
     // The proxy's name comes from the desktop's setting: shown as plain text.
-    auto* text = new PlainLabel(texts[NetworkTexts::PromptText].arg(request.proxy), this);
+    auto* text = new PlainLabel(texts["promptText"].arg(request.proxy), this);
     text->setObjectName(QStringLiteral("proxy-login-text"));
     text->setWordWrap(true);
-    auto* refused = new QLabel(texts[NetworkTexts::PromptRefused], this);
+    auto* refused = new QLabel(texts["promptRefused"], this);
     refused->setObjectName(QStringLiteral("proxy-login-refused"));
     refused->setTextFormat(Qt::PlainText);
     refused->setWordWrap(true);
@@ -42,23 +42,21 @@ ProxyLoginDialog::ProxyLoginDialog(QWidget* parent, const QString& language,
     m_password->setObjectName(QStringLiteral("proxy-password"));
     m_password->setEchoMode(QLineEdit::Password);
     m_keep->setObjectName(QStringLiteral("proxy-keep"));
-    m_keep->setText(texts[NetworkTexts::PromptKeep]);
+    m_keep->setText(texts["promptKeep"]);
 
     auto* form = new QFormLayout;
-    auto* userLabel = new QLabel(texts[NetworkTexts::PromptUser], this);
+    auto* userLabel = new QLabel(texts["promptUser"], this);
     userLabel->setBuddy(m_user);
-    auto* passwordLabel = new QLabel(texts[NetworkTexts::PromptPassword], this);
+    auto* passwordLabel = new QLabel(texts["promptPassword"], this);
     passwordLabel->setBuddy(m_password);
     form->addRow(userLabel, m_user);
     form->addRow(passwordLabel, m_password);
     form->addRow(QString(), m_keep);
 
-    QPushButton* signIn =
-        m_buttons->addButton(texts[NetworkTexts::PromptSignIn], QDialogButtonBox::AcceptRole);
+    QPushButton* signIn = m_buttons->addButton(texts["promptSignIn"], QDialogButtonBox::AcceptRole);
     signIn->setObjectName(QStringLiteral("proxy-sign-in"));
     signIn->setDefault(true);
-    QPushButton* cancel =
-        m_buttons->addButton(texts[NetworkTexts::PromptCancel], QDialogButtonBox::RejectRole);
+    QPushButton* cancel = m_buttons->addButton(texts["promptCancel"], QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("proxy-cancel"));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,9 +1,8 @@
 #include "ui/kit/reading_page.h"
 
 #include "core/backoffice/session_view.h"
-#include "core/i18n/client_texts.h"
+#include "core/i18n/kit_texts.h"
 #include "core/i18n/network_texts.h"
-#include "core/i18n/request_texts.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
@@ -33,11 +32,10 @@ ReadingPage::ReadingPage(Session session, Options options, QWidget* parent)
 
 void ReadingPage::nameTitleBar() {
     // The arrows' names in the page's language; a page may word them its own way.
-    const ClientTexts client(language());
-    const RequestTexts texts = client.request();
-    m_titleBar->setTooltips(texts[QStringLiteral("back")], texts[QStringLiteral("refresh")]);
+    const KitTexts texts(language());
+    m_titleBar->setTooltips(texts["back"], texts["refresh"]);
     if (m_body) {
-        m_body->setSignInAgainText(client[QStringLiteral("signInAgain")]);
+        m_body->setSignInAgainText(texts["signInAgain"]);
     }
 }
 

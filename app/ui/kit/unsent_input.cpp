@@ -1,6 +1,6 @@
 #include "ui/kit/unsent_input.h"
 
-#include "core/i18n/client_texts.h"
+#include "core/i18n/kit_texts.h"
 #include "ui/kit/dialog_answer.h"
 #include "ui/kit/plain_label.h"
 
@@ -30,29 +30,28 @@ Unsent unsentInput(const QWidget* scope) {
 }
 
 QCoro::Task<bool> askToLeave(QWidget* over, Unsent what, QString language) {
-    const ClientTexts texts(language);
+    const KitTexts texts(language);
     // Owned by the window, not the page: it outlives a page that goes away
     // meanwhile, and is deleted once answered.
     QPointer<QDialog> dialog = new QDialog(over ? over->window() : nullptr);
     dialog->setObjectName(QStringLiteral("leave-dialog"));
-    dialog->setWindowTitle(texts[QStringLiteral("leaveTitle")]);
+    dialog->setWindowTitle(texts["leaveTitle"]);
     auto* column = new QVBoxLayout(dialog);
-    auto* title = new PlainLabel(texts[QStringLiteral("leaveTitle")], dialog);
+    auto* title = new PlainLabel(texts["leaveTitle"], dialog);
     QFont bold = title->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
     title->setFont(bold);
-    auto* text = new PlainLabel(texts[what == Unsent::Awaiting ? QStringLiteral("leaveAwaiting")
-                                                               : QStringLiteral("leaveTyped")],
-                                dialog);
+    auto* text = new PlainLabel(
+        (what == Unsent::Awaiting ? texts["leaveAwaiting"] : texts["leaveTyped"]), dialog);
     text->setObjectName(QStringLiteral("leave-text"));
     text->setWordWrap(true);
     text->setMinimumWidth(380);  // a few lines, not a narrow column
-    auto* discard = new QPushButton(texts[QStringLiteral("discard")], dialog);
+    auto* discard = new QPushButton(texts["discard"], dialog);
     discard->setObjectName(QStringLiteral("leave-discard"));
     discard->setProperty("role", QStringLiteral("text"));
     discard->setAutoDefault(false);  // Enter stays, wherever the keyboard is
-    auto* stay = new QPushButton(texts[QStringLiteral("stay")], dialog);
+    auto* stay = new QPushButton(texts["stay"], dialog);
     stay->setObjectName(QStringLiteral("leave-stay"));
     stay->setProperty("role", QStringLiteral("filled"));
     stay->setDefault(true);

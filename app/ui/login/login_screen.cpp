@@ -1,7 +1,6 @@
 #include "ui/login/login_screen.h"
 #include "core/backoffice/session_view.h"
 #include "ui/kit/accessible.h"
-#include "ui/kit/key_commands.h"
 #include "ui/kit/localize.h"
 #include "ui/kit/plain_label.h"
 
@@ -17,6 +16,7 @@
 #include "core/platform/platform.h"
 #include "core/settings/api_endpoint.h"
 #include "core/settings/config.h"
+#include "core/settings/saved_credentials.h"
 #include "core/settings/test_mode.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/navigator.h"
@@ -26,10 +26,7 @@
 #include "ui/settings/settings_page.h"
 
 #include <QAction>
-#include <QDebug>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QImageReader>
 #include <QInputMethod>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,40 +34,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScrollArea>
-#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace carvela {
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcLogin, "carvela.ui.login")
-
-// The column's width where the window has room, and the space around it.
-constexpr int kColumnWidth = 380;
-constexpr int kCentreMargin = 10;
-
-// The logo decoded once, straight to the size it is shown at: no icon
-// engine, and nothing scaled again on every paint. The asset is drawn for
-// twice the size on screen, so a 2x display decodes it as it is.
-QPixmap logoPixmap(int side) {
-    const qreal ratio = qApp->devicePixelRatio();
-    QImageReader reader(QStringLiteral(":/assets/carvela_164.png"), "png");
-    reader.setAutoDetectImageFormat(false);  // no image plugin is asked
-    reader.setScaledSize(QSize(side, side) * ratio);
-    QPixmap pixmap = QPixmap::fromImage(reader.read());
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
-}
-
-QLabel* fieldLabel(QWidget* parent) {
-    auto* label = new PlainLabel(parent);
-    label->setProperty("role", QStringLiteral("fieldLabel"));
-    return label;
-}
 
 }  // namespace
 
@@ -104,178 +75,7 @@ LoginScreen::LoginScreen(LoginArgs args, LoginActions actions, QWidget* parent)
     setObjectName(QStringLiteral("login"));
     setAttribute(Qt::WA_StyledBackground);
 
-    m_settings = new QToolButton(m_titleBar);
-    m_settings->setObjectName(QStringLiteral("login-settings"));
-    m_settings->setIcon(lineIcon(LineIcon::Gear, transportTheme().primary));
-    m_settings->setIconSize(QSize(22, 22));
-    m_settings->setCursor(Qt::PointingHandCursor);
-    connect(m_settings, &QToolButton::clicked, this, [this] { openSettings(); });
-    m_titleBar->addAction(m_settings);
-    // The desktop's key for the settings, as in the signed-in window.
-    auto* settingsKey = new QShortcut(commandKeys(KeyCommand::Settings).constFirst(), this);
-    connect(settingsKey, &QShortcut::activated, this, [this] { openSettings(); });
-
-    m_logo->setObjectName(QStringLiteral("login-logo"));
-    m_logo->setFixedSize(82, 82);
-    m_logo->setPixmap(logoPixmap(82));
-    m_title->setText(QStringLiteral("Carvela"));
-    m_title->setObjectName(QStringLiteral("login-title"));
-    m_subtitle->setObjectName(QStringLiteral("login-subtitle"));
-    m_subtitle->setWordWrap(true);
-    m_subtitle->setAlignment(Qt::AlignCenter);
-
-    // The card with the fields and the buttons.
-    auto* card = new QWidget;
-    card->setObjectName(QStringLiteral("login-card"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    auto* cardLayout = new QVBoxLayout(card);
-    cardLayout->setContentsMargins(24, 24, 24, 24);
-    cardLayout->setSpacing(8);
-
-    m_userLabel = fieldLabel(card);
-    m_user->setObjectName(QStringLiteral("login-user"));
-    addFieldIcon(m_user, lineIcon(LineIcon::Person, transportTheme().fieldLabel));
-    m_user->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase |
-                                Qt::ImhNoPredictiveText);
-    m_user->setMinimumHeight(44);
-    connect(m_user, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_state.user = text; });
-    connect(m_user, &QLineEdit::returnPressed, this, [this] { showPasswordKeyboard(); });
-
-    m_passwordLabel = fieldLabel(card);
-    m_password->setObjectName(QStringLiteral("login-password"));
-    addFieldIcon(m_password, lineIcon(LineIcon::Lock, transportTheme().fieldLabel));
-    // No correction, no suggestions, nothing remembered by an input method.
-    m_password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
-                                    Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
-    m_password->setMinimumHeight(44);
-    m_eye = m_password->addAction(QIcon(), QLineEdit::TrailingPosition);
-    m_eye->setObjectName(QStringLiteral("login-eye"));
-    connect(m_eye, &QAction::triggered, this, [this] { togglePasswordVisibility(); });
-    connect(m_password, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_state.password = text; });
-    connect(m_password, &QLineEdit::returnPressed, this, [this] {
-        if (!m_state.busy) {
-            go();
-        }
-    });
-
-    m_error->setObjectName(QStringLiteral("login-error"));
-    m_error->setWordWrap(true);
-
-    m_prompt->setObjectName(QStringLiteral("login-biometric-prompt"));
-    m_prompt->setWordWrap(true);
-    m_prompt->setAlignment(Qt::AlignCenter);
-
-    m_go->setObjectName(QStringLiteral("login-go"));
-    m_go->setProperty("role", QStringLiteral("filled"));
-    m_go->setFixedHeight(50);
-    m_go->setCursor(Qt::PointingHandCursor);
-    auto* goLayout = new QHBoxLayout(m_go);
-    goLayout->setContentsMargins(0, 0, 0, 0);
-    goLayout->addWidget(m_spinner, 0, Qt::AlignCenter);
-    connect(m_go, &QPushButton::clicked, this, [this] { go(); });
-
-    m_biometric->setObjectName(QStringLiteral("login-biometric"));
-    m_biometric->setFixedHeight(48);
-    m_biometric->setIcon(lineIcon(LineIcon::Fingerprint, transportTheme().primary));
-    m_biometric->setIconSize(QSize(22, 22));
-    m_biometric->setCursor(Qt::PointingHandCursor);
-    connect(m_biometric, &QPushButton::clicked, this, [this] { biometricLogin(); });
-
-    m_test->setObjectName(QStringLiteral("test-login"));
-    m_test->setCursor(Qt::PointingHandCursor);
-    m_test->setFlat(true);
-    connect(m_test, &QPushButton::clicked, this, [this] {
-        if (m_args.onStartTest) {
-            m_args.onStartTest();
-        }
-    });
-
-    // The captions name their fields for screen readers.
-    m_userLabel->setBuddy(m_user);
-    m_passwordLabel->setBuddy(m_password);
-    cardLayout->addWidget(m_userLabel);
-    cardLayout->addWidget(m_user);
-    cardLayout->addSpacing(6);
-    cardLayout->addWidget(m_passwordLabel);
-    cardLayout->addWidget(m_password);
-    cardLayout->addWidget(m_error);
-    cardLayout->addSpacing(10);
-    cardLayout->addWidget(m_go);
-    cardLayout->addWidget(m_biometric);
-    cardLayout->addWidget(m_prompt);
-    cardLayout->addWidget(m_test);
-
-    m_site->setObjectName(QStringLiteral("login-site"));
-    m_site->setAlignment(Qt::AlignCenter);
-
-    auto* column = new QWidget;
-    m_column = column;
-    column->setObjectName(QStringLiteral("login-column"));
-    // Centred columns otherwise shrink to their hint; resizeEvent() gives this
-    // one its width, up to the room the window has.
-    column->setMaximumWidth(440);
-    auto* columnLayout = new QVBoxLayout(column);
-    columnLayout->setContentsMargins(20, 28, 20, 28);
-    columnLayout->setSpacing(6);
-    columnLayout->addWidget(m_logo, 0, Qt::AlignHCenter);
-    columnLayout->addSpacing(6);
-    columnLayout->addWidget(m_title, 0, Qt::AlignHCenter);
-    columnLayout->addWidget(m_subtitle);
-    columnLayout->addSpacing(18);
-    columnLayout->addWidget(card);
-    columnLayout->addSpacing(14);
-    columnLayout->addWidget(m_site);
-
-    auto* centre = new QWidget;
-    centre->setObjectName(QStringLiteral("login-centre"));
-    auto* centreLayout = new QVBoxLayout(centre);
-    centreLayout->setContentsMargins(kCentreMargin, kCentreMargin, kCentreMargin, kCentreMargin);
-    centreLayout->addStretch(1);
-    centreLayout->addWidget(column, 0, Qt::AlignHCenter);
-    centreLayout->addStretch(1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
-    scroll->setObjectName(QStringLiteral("login-scroll"));
-    // Sized now, so that the scroll area does not ask the whole unshown tree
-    // for its size hint: that would polish every widget twice, once here and
-    // once more when the screen moves into the window.
-    centre->resize(kColumnWidth, 0);
-    scroll->setWidget(centre);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_titleBar);
-    layout->addWidget(scroll, 1);
-
-    // Colours by name from the theme, drawn by the app's style: no sheet to
-    // parse and match against the tree before the first frame.
-    paintFill(this, "page");
-    for (auto* label : findChildren<QLabel*>()) {
-        if (label->property("role").toString() == QLatin1String("fieldLabel")) {
-            setPixelFont(label, 12, 600);
-        }
-    }
-    paintText(m_title, "primary");
-    setPixelFont(m_title, 34, 700);
-    paintText(m_subtitle, "fieldLabel");
-    setPixelFont(m_subtitle, 14);
-    paintCard(card, {"surface", "divider", 14});
-    paintText(m_error, "error");
-    setPixelFont(m_error, 13);
-    m_test->setProperty("role", QStringLiteral("text"));
-    paintText(m_test, "secondary");
-    QFont testFont = m_test->font();
-    testFont.setWeight(QFont::DemiBold);
-    m_test->setFont(testFont);
-    paintText(m_site, "fieldLabel");
-    setPixelFont(m_site, 12);
-
+    build();
     refresh();
     loadLogin();
 }
@@ -291,11 +91,11 @@ QString LoginScreen::errorText() const {
         case LoginError::None:
             return {};
         case LoginError::Missing:
-            return texts[LoginTexts::Missing];
+            return texts["missing"];
         case LoginError::Failed:
             return NetworkTexts(m_args.language).causeOr(m_state.proxyProblem, texts.failed());
         case LoginError::Biometric:
-            return texts[LoginTexts::BiometricFailed];
+            return texts["biometricFailed"];
     }
     return {};
 }
@@ -311,23 +111,15 @@ void LoginScreen::showEvent(QShowEvent* event) {
 void LoginScreen::resizeEvent(QResizeEvent* event) {
     LoginScreenBase::resizeEvent(event);
     // A narrow window narrows the column rather than scrolling it sideways.
-    const int room = width() - 2 * kCentreMargin - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    m_column->setMinimumWidth(qBound(0, room, kColumnWidth));
+    const int room = width() - 2 * centreMargin - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_column->setMinimumWidth(qBound(0, room, columnWidth));
 }
 
 QCoro::Task<void> LoginScreen::loadLogin() {
     QPointer<LoginScreen> self(this);
-    try {
-        if (auto stored = Platform::settings().value(QString::fromLatin1(keys::user))) {
-            m_state.user = stored->toString();
-        }
-        if (!m_args.user.isEmpty()) {
-            m_state.user = m_args.user;  // the one signing in again
-        }
-    } catch (const std::exception& e) {
-        qCInfo(lcLogin).noquote() << "login step failed:" << e.what();
-        // An unreadable store leaves the field empty.
-    }
+    // An unreadable store leaves the field empty.
+    m_state.user = m_args.user.isEmpty() ? saved_credentials::rememberedUser()
+                                         : m_args.user;  // the one signing in again
     refresh();
 
     QString version;
@@ -382,7 +174,7 @@ QCoro::Task<void> LoginScreen::loadLogin() {
         }
         try {
             if (co_await Platform::biometrics().isSupported()) {
-                available = (co_await storedPassword()).has_value();
+                available = (co_await saved_credentials::storedPassword()).has_value();
             }
         } catch (const std::exception& e) {
             qCInfo(lcLogin).noquote() << "login step failed:" << e.what();
@@ -452,36 +244,16 @@ QCoro::Task<void> LoginScreen::go() {
                     co_return;
                 }
                 // Storing is best effort: a locked keyring must not undo a sign-in.
-                try {
-                    co_await Platform::settings().setValue(QString::fromLatin1(keys::user), user);
-                } catch (const std::exception& e) {
-                    qCWarning(lcLogin).noquote()
-                        << "The user name could not be stored:" << e.what();
-                }
-                // Each job of the store answers within a second: a keyring that
-                // waits on a prompt or refuses never holds the sign-in.
-                bool kept = true;
-                if (!args.autoTest) {
-                    try {
-                        // The endpoint first: a password is never found without it.
-                        co_await Platform::secretStore().write(
-                            QString::fromLatin1(keys::passwordEndpoint), endpoint);
-                        co_await Platform::secretStore().write(QString::fromLatin1(keys::password),
-                                                               password);
-                    } catch (const std::exception& e) {
-                        qCWarning(lcLogin).noquote()
-                            << "The password could not be kept in the secret store:" << e.what();
-                        kept = false;
-                    }
-                }
+                co_await saved_credentials::rememberUser(user);
+                const bool kept =
+                    args.autoTest || co_await saved_credentials::keepPassword(endpoint, password);
                 const Session signedIn = withLanguage(session, languageCode(config.language));
                 if (args.onLogin) {
                     args.onLogin(signedIn);
                 }
                 if (!kept && args.onNotice) {
-                    args.onNotice([](const QString& tag) {
-                        return LoginTexts(tag)[LoginTexts::PasswordNotKept];
-                    });
+                    args.onNotice(
+                        [](const QString& tag) { return LoginTexts(tag)["passwordNotKept"]; });
                 }
             }
         }
@@ -499,24 +271,9 @@ QCoro::Task<void> LoginScreen::go() {
     }
 }
 
-QCoro::Task<std::optional<QString>> LoginScreen::storedPassword() {
-    // Offered only to the endpoint it was used with: a hand-edited address or
-    // another build must not receive this server's password.
-    const auto endpoint =
-        co_await Platform::secretStore().read(QString::fromLatin1(keys::passwordEndpoint));
-    if (!endpoint || *endpoint != ApiEndpoint::current().text()) {
-        co_return std::nullopt;
-    }
-    auto password = co_await Platform::secretStore().read(QString::fromLatin1(keys::password));
-    if (!password || password->isEmpty()) {
-        co_return std::nullopt;
-    }
-    co_return password;
-}
-
 QCoro::Task<void> LoginScreen::biometricLogin() {
     QPointer<LoginScreen> self(this);
-    const QString reason = LoginTexts(m_args.language)[LoginTexts::BiometricReason];
+    const QString reason = LoginTexts(m_args.language)["biometricReason"];
     std::optional<QString> stored;
     m_state.waitingForFinger = true;
     refresh();
@@ -531,7 +288,7 @@ QCoro::Task<void> LoginScreen::biometricLogin() {
         if (!co_await Platform::biometrics().authenticate(reason)) {
             co_return;  // cancelled or refused: no message
         }
-        stored = co_await storedPassword();
+        stored = co_await saved_credentials::storedPassword();
     } catch (const std::exception& e) {
         qCInfo(lcLogin).noquote() << "login step failed:" << e.what();
         if (self) {
@@ -571,9 +328,9 @@ void LoginScreen::openSettings() {
 void LoginScreen::refresh() {
     const LoginTexts texts(m_args.language);
     localize(RequestTexts(m_args.language), this);
-    m_subtitle->setText(texts[LoginTexts::Subtitle]);
-    m_userLabel->setText(texts[LoginTexts::UserLabel]);
-    m_passwordLabel->setText(texts[LoginTexts::PasswordLabel]);
+    m_subtitle->setText(texts["subtitle"]);
+    m_userLabel->setText(texts["user"]);
+    m_passwordLabel->setText(texts["password"]);
     if (m_user->text() != m_state.user) {
         m_user->setText(m_state.user);
     }
@@ -583,20 +340,19 @@ void LoginScreen::refresh() {
     m_password->setEchoMode(m_state.passwordHidden ? QLineEdit::Password : QLineEdit::Normal);
     m_eye->setIcon(lineIcon(m_state.passwordHidden ? LineIcon::Eye : LineIcon::EyeOff,
                             transportTheme().fieldLabel));
-    nameFieldAction(
-        m_eye, texts[m_state.passwordHidden ? LoginTexts::ShowPassword : LoginTexts::HidePassword]);
-    nameIconButton(m_settings, ClientTexts(m_args.language)[QStringLiteral("settings")]);
+    nameFieldAction(m_eye, m_state.passwordHidden ? texts["showPassword"] : texts["hidePassword"]);
+    nameIconButton(m_settings, ClientTexts(m_args.language)["settings"]);
 
     const QString error = errorText();
     m_error->setText(error);
     m_error->setVisible(!error.isEmpty());
 
-    m_go->setText(m_state.busy ? QString() : texts[LoginTexts::SignIn]);
-    m_go->setAccessibleName(texts[LoginTexts::SignIn]);  // also while the spinner turns
+    m_go->setText(m_state.busy ? QString() : texts["signIn"]);
+    m_go->setAccessibleName(texts["signIn"]);  // also while the spinner turns
     m_spinner->setVisible(m_state.busy);
     m_go->setEnabled(!m_state.busy);
-    m_biometric->setText(texts[LoginTexts::BiometricSignIn]);
-    m_prompt->setText(texts[LoginTexts::BiometricReason]);
+    m_biometric->setText(texts["biometricSignIn"]);
+    m_prompt->setText(texts["biometricReason"]);
     m_prompt->setVisible(m_state.waitingForFinger);
     m_biometric->setVisible(m_state.biometricAvailable);
     m_biometric->setEnabled(!m_state.busy);

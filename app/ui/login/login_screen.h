@@ -60,8 +60,6 @@ public:
 
     QCoro::Task<void> go();
     QCoro::Task<void> biometricLogin();
-    // The stored password, when it was stored for the current endpoint.
-    static QCoro::Task<std::optional<QString>> storedPassword();
     void showPasswordKeyboard();
     void togglePasswordVisibility();
     void openSettings();
@@ -77,6 +75,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The column's width where the window has room, and the space around it.
+    static constexpr int columnWidth = 380;
+    static constexpr int centreMargin = 10;
+
+    void build();  // login_screen_layout.cpp
     QCoro::Task<void> loadLogin();
     void refresh();
 

@@ -108,8 +108,8 @@ void NotifyCentre::retranslate() {
         return;
     }
     const NotifyTexts texts(sessionLanguage(m_session));
-    m_tray->setToolTip(texts[NotifyTexts::TrayTooltip]);
-    m_trayMenu->actions().constFirst()->setText(texts[NotifyTexts::TrayOpen]);
+    m_tray->setToolTip(texts["trayTooltip"]);
+    m_trayMenu->actions().constFirst()->setText(texts["trayOpen"]);
 }
 
 bool NotifyCentre::showInTray(const DesktopNotice& notice) {

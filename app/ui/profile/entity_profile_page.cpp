@@ -1,78 +1,30 @@
 #include "ui/profile/entity_profile_page.h"
 
 #include "core/backoffice/session_view.h"
-#include "core/i18n/client_texts.h"
+#include "core/i18n/kit_texts.h"
 #include "core/i18n/network_texts.h"
 #include "core/platform/task.h"
 #include "core/profile/entity_profile_texts.h"
-#include "ui/kit/current_row.h"
-#include "ui/kit/cut_text.h"
-#include "ui/kit/look_style.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
 #include "ui/kit/sign_in_again.h"
-#include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
-#include "ui/profile/profile_changes_model.h"
+#include "ui/profile/profile_record_view.h"
+#include "ui/profile/profile_review.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollArea>
-#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QValidator>
 
 namespace carvela {
 
 Q_LOGGING_CATEGORY(lcProfilePage, "carvela.ui.profile")
-
-namespace {
-
-// Takes no more characters than the limit, counting an emoji as one. A text
-// loaded longer than that stays as it is (it may still be shortened); the
-// form's validation reports it.
-class CharacterLimit : public QValidator {
-public:
-    CharacterLimit(qsizetype limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
-    State validate(QString& input, int&) const override {
-        return characterCount(input) <= m_limit ? Acceptable : Invalid;
-    }
-
-private:
-    qsizetype m_limit;
-};
-
-constexpr char kItemEditable[] = "itemEditable";
-
-// A list of changes, current and proposed side by side, as tall as its rows.
-void setUpChangesTable(QTableView* table, ProfileChangesModel* model) {
-    table->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
-    table->setModel(model);
-    followCurrentRow(table);
-    table->setItemDelegate(new CutTextDelegate(table));
-    table->setTextElideMode(Qt::ElideMiddle);
-    table->setWordWrap(true);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->verticalHeader()->setMinimumSectionSize(34);
-    table->setShowGrid(false);
-    table->setAlternatingRowColors(true);
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-}
-
-}  // namespace
 
 ProfileSeams ProfileSeams::standard() {
     return {[](const Session& session) { return std::make_shared<EntityProfileService>(session); }};
@@ -92,20 +44,10 @@ EntityProfilePage::EntityProfilePage(Session session, ProfileSeams seams, QWidge
       m_explain(new PlainLabel),
       m_message(new PlainLabel),
       m_demo(new PlainLabel),
-      m_record(new QWidget),
-      m_recordLayout(new QVBoxLayout(m_record)),
-      m_review(new QWidget),
-      m_reviewTitle(new PlainLabel),
-      m_reviewNote(new PlainLabel),
-      m_reviewTable(new QTableView),
-      m_changes(new ProfileChangesModel(this)),
-      m_pendingChanges(new ProfileChangesModel(this)),
-      m_confirm(new QPushButton),
-      m_edit(new QPushButton),
-      m_confirmSpinner(new Spinner(transportTheme().secondary)),
+      m_record(new ProfileRecordView),
+      m_review(new ProfileReview),
       m_toast(new TransientMessage(this)) {
     setObjectName(QStringLiteral("entity-profile"));
-    const Theme& theme = transportTheme();
 
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("profile-column"));
@@ -135,45 +77,12 @@ EntityProfilePage::EntityProfilePage(Session session, ProfileSeams seams, QWidge
     layout->addWidget(m_signInAgain, 0, Qt::AlignLeft);
     layout->addWidget(m_demo);
 
-    m_record->setObjectName(QStringLiteral("profile-record"));
-    // What cannot be changed looks it: the page's colour, the label's grey.
-    m_record->setProperty(LookStyle::kReadOnly, QStringLiteral("page"));
-    m_recordLayout->setContentsMargins(0, 0, 0, 0);
-    m_recordLayout->setSpacing(12);
     layout->addWidget(m_record);
-
-    // The review: only the changed fields, current and proposed side by side.
-    m_review->setObjectName(QStringLiteral("profile-review"));
-    auto* review = new QVBoxLayout(m_review);
-    review->setContentsMargins(0, 0, 0, 0);
-    review->setSpacing(10);
-    m_reviewTitle->setObjectName(QStringLiteral("profile-review-title"));
-    paintText(m_reviewTitle, "primary");
-    setPixelFont(m_reviewTitle, 16, 700);
-    m_reviewTable->setObjectName(QStringLiteral("profile-changes"));
-    setUpChangesTable(m_reviewTable, m_changes);
-    m_reviewNote->setObjectName(QStringLiteral("profile-review-note"));
-    m_reviewNote->setWordWrap(true);
-    paintText(m_reviewNote, "fieldLabel");
-    m_confirm->setObjectName(QStringLiteral("profile-confirm"));
-    m_confirm->setDefault(true);
-    m_confirm->setMinimumHeight(theme.buttonHeight);
-    m_edit->setObjectName(QStringLiteral("profile-edit"));
-    m_edit->setMinimumHeight(theme.buttonHeight);
-    m_confirmSpinner->setObjectName(QStringLiteral("profile-sending"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_edit);
-    buttons->addStretch(1);
-    buttons->addWidget(m_confirmSpinner);
-    buttons->addWidget(m_confirm);
-    review->addWidget(m_reviewTitle);
-    review->addWidget(m_reviewTable);
-    review->addWidget(m_reviewNote);
-    review->addLayout(buttons);
     layout->addWidget(m_review);
     layout->addStretch(1);
-    connect(m_confirm, &QPushButton::clicked, this, [this] { confirm(); });
-    connect(m_edit, &QPushButton::clicked, this, [this] { backToForm(); });
+    connect(m_record, &ProfileRecordView::sendClicked, this, [this] { send(); });
+    connect(m_review, &ProfileReview::confirmClicked, this, [this] { confirm(); });
+    connect(m_review, &ProfileReview::editClicked, this, [this] { backToForm(); });
 
     auto* centre = new QWidget;
     centre->setObjectName(QStringLiteral("profile-centre"));
@@ -207,16 +116,16 @@ EntityProfileService& EntityProfilePage::service() {
 }
 
 QString EntityProfilePage::value(const QString& key) const {
-    const QLineEdit* edit = m_inputs.value(key);
+    const QLineEdit* edit = m_record->input(key);
     return edit ? edit->text().trimmed() : QString();
 }
 
 ProfileInputTexts EntityProfilePage::texts() const {
-    ProfileInputTexts result;
-    for (auto it = m_inputs.cbegin(); it != m_inputs.cend(); ++it) {
-        result.insert(it.key(), it.value()->text());
-    }
-    return result;
+    return m_record->texts();
+}
+
+QLineEdit* EntityProfilePage::input(const QString& key) const {
+    return m_record->input(key);
 }
 
 Unsent EntityProfilePage::unsentInput() const {
@@ -288,24 +197,16 @@ void EntityProfilePage::send() {
         case EntityProfileFormState::SendCheck::Blocked:
             return;
         case EntityProfileFormState::SendCheck::Invalid:
-            m_invalid = invalidInputs(*m_state.profile, current);
             refresh();
-            for (const auto& card : profileCards(*m_state.profile)) {
-                for (const auto& input : card.inputs) {
-                    if (m_invalid.contains(input.key) && m_inputs.value(input.key)) {
-                        m_inputs.value(input.key)->setFocus();
-                        return;
-                    }
-                }
-            }
+            m_record->showInvalid(invalidInputs(*m_state.profile, current), *m_state.profile);
             return;
         case EntityProfileFormState::SendCheck::NoChanges:
             // The review says so beside its disabled send button.
             m_state.message.reset();
             [[fallthrough]];
         case EntityProfileFormState::SendCheck::Ready:
-            m_invalid.clear();
-            m_changes->setChanges(profileChanges(*m_state.profile, current));
+            m_record->showInvalid({}, *m_state.profile);
+            m_review->setChanges(profileChanges(*m_state.profile, current));
             m_reviewing = true;
             refresh();
             return;
@@ -369,9 +270,8 @@ QCoro::Task<void> EntityProfilePage::sendProposal(ProfileElement proposal,
         const SessionView who = SessionView::of(session());
         sent_proposals::remember(who.sessionKey, who.company, m_state.proposed);
         buildForm();
-        m_toast->show(
-            [](const QString& code) { return EntityProfileTexts(code)[QStringLiteral("sent")]; },
-            language());
+        m_toast->show([](const QString& code) { return EntityProfileTexts(code)["sent"]; },
+                      language());
     } else if (unknown) {
         // Not sent again on a guess: the record read again shows it pending if it arrived.
         m_state.sendNotConfirmed();
@@ -386,127 +286,8 @@ QCoro::Task<void> EntityProfilePage::sendProposal(ProfileElement proposal,
     }
 }
 
-QLabel* EntityProfilePage::caption(const QString& key, QWidget* parent, const char* name) {
-    auto* label = new PlainLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    if (name) {
-        label->setObjectName(QLatin1String(name));
-    }
-    m_captions.append({label, key});
-    label->setText(EntityProfileTexts(language())[key]);
-    return label;
-}
-
-QWidget* EntityProfilePage::card(const ProfileCard& item, QWidget* parent) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QStringLiteral("profile-card"));
-    frame->setProperty("itemId", item.id);
-    paintCard(frame, {"surface", "cardBorder", 12});
-    auto* layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(18, 14, 18, 16);
-    layout->setSpacing(4);
-    QLabel* title = caption(item.kind == ProfileCard::Kind::Address ? QStringLiteral("address")
-                                                                    : QStringLiteral("contact"),
-                            frame, "profile-card-title");
-    paintText(title, "primary");
-    setPixelFont(title, 15, 700);
-    layout->addWidget(title);
-    if (!item.editable) {
-        QLabel* shared = caption(QStringLiteral("shared"), frame, "profile-shared");
-        paintText(shared, "fieldLabel");
-        layout->addWidget(shared);
-    }
-    for (const ProfileInput& input : item.inputs) {
-        auto* edit = new QLineEdit(frame);
-        edit->setObjectName(QStringLiteral("profile-") + input.key);
-        edit->setText(input.initial);
-        edit->setCursorPosition(0);
-        edit->setProperty(kItemEditable, input.itemEditable);
-        edit->setValidator(new CharacterLimit(
-            std::max<qsizetype>(input.maxLength, characterCount(input.initial)), edit));
-        switch (input.keyboard) {
-            case InputKeyboard::Email:
-                edit->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-                break;
-            case InputKeyboard::Phone:
-                edit->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-                break;
-            case InputKeyboard::Text:
-                break;
-        }
-        m_inputs.insert(input.key, edit);
-        if (!input.shown) {
-            edit->hide();  // kept for the form's texts, never shown
-            continue;
-        }
-        QLabel* label = caption(input.labelKey, frame);
-        paintText(label, "fieldLabel");
-        setPixelFont(label, 12);
-        label->setContentsMargins(0, 6, 0, 0);
-        label->setBuddy(edit);
-        QLabel* invalid = caption(QStringLiteral("invalid"), frame);
-        invalid->setObjectName(QStringLiteral("profile-invalid-") + input.key);
-        paintText(invalid, "error");
-        setPixelFont(invalid, 12, 400);
-        m_invalidLabels.insert(input.key, invalid);
-        layout->addWidget(label);
-        layout->addWidget(edit);
-        layout->addWidget(invalid);
-    }
-    return frame;
-}
-
 void EntityProfilePage::buildForm() {
-    // Every input of the record shown before goes; the new record makes its own.
-    // (Widgets, not layout items: a row layout does not own its buttons.)
-    for (QWidget* old : m_record->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        delete old;
-    }
-    while (QLayoutItem* item = m_recordLayout->takeAt(0)) {
-        delete item;
-    }
-    m_inputs.clear();
-    m_invalidLabels.clear();
-    m_invalid.clear();
-    m_captions.removeIf([](const Caption& c) { return c.label.isNull(); });
-    m_send = nullptr;
-    m_pendingTable = nullptr;
-    const EntityProfile& profile = *m_state.profile;
-    const Theme& theme = transportTheme();
-
-    m_name = new PlainLabel(profile.name, m_record);
-    m_name->setObjectName(QStringLiteral("profile-name"));
-    m_name->setWordWrap(true);
-    paintText(m_name, "primary");
-    setPixelFont(m_name, 22, 700);
-    m_recordLayout->addWidget(m_name);
-    m_pending = caption(QStringLiteral("pending"), m_record, "profile-pending");
-    paintText(m_pending, "secondary");
-    setPixelFont(m_pending, 0, 600);
-    m_recordLayout->addWidget(m_pending);
-    m_pendingChanges->setChanges(m_state.pendingChanges());
-    m_pendingTable = new QTableView(m_record);
-    m_pendingTable->setObjectName(QStringLiteral("profile-pending-changes"));
-    setUpChangesTable(m_pendingTable, m_pendingChanges);
-    m_recordLayout->addWidget(m_pendingTable);
-    m_readOnly = caption(QStringLiteral("readOnly"), m_record, "profile-read-only");
-    m_recordLayout->addWidget(m_readOnly);
-    if (profile.addresses.isEmpty() && profile.contacts.isEmpty()) {
-        m_recordLayout->addWidget(caption(QStringLiteral("empty"), m_record, "profile-empty"));
-    }
-    for (const ProfileCard& item : profileCards(profile)) {
-        m_recordLayout->addWidget(card(item, m_record));
-    }
-    m_send = new QPushButton(m_record);
-    m_send->setObjectName(QStringLiteral("profile-send"));
-    m_send->setMinimumHeight(theme.buttonHeight);
-    m_send->setDefault(true);
-    connect(m_send, &QPushButton::clicked, this, [this] { send(); });
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(m_send);
-    m_recordLayout->addLayout(row);
+    m_record->build(*m_state.profile, m_state.pendingChanges(), language());
     retranslate();
 }
 
@@ -514,45 +295,23 @@ void EntityProfilePage::restoreEdits(const ProfileInputTexts& edits) {
     // Only into a record that may take a proposal: a pending or read-only
     // record shows what the back office holds.
     const EntityProfile& profile = *m_state.profile;
-    if (!profile.editable || profile.pending) {
-        return;
-    }
-    for (auto it = edits.cbegin(); it != edits.cend(); ++it) {
-        QLineEdit* edit = m_inputs.value(it.key());
-        if (edit && edit->property(kItemEditable).toBool()) {
-            edit->setText(it.value());
-        }
+    if (profile.editable && !profile.pending) {
+        m_record->restoreEdits(edits);
     }
 }
 
 void EntityProfilePage::retranslate() {
     const EntityProfileTexts texts(language());
-    titleBar()->setTitle(texts[QStringLiteral("title")]);
+    titleBar()->setTitle(texts["title"]);
     if (m_toast) {
         m_toast->setLanguage(language());  // a message still shown says it anew
     }
-    titleBar()->setTooltips(texts[QStringLiteral("back")], texts[QStringLiteral("refresh")]);
-    m_explain->setText(texts[QStringLiteral("explain")]);
-    m_reviewTable->setAccessibleName(texts[QStringLiteral("review")]);
-    if (m_pendingTable) {
-        m_pendingTable->setAccessibleName(texts[QStringLiteral("pending")]);
-    }
-    m_demo->setText(texts[QStringLiteral("demo")]);
-    m_signInAgain->setText(ClientTexts(language())[QStringLiteral("signInAgain")]);
-    for (const Caption& c : std::as_const(m_captions)) {
-        if (c.label) {
-            c.label->setText(texts[c.key]);
-        }
-    }
-    if (m_send) {
-        m_send->setText(texts[QStringLiteral("send")]);
-    }
-    m_reviewTitle->setText(texts[QStringLiteral("review")]);
-    m_reviewNote->setText(texts[QStringLiteral("noChanges")]);
-    m_confirm->setText(texts[QStringLiteral("send")]);
-    m_edit->setText(texts[QStringLiteral("edit")]);
-    m_changes->setLanguage(language());
-    m_pendingChanges->setLanguage(language());
+    titleBar()->setTooltips(texts["back"], texts["refresh"]);
+    m_explain->setText(texts["explain"]);
+    m_demo->setText(texts["demo"]);
+    m_signInAgain->setText(KitTexts(language())["signInAgain"]);
+    m_record->retranslate(language());
+    m_review->retranslate(language());
     refresh();
 }
 
@@ -568,40 +327,20 @@ void EntityProfilePage::refresh() {
     // The failure's own text unless the proxy caused it.
     const bool failure = m_state.message == QString::fromLatin1(profile_code::loadError) ||
                          m_state.message == QString::fromLatin1(profile_code::saveError);
-    m_message->setText(
-        !m_state.message ? QString()
-        : failure ? NetworkTexts(language()).causeOr(m_state.proxyProblem, texts[*m_state.message])
-                  : texts[*m_state.message]);
+    m_message->setText(!m_state.message ? QString()
+                       : failure        ? NetworkTexts(language())
+                                       .causeOr(m_state.proxyProblem,
+                                                texts.find(*m_state.message).value_or(QString()))
+                                 : texts.find(*m_state.message).value_or(QString()));
     m_signInAgain->setWanted(m_state.message == QString::fromLatin1(profile_code::loadError));
     m_demo->setVisible(SessionView::of(session()).testSession);
 
     m_record->setVisible(profile.has_value() && !m_reviewing);
     m_review->setVisible(profile.has_value() && m_reviewing);
     if (profile) {
-        if (m_pending)
-            m_pending->setVisible(profile->pending);
-        if (m_pendingTable)
-            m_pendingTable->setVisible(m_pendingChanges->rowCount() > 0);
-        if (m_readOnly)
-            m_readOnly->setVisible(!profile->editable);
-        if (m_send) {
-            m_send->setVisible(profile->editable && !profile->pending);
-            m_send->setEnabled(editable);
-        }
-        for (auto it = m_inputs.cbegin(); it != m_inputs.cend(); ++it) {
-            it.value()->setReadOnly(!(it.value()->property(kItemEditable).toBool() && editable));
-        }
-        for (auto it = m_invalidLabels.cbegin(); it != m_invalidLabels.cend(); ++it) {
-            it.value()->setVisible(m_invalid.contains(it.key()));
-        }
+        m_record->refresh(*profile, editable);
     }
-    const bool anyChange = m_changes->rowCount() > 0;
-    m_reviewTable->setVisible(anyChange);
-    m_reviewNote->setVisible(!anyChange);
-    m_confirm->setEnabled(editable && anyChange);
-    m_confirm->setVisible(!m_state.busy);
-    m_confirmSpinner->setVisible(m_state.busy && m_reviewing);
-    m_edit->setEnabled(!m_state.busy);
+    m_review->refresh(editable, m_state.busy, m_reviewing);
 }
 
 }  // namespace carvela

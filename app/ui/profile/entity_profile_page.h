@@ -7,22 +7,17 @@
 #include "ui/profile/profile_seams.h"
 
 #include <QCoro/QCoroTask>
-#include <QHash>
 #include <QPointer>
 #include <memory>
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTableView;
-class QVBoxLayout;
 
 namespace carvela {
 
-class PlainLabel;
-class ProfileChangesModel;
+class ProfileRecordView;
+class ProfileReview;
 class SignInAgainButton;
-class Spinner;
 class TransientMessage;
 
 // The customer's company record as a form: the user edits what the back
@@ -50,7 +45,7 @@ public:
     QString value(const QString& key) const;
     ProfileInputTexts texts() const;
     bool reviewing() const { return m_reviewing; }
-    QLineEdit* input(const QString& key) const { return m_inputs.value(key); }
+    QLineEdit* input(const QString& key) const;
     // Typed while an editable field differs from the record as read;
     // awaiting while a proposal is on its way.
     Unsent unsentInput() const override;
@@ -60,50 +55,24 @@ protected:
     void readStateChanged() override;
 
 private:
-    struct Caption {
-        QPointer<QLabel> label;
-        QString key;
-    };
-
     EntityProfileService& service();
     QCoro::Task<void> sendProposal(ProfileElement proposal, ProfileInputTexts texts);
     void buildForm();
     void restoreEdits(const ProfileInputTexts& edits);
     void refresh();
-    QWidget* card(const ProfileCard& card, QWidget* parent);
-    QLabel* caption(const QString& key, QWidget* parent, const char* name = nullptr);
 
     ProfileSeams m_seams;
     EntityProfileFormState m_state;
     std::shared_ptr<EntityProfileService> m_service;
     bool m_loading = false;
     bool m_reviewing = false;
-    QSet<QString> m_invalid;
-
-    QHash<QString, QLineEdit*> m_inputs;
-    QHash<QString, QLabel*> m_invalidLabels;
-    QList<Caption> m_captions;
 
     QLabel* m_explain;
     QLabel* m_message;
     SignInAgainButton* m_signInAgain = nullptr;
     QLabel* m_demo;
-    QWidget* m_record;  // the record's face: its name, notices, cards, send button
-    QVBoxLayout* m_recordLayout;
-    QWidget* m_review;  // the review's face
-    QLabel* m_reviewTitle;
-    QLabel* m_reviewNote;
-    QTableView* m_reviewTable;
-    ProfileChangesModel* m_changes;
-    ProfileChangesModel* m_pendingChanges;  // the proposal awaiting approval
-    QTableView* m_pendingTable = nullptr;
-    QPushButton* m_confirm;
-    QPushButton* m_edit;
-    Spinner* m_confirmSpinner;
-    QPushButton* m_send = nullptr;
-    PlainLabel* m_name = nullptr;
-    QLabel* m_pending = nullptr;
-    QLabel* m_readOnly = nullptr;
+    ProfileRecordView* m_record;  // the record's face: its name, notices, cards, send button
+    ProfileReview* m_review;      // the review's face
     TransientMessage* m_toast = nullptr;
 };
 

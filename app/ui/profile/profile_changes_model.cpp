@@ -46,11 +46,10 @@ QVariant ProfileChangesModel::data(const QModelIndex& index, int role) const {
         case Field: {
             const EntityProfileTexts texts(m_language);
             const QString kind =
-                texts[change.kind == ProfileCard::Kind::Address ? QStringLiteral("address")
-                                                                : QStringLiteral("contact")];
+                (change.kind == ProfileCard::Kind::Address ? texts["address"] : texts["contact"]);
             // "Localidade · Morada: Rua do Açúcar"
-            return texts[change.labelKey] + QStringLiteral(" · ") + kind + QStringLiteral(": ") +
-                   change.item.trimmed();
+            return texts.find(change.labelKey).value_or(change.labelKey) + QStringLiteral(" · ") +
+                   kind + QStringLiteral(": ") + change.item.trimmed();
         }
         case Current:
             return change.current;
@@ -69,11 +68,11 @@ QVariant ProfileChangesModel::headerData(int section, Qt::Orientation orientatio
     const EntityProfileTexts texts(m_language);
     switch (section) {
         case Field:
-            return texts[QStringLiteral("field")];
+            return texts["field"];
         case Current:
-            return texts[QStringLiteral("current")];
+            return texts["current"];
         default:
-            return QStringLiteral("→ ") + texts[QStringLiteral("proposed")];
+            return QStringLiteral("→ ") + texts["proposed"];
     }
 }
 

@@ -277,7 +277,7 @@ void CombinedPriceList::fillChoices() {
     const bool wasRendering = std::exchange(m_rendering, true);
     const auto fill = [&](QComboBox* box, PriceField field) {
         box->clear();
-        box->addItem(texts[QStringLiteral("all")]);
+        box->addItem(texts["all"]);
         if (m_list) {
             for (const QString& value : m_list->values(field)) {
                 box->addItem(value, value);
@@ -292,27 +292,26 @@ void CombinedPriceList::fillChoices() {
 
 void CombinedPriceList::retranslate() {
     const RequestTexts texts(language());
-    body()->setTexts(texts[QStringLiteral("readError")], texts[QStringLiteral("retry")]);
-    m_empty->setText(texts[QStringLiteral("empty")]);
-    m_noResults->setText(texts[QStringLiteral("noResults")]);
-    m_search->setPlaceholderText(texts[QStringLiteral("search")]);
+    body()->setTexts(texts["readError"], texts["retry"]);
+    m_empty->setText(texts["empty"]);
+    m_noResults->setText(texts["noResults"]);
+    m_search->setPlaceholderText(texts["search"]);
     nameFieldAction(m_search->findChild<QAction*>(QStringLiteral("prices-refresh")),
-                    texts[QStringLiteral("refresh")]);
-    m_table->setAccessibleName(texts[QStringLiteral("combinedPrices")]);
-    m_cards->setAccessibleName(texts[QStringLiteral("combinedPrices")]);
-    m_clear->setText(texts[QStringLiteral("clear")]);
+                    texts["refresh"]);
+    m_table->setAccessibleName(texts["combinedPrices"]);
+    m_cards->setAccessibleName(texts["combinedPrices"]);
+    m_clear->setText(texts["clear"]);
     retranslateExportButton(m_export, language());
-    m_originCaption->setText(texts[QStringLiteral("origin")]);
-    m_destinationCaption->setText(texts[QStringLiteral("destination")]);
-    m_cargoCaption->setText(texts[QStringLiteral("cargo")]);
-    m_searchCaption->setText(texts[QStringLiteral("search")]);
+    m_originCaption->setText(texts["origin"]);
+    m_destinationCaption->setText(texts["destination"]);
+    m_cargoCaption->setText(texts["cargo"]);
+    m_searchCaption->setText(texts["search"]);
     for (QComboBox* box : {m_origin, m_destination, m_cargo}) {
-        box->setItemText(0, texts[QStringLiteral("all")]);
+        box->setItemText(0, texts["all"]);
     }
-    m_model->setCaptions(
-        {QStringLiteral("#"), texts[QStringLiteral("origin")], texts[QStringLiteral("destination")],
-         texts[QStringLiteral("cargo")], texts[QStringLiteral("price")], QString()},
-        texts[QStringLiteral("choose")]);
+    m_model->setCaptions({QStringLiteral("#"), texts["origin"], texts["destination"],
+                          texts["cargo"], texts["price"], QString()},
+                         texts["choose"]);
     if (m_origin->count() == 0) {
         fillChoices();
     }
@@ -347,7 +346,7 @@ void CombinedPriceList::exportRows() {
             };
         }
     }
-    const QString title = RequestTexts(lingua)[QStringLiteral("combinedPrices")];
+    const QString title = RequestTexts(lingua)["combinedPrices"];
     ExportRequest request{snapshotOf(*m_model, title, fields), title, {}, {}, lingua};
     openExportDialog(this, std::move(request), m_seams.exports);
 }

@@ -292,27 +292,25 @@ void CustomerRequestForm::setPrice(const RequestFormInputs& inputs) {
 void CustomerRequestForm::retranslate() {
     const RequestTexts t = texts();
     localize(t, this);
-    m_headerLine->setText(t[QStringLiteral("agreedPrice")] + QStringLiteral(" #") +
-                          m_inputs.combined + QStringLiteral(" · ") + m_inputs.priceText);
+    m_headerLine->setText(t["agreedPrice"] + QStringLiteral(" #") + m_inputs.combined +
+                          QStringLiteral(" · ") + m_inputs.priceText);
     m_headerCargo->setText(m_inputs.cargo);
-    m_originTitle->setText(t[QStringLiteral("origin")]);
-    m_destinationTitle->setText(t[QStringLiteral("destination")]);
-    m_transportTitle->setText(t[QStringLiteral("transport")]);
-    m_originName.caption->setText(t[QStringLiteral("name")]);
-    m_destinationName.caption->setText(t[QStringLiteral("name")]);
-    m_originPhone.caption->setText(t[QStringLiteral("phone")]);
-    m_destinationPhone.caption->setText(t[QStringLiteral("phone")]);
+    m_originTitle->setText(t["origin"]);
+    m_destinationTitle->setText(t["destination"]);
+    m_transportTitle->setText(t["transport"]);
+    m_originName.caption->setText(t["name"]);
+    m_destinationName.caption->setText(t["name"]);
+    m_originPhone.caption->setText(t["phone"]);
+    m_destinationPhone.caption->setText(t["phone"]);
     m_quantity.caption->setText(
-        AppFormats(t.language())
-            .captionWithUnit(t[QStringLiteral("quantity")], MeasureUnit::Tonne));
-    m_freights.caption->setText(t[QStringLiteral("freights")]);
-    m_guide.caption->setText(t[QStringLiteral("guide")]);
-    m_dateCaption->setText(t[QStringLiteral("date")]);
+        AppFormats(t.language()).captionWithUnit(t["quantity"], MeasureUnit::Tonne));
+    m_freights.caption->setText(t["freights"]);
+    m_guide.caption->setText(t["guide"]);
+    m_dateCaption->setText(t["date"]);
     // The way on leads back where the form was opened from.
-    m_back->setText(m_inputs.draft ? ClientTexts(t.language())[QStringLiteral("backToDrafts")]
-                                   : t[QStringLiteral("back")]);
-    m_draft->setText(t[QStringLiteral("draft")]);
-    m_confirm->setText(t[QStringLiteral("confirmRequest")]);
+    m_back->setText(m_inputs.draft ? ClientTexts(t.language())["backToDrafts"] : t["back"]);
+    m_draft->setText(t["draft"]);
+    m_confirm->setText(t["confirmRequest"]);
     // What the form says about the typed values and the last save, anew.
     m_state.reword(t);
     if (!m_errors.valid()) {
@@ -397,16 +395,14 @@ QCoro::Task<void> CustomerRequestForm::save(bool confirm) {
         co_return;
     }
     if (confirm) {
-        Question question{t[QStringLiteral("confirmRequest")], t[QStringLiteral("confirmation")],
-                          t[QStringLiteral("cancel")], t[QStringLiteral("confirm")]};
+        Question question{t["confirmRequest"], t["confirmation"], t["cancel"], t["confirm"]};
         // What the carrier will hold the customer to.
-        question.details = {
-            {t[QStringLiteral("origin")], m_inputs.originCity},
-            {t[QStringLiteral("destination")], m_inputs.destinationCity},
-            {t[QStringLiteral("date")], dateText(typed.loadingDate)},
-            {t[QStringLiteral("freights")], typed.freights.trimmed()},
-            {t[QStringLiteral("agreedPrice")],
-             QStringLiteral("#") + m_inputs.combined + QStringLiteral(" · ") + m_inputs.priceText}};
+        question.details = {{t["origin"], m_inputs.originCity},
+                            {t["destination"], m_inputs.destinationCity},
+                            {t["date"], dateText(typed.loadingDate)},
+                            {t["freights"], typed.freights.trimmed()},
+                            {t["agreedPrice"], QStringLiteral("#") + m_inputs.combined +
+                                                   QStringLiteral(" · ") + m_inputs.priceText}};
         const bool yes = co_await m_seams.ask(this, question, sessionLanguage(m_session));
         // A second save may have begun while the question was open.
         if (!self || !yes || self->m_state.locked()) {

@@ -387,25 +387,24 @@ bool CustomerRequestsPage::eventFilter(QObject* watched, QEvent* event) {
 void CustomerRequestsPage::retranslate() {
     const ClientTexts client(language());
     const RequestTexts request = client.request();
-    titleBar()->setTitle(
-        client[m_filter.drafts ? QStringLiteral("drafts") : QStringLiteral("confirmed")]);
-    titleBar()->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
+    titleBar()->setTitle((m_filter.drafts ? client["drafts"] : client["confirmed"]));
+    titleBar()->setTooltips(request["back"], request["refresh"]);
     retranslateExportButton(m_export, language());
     if (m_message) {
         m_message->setLanguage(language());  // a message still shown says it anew
     }
-    body()->setTexts(client[QStringLiteral("requestsReadError")], request[QStringLiteral("retry")]);
+    body()->setTexts(client["requestsReadError"], request["retry"]);
     if (m_osCaption) {
         m_osCaption->setText(QStringLiteral("OS"));
-        m_guideCaption->setText(request[QStringLiteral("guide")]);
+        m_guideCaption->setText(request["guide"]);
     }
-    m_searchCaption->setText(request[QStringLiteral("search")]);
-    m_clear->setText(request[QStringLiteral("clear")]);
-    m_apply->setText(request[QStringLiteral("search")]);
-    m_empty->setText(client[QStringLiteral("empty")]);
+    m_searchCaption->setText(request["search"]);
+    m_clear->setText(request["clear"]);
+    m_apply->setText(request["search"]);
+    m_empty->setText(client["empty"]);
     for (QLineEdit* edit : {m_os, m_guide, m_search}) {
         if (edit) {
-            nameClearButton(edit, request[QStringLiteral("clear")]);
+            nameClearButton(edit, request["clear"]);
         }
     }
     m_table->setAccessibleName(titleBar()->title());
@@ -453,14 +452,12 @@ QCoro::Task<void> CustomerRequestsPage::cancel(Row row) {
         return party.isEmpty() || city.isEmpty() ? city + party
                                                  : city + QStringLiteral(" · ") + party;
     };
-    Question question{client[QStringLiteral("cancelDraft")] + QStringLiteral(" #") +
-                          row.value(QStringLiteral("Pedido")),
-                      client[QStringLiteral("cancelConfirm")], client[QStringLiteral("keepDraft")],
-                      request[QStringLiteral("confirm")]};
-    question.details = {
-        {request[QStringLiteral("origin")], place(draft.originCity, "Nome_Origem")},
-        {request[QStringLiteral("destination")], place(draft.destinationCity, "Nome_Destino")},
-        {request[QStringLiteral("date")], row.value(QStringLiteral("Data_Origem"))}};
+    Question question{
+        client["cancelDraft"] + QStringLiteral(" #") + row.value(QStringLiteral("Pedido")),
+        client["cancelConfirm"], client["keepDraft"], request["confirm"]};
+    question.details = {{request["origin"], place(draft.originCity, "Nome_Origem")},
+                        {request["destination"], place(draft.destinationCity, "Nome_Destino")},
+                        {request["date"], row.value(QStringLiteral("Data_Origem"))}};
     question.safeDefault = true;
     const bool yes = co_await m_seams.ask(this, question, language());
     if (!self || !yes || m_busy) {
@@ -486,25 +483,21 @@ QCoro::Task<void> CustomerRequestsPage::cancel(Row row) {
     }
     m_busy = false;
     if (cancelled) {
-        m_message->show(
-            [](const QString& code) { return ClientTexts(code)[QStringLiteral("cancelled")]; },
-            language());
+        m_message->show([](const QString& code) { return ClientTexts(code)["cancelled"]; },
+                        language());
         render();
         reload();
     } else if (unknown) {
         // Not offered again as it stands: the list read again shows whether it went.
         m_message->show(
-            [](const QString& code) {
-                return RequestTexts(code)[QStringLiteral("cancelNotConfirmed")];
-            },
+            [](const QString& code) { return RequestTexts(code)["cancelNotConfirmed"]; },
             language(), 8000);
         render();
         reload();
     } else {
         m_message->show(
             [proxy](const QString& code) {
-                return NetworkTexts(code).causeOr(proxy,
-                                                  RequestTexts(code)[QStringLiteral("error")]);
+                return NetworkTexts(code).causeOr(proxy, RequestTexts(code)["error"]);
             },
             language());
         render();

@@ -23,10 +23,10 @@ DraftView::DraftView(const Session& session, const Row& draft, RequestSeams seam
     column->setSpacing(0);
     auto* title = new TitleBar(close, this);
     const ClientTexts texts(sessionLanguage(session));
-    title->setTitle(texts[QStringLiteral("continue")] + QStringLiteral(" #") +
+    title->setTitle(texts["continue"] + QStringLiteral(" #") +
                     draft.value(QStringLiteral("Pedido")));
     // The arrow leads back to the drafts, not to the agreed prices.
-    title->setTooltips(texts[QStringLiteral("backToDrafts")], QString());
+    title->setTooltips(texts["backToDrafts"], QString());
     column->addWidget(title);
     m_form = new CustomerRequestForm(session, RequestFormInputs::fromDraft(draft), close,
                                      std::move(seams), this);

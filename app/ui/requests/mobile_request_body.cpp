@@ -51,10 +51,9 @@ void MobileRequestBody::back() {
 void MobileRequestBody::retranslate() {
     const RequestTexts texts(sessionLanguage(m_body->session()));
     if (m_title->backButton()) {
-        nameIconButton(m_title->backButton(), texts[QStringLiteral("back")]);
+        nameIconButton(m_title->backButton(), texts["back"]);
     }
-    m_title->setTitle(
-        texts[m_body->selection() ? QStringLiteral("title") : QStringLiteral("combinedPrices")]);
+    m_title->setTitle((m_body->selection() ? texts["title"] : texts["combinedPrices"]));
 }
 
 }  // namespace carvela

@@ -17,15 +17,15 @@ RequestActionsBar::RequestActionsBar(const Row& row, bool drafts, const QString&
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     const QString number = row.value(QStringLiteral("Pedido"));
-    const auto button = [&](const char* name, LineIcon icon, const char* tip,
+    const auto button = [&](const char* name, LineIcon icon, ClientTexts::Key tip,
                             std::function<void()> handler) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setProperty("request", number);
         b->setIcon(lineIcon(icon));
         // The request's number tells the rows' buttons apart for a screen reader.
-        b->setToolTip(texts[QString::fromLatin1(tip)]);
-        b->setAccessibleName(texts[QString::fromLatin1(tip)] + QLatin1Char(' ') + number);
+        b->setToolTip(texts[tip]);
+        b->setAccessibleName(texts[tip] + QLatin1Char(' ') + number);
         b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, this, [handler] {
             if (handler) {

@@ -69,9 +69,9 @@ RequestCard::RequestCard(const Row& row, bool drafts, const QString& language, b
         return label;
     };
     line(row.value(QStringLiteral("Tipo_Carga_Descricao")));
-    line(request[QStringLiteral("quantity")] + QStringLiteral(": ") +
+    line(request["quantity"] + QStringLiteral(": ") +
          AppFormats(language).quantity(row.value(QStringLiteral("Quantidade"))) +
-         QStringLiteral(" · ") + request[QStringLiteral("freights")] + QStringLiteral(": ") +
+         QStringLiteral(" · ") + request["freights"] + QStringLiteral(": ") +
          row.value(QStringLiteral("Quantidade_Fretes")));
     line(row.value(QStringLiteral("Data_Origem")));
     const QString guide = row.value(QStringLiteral("Guia_Transporte"));

@@ -89,8 +89,8 @@ QCoro::Task<std::optional<QDate>> pickLoadingDate(QWidget* over, QDate initial, 
     const RequestTexts texts(language);
     QPointer<QDialog> dialog = new QDialog(over ? over->window() : nullptr);
     dialog->setObjectName(QStringLiteral("loading-date-dialog"));
-    dialog->setWindowTitle(texts[QStringLiteral("date")]);
-    auto* heading = new PlainLabel(texts[QStringLiteral("date")], dialog);
+    dialog->setWindowTitle(texts["date"]);
+    auto* heading = new PlainLabel(texts["date"], dialog);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -102,14 +102,14 @@ QCoro::Task<std::optional<QDate>> pickLoadingDate(QWidget* over, QDate initial, 
     calendar->setDateRange(range.first, range.last);
     calendar->setSelectedDate(range.contains(initial) ? initial : range.first);
     typed->setText(dateText(calendar->selectedDate()));
-    auto* error = new PlainLabel(texts[QStringLiteral("dateError")], dialog);
+    auto* error = new PlainLabel(texts["dateError"], dialog);
     error->setObjectName(QStringLiteral("loading-date-error"));
     paintText(error, "error");
     error->hide();
-    auto* cancel = new QPushButton(texts[QStringLiteral("cancel")], dialog);
+    auto* cancel = new QPushButton(texts["cancel"], dialog);
     cancel->setObjectName(QStringLiteral("loading-date-cancel"));
     cancel->setProperty("role", QStringLiteral("text"));
-    auto* confirm = new QPushButton(texts[QStringLiteral("confirm")], dialog);
+    auto* confirm = new QPushButton(texts["confirm"], dialog);
     confirm->setObjectName(QStringLiteral("loading-date-confirm"));
     confirm->setProperty("role", QStringLiteral("filled"));
 

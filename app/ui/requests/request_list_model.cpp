@@ -98,17 +98,17 @@ QVariant RequestListModel::headerData(int section, Qt::Orientation orientation, 
         case Number:
             return QStringLiteral("#");
         case Origin:
-            return request[QStringLiteral("origin")];
+            return request["origin"];
         case Destination:
-            return request[QStringLiteral("destination")];
+            return request["destination"];
         case Cargo:
-            return request[QStringLiteral("cargo")];
+            return request["cargo"];
         case Quantity:
-            return request[QStringLiteral("quantity")];
+            return request["quantity"];
         case Guide:
-            return request[QStringLiteral("guide")];
+            return request["guide"];
         case Status:
-            return client[QStringLiteral("status")];
+            return client["status"];
         default:
             return QString();
     }

@@ -61,9 +61,8 @@ bool TabletRequest::handleBack() {
 
 void TabletRequest::retranslate() {
     const RequestTexts texts(sessionLanguage(m_body->session()));
-    nameIconButton(m_back, texts[QStringLiteral("back")]);
-    m_title->setText(texts[m_body->selection() ? QStringLiteral("newTransport")
-                                               : QStringLiteral("combinedPrices")]);
+    nameIconButton(m_back, texts["back"]);
+    m_title->setText((m_body->selection() ? texts["newTransport"] : texts["combinedPrices"]));
 }
 
 QWidget* TabletRequest::searchField() const {

@@ -42,8 +42,7 @@ App::App(std::unique_ptr<ScreenFactory> factory, QWidget* parent)
     // As for the sign-in's own password, at the window's foot.
     ProxyLogins::instance().setNotKept([self = QPointer<App>(this)](const QString&) {
         if (self) {
-            self->notice()->show(
-                NetworkTexts(self->interfaceLanguage())[NetworkTexts::PasswordNotKept], 8000);
+            self->notice()->show(NetworkTexts(self->interfaceLanguage())["passwordNotKept"], 8000);
         }
     });
 }

@@ -3,6 +3,7 @@
 #include "ui/kit/theme.h"
 
 #include "carvela/build_settings.h"
+#include "core/i18n/footer_texts.h"
 #include "core/i18n/languages.h"
 #include "core/platform/platform.h"
 #include "core/platform/task.h"
@@ -31,26 +32,7 @@ QCoro::Task<void> openFooterLink(QUrl url) {
 namespace footer {
 
 QString privacyText(const QString& language) {
-    static const QHash<QString, QString> texts = {
-        {"PT", "Proteção de Dados e Privacidade"},
-        {"BR", "Proteção de Dados e Privacidade"},
-        {"ES", "Protección de datos y privacidad"},
-        {"GL", "Protección de datos e privacidade"},
-        {"CA", "Protecció de dades i privacitat"},
-        {"EU", "Datuen babesa eta pribatutasuna"},
-        {"GB", "Data protection and privacy"},
-        {"US", "Data protection and privacy"},
-        {"FR", "Protection des données et confidentialité"},
-        {"DE", "Datenschutz und Privatsphäre"},
-        {"IT", "Protezione dei dati e privacy"},
-        {"NL", "Gegevensbescherming en privacy"},
-        {"GA", "Cosaint sonraí agus príobháideacht"},
-        {"SV", "Dataskydd och integritet"},
-        {"DA", "Databeskyttelse og privatliv"},
-        {"FI", "Tietosuoja ja yksityisyys"},
-        {"NB", "Dataproteksjon og personvern"},
-    };
-    return texts.value(languageCode(language), texts.value(QStringLiteral("PT")));
+    return FooterTexts(language)["privacy"];
 }
 
 QString privacyPath(const QString& language) {

@@ -88,14 +88,14 @@ void ProxySection::showMode() {
 
 void ProxySection::setLanguage(const QString& language) {
     const NetworkTexts texts(language);
-    m_heading->setText(texts[NetworkTexts::SettingsHeading]);
-    m_mode->setItemText(0, texts[NetworkTexts::ModeSystem]);
-    m_mode->setItemText(1, texts[NetworkTexts::ModeNone]);
-    m_mode->setItemText(2, texts[NetworkTexts::ModeManual]);
-    m_hostLabel->setText(texts[NetworkTexts::Host]);
-    m_portLabel->setText(texts[NetworkTexts::Port]);
-    m_userLabel->setText(texts[NetworkTexts::User]);
-    m_invalid->setText(texts[NetworkTexts::Invalid]);
+    m_heading->setText(texts["settingsHeading"]);
+    m_mode->setItemText(0, texts["modeSystem"]);
+    m_mode->setItemText(1, texts["modeNone"]);
+    m_mode->setItemText(2, texts["modeManual"]);
+    m_hostLabel->setText(texts["host"]);
+    m_portLabel->setText(texts["port"]);
+    m_userLabel->setText(texts["user"]);
+    m_invalid->setText(texts["invalid"]);
 }
 
 ProxySettings ProxySection::settings() const {

@@ -21,9 +21,9 @@
 #include "ui/profile/entity_profile_page.h"
 #include "ui/settings/app_footer.h"
 #include "ui/settings/proxy_section.h"
+#include "ui/settings/settings_rows.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -35,77 +35,24 @@
 
 namespace carvela {
 
-namespace {
-Q_LOGGING_CATEGORY(lcSettings, "carvela.ui.settings")
-}  // namespace
+using settings_rows::card;
+using settings_rows::switchRow;
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSettings, "carvela.ui.settings")
 
 // The tag of the listed language a language reads as: codes without an
 // entry of their own ("US", "BR") read as their table's language.
 QString tagOf(const QString& language) {
     const QString tag = localeTag(RequestTexts(language).locale());
+    const QString code = readCode(ClientSettingsTexts::lists(), ClientSettingsTexts::rule, tag);
     for (const Language& listed : interfaceLanguages()) {
-        if (listed.tag == tag) {
-            return tag;
-        }
-    }
-    const QString code = languageCode(tag);
-    const QString tableCode = code == QLatin1String("US")   ? QStringLiteral("GB")
-                              : code == QLatin1String("BR") ? QStringLiteral("PT")
-                                                            : code;
-    for (const Language& listed : interfaceLanguages()) {
-        if (listed.code == tableCode) {
+        if (listed.tag == tag || listed.code == code) {
             return listed.tag;
         }
     }
     return tag;
-}
-
-QWidget* card(QWidget* parent) {
-    auto* widget = new QWidget(parent);
-    widget->setObjectName(QStringLiteral("settings-card"));
-    widget->setAttribute(Qt::WA_StyledBackground);
-    paintCard(widget, {"surface", "divider", 12});
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(16, 6, 16, 6);
-    layout->setSpacing(0);
-    return widget;
-}
-
-// icon, title over subtitle, switch (or another control) at the right, or
-// under the texts for a control whose entries are words
-QWidget* switchRow(QWidget* parent, LineIcon icon, QWidget* toggle, QLabel*& title,
-                   QLabel*& subtitle, bool controlBelow = false) {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 10, 0, 10);
-    layout->setSpacing(14);
-    auto* glyph = new PlainLabel(row);
-    paintIcon(glyph, lineIcon(icon, transportTheme().secondary), 22);
-    layout->addWidget(glyph, 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    title = new PlainLabel(row);
-    paintText(title, "text");
-    setPixelFont(title, 14, 600);
-    title->setWordWrap(true);  // a long title takes two lines in a narrow window
-    subtitle = new PlainLabel(row);
-    paintText(subtitle, "fieldLabel");
-    setPixelFont(subtitle, 12, 400);
-    subtitle->setWordWrap(true);
-    texts->addWidget(title);
-    texts->addWidget(subtitle);
-    layout->addLayout(texts, 1);
-    toggle->setParent(row);
-    title->setBuddy(toggle);  // the title names the switch for screen readers
-    if (controlBelow) {
-        texts->addSpacing(6);
-        texts->addWidget(toggle, 0, Qt::AlignLeft);
-    } else {
-        layout->addWidget(toggle, 0, Qt::AlignVCenter);
-    }
-    return row;
 }
 
 }  // namespace
@@ -442,22 +389,21 @@ void SettingsPage::refresh() {
     const QString& language = m_state.language;
     localize(RequestTexts(language), this);
     const ClientSettingsTexts texts(language);
-    m_titleBar->setTitle(ClientTexts(language)[QStringLiteral("settings")]);
-    m_save->setText(texts[ClientSettingsTexts::Save]);
+    m_titleBar->setTitle(ClientTexts(language)["settings"]);
+    m_save->setText(texts["save"]);
     m_save->setEnabled(!m_saving);
-    m_heading->setText(texts[ClientSettingsTexts::LanguageHeading]);
-    m_labels[0]->setText(texts[ClientSettingsTexts::Biometric]);
-    m_labels[1]->setText(texts[ClientSettingsTexts::BiometricSubtitle]);
-    m_labels[2]->setText(texts[ClientSettingsTexts::BiometricAutomatic]);
-    m_labels[3]->setText(texts[ClientSettingsTexts::BiometricAutomaticSubtitle]);
-    m_labels[4]->setText(texts[ClientSettingsTexts::Updates]);
-    m_labels[5]->setText(texts[ClientSettingsTexts::UpdatesSubtitle]);
+    m_heading->setText(texts["language"]);
+    m_labels[0]->setText(texts["biometric"]);
+    m_labels[1]->setText(texts["biometricSubtitle"]);
+    m_labels[2]->setText(texts["biometricAutomatic"]);
+    m_labels[3]->setText(texts["biometricAutomaticSubtitle"]);
+    m_labels[4]->setText(texts["updates"]);
+    m_labels[5]->setText(texts["updatesSubtitle"]);
     if (m_profileLabel) {
-        m_profileLabel->setText(
-            EntityProfileTexts(languageCode(language))[QStringLiteral("title")]);
+        m_profileLabel->setText(EntityProfileTexts(languageCode(language))["title"]);
         m_profile->setAccessibleName(m_profileLabel->text());
     }
-    m_titleBar->setTooltips(RequestTexts(language)[QStringLiteral("back")], QString());
+    m_titleBar->setTooltips(RequestTexts(language)["back"], QString());
     m_biometric->setAccessibleDescription(m_labels[1]->text());
     m_automatic->setAccessibleDescription(m_labels[3]->text());
     m_updates->setAccessibleDescription(m_labels[5]->text());
@@ -468,28 +414,25 @@ void SettingsPage::refresh() {
     m_automaticRow->setVisible(m_state.biometric);
     m_updates->setChecked(m_state.updates);
     const NotifyTexts notifyTexts(language);
-    m_notifyTitle->setText(notifyTexts[NotifyTexts::Notifications]);
-    m_notifySubtitle->setText(notifyTexts[NotifyTexts::NotificationsSubtitle]);
+    m_notifyTitle->setText(notifyTexts["notifications"]);
+    m_notifySubtitle->setText(notifyTexts["notificationsSubtitle"]);
     m_notifyInterval->setAccessibleDescription(m_notifySubtitle->text());
     for (int i = 0; i < m_notifyInterval->count(); ++i) {
         const int minutes = m_notifyInterval->itemData(i).toInt();
         m_notifyInterval->setItemText(i, minutes == notify_interval::off
-                                             ? notifyTexts[NotifyTexts::Off]
-                                             : notifyTexts[NotifyTexts::EveryMinutes].arg(minutes));
+                                             ? notifyTexts["off"]
+                                             : notifyTexts["everyMinutes"].arg(minutes));
     }
     int current = m_notifyInterval->findData(m_state.notifyInterval);
     if (current < 0) {
         // A stored value the list does not offer (set by hand) shows as its own entry.
-        m_notifyInterval->addItem(
-            notifyTexts[NotifyTexts::EveryMinutes].arg(m_state.notifyInterval),
-            m_state.notifyInterval);
+        m_notifyInterval->addItem(notifyTexts["everyMinutes"].arg(m_state.notifyInterval),
+                                  m_state.notifyInterval);
         current = m_notifyInterval->count() - 1;
     }
     m_notifyInterval->setCurrentIndex(current);
-    m_lookHeading->setText(texts[ClientSettingsTexts::LookHeading]);
-    const ClientSettingsTexts::Position captions[] = {ClientSettingsTexts::LookSystem,
-                                                      ClientSettingsTexts::LookLight,
-                                                      ClientSettingsTexts::LookDark};
+    m_lookHeading->setText(texts["look"]);
+    static constexpr ClientSettingsTexts::Key captions[] = {"lookSystem", "lookLight", "lookDark"};
     for (int i = 0; i < m_look->count(); ++i) {
         m_look->setItemText(i, texts[captions[m_look->itemData(i).toInt()]]);
     }

@@ -37,7 +37,10 @@ QString ClientMenu::label(const QString& key, const QString& language) {
     if (key == QLatin1String("help")) {
         return HelpTexts(language).title();
     }
-    return ClientTexts(language)[key];
+    // The menu's keys are keys of the client table (the menu test walks them all).
+    const std::optional<QString> text = ClientTexts(language).find(key);
+    Q_ASSERT_X(text, "ClientMenu::label", qPrintable(key));
+    return text.value_or(key);
 }
 
 ClientMenu::ClientMenu(bool dark, QString language, Section highlighted,
@@ -150,10 +153,10 @@ void ClientMenu::setHighlighted(Section section) {
 void ClientMenu::refresh() {
     const ClientTexts texts(m_language);
     if (m_title) {
-        m_title->setText(texts[QStringLiteral("main")]);
+        m_title->setText(texts["main"]);
     }
     for (const auto& [key, heading] : m_headings) {
-        heading->setText(texts[key].toUpper());
+        heading->setText(label(key, m_language).toUpper());
     }
     for (const auto& [entry, row] : m_rows) {
         row->setText(label(entry.key, m_language));

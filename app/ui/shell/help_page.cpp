@@ -150,7 +150,7 @@ HelpPage::HelpPage(QString language, QWidget* parent)
     layout->addLayout(centre, 1);
 
     m_titleBar->setTitle(texts.title());
-    m_titleBar->setTooltips(RequestTexts(m_language)[QStringLiteral("back")], QString());
+    m_titleBar->setTooltips(RequestTexts(m_language)["back"], QString());
     m_keyboard->setText(texts.keyboard());
     m_previous->setText(texts.previous());
     refresh();
@@ -278,7 +278,9 @@ QWidget* HelpPage::keyboardCard(const HelpTexts& texts, QWidget* parent) const {
         keys->setProperty("role", QStringLiteral("keys"));
         paintText(keys, "primary");
         setPixelFont(keys, 14, 700);
-        auto* what = new PlainLabel(texts.command(commandTextKey(command)), card);
+        const auto key = HelpKeyTexts::Key::find(commandTextKey(command));
+        Q_ASSERT_X(key, "help keys", qPrintable(commandTextKey(command)));
+        auto* what = new PlainLabel(key ? texts.command(*key) : commandKeyText(command), card);
         paintText(what, "text");
         setPixelFont(what, 14);
         what->setWordWrap(true);

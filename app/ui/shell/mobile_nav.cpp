@@ -1,6 +1,7 @@
 #include "ui/shell/mobile_nav.h"
 #include "ui/kit/look_style.h"
 #include "ui/kit/theme.h"
+#include "ui/shell/client_menu.h"
 
 #include "core/i18n/client_texts.h"
 
@@ -109,10 +110,9 @@ void MobileNav::setLanguage(const QString& language) {
 }
 
 void MobileNav::refresh() {
-    const ClientTexts texts(m_language);
     for (qsizetype i = 0; i < m_items.size(); ++i) {
         auto& [key, item] = m_items[i];
-        item->setText(texts[key]);
+        item->setText(ClientMenu::label(key, m_language));
         item->setHighlighted(navEntries[i].section == m_section);
     }
 }

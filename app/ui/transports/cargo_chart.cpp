@@ -111,7 +111,7 @@ QString chartDescription(const CargoChartData& data, const QString& language) {
         parts.append(line.caption + QStringLiteral(": ") + line.amount);
     }
     return parts.join(QStringLiteral("; ")) + QStringLiteral(". ") +
-           AccessTexts(language)[QStringLiteral("total")] + QStringLiteral(": ") + data.totalText;
+           AccessTexts(language)["total"] + QStringLiteral(": ") + data.totalText;
 }
 
 CargoChart::CargoChart(QString language, QString title, QString emptyText, bool weight,

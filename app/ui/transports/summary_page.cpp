@@ -97,9 +97,9 @@ void SummaryPage::reload() {
 void SummaryPage::retranslate() {
     const ClientTexts client(language());
     const RequestTexts request = client.request();
-    titleBar()->setTitle(client[QStringLiteral("home")]);
-    titleBar()->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
-    body()->setTexts(client[QStringLiteral("summaryReadError")], request[QStringLiteral("retry")]);
+    titleBar()->setTitle(client["home"]);
+    titleBar()->setTooltips(request["back"], request["refresh"]);
+    body()->setTexts(client["summaryReadError"], request["retry"]);
     if (readState() == ReadState::Done) {
         build();
     }
@@ -121,7 +121,7 @@ void SummaryPage::build() {
     name->setFont(bold);
     name->setWordWrap(true);
     column->addWidget(name);
-    auto* heading = new PlainLabel(client[QStringLiteral("summary")], content);
+    auto* heading = new PlainLabel(client["summary"], content);
     heading->setObjectName(QStringLiteral("summary-heading"));
     QFont headingFont = heading->font();
     headingFont.setBold(true);
@@ -160,7 +160,7 @@ void SummaryPage::build() {
 
     struct ChartSpec {
         const char* value;
-        const char* title;
+        ClientTexts::Key title;
         bool weight;
     };
     constexpr ChartSpec charts[] = {{"Todos", "chartAll", false},
@@ -173,8 +173,8 @@ void SummaryPage::build() {
                 rows.append(row);
             }
         }
-        auto* chart = new CargoChart(language(), client[QString::fromLatin1(spec.title)],
-                                     client[QStringLiteral("empty")], spec.weight, rows, content);
+        auto* chart = new CargoChart(language(), client[spec.title], client["empty"], spec.weight,
+                                     rows, content);
         chart->setObjectName(QStringLiteral("chart-") + QString::fromLatin1(spec.value));
         column->addWidget(chart);
     }

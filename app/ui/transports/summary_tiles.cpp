@@ -11,7 +11,7 @@ namespace {
 
 struct TileSpec {
     const char* field;
-    const char* caption;
+    ClientTexts::Key caption;
     Section section;
 };
 
@@ -49,14 +49,14 @@ QList<SummaryTile> summaryTiles(const Row& summary, const Session& session) {
     QList<SummaryTile> tiles;
     for (const auto& spec : kCounts) {
         const QString field = QString::fromLatin1(spec.field);
-        tiles.append({field, summary.find(field).value_or(QStringLiteral("0")),
-                      texts[QString::fromLatin1(spec.caption)], spec.section, false});
+        tiles.append({field, summary.find(field).value_or(QStringLiteral("0")), texts[spec.caption],
+                      spec.section, false});
     }
     if (SessionView::of(session).financeAccess) {
         for (const auto& spec : kMoney) {
             const QString field = QString::fromLatin1(spec.field);
-            tiles.append({field, moneyTileText(summary.find(field), language),
-                          texts[QString::fromLatin1(spec.caption)], spec.section, true});
+            tiles.append({field, moneyTileText(summary.find(field), language), texts[spec.caption],
+                          spec.section, true});
         }
     }
     return tiles;
@@ -67,7 +67,7 @@ QString updatedText(const Row& summary, const QString& language) {
     if (time.isEmpty()) {
         return QString();
     }
-    return ClientTexts(language)[QStringLiteral("updated")] + QStringLiteral(": ") +
+    return ClientTexts(language)["updated"] + QStringLiteral(": ") +
            time.replace(QLatin1Char('T'), QLatin1Char(' '));
 }
 

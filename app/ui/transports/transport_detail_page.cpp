@@ -157,9 +157,9 @@ bool TransportDetailPage::handleBack() {
 void TransportDetailPage::retranslate() {
     const ClientTexts client(language());
     const RequestTexts request = client.request();
-    titleBar()->setTitle(client[QStringLiteral("transport")] + QStringLiteral(" #") + m_transport);
-    titleBar()->setTooltips(request[QStringLiteral("back")], QString());
-    body()->setTexts(client[QStringLiteral("detailReadError")], request[QStringLiteral("retry")]);
+    titleBar()->setTitle(client["transport"] + QStringLiteral(" #") + m_transport);
+    titleBar()->setTooltips(request["back"], QString());
+    body()->setTexts(client["detailReadError"], request["retry"]);
     if (m_message) {
         m_message->setLanguage(language());  // a message still shown says it anew
     }
@@ -205,10 +205,8 @@ QWidget* TransportDetailPage::place(QWidget* parent, const QString& side) {
     box->setObjectName(QStringLiteral("place-") + side);
     paintCard(box, {"surface", "cardBorder", 8});
     auto* column = static_cast<QVBoxLayout*>(box->layout());
-    auto* heading =
-        new PlainLabel(request[side == QLatin1String("Origem") ? QStringLiteral("origin")
-                                                               : QStringLiteral("destination")],
-                       box);
+    auto* heading = new PlainLabel(
+        (side == QLatin1String("Origem") ? request["origin"] : request["destination"]), box);
     heading->setObjectName(QStringLiteral("place-heading"));
     QFont headingFont = weighted(heading->font(), QFont::Bold);
     headingFont.setPointSizeF(headingFont.pointSizeF() > 0 ? headingFont.pointSizeF() * 1.15 : 12);
@@ -236,7 +234,7 @@ QWidget* TransportDetailPage::place(QWidget* parent, const QString& side) {
     for (const QString& key : {QStringLiteral("Telefone_"), QStringLiteral("Telemovel_")}) {
         const QString number = row.value(key + side);
         if (!number.isEmpty()) {
-            column->addWidget(field(box, request[QStringLiteral("phone")], number));
+            column->addWidget(field(box, request["phone"], number));
         }
     }
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -261,9 +259,9 @@ void TransportDetailPage::build() {
     identityColumn->addWidget(
         field(identity, QStringLiteral("OS"), row.value(QStringLiteral("Agenda"))));
     identityColumn->addWidget(
-        field(identity, client[QStringLiteral("status")], StatusTexts(language()).label(row)));
-    identityColumn->addWidget(field(identity, request[QStringLiteral("cargo")],
-                                    row.value(QStringLiteral("Tipo_Carga_Descricao"))));
+        field(identity, client["status"], StatusTexts(language()).label(row)));
+    identityColumn->addWidget(
+        field(identity, request["cargo"], row.value(QStringLiteral("Tipo_Carga_Descricao"))));
     column->addWidget(identity);
 
     auto* buttons = new QBoxLayout(QBoxLayout::LeftToRight);
@@ -272,8 +270,7 @@ void TransportDetailPage::build() {
     m_invoice = nullptr;
     m_filesButton = nullptr;
     if (invoiceAvailable(session(), row)) {
-        m_invoice = new QPushButton(lineIcon(LineIcon::Receipt), client[QStringLiteral("invoice")],
-                                    m_content);
+        m_invoice = new QPushButton(lineIcon(LineIcon::Receipt), client["invoice"], m_content);
         m_invoice->setObjectName(QStringLiteral("transport-invoice"));
         connect(m_invoice, &QPushButton::clicked, this, [this] { open(); });
         buttons->addWidget(m_invoice, 0, Qt::AlignLeft);
@@ -282,8 +279,7 @@ void TransportDetailPage::build() {
     if (!files.isEmpty()) {
         m_filesButton = new QPushButton(
             lineIcon(LineIcon::PaperClip),
-            client[QStringLiteral("attachments")] + QStringLiteral(" (%1)").arg(files.size()),
-            m_content);
+            client["attachments"] + QStringLiteral(" (%1)").arg(files.size()), m_content);
         m_filesButton->setObjectName(QStringLiteral("transport-files-shortcut"));
         connect(m_filesButton, &QPushButton::clicked, this, [this] { showFiles(); });
         buttons->addWidget(m_filesButton, 0, Qt::AlignLeft);
@@ -291,7 +287,7 @@ void TransportDetailPage::build() {
     buttons->addStretch(1);
     column->addLayout(buttons);
     if (files.isEmpty()) {
-        auto* none = new PlainLabel(client[QStringLiteral("noAttachments")], m_content);
+        auto* none = new PlainLabel(client["noAttachments"], m_content);
         none->setObjectName(QStringLiteral("no-attachments"));
         none->setWordWrap(true);
         column->addWidget(none);
@@ -305,22 +301,19 @@ void TransportDetailPage::build() {
 
     QWidget* loads = card(m_content);
     auto* loadsColumn = static_cast<QVBoxLayout*>(loads->layout());
-    const QString trailers = client[QStringLiteral("trailers")];
+    const QString trailers = client["trailers"];
     // The quantity is in tonnes, the weights in kilograms: each carries its
     // unit, in the language's number format.
     const AppFormats formats(language());
     const std::pair<QString, QString> fields[] = {
-        {request[QStringLiteral("quantity")],
-         formats.quantity(row.value(QStringLiteral("Quantidade")))},
-        {client[QStringLiteral("originWeight")],
-         formats.weight(row.value(QStringLiteral("Quantidade_Origem")))},
-        {client[QStringLiteral("arrivalWeight")],
-         formats.weight(row.value(QStringLiteral("Quantidade_Destino")))},
-        {client[QStringLiteral("vehicle")], row.value(QStringLiteral("Chave"))},
+        {request["quantity"], formats.quantity(row.value(QStringLiteral("Quantidade")))},
+        {client["originWeight"], formats.weight(row.value(QStringLiteral("Quantidade_Origem")))},
+        {client["arrivalWeight"], formats.weight(row.value(QStringLiteral("Quantidade_Destino")))},
+        {client["vehicle"], row.value(QStringLiteral("Chave"))},
         {trailers + QStringLiteral(" 1"), row.value(QStringLiteral("Reboque"))},
         {trailers + QStringLiteral(" 2"), row.value(QStringLiteral("Reboque2"))},
         {QStringLiteral("CMR"), row.value(QStringLiteral("Guia_Remessa"))},
-        {request[QStringLiteral("guide")], row.value(QStringLiteral("Guia_Transporte"))},
+        {request["guide"], row.value(QStringLiteral("Guia_Transporte"))},
     };
     for (const auto& [caption, value] : fields) {
         loadsColumn->addWidget(field(loads, caption, value));
@@ -390,12 +383,12 @@ void TransportDetailPage::showFiles() {
         auto* column = new QVBoxLayout(m_sheet);
         column->setContentsMargins(16, 12, 16, 12);
         auto* header = new QHBoxLayout;
-        auto* title = new PlainLabel(client[QStringLiteral("attachments")], m_sheet);
+        auto* title = new PlainLabel(client["attachments"], m_sheet);
         title->setFont(weighted(title->font(), QFont::Bold));
         auto* close = new QPushButton(lineIcon(LineIcon::Close), QString(), m_sheet);
         close->setObjectName(QStringLiteral("attachment-sheet-close"));
         close->setFlat(true);
-        nameIconButton(close, AccessTexts(language())[QStringLiteral("close")]);
+        nameIconButton(close, AccessTexts(language())["close"]);
         connect(close, &QPushButton::clicked, m_sheet, &QWidget::hide);
         header->addWidget(title, 1);
         header->addWidget(close);
@@ -417,7 +410,7 @@ void TransportDetailPage::showFiles() {
         m_sheetList->setItemDelegate(new AttachmentDelegate(m_sheetList));
         m_sheetList->setFrameShape(QFrame::NoFrame);
         m_sheetList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        m_sheetList->setAccessibleName(client[QStringLiteral("attachments")]);
+        m_sheetList->setAccessibleName(client["attachments"]);
         const auto openFile = [this](const QModelIndex& index) {
             open(index.data(kUrlRole).toString());
         };
@@ -465,8 +458,7 @@ QCoro::Task<void> TransportDetailPage::open(std::optional<QString> file) {
     if (failed) {
         m_message->show(
             [proxy](const QString& code) {
-                return NetworkTexts(code).causeOr(
-                    proxy, ClientTexts(code)[QStringLiteral("documentError")]);
+                return NetworkTexts(code).causeOr(proxy, ClientTexts(code)["documentError"]);
             },
             language());
     }

@@ -445,14 +445,12 @@ bool TransportHistoryPage::eventFilter(QObject* watched, QEvent* event) {
 void TransportHistoryPage::retranslate() {
     const ClientTexts client(language());
     const RequestTexts request = client.request();
-    titleBar()->setTitle(
-        client[m_state.agenda ? QStringLiteral("agenda") : QStringLiteral("history")]);
-    titleBar()->setTooltips(request[QStringLiteral("back")], request[QStringLiteral("refresh")]);
+    titleBar()->setTitle((m_state.agenda ? client["agenda"] : client["history"]));
+    titleBar()->setTooltips(request["back"], request["refresh"]);
     retranslateExportButton(m_export, language());
-    body()->setTexts(client[m_state.agenda ? QStringLiteral("agendaReadError")
-                                           : QStringLiteral("historyReadError")],
-                     request[QStringLiteral("retry")]);
-    m_empty->setText(client[QStringLiteral("empty")]);
+    body()->setTexts((m_state.agenda ? client["agendaReadError"] : client["historyReadError"]),
+                     request["retry"]);
+    m_empty->setText(client["empty"]);
     m_model->setLanguage(language(), m_state.agenda);
     fitColumns();  // the headings' widths change with the language
     if (m_message) {
@@ -460,13 +458,13 @@ void TransportHistoryPage::retranslate() {
     }
     if (m_filterPanel) {
         m_orderCaption->setText(QStringLiteral("OS"));
-        m_guideCaption->setText(request[QStringLiteral("guide")]);
-        m_statusCaption->setText(client[QStringLiteral("status")]);
-        m_searchCaption->setText(request[QStringLiteral("search")]);
-        m_clear->setText(request[QStringLiteral("clear")]);
-        m_apply->setText(request[QStringLiteral("search")]);
+        m_guideCaption->setText(request["guide"]);
+        m_statusCaption->setText(client["status"]);
+        m_searchCaption->setText(request["search"]);
+        m_clear->setText(request["clear"]);
+        m_apply->setText(request["search"]);
         for (QLineEdit* edit : {m_order, m_guide, m_search}) {
-            nameClearButton(edit, request[QStringLiteral("clear")]);
+            nameClearButton(edit, request["clear"]);
         }
         // Status captions come from the labels, which follow the language.
         refilter();
@@ -475,15 +473,15 @@ void TransportHistoryPage::retranslate() {
     m_table->setAccessibleName(titleBar()->title());
     m_cards->setAccessibleName(titleBar()->title());
     if (m_calendarExport) {
-        const QString caption = CalendarTexts(language())[QStringLiteral("calendar")];
+        const QString caption = CalendarTexts(language())["calendar"];
         m_calendarExport->setToolTip(caption);
         m_calendarExport->setAccessibleName(caption);
     }
     if (m_agendaAll) {
-        m_agendaAll->setText(request[QStringLiteral("all")]);
+        m_agendaAll->setText(request["all"]);
         localize(request, m_calendar);
         nameCalendar(m_calendar, language());
-        nameIconButton(m_calendarButton, AccessTexts(language())[QStringLiteral("pickDate")]);
+        nameIconButton(m_calendarButton, AccessTexts(language())["pickDate"]);
     }
     render();
 }
@@ -524,8 +522,7 @@ QCoro::Task<void> TransportHistoryPage::saveCalendar() {
 
     // Nullopt also when the page went while the dialog was open.
     const std::optional<QString> path =
-        chooseSaveFile(m_seams.exports, this, name,
-                       texts[QStringLiteral("fileType")] + QStringLiteral(" (*.ics)"));
+        chooseSaveFile(m_seams.exports, this, name, texts["fileType"] + QStringLiteral(" (*.ics)"));
     if (!path) {
         co_return;
     }
@@ -566,7 +563,7 @@ void TransportHistoryPage::takeFields(const TransportFilter& previous) {
 
 void TransportHistoryPage::refilter(const TransportFilter* previous) {
     const RequestTexts request(language());
-    m_state.refilter(StatusTexts(language()), request[QStringLiteral("all")], previous);
+    m_state.refilter(StatusTexts(language()), request["all"], previous);
     m_model->setRows(m_state.rows, m_state.shown);
     render();
 }
@@ -639,10 +636,8 @@ void TransportHistoryPage::render() {
         m_calendarExport->setEnabled(m_state.read == ReadState::Done && !m_state.shown.isEmpty());
     }
     if (m_filterPanel) {
-        m_startButton->setText(client[QStringLiteral("start")] + QLatin1Char('\n') +
-                               isoDate(m_state.period.start));
-        m_endButton->setText(client[QStringLiteral("end")] + QLatin1Char('\n') +
-                             isoDate(m_state.period.end));
+        m_startButton->setText(client["start"] + QLatin1Char('\n') + isoDate(m_state.period.start));
+        m_endButton->setText(client["end"] + QLatin1Char('\n') + isoDate(m_state.period.end));
         if (m_shownOptions != m_state.options) {
             m_shownOptions = m_state.options;
             m_status->clear();

@@ -79,8 +79,7 @@ QVariant TransportTableModel::data(const QModelIndex& index, int role) const {
                     return {};
             }
         case Qt::ToolTipRole:
-            return index.column() == View ? ClientTexts(m_language)[QStringLiteral("view")]
-                                          : QVariant();
+            return index.column() == View ? ClientTexts(m_language)["view"] : QVariant();
         case CountryRole:
             if (m_agenda) {
                 return QString();
@@ -115,20 +114,19 @@ QVariant TransportTableModel::headerData(int section, Qt::Orientation orientatio
     const RequestTexts request = client.request();
     switch (section) {
         case Transport:
-            return client[QStringLiteral("transport")];
+            return client["transport"];
         case Origin:
-            return request[QStringLiteral("origin")];
+            return request["origin"];
         case Destination:
-            return request[QStringLiteral("destination")];
+            return request["destination"];
         case Cargo:
-            return request[QStringLiteral("cargo")];
+            return request["cargo"];
         case Quantity:
-            return request[QStringLiteral("quantity")];
+            return request["quantity"];
         case Vehicle:
             // Over the cells' two lines, the plate over the trailers: a heading
             // of one line would need a column wider than the narrowest table has.
-            return client[QStringLiteral("vehicle")] + QLatin1Char('\n') +
-                   client[QStringLiteral("trailers")];
+            return client["vehicle"] + QLatin1Char('\n') + client["trailers"];
         default:
             return QString();
     }

@@ -493,22 +493,15 @@ private slots:
     }
 
     void captionsInEveryLanguage() {
-        const TextTableData& table = TesselTexts::data();
-        QCOMPARE(table.keys.size(), 23);
-        QVERIFY(table.keys.contains(QStringLiteral("notConfirmed")));
-        for (const Language& language : interfaceLanguages()) {
-            QVERIFY2(table.texts.contains(language.code), qPrintable(language.code));
-            QCOMPARE(table.texts[language.code].size(), table.keys.size());
-            QVERIFY(TesselTexts::transportTexts().contains(language.code));
-        }
-        QCOMPARE(TesselTexts("PT")("error"),
+        // Completeness: tst_text_tables walks every registered table.
+        QCOMPARE(TesselTexts("PT")["error"],
                  QStringLiteral("Não foi possível concluir a operação. Tente novamente."));
-        QCOMPARE(TesselTexts("en-US")("send"), QStringLiteral("Send"));
-        QCOMPARE(TesselTexts("pt-BR")("welcome"),
+        QCOMPARE(TesselTexts("en-US")["send"], QStringLiteral("Send"));
+        QCOMPARE(TesselTexts("pt-BR")["welcome"],
                  QStringLiteral("Olá, seja bem-vindo! Como posso ajudar?"));
-        QCOMPARE(TesselTexts("ja")("title"), QStringLiteral("Inteligência artificial"));
-        QCOMPARE(TesselTexts("de-DE")("transport"), QStringLiteral("Transporte"));
-        QCOMPARE(TesselTexts("US")("transport"), QStringLiteral("Transportes"));
+        QCOMPARE(TesselTexts("ja")["title"], QStringLiteral("Inteligência artificial"));
+        QCOMPARE(TesselTexts("de-DE")["transport"], QStringLiteral("Transporte"));
+        QCOMPARE(TesselTexts("US")["transport"], QStringLiteral("Transport"));  // "US" reads "GB"
     }
 };
 

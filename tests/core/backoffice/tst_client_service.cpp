@@ -8,6 +8,7 @@
 #include "support/answers.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/loopback_backoffice.h"
 #include "support/loopback_server.h"
 #include "support/test_main.h"
 
@@ -47,21 +48,13 @@ namespace tst_client_service {
 class TestClientService : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<LoopbackServer> m_server;
-    FakePlatform m_fake{};
+    std::unique_ptr<LoopbackBackoffice> m_server;
 
 private slots:
     void init() {
-        m_fake = FakePlatform::install();
-        resetProcessState();
-        m_server = std::make_unique<LoopbackServer>();
-        m_server->setFallback(ScriptedAnswer::xml(soapSuccess("")));
-        ApiEndpoint::current().set(m_server->url());
+        m_server = std::make_unique<LoopbackBackoffice>(ScriptedAnswer::xml(soapSuccess("")));
     }
-    void cleanup() {
-        m_server.reset();
-        resetProcessState();
-    }
+    void cleanup() { m_server.reset(); }
 
     void actionsSendLanguageFirstThenTheirParameters_data() {
         QTest::addColumn<Action>("action");
@@ -260,11 +253,11 @@ private slots:
         setTestMode(true);
         // An old record's endpoint stays as kept: only the language is read.
         const QString legacy = ApiEndpoint::testEndpoint().toString();
-        m_fake.settings->values = {{"lang", "fr-FR"}, {"api", legacy}};
+        m_server->fake().settings->values = {{"lang", "fr-FR"}, {"api", legacy}};
         await(TransportService::combined(Session({{"Sessao", kTestGuid}})));
         QCOMPARE(actionPart(m_server->lastRequest().body),
                  QByteArray("<Action>Trans.Combined</Action><Language>FR</Language>"));
-        QCOMPARE(m_fake.settings->values.value("api").toString(), legacy);
+        QCOMPARE(m_server->fake().settings->values.value("api").toString(), legacy);
     }
 
     void money_data() {

@@ -51,7 +51,7 @@ ProxySettings manual(quint16 port, const QString& user = {}) {
 }
 
 QCoro::Task<HttpAnswer> post(const QUrl& url) {
-    return HttpClient().post(url, {{"Content-Type", "text/xml; charset=utf-8"}}, "<q/>");
+    return HttpClient(nullptr, 5s).post(url, {{"Content-Type", "text/xml; charset=utf-8"}}, "<q/>");
 }
 
 // The failure a request ends with; nullopt when it succeeds.
@@ -91,7 +91,6 @@ private slots:
         m_prompt = std::make_shared<ScriptedPrompt>();
         ProxyLogins::instance().forget();
         ProxyLogins::instance().setPrompt(promptFrom(m_prompt));
-        HttpClient::setDefaultLimit(5s);
         applyProxySettings(manual(m_proxy->port()));
     }
     void cleanup() {
@@ -100,7 +99,6 @@ private slots:
         applyProxySettings(ProxySettings());
         qunsetenv("http_proxy");
         qunsetenv("no_proxy");
-        HttpClient::setDefaultLimit(30s);
     }
 
     // Requests that meet the proxy's 407 together share one prompt, go again

@@ -6,6 +6,7 @@
 #include "core/settings/test_mode.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/loopback_backoffice.h"
 #include "support/loopback_server.h"
 #include "support/test_main.h"
 
@@ -54,7 +55,7 @@ QByteArray loginAnswer(const Answer& a) {
 class TestSignIn : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<LoopbackServer> m_server;
+    std::unique_ptr<LoopbackBackoffice> m_server;
 
     QString loginFailure() {
         try {
@@ -66,16 +67,8 @@ private:
     }
 
 private slots:
-    void init() {
-        FakePlatform::install();
-        resetProcessState();
-        m_server = std::make_unique<LoopbackServer>();
-        ApiEndpoint::current().set(m_server->url());
-    }
-    void cleanup() {
-        m_server.reset();
-        resetProcessState();
-    }
+    void init() { m_server = std::make_unique<LoopbackBackoffice>(); }
+    void cleanup() { m_server.reset(); }
 
     void loginSendsItsParametersInOrderWithoutSession() {
         m_server->enqueue(ScriptedAnswer::xml(loginAnswer({})));

@@ -5,7 +5,9 @@
 #include "core/settings/api_endpoint.h"
 #include "support/answers.h"
 #include "support/async.h"
+#include "support/client_limit.h"
 #include "support/fake_platform.h"
+#include "support/loopback_backoffice.h"
 #include "support/loopback_server.h"
 #include "support/test_main.h"
 
@@ -49,28 +51,24 @@ ScriptedAnswer inPieces(const QByteArray& body, int pieces = 5, bool cut = false
 class TestSoapClient : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<LoopbackServer> m_server;
+    std::unique_ptr<LoopbackBackoffice> m_server;
     const QString kSession = QStringLiteral("6f1c2b3a-0d4e-4f5a-9b8c-7d6e5f4a3b2c");
+
+    // The limit of the answers that call() waits for.
+    std::chrono::milliseconds m_limit = 10s;
 
     QCoro::Task<XmlDocument> call(const QString& action = QStringLiteral("Trans.Client.Files"),
                                   SoapParameters parameters = {}) {
-        return CustomerSoap().call(action, std::move(parameters), kSession);
+        return CustomerSoap({.client = clientWithLimit(m_limit)})
+            .call(action, std::move(parameters), kSession);
     }
 
 private slots:
     void init() {
-        FakePlatform::install();
-        resetProcessState();
-        m_server = std::make_unique<LoopbackServer>();
-        m_server->setFallback(ScriptedAnswer::xml(kOk));
-        ApiEndpoint::current().set(m_server->url());
-        HttpClient::setDefaultLimit(10s);
+        m_server = std::make_unique<LoopbackBackoffice>(ScriptedAnswer::xml(kOk));
+        m_limit = 10s;
     }
-    void cleanup() {
-        HttpClient::setDefaultLimit(30s);
-        m_server.reset();
-        resetProcessState();
-    }
+    void cleanup() { m_server.reset(); }
 
     void envelopeIsPostedByteForByte() {
         const CustomerSoap fixedClock({.clock = [] { return qint64(1710000000123456); }});
@@ -362,7 +360,7 @@ private slots:
     void theOutcomeTellsWhetherTheRequestMayHaveBeenCarriedOut() {
         QFETCH(ScriptedAnswer, answer);
         QFETCH(bool, unknown);
-        HttpClient::setDefaultLimit(300ms);
+        m_limit = 300ms;
         m_server->setFallback(answer);
         try {
             await(call(QStringLiteral("Trans.CustomerRequest.Save")));
@@ -384,38 +382,38 @@ private slots:
         }
     }
 
-    // Every envelope variant goes through the one path, byte for byte.
+    // Every layout of the one builder goes through the one path, byte for byte.
     void envelopeVariants_data() {
         QTest::addColumn<int>("layout");
         QTest::addColumn<QByteArray>("expected");
-        const QByteArray ns = carvela::build::serviceNamespace;
-        QTest::newRow("lines")
-            << int(EnvelopeLayout::Lines)
-            << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<soap:Envelope "
-               "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">\n<soap:Body><Mob "
-               "xmlns=\"" +
-                   ns +
-                   "\">\n<Session>a&amp;b</Session><job><x/></job>\n"
-                   "</Mob></soap:Body></soap:Envelope>";
-        QTest::newRow("compact")
-            << int(EnvelopeLayout::Compact)
-            << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<soap:Envelope "
-               "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><Mob "
-               "xmlns=\"" +
-                   ns +
-                   "\"><Session>a&amp;b</Session><job><x/></job>"
-                   "</Mob></soap:Body></soap:Envelope>";
+        const QByteArray head =
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<soap:Envelope "
+            "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">";
+        const QByteArray mob =
+            "<soap:Body><Mob xmlns=\"" + QByteArray(carvela::build::serviceNamespace) + "\">";
+        const QByteArray session = "<Session>a&amp;b</Session><job><xml xmlns=\"\" ComId=\"j-1\">";
+        const QByteArray job = "<Action>A&amp;B</Action><P>&#x7;\xC3\xA9</P><x/></xml></job>";
+        const QByteArray ascii = "<Action>A&amp;B</Action><P>&#x7;&#233;</P><x/></xml></job>";
+        const QByteArray end = "</Mob></soap:Body></soap:Envelope>";
+        QTest::newRow("lines") << int(EnvelopeLayout::Lines)
+                               << head + "\n" + mob + "\n" + session + "\n" + job + "\n" + end;
+        QTest::newRow("job on one line") << int(EnvelopeLayout::JobOnOneLine)
+                                         << head + "\n" + mob + "\n" + session + job + "\n" + end;
+        QTest::newRow("compact") << int(EnvelopeLayout::Compact)
+                                 << head + mob + session + ascii + end;
     }
     void envelopeVariants() {
         QFETCH(int, layout);
         QFETCH(QByteArray, expected);
-        const SoapJob job{QStringLiteral("Trans.Profile.Save"),
-                          QStringLiteral("a&b"),
-                          QStringLiteral("<x/>"),
-                          EnvelopeLayout(layout),
-                          QUrl(),
-                          false};
-        QCOMPARE(CustomerSoap::wrap(job), expected);
+        SoapJob job;
+        job.action = QStringLiteral("A&B");
+        job.session = QStringLiteral("a&b");
+        job.comId = QStringLiteral("j-1");
+        job.parameters = {{QStringLiteral("P"), QStringLiteral("\u0007é")}};
+        job.elements = QStringLiteral("<x/>");
+        job.layout = EnvelopeLayout(layout);
+        job.asciiOnly = job.layout == EnvelopeLayout::Compact;
+        QCOMPARE(CustomerSoap::envelope(job), expected);
         await(CustomerSoap().post(job));
         QCOMPARE(m_server->lastRequest().body, expected);
         const QList<QByteArray> names = m_server->lastRequest().headerNames();
@@ -516,7 +514,7 @@ private slots:
     void theLimitCoversTheWholeBody() {
         // Headers at once, the body only after the limit: still a time-out.
         m_server->enqueue(ScriptedAnswer::xml(kOk).bodyDelayed(2000));
-        HttpClient::setDefaultLimit(300ms);
+        m_limit = 300ms;
         QVERIFY_THROWS_EXCEPTION(TimeoutFailure, await(call()));
     }
 

@@ -4,6 +4,7 @@
 #include "support/answers.h"
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/loopback_backoffice.h"
 #include "support/loopback_server.h"
 #include "support/test_main.h"
 
@@ -35,20 +36,13 @@ const Row kPrintable{
 class TestFinanceService : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<LoopbackServer> m_server;
+    std::unique_ptr<LoopbackBackoffice> m_server;
 
 private slots:
     void init() {
-        FakePlatform::install();
-        resetProcessState();
-        m_server = std::make_unique<LoopbackServer>();
-        m_server->setFallback(ScriptedAnswer::xml(soapSuccess("")));
-        ApiEndpoint::current().set(m_server->url());
+        m_server = std::make_unique<LoopbackBackoffice>(ScriptedAnswer::xml(soapSuccess("")));
     }
-    void cleanup() {
-        m_server.reset();
-        resetProcessState();
-    }
+    void cleanup() { m_server.reset(); }
 
     void onlyLevelSevenIsAllowed_data() {
         QTest::addColumn<QString>("level");

@@ -13,25 +13,18 @@ class TestFinanceTexts : public QObject {
     Q_OBJECT
 private slots:
     void everyLanguageHasEveryKey() {
-        const TextTableData& table = FinanceTexts::data();
-        QCOMPARE(table.keys.size(), 33);
-        QCOMPARE(table.texts.size(), interfaceLanguages().size());
+        // Completeness: tst_text_tables walks every registered table.
+        const TextLists& lists = FinanceTexts::lists();
         for (const Language& language : interfaceLanguages()) {
-            QVERIFY2(table.texts.contains(language.code), qPrintable(language.code));
-            const QStringList& list = table.texts[language.code];
-            QVERIFY2(list.size() == table.keys.size(), qPrintable(language.code));
-            for (qsizetype i = 0; i < list.size(); ++i) {
-                QVERIFY2(!list[i].trimmed().isEmpty(),
-                         qPrintable(language.code + QLatin1Char(' ') + table.keys[i]));
-            }
+            const QStringList& list = lists[language.code];
             // Each language has its own words, not a copy of another's list.
             if (language.code != QLatin1String("PT")) {
-                QVERIFY2(list != table.texts[QStringLiteral("PT")], qPrintable(language.code));
+                QVERIFY2(list != lists[QStringLiteral("PT")], qPrintable(language.code));
             }
             // The order texts name the sorted column.
-            for (const char* key : {"sortedUp", "sortedDown"}) {
-                QVERIFY2(FinanceTexts(language.code)[key].contains("{column}"),
-                         qPrintable(language.code + QLatin1Char(' ') + key));
+            for (const QString& text : {FinanceTexts(language.code)["sortedUp"],
+                                        FinanceTexts(language.code)["sortedDown"]}) {
+                QVERIFY2(text.contains("%1"), qPrintable(language.code));
             }
             QVERIFY(!FinanceTexts::balance(language.code, false).isEmpty());
             QVERIFY(!FinanceTexts::balance(language.code, true).isEmpty());

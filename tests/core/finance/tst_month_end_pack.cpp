@@ -2,6 +2,7 @@
 #include "core/platform/failure.h"
 #include "core/transports/calendar_texts.h"
 #include "support/async.h"
+#include "support/client_limit.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
 #include "support/test_main.h"
@@ -36,10 +37,7 @@ QCoro::Task<QUrl> addressOf(Row row) {
 class TestMonthEndPack : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() {
-        HttpClient::setDefaultLimit(30s);
-        resetProcessState();
-    }
+    void cleanup() { resetProcessState(); }
 
     void documentsAreRealAndListedOnce() {
         const QList<Row> rows = {
@@ -218,7 +216,6 @@ private slots:
     void copiesComeFromThePrintServer() {
         FakePlatform::install();
         LoopbackServer server;
-        HttpClient::setDefaultLimit(2s);
         auto pdf = ScriptedAnswer::of(200, "application/pdf", "%PDF-1.4\n%binary\xE2\xE3\n");
         server.enqueue(pdf);
         QCOMPARE(await(fetchPrintableCopy(server.url("/print?d=1"))), pdf.body);
@@ -228,7 +225,7 @@ private slots:
         auto expectFailure = [&](ScriptedAnswer answer, const QString& message) {
             server.enqueue(answer);
             try {
-                await(fetchPrintableCopy(server.url("/print")));
+                await(fetchPrintableCopy(server.url("/print"), clientWithLimit(2s)));
                 QFAIL("no failure");
             } catch (const Failure& failure) {
                 QVERIFY2(failure.message().contains(message), qPrintable(failure.message()));
@@ -247,17 +244,10 @@ private slots:
     }
 
     void everyLanguageHasEveryCaption() {
-        for (const TextTableData* table : {&PackTexts::data(), &CalendarTexts::data()}) {
-            QCOMPARE(table->texts.size(), 15);
-            for (auto it = table->texts.cbegin(); it != table->texts.cend(); ++it) {
-                QVERIFY2(it.value().size() == table->keys.size(), qPrintable(it.key()));
-                for (const QString& text : it.value()) {
-                    QVERIFY2(!text.trimmed().isEmpty(), qPrintable(it.key()));
-                }
-            }
-        }
-        QCOMPARE(PackTexts("FI").with("progress", {{"done", "{total}"}, {"total", "9"}}),
-                 "Haetaan kopioita: {total}/9");
+        // Completeness: tst_text_tables walks every registered table. A value
+        // that looks like a placeholder goes in as it is.
+        QCOMPARE(PackTexts("FI")["progress"].arg(QStringLiteral("%2"), QStringLiteral("9")),
+                 "Haetaan kopioita: %2/9");
     }
 };
 

@@ -15,14 +15,22 @@ using namespace carvela;
 
 namespace {
 
-const TextTableData& sampleTable() {
-    static const TextTableData table{
-        {QStringLiteral("hello"), QStringLiteral("bye")},
-        {{QStringLiteral("PT"), {QStringLiteral("Olá"), QStringLiteral("Adeus")}},
-         {QStringLiteral("GB"), {QStringLiteral("Hello"), QStringLiteral("Bye")}},
-         {QStringLiteral("DE"), {QStringLiteral("Hallo"), QStringLiteral("Tschüss")}}}};
-    return table;
+const TextLists& sampleLists() {
+    static const TextLists lists{
+        {QStringLiteral("PT"), {QStringLiteral("Olá"), QStringLiteral("Adeus")}},
+        {QStringLiteral("GB"), {QStringLiteral("Hello"), QStringLiteral("Bye")}},
+        {QStringLiteral("DE"), {QStringLiteral("Hallo"), QStringLiteral("Tschüss")}},
+        {QString(otherCodes), {QStringLiteral("Fixed"), QStringLiteral("Fixed")}}};
+    return lists;
 }
+
+template <TextRule Rule>
+struct Sample : TextTable<Sample<Rule>> {
+    static constexpr std::array<std::string_view, 2> keys = {"hello", "bye"};
+    static const TextLists& lists() { return sampleLists(); }
+    static constexpr TextRule rule = Rule;
+    using TextTable<Sample<Rule>>::TextTable;
+};
 
 }  // namespace
 
@@ -144,16 +152,16 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, common);
         QFETCH(QString, withoutSubstitution);
-        QCOMPARE(TextTable(sampleTable(), language).text("hello"), common);
-        QCOMPARE(TextTable(sampleTable(), language, CodeSubstitution::None).at(0),
-                 withoutSubstitution);
+        QCOMPARE(Sample<TextRule::Common>(language)["hello"], common);
+        QCOMPARE(Sample<TextRule::NoSubstitution>(language)["hello"], withoutSubstitution);
     }
 
-    void singleTextHasNoFallbackButEnglish() {
-        const QHash<QString, QString> texts{{"PT", "Falhou"}, {"GB", "Failed"}};
-        QCOMPARE(singleText(texts, "pt-PT", "Fixed"), QStringLiteral("Falhou"));
-        QCOMPARE(singleText(texts, "en-US", "Fixed"), QStringLiteral("Fixed"));
-        QCOMPARE(singleText(texts, "BR", "Fixed"), QStringLiteral("Fixed"));
+    void exactRuleHasNoFallbackButItsOwn() {
+        using Exact = Sample<TextRule::Exact>;
+        QCOMPARE(Exact("pt-PT")["hello"], QStringLiteral("Olá"));
+        QCOMPARE(Exact("en-US")["hello"], QStringLiteral("Fixed"));
+        QCOMPARE(Exact("BR")["hello"], QStringLiteral("Fixed"));
+        QCOMPARE(Exact("fr-FR")["bye"], QStringLiteral("Fixed"));
     }
 
     // The toolkit's own captions read in every interface language but English.

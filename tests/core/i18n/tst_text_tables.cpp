@@ -1,61 +1,115 @@
-#include "core/i18n/access_texts.h"
-#include "core/i18n/client_settings_texts.h"
 #include "core/i18n/client_texts.h"
 #include "core/i18n/help_texts.h"
 #include "core/i18n/languages.h"
 #include "core/i18n/login_texts.h"
-#include "core/i18n/network_texts.h"
 #include "core/i18n/request_texts.h"
-#include "core/notify/notify_texts.h"
 #include "support/test_main.h"
+#include "support/text_tables.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
-
-Q_DECLARE_METATYPE(const carvela::TextTableData*)
 
 namespace tst_text_tables {
 
 using namespace carvela;
+using namespace carvela::test;
+
+namespace {
+
+// The placeholders of a text ("%1", "%2"), as a set.
+QSet<QString> placeholders(const QString& text) {
+    QSet<QString> found;
+    static const QRegularExpression number(QStringLiteral("%\\d+"));
+    for (auto it = number.globalMatch(text); it.hasNext();) {
+        found.insert(it.next().captured());
+    }
+    return found;
+}
+
+}  // namespace
 
 class TestTextTables : public QObject {
     Q_OBJECT
 private slots:
-    void everyLanguageHasEveryKey_data() {
-        QTest::addColumn<const TextTableData*>("table");
-        QTest::newRow("ClientTexts") << &ClientTexts::data();
-        QTest::newRow("RequestTexts") << &RequestTexts::data();
-        QTest::newRow("LoginTexts") << &LoginTexts::data();
-        QTest::newRow("ClientSettingsTexts") << &ClientSettingsTexts::data();
-        QTest::newRow("HelpTexts main") << &HelpTexts::mainData();
-        QTest::newRow("HelpTexts notes") << &HelpTexts::notesData();
-        QTest::newRow("HelpTexts keys") << &HelpTexts::keysData();
-        QTest::newRow("AccessTexts") << &AccessTexts::data();
-        QTest::newRow("NotifyTexts") << &NotifyTexts::data();
-        QTest::newRow("NetworkTexts") << &NetworkTexts::data();
+    // Every table: each of the fifteen languages (and, for a table of the exact
+    // rule, the texts of any other code) has a text for every key, none empty,
+    // with the placeholders of the Portuguese text; no list for anything else.
+    void everyTableIsComplete_data() {
+        QTest::addColumn<int>("index");
+        for (qsizetype i = 0; i < registeredTextTables().size(); ++i) {
+            QTest::newRow(qPrintable(registeredTextTables().at(i).name)) << int(i);
+        }
     }
 
-    void everyLanguageHasEveryKey() {
-        QFETCH(const TextTableData*, table);
-        QVERIFY(!table->keys.isEmpty());
-        QCOMPARE(table->texts.size(), interfaceLanguages().size());
+    void everyTableIsComplete() {
+        QFETCH(int, index);
+        const RegisteredTable& table = registeredTextTables().at(index);
+        QVERIFY(!table.keys.isEmpty());
+        QCOMPARE(QSet<QString>(table.keys.cbegin(), table.keys.cend()).size(), table.keys.size());
+        QStringList codes;
         for (const Language& language : interfaceLanguages()) {
-            QVERIFY2(table->texts.contains(language.code), qPrintable(language.code));
-            const QStringList& list = table->texts[language.code];
-            QVERIFY2(list.size() == table->keys.size(), qPrintable(language.code));
+            codes << language.code;
+        }
+        if (table.rule == TextRule::Exact) {
+            codes << QString(otherCodes);
+        }
+        QCOMPARE(table.lists->size(), codes.size());
+        const QStringList portuguese = table.lists->value(QStringLiteral("PT"));
+        for (const QString& code : codes) {
+            QVERIFY2(table.lists->contains(code), qPrintable(code));
+            const QStringList& list = (*table.lists)[code];
+            QVERIFY2(list.size() == table.keys.size(),
+                     qPrintable(QStringLiteral("%1 has %2 texts for %3 keys")
+                                    .arg(code)
+                                    .arg(list.size())
+                                    .arg(table.keys.size())));
             for (qsizetype i = 0; i < list.size(); ++i) {
-                QVERIFY2(!list[i].trimmed().isEmpty(),
-                         qPrintable(language.code + QLatin1Char(' ') + table->keys[i]));
+                const QString where = code + QLatin1Char(' ') + table.keys[i];
+                QVERIFY2(!list[i].trimmed().isEmpty(), qPrintable(where + " is empty"));
+                QVERIFY2(placeholders(list[i]) == placeholders(portuguese[i]),
+                         qPrintable(where + " has other placeholders than PT"));
             }
         }
     }
 
-    // The single-text tables have all fifteen codes too.
-    void loginSingleTexts() {
-        for (const Language& language : interfaceLanguages()) {
-            QVERIFY(!LoginTexts::failedTexts().value(language.code).isEmpty());
-            QVERIFY(!LoginTexts::testTexts().value(language.code).isEmpty());
+    // A text table declared in the app and left out of the registry would be
+    // walked by nothing: every declaration is found and must be registered.
+    void noTableOutsideTheRegistry() {
+        QSet<QString> registered;
+        for (const RegisteredTable& table : registeredTextTables()) {
+            registered.insert(table.name);
         }
-        // No substitution and no Portuguese fallback: a missing code reads English.
+        static const QRegularExpression declared(QStringLiteral(
+            "(?:class|struct)\\s+(\\w+)\\s*(?:final\\s*)?:\\s*(?:public\\s+)?TextTable<"));
+        static const QRegularExpression defined(
+            QStringLiteral("const\\s+TextLists&\\s+(\\w+)::lists\\(\\)"));
+        QSet<QString> found;
+        QSet<QString> withLists;
+        QDirIterator files(QStringLiteral(CARVELA_APP_SOURCE_DIR), {"*.h", "*.cpp"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString source = QString::fromUtf8(file.readAll());
+            for (auto it = declared.globalMatch(source); it.hasNext();) {
+                found.insert(it.next().captured(1));
+            }
+            for (auto it = defined.globalMatch(source); it.hasNext();) {
+                withLists.insert(it.next().captured(1));
+            }
+        }
+        QVERIFY(found.size() > 10);  // the scan saw the app
+        QCOMPARE(found - registered, QSet<QString>());
+        QCOMPARE(withLists - registered, QSet<QString>());
+        QCOMPARE(registered - found, QSet<QString>());
+    }
+
+    // The sign-in failure and the test label: no substitution and no
+    // Portuguese fallback; any other code reads the fixed English texts.
+    void loginFixedTexts() {
         QCOMPARE(LoginTexts(QStringLiteral("en-US")).failed(),
                  QStringLiteral("Unable to sign in."));
         QCOMPARE(LoginTexts(QStringLiteral("BR")).test(), QStringLiteral("Test"));
@@ -63,8 +117,15 @@ private slots:
         QCOMPARE(
             LoginTexts(QStringLiteral("es-ES")).failed(),
             QStringLiteral("No se pudo iniciar sesión. Compruebe los datos de acceso y la API."));
-        QCOMPARE(LoginTexts(QStringLiteral("en-GB"))[LoginTexts::Missing],
+        QCOMPARE(LoginTexts(QStringLiteral("en-GB"))["missing"],
                  QStringLiteral("Enter the user and the password."));
+    }
+
+    // Keys that come from outside are looked up at run time.
+    void outsideKeysAreFoundOrNot() {
+        QCOMPARE(ClientTexts(QStringLiteral("PT")).find(u"home"), QStringLiteral("Início"));
+        QCOMPARE(ClientTexts(QStringLiteral("PT")).find(u"nothing"), std::nullopt);
+        QVERIFY(ClientTexts::Key::find(u"home") == ClientTexts::Key("home"));
     }
 
     void lookupFollowsTheLanguageRules_data() {
@@ -89,18 +150,18 @@ private slots:
     void lookupFollowsTheLanguageRules() {
         QFETCH(QString, language);
         QFETCH(QString, home);
-        QCOMPARE(ClientTexts(language)[QStringLiteral("home")], home);
+        QCOMPARE(ClientTexts(language)["home"], home);
         QCOMPARE(ClientTexts(language).request().language(), language);
     }
 
     void withIdReplacesEveryPlaceholder() {
         const RequestTexts pt(QStringLiteral("PT"));
-        QCOMPARE(pt.withId(QStringLiteral("saved"), QStringLiteral("42")),
+        QCOMPARE(pt.withId("saved", QStringLiteral("42")),
                  QStringLiteral("Rascunho #42 guardado."));
         // The id goes in as received, without formatting.
-        QCOMPARE(pt.withId(QStringLiteral("required"), QStringLiteral("007")),
+        QCOMPARE(pt.withId("required", QStringLiteral("007")),
                  QStringLiteral("Pedido #007 requerido. Aguarda registo pelo transportador."));
-        QCOMPARE(RequestTexts(QStringLiteral("en-GB")).withId(QStringLiteral("saved"), "1234567"),
+        QCOMPARE(RequestTexts(QStringLiteral("en-GB")).withId("saved", "1234567"),
                  QStringLiteral("Draft #1234567 saved."));
     }
 

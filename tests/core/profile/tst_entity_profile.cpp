@@ -290,20 +290,15 @@ private slots:
     }
 
     void textsAreCompleteInEveryLanguage() {
-        const TextTableData& table = EntityProfileTexts::data();
-        QCOMPARE(table.texts.size(), 15);
-        for (const Language& language : interfaceLanguages()) {
-            QVERIFY2(table.texts.contains(language.code), qPrintable(language.code));
-            QCOMPARE(table.texts.value(language.code).size(), table.keys.size());
-        }
-        QCOMPARE(EntityProfileTexts(QStringLiteral("US"))[QStringLiteral("title")],
+        // Completeness: tst_text_tables walks every registered table.
+        QCOMPARE(EntityProfileTexts(QStringLiteral("US"))["title"],
                  QStringLiteral("Pedir alteração dos meus dados"));
-        QCOMPARE(EntityProfileTexts(QStringLiteral("GB"))[QStringLiteral("conflict")],
+        QCOMPARE(EntityProfileTexts(QStringLiteral("GB"))["conflict"],
                  QStringLiteral("The details have changed. Refresh the page before sending."));
         // Every failure code has a text.
         for (const char* code :
              {"loadError", "saveError", "readOnly", "conflict", "invalid", "shared", "pending"}) {
-            QVERIFY(table.keys.contains(QLatin1String(code)));
+            QVERIFY(EntityProfileTexts::keyNames().contains(QLatin1String(code)));
         }
     }
 };

@@ -2,7 +2,9 @@
 #include "core/profile/entity_profile_service.h"
 #include "core/settings/api_endpoint.h"
 #include "support/async.h"
+#include "support/client_limit.h"
 #include "support/fake_platform.h"
+#include "support/loopback_backoffice.h"
 #include "support/loopback_server.h"
 #include "support/test_main.h"
 
@@ -52,23 +54,13 @@ QString failureOf(QCoro::Task<T> task) {
 class TestEntityProfileService : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<LoopbackServer> m_server;
+    std::unique_ptr<LoopbackBackoffice> m_server;
     const Session kSession{{{QStringLiteral("Sessao"), QStringLiteral("S-1")},
                             {QStringLiteral("Lingua"), QStringLiteral("PT")}}};
 
 private slots:
-    void init() {
-        FakePlatform::install();
-        resetProcessState();
-        m_server = std::make_unique<LoopbackServer>();
-        ApiEndpoint::current().set(m_server->url());
-        HttpClient::setDefaultLimit(10s);
-    }
-    void cleanup() {
-        HttpClient::setDefaultLimit(30s);
-        m_server.reset();
-        resetProcessState();
-    }
+    void init() { m_server = std::make_unique<LoopbackBackoffice>(); }
+    void cleanup() { m_server.reset(); }
 
     void loadReadsTheRecordOverTheWire() {
         m_server->enqueue(ScriptedAnswer::xml(kRead));
@@ -114,9 +106,9 @@ private slots:
         QFETCH(ScriptedAnswer, scripted);
         QFETCH(QString, expected);
         QFETCH(bool, unknown);
-        HttpClient::setDefaultLimit(300ms);
         m_server->setFallback(scripted);
-        EntityProfileService service(kSession, {.clock = [] { return qint64(1710000000123456); }});
+        EntityProfileService service(kSession, {.client = clientWithLimit(300ms),
+                                                .clock = [] { return qint64(1710000000123456); }});
         const ProfileElement proposal = ProfileElement::parent(QStringLiteral("Profile"));
         QCOMPARE(failureOf(service.save(proposal)), expected);
         try {

@@ -75,15 +75,14 @@ void TestStatusTexts::label() {
 void TestStatusTexts::everyTranslatedLabelIsRecognisedInItsOwnLanguage() {
     // Each language's own labels read back as themselves, so a status typed in
     // any table language shows in the user's language without loss.
-    const QStringList keys = {"confirmed",  "planned",   "pending",
-                              "inProgress", "completed", "cancelled"};
+    const QStringList keys = StatusLabelTexts::keyNames();
     const QStringList codes = {"PT", "ES", "GL", "EU", "CA", "GB", "FR", "DE",
                                "IT", "NL", "GA", "SV", "DA", "FI", "NB"};
     QSet<QString> distinct;
     for (const auto& code : codes) {
         const StatusTexts texts(code);
         for (const auto& key : keys) {
-            const QString label = texts[key];
+            const QString label = StatusLabelTexts(code).find(key).value_or(QString());
             distinct.insert(StatusTexts::normalized(label));
             QCOMPARE(StatusTexts::transportKey(StatusTexts::normalized(label)), key);
             QCOMPARE(texts.label(Row{{"Estado_Descricao", label.toUpper()}}), label);

@@ -283,7 +283,7 @@ private slots:
         QTRY_COMPARE(m_page->noticeText(),
                      QStringLiteral("Não foi possível concluir a operação. Tente novamente."));
         QVERIFY(m_platform.launcher->opened.isEmpty());
-        m_page->notice(QString());
+        m_page->clearNotice();
         // Web addresses, https and http, open through the launcher.
         for (QPushButton* button : buttons.first(3)) {
             QTest::mouseClick(button, Qt::LeftButton);
@@ -419,7 +419,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(idle(), 10000);
         auto* error = assistantBubble(1)->findChild<QLabel*>("tessel-error");
         QVERIFY(error->isVisibleTo(m_page.get()));
-        QCOMPARE(error->text(), NetworkTexts("PT")[NetworkTexts::ProxyBadGateway]);
+        QCOMPARE(error->text(), NetworkTexts("PT")["proxyBadGateway"]);
         QCOMPARE(cut.requests(), 1);
     }
 

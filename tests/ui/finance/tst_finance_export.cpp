@@ -1,4 +1,5 @@
 #include "support/export_check.h"
+#include "support/export_runner.h"
 #include "support/test_main.h"
 #include "ui/finance/finance_page.h"
 #include "ui/finance/finance_table_model.h"
@@ -88,11 +89,7 @@ private slots:
         QVERIFY(dialog->path().startsWith(world.dir.path()));
         QVERIFY2(dialog->path().endsWith("_2024-02-29_2024-05-31.xlsx"),
                  qPrintable(dialog->path()));
-        dialog->setFormat(file.endsWith("csv") ? ExportFormat::Csv : ExportFormat::Xlsx);
-        dialog->choose();
-        QSignalSpy exported(dialog, &ExportDialog::exported);
-        dialog->start();
-        QTRY_COMPARE(exported.size(), 1);
+        QVERIFY(test::finishExport(dialog, file));
 
         const QChar mark = ExportDialog::decimalMark(lingua);
         const int printColumn = page.model()->printColumn();

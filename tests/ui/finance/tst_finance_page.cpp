@@ -632,18 +632,17 @@ private slots:
         world.proxyRefuses = true;
         page.printRow(page.model()->rowAt(1));
         QTRY_COMPARE(page.findChild<TransientMessage*>()->text(),
-                     NetworkTexts("de-DE")[NetworkTexts::ProxyRefused]);
+                     NetworkTexts("de-DE")["proxyRefused"]);
         page.findChild<QPushButton*>("finance-search")->click();
         QTRY_COMPARE(page.state().error, std::optional<QString>("error"));
         QCOMPARE(page.findChild<QLabel*>("finance-error")->text(),
-                 NetworkTexts("de-DE")[NetworkTexts::ProxyRefused]);
+                 NetworkTexts("de-DE")["proxyRefused"]);
         // Any other failure keeps the page's own text.
         world.proxyRefuses = false;
         world.failingRead = true;
         page.findChild<QPushButton*>("finance-retry")->click();
         QTRY_VERIFY(!page.state().loading);
-        QCOMPARE(page.findChild<QLabel*>("finance-error")->text(),
-                 FinanceTexts("de-DE")[QStringLiteral("error")]);
+        QCOMPARE(page.findChild<QLabel*>("finance-error")->text(), FinanceTexts("de-DE")["error"]);
     }
 
     void onlyTheLastRequestStartedFillsTheTable() {

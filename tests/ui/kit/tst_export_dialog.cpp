@@ -1,5 +1,5 @@
 #include "core/export/export_job.h"
-#include "core/i18n/export_texts.h"
+#include "core/export/export_texts.h"
 #include "core/i18n/languages.h"
 #include "core/platform/platform.h"
 #include "support/export_check.h"
@@ -76,14 +76,6 @@ ExportRequest request(int count, const QString& language = QStringLiteral("PT"))
 class TestExportDialog : public QObject {
     Q_OBJECT
 private slots:
-    void everyLanguageHasEveryCaption() {
-        const TextTableData& table = ExportTexts::data();
-        for (const Language& language : interfaceLanguages()) {
-            QVERIFY2(table.texts.contains(language.code), qPrintable(language.code));
-            QCOMPARE(table.texts.value(language.code).size(), table.keys.size());
-        }
-    }
-
     // The calendar's and the month-end pack's choices go through the same
     // seam: proposed in the folder, remembered, and nothing once the page
     // went while the dialog was open (its nested event loop may delete it).

@@ -125,7 +125,7 @@ private slots:
         auto first = post();
         QTRY_VERIFY(openDialog());
         ProxyLoginDialog* dialog = openDialog();
-        QCOMPARE(dialog->windowTitle(), NetworkTexts("en-GB")[NetworkTexts::PromptTitle]);
+        QCOMPARE(dialog->windowTitle(), NetworkTexts("en-GB")["promptTitle"]);
         QVERIFY(dialog->findChild<QLabel*>("proxy-login-text")->text().contains(proxyName()));
         QVERIFY(dialog->findChild<QLabel*>("proxy-login-refused")->isHidden());
         QCOMPARE(dialog->findChild<QLineEdit*>("proxy-password")->echoMode(), QLineEdit::Password);
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(await(std::move(request)).body, kOk);
         auto* notice = app.findChild<TransientMessage*>("app-notice");
         QVERIFY(notice);
-        QCOMPARE(notice->text(), NetworkTexts("fr-FR")[NetworkTexts::PasswordNotKept]);
+        QCOMPARE(notice->text(), NetworkTexts("fr-FR")["passwordNotKept"]);
         QVERIFY(!m_fake.secrets->values.contains(ProxyLogins::secretKey(proxyName(), "office")));
         QTRY_COMPARE_WITH_TIMEOUT(m_fake.secrets->running, 0, 5000);  // the job behind ends
         // Kept in memory for the session: no second prompt, no second notice.
@@ -208,7 +208,7 @@ private slots:
         page.reload();
         auto* cause = page.findChild<QLabel*>("read-error-cause");
         QTRY_VERIFY(cause->isVisible());
-        QCOMPARE(cause->text(), NetworkTexts("FR")[NetworkTexts::ProxyBadGateway]);
+        QCOMPARE(cause->text(), NetworkTexts("FR")["proxyBadGateway"]);
         QVERIFY(page.findChild<QLabel*>("read-error")->isVisible());
 
         page.fail = [] { throw ServiceFailure(QStringLiteral("Sessão inválida.")); };

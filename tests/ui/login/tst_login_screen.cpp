@@ -203,7 +203,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_signedIn.size(), 1, 10000);
         // Signed in while the silent keyring still had the job.
         QCOMPARE(m_fake.secrets->running, delayMs > 0 ? 1 : 0);
-        QCOMPARE(notices, QStringList{LoginTexts("GB")[LoginTexts::PasswordNotKept]});
+        QCOMPARE(notices, QStringList{LoginTexts("GB")["passwordNotKept"]});
         QVERIFY(!m_fake.secrets->values.contains("carvela.password"));
         QTRY_COMPARE_WITH_TIMEOUT(m_fake.secrets->running, 0, 5000);  // the job behind ends
     }
@@ -402,7 +402,7 @@ private slots:
         QVERIFY(!prompt->isVisible());
         screen->biometricLogin();
         QVERIFY(prompt->isVisible());
-        QCOMPARE(prompt->text(), LoginTexts("pt-PT")[LoginTexts::BiometricReason]);
+        QCOMPARE(prompt->text(), LoginTexts("pt-PT")["biometricReason"]);
         QTRY_COMPARE(m_signedIn.size(), 1);
         QVERIFY(!prompt->isVisible());
     }

@@ -337,8 +337,7 @@ private slots:
         // It left and its answer is missing: the record is read again at once
         // and tells (here not pending, so the edits stay and may be sent).
         // The proxy failed it: nothing reached the carrier, and its own text says why.
-        QTest::newRow("the proxy")
-            << "proxy" << NetworkTexts("PT")[NetworkTexts::ProxyBadGateway] << false;
+        QTest::newRow("the proxy") << "proxy" << NetworkTexts("PT")["proxyBadGateway"] << false;
         const QString notConfirmed = EntityProfileTexts("PT")["notConfirmed"];
         QTest::newRow("time-out") << "timeout" << notConfirmed << true;
         QTest::newRow("lost after it left") << "lost" << notConfirmed << true;
@@ -456,7 +455,7 @@ private slots:
         };
         auto page = std::make_unique<EntityProfilePage>(kSession, seams());
         page->show();
-        QTRY_COMPARE(message(*page), NetworkTexts("PT")[NetworkTexts::ProxyLogin]);
+        QTRY_COMPARE(message(*page), NetworkTexts("PT")["proxyLogin"]);
     }
 
     void aLateAnswerChangesNothing() {

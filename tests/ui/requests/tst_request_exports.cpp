@@ -1,5 +1,6 @@
 #include "request_fakes.h"
 #include "support/export_check.h"
+#include "support/export_runner.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
 #include "ui/kit/export_rows.h"
@@ -51,16 +52,8 @@ struct Desk {
 
 // Runs the dialog a page opened to the file the desk answers.
 QList<QStringList> exportThrough(QWidget* page, Desk& desk, const QString& name) {
-    auto* dialog = page->findChild<ExportDialog*>();
-    if (!dialog) {
-        return {};
-    }
     desk.file = desk.dir.filePath(name);
-    dialog->setFormat(name.endsWith("csv") ? ExportFormat::Csv : ExportFormat::Xlsx);
-    dialog->choose();
-    QSignalSpy exported(dialog, &ExportDialog::exported);
-    dialog->start();
-    if (!exported.wait(20000)) {
+    if (!finishExport(page->findChild<ExportDialog*>(), name, 20000)) {
         return {};
     }
     return readExport(desk.file);

@@ -142,7 +142,7 @@ private slots:
         f.type("request-quantity", "8");
         f.save(false);
         auto* message = f.form->findChild<QLabel*>("request-message");
-        QCOMPARE(message->text(), RequestTexts("DE").withId(QStringLiteral("saved"), "5200"));
+        QCOMPARE(message->text(), RequestTexts("DE").withId("saved", "5200"));
         f.form->setSession(session(QStringLiteral("PT")));
         QCOMPARE(message->text(), QStringLiteral("Rascunho #5200 guardado."));
         QVERIFY(error->isHidden());
@@ -188,7 +188,7 @@ private slots:
                                 << "Não foi possível guardar o pedido. Tente novamente." << false;
         // Nothing reached the carrier: the proxy's own text, and the form stays open.
         QTest::newRow("failed by the proxy")
-            << "" << int(F::Proxy) << NetworkTexts("PT")[NetworkTexts::ProxyUnreachable] << false;
+            << "" << int(F::Proxy) << NetworkTexts("PT")["proxyUnreachable"] << false;
     }
     void outcomes() {
         QFETCH(QString, answer);

@@ -257,7 +257,7 @@ private slots:
         // Refused at the proxy: its own text.
         f.world->cancelRefusedByTheProxy = true;
         await(f.page->cancel(f.world->requests[1]));
-        QCOMPARE(f.page->lastMessage(), NetworkTexts("PT")[NetworkTexts::ProxyRefused]);
+        QCOMPARE(f.page->lastMessage(), NetworkTexts("PT")["proxyRefused"]);
 
         // Not a draft: nothing is asked.
         const int asked = f.world->questions.size();

@@ -50,9 +50,9 @@ private slots:
 
         auto* mode = page->findChild<QComboBox*>("settings-proxy-mode");
         auto* host = page->findChild<QLineEdit*>("settings-proxy-host");
-        QCOMPARE(mode->currentText(), NetworkTexts("en-GB")[NetworkTexts::ModeSystem]);
+        QCOMPARE(mode->currentText(), NetworkTexts("en-GB")["modeSystem"]);
         QVERIFY(!host->isVisible());
-        mode->setCurrentIndex(mode->findText(NetworkTexts("en-GB")[NetworkTexts::ModeManual]));
+        mode->setCurrentIndex(mode->findText(NetworkTexts("en-GB")["modeManual"]));
         QTRY_VERIFY(host->isVisible());
 
         QTest::keyClicks(host, "http://proxy office/");
@@ -87,17 +87,17 @@ private slots:
     // screen's language, not that the credentials were wrong.
     void signInFailedByTheProxy_data() {
         QTest::addColumn<int>("problem");
-        QTest::addColumn<int>("text");
+        QTest::addColumn<QString>("text");
         QTest::newRow("refused") << int(ProxyFailure::Problem::Refused)
-                                 << int(NetworkTexts::ProxyRefused);
+                                 << NetworkTexts("de-DE")["proxyRefused"];
         QTest::newRow("login") << int(ProxyFailure::Problem::Login)
-                               << int(NetworkTexts::ProxyLogin);
+                               << NetworkTexts("de-DE")["proxyLogin"];
         QTest::newRow("502") << int(ProxyFailure::Problem::BadGateway)
-                             << int(NetworkTexts::ProxyBadGateway);
+                             << NetworkTexts("de-DE")["proxyBadGateway"];
     }
     void signInFailedByTheProxy() {
         QFETCH(int, problem);
-        QFETCH(int, text);
+        QFETCH(QString, text);
         LoginActions actions{[problem](QString, QString) -> QCoro::Task<Session> {
                                  throw ProxyFailure(ProxyFailure::Problem(problem),
                                                     QStringLiteral("proxy"), 0);
@@ -113,8 +113,7 @@ private slots:
         QTest::keyClicks(screen.findChild<QLineEdit*>("login-user"), "a@b.pt");
         QTest::keyClicks(screen.findChild<QLineEdit*>("login-password"), "x");
         QTest::mouseClick(screen.findChild<QPushButton*>("login-go"), Qt::LeftButton);
-        QTRY_COMPARE(screen.findChild<QLabel*>("login-error")->text(),
-                     NetworkTexts("de-DE")[NetworkTexts::Position(text)]);
+        QTRY_COMPARE(screen.findChild<QLabel*>("login-error")->text(), text);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "core/settings/test_mode.h"
 #include "support/a11y_walk.h"
 #include "support/fake_platform.h"
+#include "support/menu_sections.h"
 #include "support/test_main.h"
 #include "ui/kit/export_dialog.h"
 #include "ui/kit/navigator.h"
@@ -48,9 +49,10 @@ bool settled(QWidget* root) {
 }
 
 // The sections a user opens from the menu and the bottom bar.
-const QList<Section> kSections = {
-    Section::Menu,      Section::Home,    Section::Agenda, Section::Statement, Section::Debt,
-    Section::Assistant, Section::Request, Section::Drafts, Section::Confirmed, Section::History};
+// The compact layout's menu page, then every page the menu opens.
+QList<Section> walkedSections() {
+    return QList<Section>{Section::Menu} + shellPageSections();
+}
 
 }  // namespace
 
@@ -147,7 +149,7 @@ private slots:
         auto app = signedIn(user, width);
         Shell* shell = shellOf(*app);
         QVERIFY(shell);
-        for (const Section section : kSections) {
+        for (const Section section : walkedSections()) {
             shell->open(section);
             QTRY_VERIFY2_WITH_TIMEOUT(
                 settled(app.get()),
@@ -277,9 +279,9 @@ private slots:
         const QString before = accessibleName(rings.first());
         auto* refresh = shell->currentPage()->findChild<QToolButton*>("refresh");
         QVERIFY(refresh);
-        QCOMPARE(accessibleName(refresh), RequestTexts("PT")[QStringLiteral("refresh")]);
+        QCOMPARE(accessibleName(refresh), RequestTexts("PT")["refresh"]);
         shell->changeLanguage(QStringLiteral("en-GB"));
-        QCOMPARE(accessibleName(refresh), RequestTexts("GB")[QStringLiteral("refresh")]);
+        QCOMPARE(accessibleName(refresh), RequestTexts("GB")["refresh"]);
         QTRY_VERIFY_WITH_TIMEOUT(settled(app.get()), 30000);
         const auto renamed = app->findChildren<QWidget*>("chart-ring");
         QVERIFY(!renamed.isEmpty());

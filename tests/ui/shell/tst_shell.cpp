@@ -1,5 +1,6 @@
 #include "support/async.h"
 #include "support/fake_platform.h"
+#include "support/menu_sections.h"
 #include "support/test_main.h"
 #include "ui/kit/first_field.h"
 #include "ui/kit/navigator.h"
@@ -146,9 +147,9 @@ private slots:
 
     void altNumbersFollowTheMenu() {
         Shell* shell = make(1000);
-        const QList<Section> menuOrder = {Section::Home,      Section::Agenda,    Section::Request,
-                                          Section::Drafts,    Section::Confirmed, Section::History,
-                                          Section::Assistant, Section::Statement, Section::Debt};
+        // Alt+1 to Alt+9: the menu's first nine entries, in its order.
+        const QList<Section> menuOrder = menuSections().mid(0, 9);
+        QCOMPARE(menuOrder.size(), 9);
         QCOMPARE(shell->numberedSections(), menuOrder);
         for (int n = 1; n <= 9; ++n) {
             QTest::keyClick(m_navigator.get(), Qt::Key(Qt::Key_0 + n), Qt::AltModifier);

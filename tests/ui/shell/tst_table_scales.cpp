@@ -3,6 +3,7 @@
 #include "core/settings/api_endpoint.h"
 #include "core/settings/test_mode.h"
 #include "support/fake_platform.h"
+#include "support/menu_sections.h"
 #include "support/test_main.h"
 #include "support/tool_tips.h"
 #include "ui/kit/column_widths.h"
@@ -31,9 +32,6 @@ using namespace carvela::test;
 namespace {
 
 // The screens with tables and card lists, as the menu opens them.
-const QList<Section> kSections = {Section::Agenda,  Section::Statement, Section::Debt,
-                                  Section::Request, Section::Drafts,    Section::Confirmed,
-                                  Section::History};
 
 bool settled(QWidget* root) {
     for (auto* spinner : root->findChildren<Spinner*>()) {
@@ -224,7 +222,8 @@ private slots:
         QCOMPARE(app->devicePixelRatioF(), scale);
         const QString shots = qEnvironmentVariable("CARVELA_SCALE_SHOTS");
         int views = 0;
-        for (const Section section : kSections) {
+        // Every page the menu opens; each list shown on it is checked.
+        for (const Section section : shellPageSections()) {
             shell->open(section);
             QTRY_VERIFY_WITH_TIMEOUT(settled(app.get()), 30000);
             QTest::qWait(50);  // the page's own layout passes

@@ -289,8 +289,7 @@ void TestDetailPage::failuresShowTheReadError() {
     refused.fail(std::make_exception_ptr(
         ProxyFailure(ProxyFailure::Problem::Refused, QStringLiteral("refused"), 0)));
     QTRY_VERIFY(!detail->busy());
-    QCOMPARE(detail->findChild<TransientMessage*>()->text(),
-             NetworkTexts("PT")[NetworkTexts::ProxyRefused]);
+    QCOMPARE(detail->findChild<TransientMessage*>()->text(), NetworkTexts("PT")["proxyRefused"]);
 
     // An answer after the page has gone opens nothing.
     other.invoice.emplace();

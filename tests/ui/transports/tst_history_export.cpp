@@ -1,4 +1,5 @@
 #include "support/export_check.h"
+#include "support/export_runner.h"
 #include "support/test_main.h"
 #include "ui/kit/export_dialog.h"
 #include "ui/transports/transport_history_page.h"
@@ -69,18 +70,13 @@ PageContext context(const QString& language = "PT") {
 std::pair<QString, QList<QStringList>> exportPage(TransportHistoryPage& page, World& world,
                                                   const QString& name) {
     page.exportRows();
-    // Many rows are made into the table on a worker thread first.
-    if (!QTest::qWaitFor([&] { return page.findChild<ExportDialog*>() != nullptr; }, 20000)) {
+    ExportDialog* dialog = test::openedExportDialog(&page);
+    if (!dialog) {
         return {};
     }
-    auto* dialog = page.findChild<ExportDialog*>();
     const QString proposed = QFileInfo(dialog->path()).fileName();
     world.file = world.dir.filePath(name);
-    dialog->setFormat(name.endsWith("csv") ? ExportFormat::Csv : ExportFormat::Xlsx);
-    dialog->choose();
-    QSignalSpy exported(dialog, &ExportDialog::exported);
-    dialog->start();
-    if (!exported.wait(20000)) {
+    if (!test::finishExport(dialog, name, 20000)) {
         return {};
     }
     delete dialog;
