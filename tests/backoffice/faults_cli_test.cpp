@@ -289,3 +289,57 @@ TEST_F(FaultTest, ReceivedActionsAreCountedWhateverTheAnswer) {
 
 }  // namespace
 }  // namespace carvela::backoffice::testing
+
+namespace carvela::backoffice::testing {
+namespace {
+
+// Answers are compressed at the level asked, for a client that takes the
+// coding, and read back as the same text; others get them as they are.
+TEST_F(FaultTest, AnswersAreCompressedAsAskedForAClientThatTakesIt) {
+    const std::string session = login();
+    const std::string plain = soap("Trans.Client.History", history(), session).body;
+    ASSERT_GT(plain.size(), 1000u);
+    auto raw = client();
+    raw->set_decompress(false);
+    const std::string request = envelope(session, "Trans.Client.History", history());
+    struct Case {
+        const char* accept;
+        const char* coding;  // "" for none
+    } cases[] = {{"gzip, deflate, br", "br"}, {"br;q=0, gzip", ""}, {"identity", ""}};
+    for (const Case& c : cases) {
+        auto res = raw->Post("/service.asmx",
+                             {{"SOAPAction", kNamespace + "Mob"}, {"Accept-Encoding", c.accept}},
+                             request, "text/xml; charset=utf-8");
+        ASSERT_TRUE(res) << c.accept;
+        EXPECT_EQ(res->get_header_value("Content-Encoding"), c.coding) << c.accept;
+        EXPECT_EQ(res->get_header_value("Content-Length"), std::to_string(res->body.size()));
+        if (std::string(c.coding).empty()) {
+            EXPECT_EQ(res->body, plain) << c.accept;
+        } else {
+            EXPECT_LT(res->body.size(), plain.size() / 3) << c.accept;
+        }
+    }
+    // The client that decompresses reads the same answer.
+    EXPECT_EQ(soap("Trans.Client.History", history(), session).body, plain);
+}
+
+TEST(Compression, LevelsAreReadFromTheCommandLine) {
+    EXPECT_EQ(compression_name(*parse_compression("br:0")), "br:0");
+    EXPECT_EQ(compression_name(*parse_compression("gzip:9")), "gzip:9");
+    EXPECT_EQ(compression_name(*parse_compression("none")), "none");
+    for (const char* wrong : {"br:12", "gzip:0", "zstd:3", "br", ""}) {
+        EXPECT_FALSE(parse_compression(wrong)) << wrong;
+    }
+    EXPECT_EQ(compression_name(parse_options({"--compression", "gzip:1"}).options.compression),
+              "gzip:1");
+    EXPECT_EQ(compression_name(parse_options({}).options.compression), "br:4");
+    EXPECT_FALSE(parse_options({"--compression", "fast"}).error.empty());
+    // A compressed text is much smaller than the text.
+    const std::string text(200000, 'a');
+    const auto gz = compress(text, *parse_compression("gzip:1"));
+    ASSERT_TRUE(gz);
+    EXPECT_LT(gz->size(), text.size() / 10);
+}
+
+}  // namespace
+}  // namespace carvela::backoffice::testing

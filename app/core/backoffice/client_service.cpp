@@ -26,12 +26,16 @@ QCoro::Task<XmlDocument> ClientService::call(QString suffix, SoapParameters para
 QCoro::Task<QList<Row>> ClientService::history(QString start, QString end) const {
     auto answer = call(QStringLiteral("History"),
                        {{QStringLiteral("Data_Inicio"), start}, {QStringLiteral("Data_Fim"), end}});
-    co_return CustomerSoap::rows(co_await std::move(answer), u"Agenda");
+    XmlDocument document = co_await std::move(answer);
+    auto reading = CustomerSoap::rowsAside(std::move(document), QStringLiteral("Agenda"));
+    co_return co_await std::move(reading);
 }
 
 QCoro::Task<QList<Row>> ClientService::requests() const {
     auto answer = call(QStringLiteral("Requests"));
-    co_return CustomerSoap::rows(co_await std::move(answer), u"Pedido");
+    XmlDocument document = co_await std::move(answer);
+    auto reading = CustomerSoap::rowsAside(std::move(document), QStringLiteral("Pedido"));
+    co_return co_await std::move(reading);
 }
 
 QCoro::Task<ClientSummary> ClientService::summary() const {

@@ -303,18 +303,19 @@ QNetworkReply* postOnce(QNetworkAccessManager* manager, QNetworkRequest request,
     return reply;
 }
 
-QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray body) const {
-    auto answer = exchange(std::move(url), std::move(headers), std::move(body));
+QCoro::Task<HttpAnswer> HttpClient::post(QUrl url, Headers headers, QByteArray body,
+                                         Pieces pieces) const {
+    auto answer = exchange(std::move(url), std::move(headers), std::move(body), std::move(pieces));
     co_return co_await std::move(answer);
 }
 
 QCoro::Task<HttpAnswer> HttpClient::get(QUrl url, Headers headers) const {
-    auto answer = exchange(std::move(url), std::move(headers), std::nullopt);
+    auto answer = exchange(std::move(url), std::move(headers), std::nullopt, {});
     co_return co_await std::move(answer);
 }
 
 QCoro::Task<HttpAnswer> HttpClient::exchange(QUrl url, Headers headers,
-                                             std::optional<QByteArray> body) const {
+                                             std::optional<QByteArray> body, Pieces pieces) const {
     // Everything is taken from the client before the first suspension: a
     // client may be a temporary that is gone by then.
     QNetworkAccessManager* const through = manager();
@@ -326,7 +327,7 @@ QCoro::Task<HttpAnswer> HttpClient::exchange(QUrl url, Headers headers,
         ProxyLogins::instance().noteSent(reply);
         std::optional<ProxyFailure> refused;
         try {
-            auto answer = receive(reply, timeLimit, cap);
+            auto answer = receive(reply, timeLimit, cap, pieces, attempt);
             co_return co_await std::move(answer);
         } catch (const ProxyFailure& failure) {
             refused = failure;
@@ -339,7 +340,7 @@ QCoro::Task<HttpAnswer> HttpClient::exchange(QUrl url, Headers headers,
 }
 
 QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::milliseconds limit,
-                                            qint64 cap) {
+                                            qint64 cap, Pieces pieces, int attempt) {
     // Deleted once read (below) or once stopped. Not on finished() from the
     // start: the deferred delete would land before the waiting coroutine is
     // resumed and take its resumption with it.
@@ -381,7 +382,7 @@ QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::m
     auto download = std::make_shared<Download>();
     // The size cap, checked while the answer arrives: first its announced
     // length, then what has come so far.
-    auto take = [reply, cap, download] {
+    auto take = [reply, cap, download, pieces = std::move(pieces), attempt] {
         if (download->tooLarge) {
             return;
         }
@@ -403,6 +404,9 @@ QCoro::Task<HttpAnswer> HttpClient::receive(QNetworkReply* reply, std::chrono::m
         }
         QByteArray piece = reply->read(available);
         download->size += piece.size();
+        if (pieces) {
+            pieces(attempt, reply->rawHeader("Content-Type"), piece);  // shares the bytes
+        }
         if (download->sized) {
             download->body.append(piece);
         } else {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -61,6 +62,12 @@ std::optional<QString> decodeBody(const QByteArray& contentType, const QByteArra
 class HttpClient {
 public:
     using Headers = QList<QPair<QByteArray, QByteArray>>;
+    // Sees each piece of an answer's body as it arrives, with the answer's
+    // Content-Type and the attempt it belongs to (a proxy's login sends the
+    // request again): a reader that works while the rest downloads. The
+    // answer still comes whole, with the same limits and failures.
+    using Pieces =
+        std::function<void(int attempt, const QByteArray& contentType, const QByteArray& piece)>;
 
     // The limit of the complete answer of a client made without one.
     static constexpr std::chrono::milliseconds standardLimit = std::chrono::seconds(30);
@@ -78,7 +85,8 @@ public:
     qint64 maxAnswerBytes() const { return m_maxAnswerBytes; }
     void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
 
-    QCoro::Task<HttpAnswer> post(QUrl url, Headers headers, QByteArray body) const;
+    QCoro::Task<HttpAnswer> post(QUrl url, Headers headers, QByteArray body,
+                                 Pieces pieces = {}) const;
     // A GET with the same limits and failures (a file from a server the back
     // office names). Unlike a post, Qt may send it again on a kept-alive
     // connection that closed first: reading twice changes nothing.
@@ -102,11 +110,11 @@ public:
 private:
     // Sends the request (a post when there is a body), and again once a proxy
     // that asked for a login has one.
-    QCoro::Task<HttpAnswer> exchange(QUrl url, Headers headers,
-                                     std::optional<QByteArray> body) const;
+    QCoro::Task<HttpAnswer> exchange(QUrl url, Headers headers, std::optional<QByteArray> body,
+                                     Pieces pieces) const;
     // Waits for a reply under the time limit and the size cap, and maps its faults.
     static QCoro::Task<HttpAnswer> receive(QNetworkReply* reply, std::chrono::milliseconds limit,
-                                           qint64 cap);
+                                           qint64 cap, Pieces pieces, int attempt);
 
     QNetworkAccessManager* m_manager;
     std::chrono::milliseconds m_limit;

@@ -3,6 +3,7 @@
 #include "core/backoffice/soap_verdict.h"
 
 #include "carvela/build_settings.h"
+#include "core/backoffice/streamed_reading.h"
 #include "core/platform/failure.h"
 #include "core/platform/freed_memory.h"
 #include "core/platform/off_thread.h"
@@ -25,6 +26,9 @@ namespace {
 // Answers up to this size are read in place: a worker thread would cost more
 // than it spares, and the reading takes a few milliseconds at most.
 constexpr qsizetype kReadInPlaceBytes = 256 * 1024;
+// Documents of more nodes than this have their rows made on a worker thread
+// (a 13 MB history, some 600,000 nodes, takes some 35 ms).
+constexpr qsizetype kRowsInPlaceNodes = 20000;
 
 QString serviceNamespace() {
     return QString::fromUtf8(build::serviceNamespace);
@@ -165,7 +169,7 @@ Outcome CustomerSoap::statusOutcome(const HttpAnswer& answer) {
                                                                    : Outcome::Unknown;
 }
 
-QCoro::Task<HttpAnswer> CustomerSoap::post(SoapJob job) const {
+QCoro::Task<HttpAnswer> CustomerSoap::post(SoapJob job, HttpClient::Pieces pieces) const {
     // Everything is taken before the first suspension: the caller's
     // CustomerSoap may be a temporary.
     const std::shared_ptr<HttpClient> client = m_context.httpClient();
@@ -182,7 +186,7 @@ QCoro::Task<HttpAnswer> CustomerSoap::post(SoapJob job) const {
     qCDebug(lcBackoffice).noquote() << "posting" << job.action << "to"
                                     << url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
     try {
-        auto posting = client->post(url, headers, body);
+        auto posting = client->post(url, headers, body, std::move(pieces));
         HttpAnswer answer = co_await std::move(posting);
         qCDebug(lcBackoffice).noquote() << job.action << "answered with status" << answer.status;
         co_return answer;
@@ -205,20 +209,38 @@ QCoro::Task<XmlDocument> CustomerSoap::call(QString action, SoapParameters param
     const CustomerSoap self = *this;  // this may be a temporary
     SoapJob job = actionJob(action, parameters, session, m_context.now());
 
+    // A large answer is read on a worker thread while it still arrives, so
+    // that the window keeps drawing meanwhile (a 13 MB history takes the
+    // reader some 180 ms) and little is left once its last byte is in.
+    auto streamed = std::make_shared<StreamedReading>(kReadInPlaceBytes);
     HttpAnswer answer;
     try {
-        auto posting = self.post(std::move(job));
+        auto posting =
+            self.post(std::move(job),
+                      [streamed](int attempt, const QByteArray& type, const QByteArray& piece) {
+                          streamed->take(attempt, type, piece);
+                      });
         answer = co_await std::move(posting);
     } catch (const AnswerTooLargeFailure&) {
+        streamed->abandon();
         throw ServiceFailure(invalidAnswer(), Outcome::Unknown);
+    } catch (...) {
+        streamed->abandon();
+        throw;
     }
 
     // An answer that cannot be read, or an error status without a fault,
     // does not say whether the back office acted: its outcome is unknown.
-    // A large one is read on a worker thread, so that the window keeps
-    // drawing meanwhile (a 13 MB history takes the reader some 170 ms).
+    // What was not read along the way (or failed to read) is read whole, on
+    // a worker thread when large, which also decides how it failed.
     std::optional<XmlDocument> document;
-    if (answer.body.size() > kReadInPlaceBytes) {
+    if (streamed->started()) {
+        document = co_await streamed->finish();
+    }
+    if (document) {
+        answer.body = QByteArray();  // read already: not held while the rows are made
+        freed_memory::releaseSoon();
+    } else if (answer.body.size() > kReadInPlaceBytes) {
         auto reading = offThread([contentType = answer.contentType, body = std::move(answer.body)] {
             return parseAnswer(contentType, body);
         });
@@ -348,6 +370,17 @@ QList<Row> CustomerSoap::rows(const XmlDocument& document, QStringView rowStart)
 QList<Row> CustomerSoap::rows(XmlDocument&& document, QStringView rowStart, qsizetype spare) {
     XmlDocument consumed = std::move(document);
     return readRows(consumed, rowStart, &consumed, spare);
+}
+
+QCoro::Task<QList<Row>> CustomerSoap::rowsAside(XmlDocument document, QString rowStart,
+                                                qsizetype spare) {
+    if (document.nodeCount() <= kRowsInPlaceNodes) {
+        co_return rows(std::move(document), rowStart, spare);
+    }
+    auto reading = offThread([document = std::move(document), rowStart, spare]() mutable {
+        return rows(std::move(document), rowStart, spare);
+    });
+    co_return co_await std::move(reading);
 }
 
 bool isGuid(const QString& text) {

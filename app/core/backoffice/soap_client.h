@@ -79,8 +79,9 @@ public:
     // answer, whatever its status. Every envelope variant comes through
     // here, with the path's time limit, size cap and failures (an answer
     // too large is an unknown outcome); each failure is logged with the
-    // job's action. Reading the answer is the caller's.
-    QCoro::Task<HttpAnswer> post(SoapJob job) const;
+    // job's action. Reading the answer is the caller's; pieces, when given,
+    // sees the body as it arrives (HttpClient::Pieces).
+    QCoro::Task<HttpAnswer> post(SoapJob job, HttpClient::Pieces pieces = {}) const;
 
     // The one envelope builder: the body of a job, byte for byte as posted.
     static QByteArray envelope(const SoapJob& job);
@@ -114,6 +115,11 @@ public:
     // so the rows and the whole tree are never held at once. Each row has
     // room for spare more fields, for a caller that adds its own.
     static QList<Row> rows(XmlDocument&& document, QStringView rowStart, qsizetype spare = 0);
+    // The same on a worker thread for a large document (in place for a small
+    // one), so that the window keeps drawing while tens of thousands of rows
+    // are made.
+    static QCoro::Task<QList<Row>> rowsAside(XmlDocument document, QString rowStart,
+                                             qsizetype spare = 0);
 
     // The request body of an action, exactly as posted.
     static QByteArray envelope(const QString& action, const SoapParameters& parameters,

@@ -53,10 +53,10 @@ QCoro::Task<QList<CombinedPrice>> TransportService::combined(Session session,
     const QString language = session.valueOr(session_key::language, Config::storedLanguage());
     const CustomerSoap soap(std::move(context));
     SoapParameters parameters{{QStringLiteral("Language"), languageCode(language)}};
-    const XmlDocument answer =
-        co_await soap.call(QStringLiteral("Trans.Combined"), std::move(parameters),
-                           session.valueOr(session_key::session, QString()));
-    QList<Row> rows = CustomerSoap::rows(answer, u"Combinado");
+    XmlDocument answer = co_await soap.call(QStringLiteral("Trans.Combined"), std::move(parameters),
+                                            session.valueOr(session_key::session, QString()));
+    QList<Row> rows =
+        co_await CustomerSoap::rowsAside(std::move(answer), QStringLiteral("Combinado"));
     if (rows.size() <= kConvertInPlaceRows) {
         co_return combinedPrices(rows, language);
     }

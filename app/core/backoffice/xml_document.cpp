@@ -326,36 +326,66 @@ bool endsInsideSequence(const QByteArray& bytes) {
 }  // namespace
 
 std::optional<XmlDocument> XmlDocument::parseUtf8(const QByteArray& bytes) {
-    if (endsInsideSequence(bytes) || bytes.contains('\0')) {
-        return std::nullopt;  // for the NUL, see parse()
-    }
+    bool given = false;
+    return parseUtf8([&]() -> std::optional<QByteArray> {
+        if (given) {
+            return std::nullopt;
+        }
+        given = true;
+        return bytes;
+    });
+}
+
+std::optional<XmlDocument> XmlDocument::parseUtf8(const Pieces& next) {
     QXmlStreamReader reader;
-    qsizetype at = 0;
-    qsizetype lastPiece = 0;  // where the root element's reader got its last piece
+    bool refused = false;  // a NUL: see parse()
+    QByteArray piece;      // what the reader has not been given of the last piece
+    qsizetype pieceAt = 0;
+    QByteArray last;  // the last three bytes, for a sequence cut off at the end
+    // From the piece the root element's reader got last, to the end.
+    QByteArray tail;
+    // The reader is given at most kChunk at a time, however large the pieces.
     const auto feed = [&](QXmlStreamReader& to) {
-        if (at >= bytes.size()) {
-            return false;
+        while (pieceAt >= piece.size()) {
+            std::optional<QByteArray> more = refused ? std::nullopt : next();
+            if (!more) {
+                return false;
+            }
+            if (more->contains('\0')) {
+                refused = true;
+                return false;
+            }
+            piece = std::move(*more);
+            pieceAt = 0;
         }
+        const qsizetype size = std::min(kChunk, piece.size() - pieceAt);
+        const QByteArray chunk =
+            pieceAt == 0 && size == piece.size() ? piece : piece.mid(pieceAt, size);
+        pieceAt += size;
+        last = (last + chunk.right(3)).right(3);
         if (&to == &reader) {
-            lastPiece = at;
+            tail = chunk;
+        } else {
+            tail += chunk;
         }
-        const qsizetype size = std::min(kChunk, bytes.size() - at);
-        to.addData(bytes.mid(at, size));
-        at += size;
+        to.addData(chunk);
         return true;
     };
     auto document = read(reader, feed);
+    if (refused || endsInsideSequence(last)) {
+        return std::nullopt;
+    }
     // The reader stops at the root element's end, and what it has not decoded
     // of its last piece, or a sequence that piece leaves open, is never
     // checked: the bytes from that piece on must be UTF-8 too. Leading
     // continuation bytes end a sequence the reader has already taken.
     if (document) {
-        QByteArrayView tail = QByteArrayView(bytes).sliced(lastPiece);
-        for (int i = 0; i < 3 && !tail.isEmpty() && (quint8(tail.front()) & 0xC0) == 0x80; ++i) {
-            tail = tail.sliced(1);
+        QByteArrayView rest(tail);
+        for (int i = 0; i < 3 && !rest.isEmpty() && (quint8(rest.front()) & 0xC0) == 0x80; ++i) {
+            rest = rest.sliced(1);
         }
         QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-        [[maybe_unused]] const QString text = decoder.decode(tail);
+        [[maybe_unused]] const QString text = decoder.decode(rest);
         if (decoder.hasError()) {
             return std::nullopt;
         }

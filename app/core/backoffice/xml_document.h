@@ -39,6 +39,12 @@ public:
     // reader would itself take as UTF-8 (readsAsUtf8): their declaration
     // names UTF-8 or no encoding at all.
     static std::optional<XmlDocument> parseUtf8(const QByteArray& bytes);
+    // The same from bytes that come in pieces: next() gives the next piece,
+    // or nullopt when none is left. It may wait for a piece still on its
+    // way, so a worker can read an answer while the rest of it downloads;
+    // the pieces joined must read as UTF-8 (readsAsUtf8).
+    using Pieces = std::function<std::optional<QByteArray>()>;
+    static std::optional<XmlDocument> parseUtf8(const Pieces& next);
     static bool readsAsUtf8(const QByteArray& bytes);
 
     // Every element node, in document order.

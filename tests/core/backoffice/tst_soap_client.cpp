@@ -1,5 +1,6 @@
 #include "carvela/build_settings.h"
 #include "core/backoffice/soap_client.h"
+#include "core/backoffice/streamed_reading.h"
 #include "core/platform/failure.h"
 #include "core/settings/api_endpoint.h"
 #include "support/answers.h"
@@ -23,6 +24,27 @@ using namespace std::chrono_literals;
 namespace {
 
 const QByteArray kOk = "<?xml version=\"1.0\"?><r><Ok>1</Ok></r>";
+
+// Rows enough that the answer is read while it arrives.
+QByteArray manyRows() {
+    QByteArray rows;
+    for (int i = 0; rows.size() < 600 * 1024; ++i) {
+        rows += "<Linha>" + QByteArray::number(i) + "</Linha><Descricao>Carga é geral</Descricao>";
+    }
+    return rows;
+}
+
+// The body sent as a chunked stream of pieces with pauses between them.
+ScriptedAnswer inPieces(const QByteArray& body, int pieces = 5, bool cut = false) {
+    QList<ScriptedAnswer::Piece> list;
+    const qsizetype size = body.size() / pieces + 1;
+    for (qsizetype at = 0; at < body.size(); at += size) {
+        list.append({20, body.mid(at, size)});
+    }
+    ScriptedAnswer answer = ScriptedAnswer::stream(list, "text/xml; charset=utf-8");
+    answer.cut = cut;
+    return answer;
+}
 
 }  // namespace
 
@@ -214,12 +236,94 @@ private slots:
             << ScriptedAnswer::xml(soapAnswer(rows + "<Error>Sem acesso</Error>")) << "Sem acesso";
         QTest::newRow("large, cut short")
             << ScriptedAnswer::xml(soapAnswer(rows).chopped(40)) << invalid;
+        // Read while they arrive in pieces: the same ends.
+        const QByteArray streamed = manyRows();
+        QTest::newRow("streamed") << inPieces(soapAnswer(streamed)) << "";
+        QTest::newRow("streamed Error")
+            << inPieces(soapAnswer(streamed + "<Error>Sem acesso</Error>")) << "Sem acesso";
+        QTest::newRow("streamed fault")
+            << inPieces(soapFault("Falhou").replace("</soap:Body>", streamed + "</soap:Body>"))
+            << "Falhou";
+        QTest::newRow("streamed, malformed")
+            << inPieces(soapAnswer(streamed).replace("</soap:Body>", "</Body>")) << invalid;
+        QTest::newRow("streamed, bad UTF-8") << inPieces(soapAnswer(streamed + "<Nome>Sa\xC3\x28"
+                                                                               "de</Nome>"))
+                                             << invalid;
+        QTest::newRow("streamed, NUL")
+            << inPieces(soapAnswer(streamed + QByteArray("<N>\0</N>", 9))) << invalid;
+        QTest::newRow("streamed, ends early")
+            << inPieces(soapAnswer(streamed).chopped(40)) << invalid;
+        ScriptedAnswer latin1 = inPieces(soapAnswer(streamed + "<Nome>Sa\xFA"
+                                                               "de</Nome>"));
+        latin1.contentType = "text/xml; charset=ISO-8859-1";
+        QTest::newRow("streamed, Latin-1") << latin1 << "";
     }
     void failures() {
         QFETCH(ScriptedAnswer, answer);
         QFETCH(QString, message);
         m_server->enqueue(answer);
         QCOMPARE(failureOf<ServiceFailure>(call()), message);
+    }
+
+    // A large answer read while it arrives gives the rows the whole body gives.
+    void aStreamedAnswerGivesTheRowsOfTheWhole() {
+        const QByteArray body = soapAnswer(manyRows());
+        const auto whole = CustomerSoap::parseAnswer("text/xml; charset=utf-8", body);
+        QVERIFY(whole);
+        const QList<Row> expected = CustomerSoap::rows(*whole, u"Linha");
+        QVERIFY(expected.size() > 5000);
+        for (const int pieces : {2, 40}) {
+            m_server->enqueue(inPieces(body, pieces));
+            XmlDocument document = await(call());
+            QCOMPARE(document.nodeCount(), whole->nodeCount());
+            QCOMPARE(await(CustomerSoap::rowsAside(std::move(document), QStringLiteral("Linha"))),
+                     expected);
+        }
+    }
+
+    // What the reading along the way gives, and when it gives nothing so
+    // that the whole body is read instead.
+    void aStreamedReadingGivesTheWholeOrNothing() {
+        const QByteArray body = soapAnswer(manyRows());
+        const QByteArray utf8 = "text/xml; charset=utf-8";
+        const auto feed = [&](StreamedReading& reading, int attempt, const QByteArray& type) {
+            for (qsizetype at = 0; at < body.size(); at += 100000) {
+                reading.take(attempt, type, body.mid(at, 100000));
+            }
+        };
+        {
+            StreamedReading reading(256 * 1024);
+            feed(reading, 0, utf8);
+            QVERIFY(reading.started());
+            const auto document = await(reading.finish());
+            QVERIFY(document);
+            QCOMPARE(document->nodeCount(), XmlDocument::parseUtf8(body)->nodeCount());
+        }
+        {
+            StreamedReading small(qsizetype(body.size()));  // never past its start
+            feed(small, 0, utf8);
+            QVERIFY(!small.started());
+            QVERIFY(!await(small.finish()));
+        }
+        {
+            StreamedReading latin1(256 * 1024);
+            feed(latin1, 0, "text/xml; charset=ISO-8859-1");
+            QVERIFY(!latin1.started());
+            QVERIFY(!await(latin1.finish()));
+        }
+        {
+            StreamedReading again(256 * 1024);  // a proxy's login sent the request again
+            feed(again, 0, utf8);
+            again.take(1, utf8, body.left(1000));
+            QVERIFY(!await(again.finish()));
+        }
+        {
+            StreamedReading failed(256 * 1024);  // the answer was lost half-way
+            failed.take(0, utf8, body.left(body.size() / 2));
+            QVERIFY(failed.started());
+            failed.abandon();
+            QVERIFY(!await(failed.finish()));
+        }
     }
 
     void connectionRefusedIsTheClientsOwnFailure() {
@@ -321,6 +425,8 @@ private slots:
         QTest::addColumn<ScriptedAnswer>("answer");
         QTest::newRow("closed without answer") << ScriptedAnswer::closed();
         QTest::newRow("body cut short") << ScriptedAnswer::truncated(soapAnswer("<Ok>1</Ok>"));
+        QTest::newRow("large body cut short") << ScriptedAnswer::truncated(soapAnswer(manyRows()));
+        QTest::newRow("stream cut off") << inPieces(soapAnswer(manyRows()), 5, true);
     }
     void cutConnectionsAreConnectionFailures() {
         QFETCH(ScriptedAnswer, answer);

@@ -34,6 +34,19 @@ QList<Row> rowsOf(const QStringList& compact) {
     return rows;
 }
 
+// The bytes given in pieces of the size asked (the last one shorter).
+std::optional<XmlDocument> parsedInPieces(const QByteArray& bytes, qsizetype size) {
+    qsizetype at = 0;
+    return XmlDocument::parseUtf8([&]() -> std::optional<QByteArray> {
+        if (at >= bytes.size()) {
+            return std::nullopt;
+        }
+        const QByteArray piece = bytes.mid(at, size);
+        at += size;
+        return piece;
+    });
+}
+
 }  // namespace
 
 class TestXmlReading : public QObject {
@@ -140,6 +153,45 @@ private slots:
         QVERIFY(!XmlDocument::parseUtf8(comment + "<a/>\xFF\n"));
         QVERIFY(!XmlDocument::parseUtf8("<a/>\xFF\n"));
         QVERIFY(XmlDocument::parseUtf8(comment + "<a/><!--\xC3\xA9-->\n"));
+    }
+
+    // An answer read as its pieces arrive reads as the whole would, whatever
+    // the pieces' sizes: the same document, or the same refusal.
+    void piecesReadAsTheWhole_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray comment = "<!--" + QByteArray(64 * 1024 - 5 - 7, 'x') + "-->";
+        const QByteArray rows =
+            QStringLiteral("<Agenda>1</Agenda><C> Coruña 😀 </C>\n").repeated(3000).toUtf8();
+        QTest::newRow("rows") << "<?xml version=\"1.0\"?><r><Error>0</Error>" + rows + "</r>";
+        QTest::newRow("rows, then a comment") << "<r>" + rows + "</r>\n<!-- c -->\n";
+        QTest::newRow("malformed") << "<r>" + rows + "</x>";
+        QTest::newRow("cut short") << "<r>" + rows;
+        QTest::newRow("junk after the root") << "<r>" + rows + "</r>junk";
+        QTest::newRow("NUL inside") << "<r>" + rows + QByteArray("\0", 1) + "</r>";
+        QTest::newRow("NUL after the root") << "<r>" + rows + "</r>" + QByteArray("\0", 1);
+        QTest::newRow("bad UTF-8 inside") << "<r>" + rows + "\xFF</r>";
+        QTest::newRow("sequence cut at the end") << "<r>" + rows + "</r>\xC3";
+        QTest::newRow("open sequence after the root") << comment + "<a/>\xC3\n";
+        QTest::newRow("a character after the root") << "<r>" + rows + "</r>\xC3\xA9";
+        QTest::newRow("document type") << QByteArray("<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void piecesReadAsTheWhole() {
+        QFETCH(QByteArray, bytes);
+        const auto whole = XmlDocument::parseUtf8(bytes);
+        for (const qsizetype size :
+             {qsizetype(1), qsizetype(7), qsizetype(4096), qsizetype(65537), qsizetype(1) << 20}) {
+            if (size == 1 && bytes.size() > 20000) {
+                continue;  // byte by byte only where it stays quick
+            }
+            const auto inPieces = parsedInPieces(bytes, size);
+            QCOMPARE(inPieces.has_value(), whole.has_value());
+            if (whole) {
+                QCOMPARE(inPieces->nodeCount(), whole->nodeCount());
+                QCOMPARE(CustomerSoap::rows(*inPieces, u"Agenda"),
+                         CustomerSoap::rows(*whole, u"Agenda"));
+            }
+        }
     }
 
     void readsAsUtf8_data() {

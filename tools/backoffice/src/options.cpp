@@ -104,6 +104,17 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
                 parsed.error = "--demo-password must not be empty";
                 return parsed;
             }
+        } else if (arg == "--compression") {
+            std::string text;
+            if (!value(text)) {
+                return parsed;
+            }
+            const auto compression = parse_compression(text);
+            if (!compression) {
+                parsed.error = "--compression expects br:0 to br:11, gzip:1 to gzip:9 or none";
+                return parsed;
+            }
+            o.compression = *compression;
         } else {
             parsed.error = "unknown argument: " + arg;
             return parsed;
@@ -125,6 +136,8 @@ std::string usage_text() {
            "                      https://ws.carvela-freight.example/)\n"
            "  --public-host NAME  host name used in file and print addresses (default localhost)\n"
            "  --demo-password PW  password of the demo users (default: see README)\n"
+           "  --compression C     SOAP answers' coding for a client that takes it: br:Q\n"
+           "                      (quality 0-11), gzip:L (level 1-9) or none (default br:4)\n"
            "  --verbose           log one line per request on standard error\n"
            "  --help              show this text\n";
 }

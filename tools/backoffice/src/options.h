@@ -1,6 +1,8 @@
 // Command line of carvela-backoffice.
 #pragma once
 
+#include "compression.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@ struct Options {
     // Password of the demo users; a setting so that no password is built into the code path.
     std::string demo_password = "Carvela#2026";
     bool verbose = false;
+    // How text answers are compressed for a client that accepts it.
+    Compression compression;
 };
 
 struct ParsedOptions {

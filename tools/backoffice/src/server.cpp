@@ -280,7 +280,7 @@ void Server::soap(const httplib::Request& request, httplib::Response& response, 
         response.body.clear();
         stall_body(response, std::move(body), kXml, fault.delay_ms, m_lifetime);
     } else {
-        response.set_content(std::move(body), kXml);
+        send_answer(request, response, std::move(body), kXml, m_options.compression);
     }
 }
 
