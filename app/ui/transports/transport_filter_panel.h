@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/transports/status_texts.h"
+#include "core/transports/transport_filter.h"
 
 #include <QList>
 #include <QWidget>
@@ -12,7 +12,6 @@ class QPushButton;
 
 namespace carvela {
 
-struct TransportFilter;
 struct TransportHistoryState;
 
 // The history's filter panel: the period's two date buttons, the order
