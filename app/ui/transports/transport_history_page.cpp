@@ -24,6 +24,7 @@
 
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QLoggingCategory>
 #include <QPointer>
