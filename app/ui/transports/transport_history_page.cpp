@@ -35,11 +35,13 @@ namespace carvela {
 
 Q_LOGGING_CATEGORY(lcAgendaCalendar, "carvela.ui.transports.calendar")
 Q_LOGGING_CATEGORY(lcHistoryExport, "carvela.ui.transports.export")
+Q_LOGGING_CATEGORY(lcHistoryIndex, "carvela.ui.transports.index")
 
 namespace {
 
-// Beyond this many rows the search text is made on a worker thread: 20,000
-// rows take some 90 ms, which the window would not draw through.
+// Beyond this many rows the search text is made on a worker thread after
+// the rows are shown: 20,000 rows take some 90 ms, which the window would
+// not draw through and the first rows need not wait for.
 constexpr qsizetype kIndexInPlaceRows = 2000;
 // Likewise the table to export: 20,000 rows take some 60 ms to type.
 constexpr qsizetype kExportInPlaceRows = 2000;
@@ -54,10 +56,7 @@ QCoro::Task<SharedRows> readTransportRows(
     if (rows.size() <= kIndexInPlaceRows) {
         co_return std::make_shared<const TransportRows>(std::move(rows));
     }
-    auto indexing = offThread([rows = std::move(rows)]() mutable -> SharedRows {
-        return std::make_shared<const TransportRows>(std::move(rows));
-    });
-    co_return co_await std::move(indexing);
+    co_return std::make_shared<const TransportRows>(TransportRows::unindexed(std::move(rows)));
 }
 
 }  // namespace
@@ -236,7 +235,24 @@ void TransportHistoryPage::reload() {
             m_state.rows = std::move(rows);
             m_state.read = ReadState::Done;
             refilter();
+            if (!m_state.rows->indexed()) {
+                startTask(this, indexRows(m_state.rows), lcHistoryIndex());
+            }
         });
+}
+
+QCoro::Task<void> TransportHistoryPage::indexRows(std::shared_ptr<const TransportRows> rows) {
+    const QPointer<TransportHistoryPage> self(this);
+    auto indexing = offThread([rows]() -> std::shared_ptr<const TransportRows> {
+        return std::make_shared<const TransportRows>(rows->withIndex());
+    });
+    std::shared_ptr<const TransportRows> indexed = co_await std::move(indexing);
+    if (!self || m_state.rows != rows) {
+        co_return;  // the page went, or read again meanwhile
+    }
+    // The same rows in the same order: what is shown stays as it is.
+    m_state.rows = indexed;
+    m_model->replaceRows(std::move(indexed));
 }
 
 QCoro::Task<void> TransportHistoryPage::saveCalendar() {

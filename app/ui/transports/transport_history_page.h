@@ -82,6 +82,8 @@ private:
     // Makes the table of many rows on a worker thread, then opens the dialog.
     QCoro::Task<void> openExport(QList<Row> rows, ExportRequest request);
     QCoro::Task<void> pickAgendaDay();
+    // Gives a long read its search text on a worker thread, once it is shown.
+    QCoro::Task<void> indexRows(std::shared_ptr<const TransportRows> rows);
     void buildFilterPanel();
     void buildAgendaPanel();
     void chooseDay(const QDate& day);

@@ -18,6 +18,11 @@ void TransportTableModel::setRows(std::shared_ptr<const TransportRows> rows, QLi
     endResetModel();
 }
 
+void TransportTableModel::replaceRows(std::shared_ptr<const TransportRows> same) {
+    Q_ASSERT(same && same->size() == m_rows->size());
+    m_rows = std::move(same);
+}
+
 void TransportTableModel::setLanguage(const QString& language, bool agenda) {
     m_language = language;
     m_agenda = agenda;

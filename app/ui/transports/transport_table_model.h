@@ -32,6 +32,9 @@ public:
 
     // The rows of a read and which of them are shown; resets the views.
     void setRows(std::shared_ptr<const TransportRows> rows, QList<int> shown);
+    // The same rows in the same order, given their search text later: the
+    // views stay as they are.
+    void replaceRows(std::shared_ptr<const TransportRows> same);
     // Captions and status labels in another language; in agenda mode the
     // places show the city alone, without the flag.
     void setLanguage(const QString& language, bool agenda);
