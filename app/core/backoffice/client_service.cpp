@@ -4,10 +4,18 @@
 #include "carvela/build_settings.h"
 #include "core/i18n/money.h"
 #include "core/platform/failure.h"
+#include "core/platform/off_thread.h"
 
 #include <QRegularExpression>
 
 namespace carvela {
+
+namespace {
+
+// About 2,000 transports of twenty fields.
+constexpr qsizetype kRowsInPlaceNodes = 40000;
+
+}  // namespace
 
 QString ClientService::language() const {
     return SessionView::of(m_session).languageCode;
@@ -26,7 +34,16 @@ QCoro::Task<XmlDocument> ClientService::call(QString suffix, SoapParameters para
 QCoro::Task<QList<Row>> ClientService::history(QString start, QString end) const {
     auto answer = call(QStringLiteral("History"),
                        {{QStringLiteral("Data_Inicio"), start}, {QStringLiteral("Data_Fim"), end}});
-    co_return CustomerSoap::rows(co_await std::move(answer), u"Agenda");
+    XmlDocument document = co_await std::move(answer);
+    if (document.nodeCount() <= kRowsInPlaceNodes) {
+        co_return CustomerSoap::rows(std::move(document), u"Agenda");
+    }
+    // A long history's rows are made on a worker thread, so that the window
+    // keeps drawing: 20,000 transports take some 40 ms.
+    auto reading = offThread([document = std::move(document)]() mutable {
+        return CustomerSoap::rows(std::move(document), u"Agenda");
+    });
+    co_return co_await std::move(reading);
 }
 
 QCoro::Task<QList<Row>> ClientService::requests() const {
