@@ -467,13 +467,34 @@ bool Run::openAndTime(Section section, const QString& name) {
     qint64 totalUs = clock.nsecsElapsed() / 1000;
     if (done) {
         m_turns.step(QStringLiteral("first rows drawn"));
+        // The list shown may still change as the page lays itself out (the
+        // agenda's calendar moves beside the list, the cards give way to the
+        // table): the view followed is the one shown at each turn, asked to
+        // draw until it does. Watching only the view first shown waited out
+        // the time limit whenever it gave way before it drew, and counted
+        // those 5 seconds as the app's.
         PaintCounter paints;
-        QAbstractItemView* view = mainView(page());
-        QWidget* target = view ? view->viewport() : page();
-        target->installEventFilter(&paints);
-        target->update();
-        spinUntil([&] { return paints.paints > 0; }, 5000);
-        target->removeEventFilter(&paints);
+        QPointer<QWidget> target;
+        const auto drawn = [&] {
+            QAbstractItemView* view = mainView(page());
+            QWidget* shown = view ? view->viewport() : page();
+            if (shown != target) {
+                if (target) {
+                    target->removeEventFilter(&paints);
+                }
+                target = shown;
+                paints.paints = 0;
+                target->installEventFilter(&paints);
+            }
+            if (paints.paints == 0) {
+                target->update();
+            }
+            return paints.paints > 0;
+        };
+        spinUntil(drawn, 5000);
+        if (target) {
+            target->removeEventFilter(&paints);
+        }
         totalUs = clock.nsecsElapsed() / 1000;
     }
     const qint64 endUs = nowUs();
