@@ -29,6 +29,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTableView>
+#include <QThreadPool>
 #include <QToolButton>
 
 namespace carvela {
@@ -47,6 +48,14 @@ constexpr qsizetype kIndexInPlaceRows = 2000;
 constexpr qsizetype kExportInPlaceRows = 2000;
 
 using SharedRows = std::shared_ptr<const TransportRows>;
+
+// Drops rows on a worker thread: freeing 20,000 rows, one text at a time,
+// takes the window's thread some 30 ms. The caller has let go of its others.
+void letGo(SharedRows rows) {
+    if (rows && rows.use_count() == 1 && rows->size() > kIndexInPlaceRows) {
+        QThreadPool::globalInstance()->start([rows = std::move(rows)]() mutable { rows.reset(); });
+    }
+}
 
 QCoro::Task<SharedRows> readTransportRows(
     std::function<QCoro::Task<QList<Row>>(Session, QString, QString)> history, Session session,
@@ -232,9 +241,10 @@ void TransportHistoryPage::reload() {
             return readTransportRows(history, session, start, end);
         },
         [this](SharedRows rows) {
-            m_state.rows = std::move(rows);
+            SharedRows before = std::exchange(m_state.rows, std::move(rows));
             m_state.read = ReadState::Done;
             refilter();
+            letGo(std::move(before));  // the model has let go of it too
             if (!m_state.rows->indexed()) {
                 startTask(this, indexRows(m_state.rows), lcHistoryIndex());
             }
@@ -253,6 +263,7 @@ QCoro::Task<void> TransportHistoryPage::indexRows(std::shared_ptr<const Transpor
     // The same rows in the same order: what is shown stays as it is.
     m_state.rows = indexed;
     m_model->replaceRows(std::move(indexed));
+    letGo(std::move(rows));
 }
 
 QCoro::Task<void> TransportHistoryPage::saveCalendar() {
