@@ -11,6 +11,7 @@
 
 #include <QBoxLayout>
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -25,12 +26,9 @@ QString periodText(const Period& period) {
 
 }  // namespace
 
-AgendaPanel::AgendaPanel(QWidget* list, QWidget* parent) : QWidget(parent), m_list(list) {
-    m_grid = new QGridLayout(this);
-    m_grid->setContentsMargins(16, 12, 16, 12);
-    m_grid->setSpacing(12);
-
-    m_calendar = new QCalendarWidget(this);
+AgendaPanel::AgendaPanel(QWidget* content, QGridLayout* grid, QWidget* list)
+    : QObject(content), m_content(content), m_grid(grid), m_list(list) {
+    m_calendar = new QCalendarWidget(content);
     m_calendar->setObjectName(QStringLiteral("agenda-calendar"));
     m_calendar->setDateRange(kFirstDay, kLastDay);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -51,12 +49,12 @@ AgendaPanel::AgendaPanel(QWidget* list, QWidget* parent) : QWidget(parent), m_li
             emit monthShown(year, month);
         }
     });
-    m_calendarButton = new QPushButton(this);
+    m_calendarButton = new QPushButton(content);
     m_calendarButton->setObjectName(QStringLiteral("agenda-calendar-button"));
     m_calendarButton->setIcon(lineIcon(LineIcon::Calendar));
     connect(m_calendarButton, &QPushButton::clicked, this, &AgendaPanel::dayDialogWanted);
 
-    m_header = new QWidget(this);
+    m_header = new QWidget(content);
     auto* header = new QHBoxLayout(m_header);
     header->setContentsMargins(0, 0, 0, 0);
     m_period = new PlainLabel(m_header);
@@ -70,6 +68,7 @@ AgendaPanel::AgendaPanel(QWidget* list, QWidget* parent) : QWidget(parent), m_li
     connect(m_all, &QPushButton::clicked, this, &AgendaPanel::allDaysWanted);
     header->addWidget(m_period, 1);
     header->addWidget(m_all);
+    content->installEventFilter(this);
     arrange();
 }
 
@@ -77,13 +76,15 @@ QWidget* AgendaPanel::lastControl() const {
     return m_all;
 }
 
-void AgendaPanel::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    arrange();
+bool AgendaPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_content && event->type() == QEvent::Resize) {
+        arrange();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void AgendaPanel::arrange() {
-    const QSize space = size();
+    const QSize space = m_content->size();
     // Above the list only where the whole calendar fits across; a phone's
     // width opens it from the button instead.
     const bool fitsAcross = space.width() >= m_calendar->minimumSizeHint().width();

@@ -1,22 +1,26 @@
 #pragma once
 
 #include <QDate>
-#include <QWidget>
+#include <QObject>
 
 class QCalendarWidget;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QWidget;
 
 namespace carvela {
 
 struct TransportHistoryState;
 
 // The agenda's calendar, its button on short screens, and the header over
-// the list (the day or period shown, and "all"), laid out with the list by
-// the space the panel has. It keeps no state of its own: it tells the page
-// what the user picked, and follows the page's state in render().
-class AgendaPanel : public QWidget {
+// the list (the day or period shown, and "all"), laid out with the list in
+// the page's content grid by the space the content has. Its widgets are the
+// content's own children, in the one grid, so that a layout changed while
+// the window narrows lets the window narrow further at once. It keeps no
+// state of its own: it tells the page what the user picked, and follows the
+// page's state in render().
+class AgendaPanel : public QObject {
     Q_OBJECT
 public:
     // The calendar at the side from this width, above from this height.
@@ -25,8 +29,9 @@ public:
 
     enum class Layout { Beside, Above, Button };
 
-    // `list` is laid out beside or under the calendar.
-    explicit AgendaPanel(QWidget* list, QWidget* parent = nullptr);
+    // `list`, a child of `content`, is laid out in `grid` (the content's)
+    // beside or under the calendar.
+    AgendaPanel(QWidget* content, QGridLayout* grid, QWidget* list);
 
     Layout layout() const { return m_layout; }
     // The last control before the list, which Tab leaves for it.
@@ -48,13 +53,14 @@ signals:
     void allDaysWanted();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void arrange();
 
-    QWidget* m_list;
+    QWidget* m_content;
     QGridLayout* m_grid;
+    QWidget* m_list;
     QCalendarWidget* m_calendar;
     QPushButton* m_calendarButton;
     QWidget* m_header;

@@ -162,8 +162,7 @@ void TransportHistoryPage::buildFilterPanel() {
 }
 
 void TransportHistoryPage::buildAgendaPanel() {
-    // The panel lays the list out with the calendar, in the page's margins.
-    m_agendaPanel = new AgendaPanel(m_list, m_content);
+    m_agendaPanel = new AgendaPanel(m_content, m_contentLayout, m_list);
     connect(m_agendaPanel, &AgendaPanel::dayChosen, this, &TransportHistoryPage::chooseDay);
     connect(m_agendaPanel, &AgendaPanel::monthShown, this, &TransportHistoryPage::showMonth);
     connect(m_agendaPanel, &AgendaPanel::dayDialogWanted, this, [this] { pickAgendaDay(); });
@@ -171,8 +170,6 @@ void TransportHistoryPage::buildAgendaPanel() {
         m_state.filter.selectedDay.reset();
         refilter();
     });
-    m_contentLayout->setContentsMargins(0, 0, 0, 0);
-    m_contentLayout->addWidget(m_agendaPanel, 0, 0);
 }
 
 void TransportHistoryPage::chooseDay(const QDate& day) {
