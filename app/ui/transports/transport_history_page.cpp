@@ -6,6 +6,7 @@
 #include "core/backoffice/session_view.h"
 #include "core/export/export_file.h"
 #include "core/i18n/client_texts.h"
+#include "core/platform/freed_memory.h"
 #include "core/platform/off_thread.h"
 #include "core/platform/safe_file_name.h"
 #include "core/platform/task.h"
@@ -261,6 +262,8 @@ QCoro::Task<void> TransportHistoryPage::indexRows(std::shared_ptr<const Transpor
     m_state.rows = indexed;
     m_model->replaceRows(std::move(indexed));
     letGo(std::move(rows));
+    // What the worker made and freed stays with its arena of the C library.
+    freed_memory::releaseSoon();
 }
 
 QCoro::Task<void> TransportHistoryPage::saveCalendar() {
