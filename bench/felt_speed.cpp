@@ -6,8 +6,9 @@
 // layout's width, exported, switched to another language) the program prints
 // the longest gap between two turns and the step it fell in. It also times the
 // sign-in to a drawn home page and a section switch to its first drawn rows,
-// with the share the server was busy (the stand-in's /_control/busy), and the
-// memory with every section visited.
+// with the time the app waited for its answers and the time the server was
+// busy (the stand-in's /_control/busy), and the memory with every section
+// visited.
 //
 //   felt_speed [--transports N] [--prices N] [--only history,statement,...]
 //
@@ -40,6 +41,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableView>
@@ -210,10 +213,94 @@ struct Options {
     QStringList only;
 };
 
+// When each request left the app and when its answer had arrived whole,
+// from the request path's own log lines (its category's debug level, on for
+// the run and not printed): a request is "posting" before its first byte is
+// sent and "answered with status" once its last byte arrived (or failed).
+class RequestLog {
+public:
+    static RequestLog& instance() {
+        static RequestLog log;
+        return log;
+    }
+    void install() {
+        QLoggingCategory::setFilterRules(QStringLiteral("carvela.core.backoffice.debug=true"));
+        s_previous = qInstallMessageHandler(&RequestLog::handle);
+    }
+    // How long within the interval at least one answer was awaited.
+    qint64 awaitedUs(qint64 fromUs, qint64 toUs) const;
+    // No answer is awaited.
+    bool idle() const;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (qstrcmp(context.category, "carvela.core.backoffice") == 0) {
+            const int change = text.startsWith(QLatin1String("posting ")) ? 1
+                               : text.contains(QLatin1String(" answered with status ")) ||
+                                       text.contains(QLatin1String(" reach"))
+                                   ? -1
+                                   : 0;
+            if (change != 0) {
+                instance().note(change);
+            }
+            if (type == QtDebugMsg) {
+                return;  // on for the stamps only
+            }
+        }
+        if (s_previous) {
+            s_previous(type, context, text);
+        }
+    }
+    void note(int change) {
+        const QMutexLocker lock(&m_mutex);
+        m_events.append({nowUs(), change});
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    mutable QMutex m_mutex;
+    QList<QPair<qint64, int>> m_events;  // time, +1 sent or -1 answered
+};
+
+qint64 RequestLog::awaitedUs(qint64 fromUs, qint64 toUs) const {
+    const QMutexLocker lock(&m_mutex);
+    qint64 awaited = 0;
+    int open = 0;
+    qint64 since = 0;
+    const auto count = [&](qint64 until) {
+        if (open > 0) {
+            awaited += std::max<qint64>(0, std::min(until, toUs) - std::max(since, fromUs));
+        }
+    };
+    for (const auto& [at, change] : m_events) {
+        count(at);
+        open = std::max(0, open + change);
+        since = at;
+    }
+    count(toUs);
+    return awaited;
+}
+
+bool RequestLog::idle() const {
+    const QMutexLocker lock(&m_mutex);
+    int open = 0;
+    for (const auto& event : m_events) {
+        open = std::max(0, open + event.second);
+    }
+    return open == 0;
+}
+
+// The app's share of an end-to-end time is what is left once the time its
+// answers were awaited is taken out: its own work before a request leaves
+// and after the answer's last byte came in. The server's busy spans are
+// shown beside it but not used for the split: they end when the stand-in
+// has handed its last byte to the socket, and leave out the time a request
+// waits for one of its workers or its bytes for the app to read them, which
+// the app cannot shorten and a busy-span split counted as the app's.
 struct Timed {
     QString what;
     qint64 totalUs = 0;
     qint64 serverUs = 0;
+    qint64 awaitedUs = 0;
     int rows = -1;
 };
 
@@ -357,14 +444,18 @@ bool Run::signIn() {
     for (QWidget* child : home->findChildren<QWidget*>()) {
         child->removeEventFilter(&paints);
     }
-    m_timed.append(
-        {QStringLiteral("sign-in to the drawn home page"), totalUs, serverBusyUs(startUs, endUs)});
+    m_timed.append({QStringLiteral("sign-in to the drawn home page"), totalUs,
+                    serverBusyUs(startUs, endUs),
+                    RequestLog::instance().awaitedUs(startUs, endUs)});
     m_turns.end();
     return true;
 }
 
 // A section switch to its first drawn rows, with the server's share.
 bool Run::openAndTime(Section section, const QString& name) {
+    // Reads still running for the page before (a language switch's) are not
+    // this switch's to wait for.
+    spinUntil([] { return RequestLog::instance().idle(); }, 120000);
     m_turns.begin(name + QStringLiteral(": load"));
     m_turns.step(QStringLiteral("open and read"));
     m_server->resetFaults();
@@ -376,18 +467,40 @@ bool Run::openAndTime(Section section, const QString& name) {
     qint64 totalUs = clock.nsecsElapsed() / 1000;
     if (done) {
         m_turns.step(QStringLiteral("first rows drawn"));
+        // The list shown may still change as the page lays itself out (the
+        // agenda's calendar moves beside the list, the cards give way to the
+        // table): the view followed is the one shown at each turn, asked to
+        // draw until it does. Watching only the view first shown waited out
+        // the time limit whenever it gave way before it drew, and counted
+        // those 5 seconds as the app's.
         PaintCounter paints;
-        QAbstractItemView* view = mainView(page());
-        QWidget* target = view ? view->viewport() : page();
-        target->installEventFilter(&paints);
-        target->update();
-        spinUntil([&] { return paints.paints > 0; }, 5000);
-        target->removeEventFilter(&paints);
+        QPointer<QWidget> target;
+        const auto drawn = [&] {
+            QAbstractItemView* view = mainView(page());
+            QWidget* shown = view ? view->viewport() : page();
+            if (shown != target) {
+                if (target) {
+                    target->removeEventFilter(&paints);
+                }
+                target = shown;
+                paints.paints = 0;
+                target->installEventFilter(&paints);
+            }
+            if (paints.paints == 0) {
+                target->update();
+            }
+            return paints.paints > 0;
+        };
+        spinUntil(drawn, 5000);
+        if (target) {
+            target->removeEventFilter(&paints);
+        }
         totalUs = clock.nsecsElapsed() / 1000;
     }
     const qint64 endUs = nowUs();
     m_timed.append({QStringLiteral("switch to ") + name + QStringLiteral(", first rows drawn"),
-                    totalUs, serverBusyUs(startUs, endUs), done ? rowsOf(page()) : -1});
+                    totalUs, serverBusyUs(startUs, endUs),
+                    RequestLog::instance().awaitedUs(startUs, endUs), done ? rowsOf(page()) : -1});
     spin(300);
     m_turns.end();
     return done;
@@ -601,12 +714,15 @@ void Run::report() {
         std::printf("%-34s %7.1f ms  %s\n", qPrintable(action), double(worst.ns) / 1e6,
                     qPrintable(worst.step));
     }
-    std::printf("\n%-46s %9s %9s %9s %7s\n", "end to end", "total", "server", "app", "rows");
+    std::printf("\n%-46s %11s %11s %11s %11s %7s\n", "end to end", "total", "awaited",
+                "server busy", "app", "rows");
     for (const Timed& timed : m_timed) {
-        std::printf("%-46s %6.1f ms %6.1f ms %6.1f ms %7d\n", qPrintable(timed.what),
-                    double(timed.totalUs) / 1000, double(timed.serverUs) / 1000,
-                    double(timed.totalUs - timed.serverUs) / 1000, timed.rows);
+        std::printf("%-46s %8.1f ms %8.1f ms %8.1f ms %8.1f ms %7d\n", qPrintable(timed.what),
+                    double(timed.totalUs) / 1000, double(timed.awaitedUs) / 1000,
+                    double(timed.serverUs) / 1000, double(timed.totalUs - timed.awaitedUs) / 1000,
+                    timed.rows);
     }
+    std::printf("(awaited: an answer outstanding, seen from the app; app: the rest)\n");
     std::printf("\n%-44s %12s %12s\n", "memory", "resident", "heap in use");
     for (const auto& [when, figures] : m_memory) {
         std::printf("%-44s %8.1f MiB %8.1f MiB\n", qPrintable(when), double(figures.first) / 1024,
@@ -625,6 +741,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    carvela::felt::RequestLog::instance().install();
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption transports("transports", "Transports in the stand-in.", "N");

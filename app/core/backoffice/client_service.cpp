@@ -4,10 +4,18 @@
 #include "carvela/build_settings.h"
 #include "core/i18n/money.h"
 #include "core/platform/failure.h"
+#include "core/platform/off_thread.h"
 
 #include <QRegularExpression>
 
 namespace carvela {
+
+namespace {
+
+// About 2,000 transports of twenty fields.
+constexpr qsizetype kRowsInPlaceNodes = 40000;
+
+}  // namespace
 
 QString ClientService::language() const {
     return SessionView::of(m_session).languageCode;

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <numeric>
 
 namespace carvela {
 
@@ -50,6 +51,15 @@ QList<QPair<QString, qsizetype>> statusCodesOf(const QList<Row>& rows) {
     return codes;
 }
 
+SearchIndex searchIndexOf(const QList<Row>& rows) {
+    SearchIndex index;
+    for (const auto& row : rows) {
+        index.append(searchText(row));
+    }
+    index.squeeze();
+    return index;
+}
+
 qsizetype stringBytes(const QString& text) {
     // The shared header of a non-empty text plus its characters and terminator.
     return text.isEmpty() ? 0 : 16 + (text.capacity() + 1) * qsizetype(sizeof(QChar));
@@ -75,15 +85,34 @@ TransportRows::TransportRows(QList<Row> rows) {
         m_rows.append(std::move(compact));
         row = Row();
     }
-    for (const auto& row : m_rows) {
-        m_search.append(searchText(row));
-    }
-    m_search.squeeze();
+    m_search = searchIndexOf(m_rows);
     m_statusCodes = statusCodesOf(m_rows);
 }
 
+TransportRows TransportRows::unindexed(QList<Row> rows) {
+    TransportRows unindexed;
+    unindexed.m_rows = std::move(rows);
+    unindexed.m_statusCodes = statusCodesOf(unindexed.m_rows);
+    unindexed.m_indexed = false;
+    return unindexed;
+}
+
+TransportRows TransportRows::withIndex() const {
+    return m_indexed ? *this : TransportRows(m_rows);
+}
+
+const SearchIndex& TransportRows::searchIndex(SearchIndex& made) const {
+    if (m_indexed) {
+        return m_search;
+    }
+    made = searchIndexOf(m_rows);
+    return made;
+}
+
 bool TransportRows::passes(qsizetype index, const TransportFilter& filter) const {
-    return m_search.contains(index, SearchIndex::needle(filter.search)) &&
+    const QByteArray needle = SearchIndex::needle(filter.search);
+    SearchIndex made;
+    return (needle.isEmpty() || searchIndex(made).contains(index, needle)) &&
            passesChoices(index, filter);
 }
 
@@ -102,7 +131,17 @@ bool TransportRows::passesChoices(qsizetype index, const TransportFilter& filter
 QList<int> TransportRows::filter(const TransportFilter& filter, const QList<int>* within) const {
     // The text first, over the whole list at once; the choices then only
     // look at the rows it kept.
-    QList<int> shown = m_search.matching(SearchIndex::needle(filter.search), within);
+    const QByteArray needle = SearchIndex::needle(filter.search);
+    QList<int> shown;
+    if (!needle.isEmpty()) {
+        SearchIndex made;
+        shown = searchIndex(made).matching(needle, within);
+    } else if (within) {
+        shown = *within;
+    } else {
+        shown.resize(m_rows.size());
+        std::iota(shown.begin(), shown.end(), 0);
+    }
     const bool choices = !filter.guide.isEmpty() || !filter.orderNumber.isEmpty() ||
                          !filter.status.isEmpty() || filter.selectedDay;
     if (choices) {

@@ -38,6 +38,14 @@ public:
     TransportRows() = default;
     explicit TransportRows(QList<Row> rows);
 
+    // The rows as read, without the search text, so that a long read shows
+    // at once; withIndex() makes the indexed rows from them meanwhile, on a
+    // worker thread. Until then a free search makes the text for itself.
+    static TransportRows unindexed(QList<Row> rows);
+    bool indexed() const { return m_indexed; }
+    // The same rows, in the same order, with their search text.
+    TransportRows withIndex() const;
+
     const QList<Row>& rows() const { return m_rows; }
     qsizetype size() const { return m_rows.size(); }
     const Row& at(qsizetype index) const { return m_rows.at(index); }
@@ -59,8 +67,13 @@ private:
     // The filters but the free search.
     bool passesChoices(qsizetype index, const TransportFilter& filter) const;
 
+    // The index a free search looks in: the rows' own, or, before they have
+    // one, one made into `made` now.
+    const SearchIndex& searchIndex(SearchIndex& made) const;
+
     QList<Row> m_rows;
     SearchIndex m_search;  // each row's values joined by blanks
+    bool m_indexed = true;
     // Each status code in the order of its first row, with its last row;
     // found once per read, as the status options are offered on every keystroke.
     QList<QPair<QString, qsizetype>> m_statusCodes;

@@ -5,25 +5,19 @@
 #include "ui/kit/date_dialog.h"
 #include "ui/kit/export_dialog.h"
 #include "ui/kit/reading_page.h"
+#include "ui/transports/agenda_panel.h"
+#include "ui/transports/transport_list.h"
 
 #include <QCoro/QCoroTask>
 #include <functional>
 
-class QCalendarWidget;
-class QComboBox;
 class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QListView;
-class QPushButton;
-class QStackedWidget;
-class QTableView;
 class QToolButton;
-class QModelIndex;
 
 namespace carvela {
 
 class TransientMessage;
+class TransportFilterPanel;
 class TransportTableModel;
 
 // What the history page asks of the world; tests answer it without a network.
@@ -47,17 +41,14 @@ enum class TransportListView {
 };
 
 // The customer's transports for a period: the history (last three months,
-// with a filter panel) or the agenda (a month, with its calendar).
+// with a filter panel) or the agenda (a month, with its calendar). The page
+// holds the state, the list and the title bar's actions; the panels above or
+// beside the list tell it what the user chose.
 class TransportHistoryPage : public ReadingPage {
     Q_OBJECT
 public:
-    // Tables need this width; narrower lists show cards.
-    static constexpr int kTableWidth = 700;
-    // Agenda layouts: calendar at the side from this width, above from this height.
-    static constexpr int kCalendarBeside = 780;
-    static constexpr int kCalendarAbove = 520;
-
-    enum class AgendaLayout { Beside, Above, Button };
+    static constexpr int kTableWidth = TransportList::kTableWidth;
+    using AgendaLayout = AgendaPanel::Layout;
 
     TransportHistoryPage(const PageContext& context, TransportListView view,
                          const QString& initialStatus,
@@ -80,68 +71,39 @@ public:
     QWidget* searchField() const override;
     bool canExport() const override;
     void exportRows() override;
-    AgendaLayout agendaLayout() const { return m_agendaLayout; }
+    AgendaLayout agendaLayout() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void retranslate() override;
     void readStateChanged() override;
 
 private:
     QCoro::Task<void> pickPeriodDate(bool start);
-    // Makes the table of many rows on a worker thread, then opens the dialog.
     QCoro::Task<void> pickAgendaDay();
+    // Gives a long read its search text on a worker thread, once it is shown.
+    QCoro::Task<void> indexRows(std::shared_ptr<const TransportRows> rows);
     void buildFilterPanel();
     void buildAgendaPanel();
+    void chooseDay(const QDate& day);
+    void showMonth(int year, int month);
     // Filters the rows again; `previous` is the filter before a change.
     void refilter(const TransportFilter* previous = nullptr);
-    void takeFields(const TransportFilter& previous);
+    void takeFields();
     // The one place where the widgets follow the state.
     void render();
-    void arrangeList();
-    void fitColumns();
-    void arrangeAgenda();
-    void clickIndex(const QModelIndex& index);
-    void openIndex(const QModelIndex& index);
 
     TransportHistorySeams m_seams;
     TransportHistoryState m_state;
-    bool m_rendering = false;
-    AgendaLayout m_agendaLayout = AgendaLayout::Beside;
 
     QWidget* m_content;
     QGridLayout* m_contentLayout;
 
-    // History: the filter panel.
-    QWidget* m_filterPanel = nullptr;
-    QPushButton* m_startButton = nullptr;
-    QPushButton* m_endButton = nullptr;
-    QLabel* m_orderCaption = nullptr;
-    QLineEdit* m_order = nullptr;
-    QLabel* m_guideCaption = nullptr;
-    QLineEdit* m_guide = nullptr;
-    QLabel* m_statusCaption = nullptr;
-    QComboBox* m_status = nullptr;
-    QLabel* m_searchCaption = nullptr;
-    QLineEdit* m_search = nullptr;
-    QPushButton* m_clear = nullptr;
-    QPushButton* m_apply = nullptr;
-    QList<StatusOption> m_shownOptions;
-
-    // Agenda: the calendar, its button on short screens, and the header.
-    QCalendarWidget* m_calendar = nullptr;
-    QPushButton* m_calendarButton = nullptr;
-    QWidget* m_agendaHeader = nullptr;
-    QLabel* m_agendaPeriod = nullptr;
-    QPushButton* m_agendaAll = nullptr;
-    QToolButton* m_calendarExport = nullptr;
+    TransportFilterPanel* m_filterPanel = nullptr;  // history
+    AgendaPanel* m_agendaPanel = nullptr;           // agenda
+    QToolButton* m_calendarExport = nullptr;        // agenda
     TransientMessage* m_message = nullptr;
 
-    // The list: empty text, table or cards.
-    QStackedWidget* m_list;
-    QLabel* m_empty;
-    QTableView* m_table;
-    QListView* m_cards;
+    TransportList* m_list;
     TransportTableModel* m_model;
     QToolButton* m_export;
 };

@@ -2,6 +2,7 @@
 
 #include "core/i18n/app_formats.h"
 #include "core/i18n/client_texts.h"
+#include "ui/kit/card_delegate.h"
 #include "ui/kit/current_row.h"
 #include "ui/kit/icons.h"
 
@@ -15,6 +16,11 @@ void TransportTableModel::setRows(std::shared_ptr<const TransportRows> rows, QLi
     m_rows = std::move(rows);
     m_shown = std::move(shown);
     endResetModel();
+}
+
+void TransportTableModel::replaceRows(std::shared_ptr<const TransportRows> same) {
+    Q_ASSERT(same && same->size() == m_rows->size());
+    m_rows = std::move(same);
 }
 
 void TransportTableModel::setLanguage(const QString& language, bool agenda) {
@@ -54,6 +60,9 @@ QVariant TransportTableModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const Row& row = rowAt(index.row());
+    if (role >= CardTitleRole && role <= CardButtonsRole) {
+        return index.column() == Transport ? cardData(row, role) : QVariant();
+    }
     switch (role) {
         case RowKeyRole:
             return row.value(QStringLiteral("Agenda"));
@@ -93,6 +102,52 @@ QVariant TransportTableModel::data(const QModelIndex& index, int role) const {
             return {};
         case RowPositionRole:
             return m_shown.at(index.row());
+        default:
+            return {};
+    }
+}
+
+QVariant TransportTableModel::cardData(const Row& row, int role) const {
+    switch (role) {
+        case CardTitleRole:
+            return QStringLiteral("#") + row.value(QStringLiteral("Agenda"));
+        case CardChipRole:
+            return m_statuses.label(row);
+        case CardLinesRole: {
+            using Weight = CardLine::Weight;
+            QList<CardLine> lines;
+            const QString guide = row.value(QStringLiteral("Guia_Transporte"));
+            if (!guide.isEmpty()) {
+                lines.append(CardLine::of(guide, Weight::Muted));
+            }
+            // The history flags the places' countries; the agenda names the cities alone.
+            const auto side = [&](const char* field, const QString& place) {
+                return row.value(QLatin1String(field) + place);
+            };
+            const QString from = QStringLiteral("Origem");
+            const QString to = QStringLiteral("Destino");
+            lines.append(CardLine::between(
+                side("Cidade_", from),
+                m_agenda ? QString() : side("Pais_", from).trimmed().toUpper(), side("Cidade_", to),
+                m_agenda ? QString() : side("Pais_", to).trimmed().toUpper()));
+            lines.append(
+                CardLine::between(side("Nome_", from), {}, side("Nome_", to), {}, Weight::Muted));
+            lines.append(
+                CardLine::between(side("Data_", from), {}, side("Data_", to), {}, Weight::Normal));
+            const QString dot = QStringLiteral(" · ");
+            lines.append(CardLine::of(row.value(QStringLiteral("Tipo_Carga_Descricao")) + dot +
+                                      quantity(row)));
+            const QString vehicle = row.value(QStringLiteral("Chave"));
+            if (!vehicle.isEmpty()) {
+                lines.append(CardLine::of(vehicle + dot + row.value(QStringLiteral("Reboque")) +
+                                              dot + row.value(QStringLiteral("Reboque2")),
+                                          Weight::Muted));
+            }
+            return QVariant::fromValue(lines);
+        }
+        case CardButtonsRole:
+            return QVariant::fromValue(QList<CardButton>{
+                {OpenAction, LineIcon::Chevron, ClientTexts(m_language)["view"]}});
         default:
             return {};
     }

@@ -9,13 +9,20 @@
 namespace carvela {
 
 // The filtered transports as a table of seven columns: transport, origin,
-// destination, cargo, quantity, vehicle and trailers, and the view button.
-// Texts are made only for the rows a view asks for, so a long list costs
-// nothing until it is scrolled into view.
+// destination, cargo, quantity, vehicle and trailers, and the view button;
+// the transport column also gives the kit's card roles (CardTitleRole and
+// the rest) for the cards of narrow windows. Texts are made only for the
+// rows a view asks for, so a long list costs nothing until it is scrolled
+// into view.
 class TransportTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { Transport, Origin, Destination, Cargo, Quantity, Vehicle, View, ColumnCount };
+    // The card's button, which opens the detail.
+    static constexpr int OpenAction = 1;
+    // A card's lines at most: guide, cities, names, dates, cargo, vehicle.
+    static constexpr int kCardLines = 6;
+
     enum Role {
         CountryRole = Qt::UserRole + 1,  // places: the trimmed, upper-cased country
         RowPositionRole,                 // the row's position in the read
@@ -25,6 +32,9 @@ public:
 
     // The rows of a read and which of them are shown; resets the views.
     void setRows(std::shared_ptr<const TransportRows> rows, QList<int> shown);
+    // The same rows in the same order, given their search text later: the
+    // views stay as they are.
+    void replaceRows(std::shared_ptr<const TransportRows> same);
     // Captions and status labels in another language; in agenda mode the
     // places show the city alone, without the flag.
     void setLanguage(const QString& language, bool agenda);
@@ -44,6 +54,8 @@ public:
     static QString placeText(const Row& row, const QString& side);
 
 private:
+    QVariant cardData(const Row& row, int role) const;
+
     std::shared_ptr<const TransportRows> m_rows;
     QList<int> m_shown;
     StatusTexts m_statuses;

@@ -141,6 +141,20 @@ private slots:
         QCOMPARE(rows[1].value("Estado"), QStringLiteral("C"));
         // No rows is an empty list, not a failure.
         QVERIFY(await(ClientService(session()).history("2024-01-01", "2024-02-01")).isEmpty());
+        // A long history, whose rows are made on a worker thread, reads the same.
+        QByteArray many;
+        for (int i = 0; i < 12000; ++i) {
+            many += "<Agenda>" + QByteArray::number(i) + "</Agenda><Estado>F</Estado>" +
+                    "<Cidade_Origem>Lisboa</Cidade_Origem><Quantidade>" +
+                    QByteArray::number(i % 7) + "</Quantidade>";
+        }
+        m_server->enqueue(ScriptedAnswer::xml(soapSuccess(many)));
+        const QList<Row> longer =
+            await(ClientService(session()).history("2024-01-01", "2024-12-31"));
+        QCOMPARE(longer.size(), 12000);
+        QCOMPARE(longer.last().value("Agenda"), QStringLiteral("11999"));
+        QCOMPARE(longer.last().value("Quantidade"), QStringLiteral("1"));
+        QCOMPARE(longer.last().size(), 4);
     }
 
     void ownFailures_data() {

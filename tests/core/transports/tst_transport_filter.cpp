@@ -117,11 +117,27 @@ void TestTransportFilter::filterAppliesEveryCondition_data() {
 void TestTransportFilter::filterAppliesEveryCondition() {
     QFETCH(TransportFilter, filter);
     QFETCH(QList<int>, shown);
-    const TransportRows rows({transport("1770", "F", "2024-05-14"),
-                              transport("4120", "P", "2024-05-20"),
-                              transport("1771", "F", "2024-05-14", "XAB-1"),
-                              transport("9", "C", "2024-06-01", "", "Entregue em Köln")});
+    const QList<Row> read = {transport("1770", "F", "2024-05-14"),
+                             transport("4120", "P", "2024-05-20"),
+                             transport("1771", "F", "2024-05-14", "XAB-1"),
+                             transport("9", "C", "2024-06-01", "", "Entregue em Köln")};
+    const TransportRows rows(read);
     QCOMPARE(rows.filter(filter), shown);
+    // A long read is shown before its search text is made: the same rows
+    // pass, before and after, one by one and within an earlier result.
+    const TransportRows unindexed = TransportRows::unindexed(read);
+    QVERIFY(!unindexed.indexed());
+    const TransportRows later = unindexed.withIndex();
+    QVERIFY(later.indexed());
+    const QList<int> all{0, 1, 2, 3};
+    for (const TransportRows* each : {&unindexed, &later}) {
+        QCOMPARE(each->filter(filter), shown);
+        QCOMPARE(each->filter(filter, &all), shown);
+        for (int i = 0; i < read.size(); ++i) {
+            QCOMPARE(each->passes(i, filter), shown.contains(i));
+        }
+        QCOMPARE(each->rows(), rows.rows());
+    }
 }
 
 void TestTransportFilter::narrowingReusesThePreviousResult() {

@@ -123,7 +123,7 @@ private slots:
     void historyOpensOnFinishedWithItsOption();
     void clearingFiltersShowsThePeriod();
     void staleStatusIsResetAfterARead();
-    void aLongHistoryIsReadyAfterItsIndexAndFiltersTheSame();
+    void aLongHistoryShowsBeforeItsIndexAndFiltersTheSame();
     void identifierFieldsFilterAtOnce();
     void periodDialogsKeepEndAfterStart();
     void readStatesAndRetry();
@@ -194,7 +194,7 @@ void TestHistoryPage::staleStatusIsResetAfterARead() {
     QCOMPARE(shownNumbers(page), (QList<QString>{"3"}));
 }
 
-void TestHistoryPage::aLongHistoryIsReadyAfterItsIndexAndFiltersTheSame() {
+void TestHistoryPage::aLongHistoryShowsBeforeItsIndexAndFiltersTheSame() {
     World world;
     for (int i = 0; i < 3000; ++i) {
         Row row = transport(QString::number(10000 + i), i % 3 ? "F" : "P", "2024-05-01");
@@ -202,25 +202,34 @@ void TestHistoryPage::aLongHistoryIsReadyAfterItsIndexAndFiltersTheSame() {
         world.rows.append(row);
     }
     TransportHistoryPage page(context(), TransportListView::History, "F", world.seams());
-    // The search text of so many rows is made away from the window's thread:
-    // the page is ready once it is there, with the rows and filters as ever.
-    QTRY_COMPARE(page.readState(), ReadState::Done);
+    // So many rows show at once; their search text is made meanwhile away
+    // from the window's thread, and a search typed before it is there finds
+    // what it finds after.
+    QCOMPARE(page.readState(), ReadState::Done);
     QCOMPARE(page.model()->rowCount(), 2000);
-    QTest::keyClicks(page.findChild<QLineEdit*>("history-search"), "zarag");
-    QCOMPARE(shownNumbers(page), (QList<QString>{"10007", "11007", "11507", "12507"}));
-    // A read started while a long one is still indexed: only the last one shows.
+    QVERIFY(!page.state().rows->indexed());
     auto* search = page.findChild<QLineEdit*>("history-search");
+    QTest::keyClicks(search, "zarag");
+    const QList<QString> found{"10007", "11007", "11507", "12507"};
+    QCOMPARE(shownNumbers(page), found);
+    QTRY_VERIFY(page.state().rows->indexed());
+    QCOMPARE(shownNumbers(page), found);
+    QTest::keyClick(search, Qt::Key_G);
+    QTest::keyClick(search, Qt::Key_Backspace);
+    QCOMPARE(shownNumbers(page), found);
+    // A read that replaces a long one before its index came: only the last
+    // one shows, and the long one's index changes nothing.
     QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(search, Qt::Key_Backspace);
-    QCOMPARE(page.model()->rowCount(), 2000);
     page.reload();
-    QCOMPARE(page.readState(), ReadState::Running);
+    QVERIFY(!page.state().rows->indexed());
     world.rows = {transport("1", "F", "2024-05-01")};
     page.reload();
     QCOMPARE(page.readState(), ReadState::Done);
     QCOMPARE(shownNumbers(page), (QList<QString>{"1"}));
-    QTest::qWait(300);  // the long read's index arrives, and changes nothing
+    QTest::qWait(300);
     QCOMPARE(shownNumbers(page), (QList<QString>{"1"}));
+    QCOMPARE(page.state().rows->size(), 1);
 }
 
 void TestHistoryPage::identifierFieldsFilterAtOnce() {
