@@ -1,5 +1,6 @@
 #include "ui/finance/finance_result.h"
 
+#include "core/finance/current_account_rows.h"
 #include "core/finance/finance_texts.h"
 #include "core/i18n/client_texts.h"
 #include "ui/finance/finance_cell_delegate.h"

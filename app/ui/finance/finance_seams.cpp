@@ -1,4 +1,5 @@
 #include "core/finance/finance_service.h"
+#include "core/finance/month_end_pack.h"
 #include "core/platform/platform.h"
 #include "ui/finance/finance_page.h"
 #include "ui/finance/month_end_pack_run.h"
