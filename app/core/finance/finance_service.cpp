@@ -1,5 +1,7 @@
 #include "core/finance/finance_service.h"
 
+#include "core/platform/off_thread.h"
+
 #include "core/backoffice/session_view.h"
 #include "core/finance/current_account_rows.h"
 #include "core/i18n/money.h"
@@ -40,9 +42,15 @@ QCoro::Task<QList<Row>> FinanceService::read(QString address, bool debt, QString
     // The document is handed over: it is let go of as the rows are made.
     // The back office words the balance lines in Portuguese whatever the
     // language asked: they get the user's labels.
+    // The rows and their running balance are made on a worker thread: a
+    // long statement would hold the window for a while. (Held in a local:
+    // GCC 12 mistranslates a lambda's temporary inside a co_await.)
     XmlDocument answer = co_await std::move(call);
-    co_return debt ? debtRows(std::move(answer), language)
-                   : statementRows(std::move(answer), language);
+    auto making = offThread([answer = std::move(answer), language, debt]() mutable {
+        return debt ? debtRows(std::move(answer), language)
+                    : statementRows(std::move(answer), language);
+    });
+    co_return co_await std::move(making);
 }
 
 QCoro::Task<QList<Row>> FinanceService::addresses() const {

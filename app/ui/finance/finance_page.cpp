@@ -140,7 +140,11 @@ void FinancePage::retranslate() {
 
 void FinancePage::setSession(const Session& session) {
     const bool otherLanguage = sessionLanguage(session) != language();
+    // The rows are read again at once in the new language: laying out the
+    // old ones for it first (every cell measured again) would be wasted.
+    m_rereading = otherLanguage;
     ReadingPage::setSession(session);  // captions, and a new list in another language
+    m_rereading = false;
     if (otherLanguage) {
         loadAddresses();
     }
@@ -476,7 +480,7 @@ void FinancePage::render() {
                 : texts[*m_state.error]);
     } else if (m_state.rows.isEmpty()) {
         m_result->showEmpty();
-    } else {
+    } else if (!m_rereading) {
         m_result->showRows(QStringLiteral("EUR · ") +
                            texts.recordCount(m_debt, documentCount(m_state.rows)));
     }

@@ -116,6 +116,7 @@ private:
     std::optional<QString> m_readAddressLabel;
     std::optional<PeriodTotals> m_periodTotals;
     bool m_packing = false;
+    bool m_rereading = false;  // a new language's read is about to start
     QToolButton* m_pack = nullptr;
 
     QLabel* m_denied = nullptr;
