@@ -11,6 +11,10 @@ namespace carvela {
 
 namespace {
 
+// Some 1,000 rows of a dozen fields: below it, making the rows takes a
+// few milliseconds and stays in the turn the answer arrived in.
+constexpr qsizetype kRowsInPlaceNodes = 25000;
+
 [[noreturn]] void denied() {
     throw StateFailure(QString::fromLatin1(financeAccessDenied));
 }
@@ -42,10 +46,15 @@ QCoro::Task<QList<Row>> FinanceService::read(QString address, bool debt, QString
     // The document is handed over: it is let go of as the rows are made.
     // The back office words the balance lines in Portuguese whatever the
     // language asked: they get the user's labels.
-    // The rows and their running balance are made on a worker thread: a
-    // long statement would hold the window for a while. (Held in a local:
-    // GCC 12 mistranslates a lambda's temporary inside a co_await.)
+    // A long statement's rows and running balance are made on a worker
+    // thread, so that the window keeps drawing; a short one in this turn.
+    // (Held in a local: GCC 12 mistranslates a lambda's temporary inside a
+    // co_await.)
     XmlDocument answer = co_await std::move(call);
+    if (answer.nodeCount() < kRowsInPlaceNodes) {
+        co_return debt ? debtRows(std::move(answer), language)
+                       : statementRows(std::move(answer), language);
+    }
     auto making = offThread([answer = std::move(answer), language, debt]() mutable {
         return debt ? debtRows(std::move(answer), language)
                     : statementRows(std::move(answer), language);
