@@ -1,5 +1,7 @@
 #include "core/finance/finance_service.h"
 
+#include "core/platform/off_thread.h"
+
 #include "core/backoffice/session_view.h"
 #include "core/finance/current_account_rows.h"
 #include "core/i18n/money.h"
@@ -8,6 +10,10 @@
 namespace carvela {
 
 namespace {
+
+// Some 1,000 rows of a dozen fields: below it, making the rows takes a
+// few milliseconds and stays in the turn the answer arrived in.
+constexpr qsizetype kRowsInPlaceNodes = 25000;
 
 [[noreturn]] void denied() {
     throw StateFailure(QString::fromLatin1(financeAccessDenied));
@@ -40,9 +46,20 @@ QCoro::Task<QList<Row>> FinanceService::read(QString address, bool debt, QString
     // The document is handed over: it is let go of as the rows are made.
     // The back office words the balance lines in Portuguese whatever the
     // language asked: they get the user's labels.
+    // A long statement's rows and running balance are made on a worker
+    // thread, so that the window keeps drawing; a short one in this turn.
+    // (Held in a local: GCC 12 mistranslates a lambda's temporary inside a
+    // co_await.)
     XmlDocument answer = co_await std::move(call);
-    co_return debt ? debtRows(std::move(answer), language)
-                   : statementRows(std::move(answer), language);
+    if (answer.nodeCount() < kRowsInPlaceNodes) {
+        co_return debt ? debtRows(std::move(answer), language)
+                       : statementRows(std::move(answer), language);
+    }
+    auto making = offThread([answer = std::move(answer), language, debt]() mutable {
+        return debt ? debtRows(std::move(answer), language)
+                    : statementRows(std::move(answer), language);
+    });
+    co_return co_await std::move(making);
 }
 
 QCoro::Task<QList<Row>> FinanceService::addresses() const {

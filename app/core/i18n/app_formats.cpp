@@ -7,7 +7,9 @@
 #include <unicode/measunit.h>
 #include <unicode/numberformatter.h>
 #include <unicode/unistr.h>
+#include <QHash>
 #include <QLocale>
+#include <QMutex>
 #include <QRegularExpression>
 
 namespace carvela {
@@ -85,15 +87,25 @@ QString AppFormats::locale() const {
 }
 
 DecimalSymbols AppFormats::decimal() const {
+    // Made once per language: ICU reads its resources for each set of
+    // symbols, and a list formats thousands of amounts at a time.
+    static QMutex guard;
+    static QHash<QString, DecimalSymbols> made;
+    const QMutexLocker lock(&guard);
+    if (const auto found = made.constFind(m_language); found != made.cend()) {
+        return *found;
+    }
     UErrorCode status = U_ZERO_ERROR;
     const icu::DecimalFormatSymbols symbols(icuLocale(locale()), status);
-    if (U_FAILURE(status)) {
-        return {QStringLiteral(","), QStringLiteral("."), QStringLiteral("-")};
+    DecimalSymbols result{QStringLiteral(","), QStringLiteral("."), QStringLiteral("-")};
+    if (U_SUCCESS(status)) {
+        using S = icu::DecimalFormatSymbols;
+        result = {fromIcu(symbols.getSymbol(S::kDecimalSeparatorSymbol)),
+                  fromIcu(symbols.getSymbol(S::kGroupingSeparatorSymbol)),
+                  fromIcu(symbols.getSymbol(S::kMinusSignSymbol))};
     }
-    using S = icu::DecimalFormatSymbols;
-    return {fromIcu(symbols.getSymbol(S::kDecimalSeparatorSymbol)),
-            fromIcu(symbols.getSymbol(S::kGroupingSeparatorSymbol)),
-            fromIcu(symbols.getSymbol(S::kMinusSignSymbol))};
+    made.insert(m_language, result);
+    return result;
 }
 
 QString AppFormats::cents(const mpz_class& amount, bool negative) const {

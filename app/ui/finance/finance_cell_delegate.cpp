@@ -1,10 +1,41 @@
 #include "ui/finance/finance_cell_delegate.h"
 
+#include "ui/kit/look_style.h"
+#include "ui/kit/theme.h"
+
 #include <QApplication>
+#include <QHeaderView>
 #include <QPainter>
+#include <QTableView>
 #include <QTextLayout>
 
 namespace carvela {
+
+void styleFinanceRows(QTableView* view) {
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
+    view->setShowGrid(false);
+    view->setWordWrap(true);
+    view->setTextElideMode(Qt::ElideRight);
+    view->setAlternatingRowColors(true);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->verticalHeader()->setVisible(false);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setMinimumSectionSize(finance_rows::kRowHeight);
+    view->verticalHeader()->setDefaultSectionSize(finance_rows::kRowHeight);
+    view->horizontalHeader()->setFixedHeight(finance_rows::kHeadingHeight);
+    view->horizontalHeader()->setHighlightSections(false);
+    // Rows 0, 2, 4 ... on the page colour, the others on the card.
+    paintRoles(view, {QPalette::Base}, "page");
+    paintRoles(view, {QPalette::AlternateBase}, "surface");
+    view->horizontalHeader()->setProperty(LookStyle::kHeadingFill,
+                                          QStringLiteral("tableHeadingStrong"));
+    paintText(view->horizontalHeader(), "primary");
+}
 
 namespace {
 constexpr int kPadding = 8;

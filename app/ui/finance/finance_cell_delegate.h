@@ -2,7 +2,20 @@
 
 #include "ui/kit/cut_text.h"
 
+class QTableView;
+
 namespace carvela {
+
+// The finance rows' fixed measures, shared by the rows and their print column.
+namespace finance_rows {
+constexpr int kPrintColumnWidth = 48;
+constexpr int kHeadingHeight = 44;
+constexpr int kRowHeight = 56;
+}  // namespace finance_rows
+
+// The rows of a finance table: fixed height, banded, no grid, no selection
+// frame, the heading stronger than other tables'.
+void styleFinanceRows(QTableView* view);
 
 // Paints a finance cell in at most two lines, the second ending in an
 // ellipsis when the text is longer; always plain text.

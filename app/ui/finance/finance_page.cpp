@@ -1,139 +1,34 @@
 #include "ui/finance/finance_page.h"
-#include "core/i18n/access_texts.h"
-#include "core/i18n/kit_texts.h"
-#include "ui/kit/accessible.h"
 
 #include "core/backoffice/client_service.h"
 #include "core/backoffice/session_view.h"
 #include "core/finance/current_account_rows.h"
-#include "core/finance/finance_service.h"
 #include "core/finance/finance_texts.h"
 #include "core/finance/month_end_pack.h"
 #include "core/finance/pack_texts.h"
 #include "core/finance/period_totals.h"
 #include "core/i18n/languages.h"
 #include "core/i18n/network_texts.h"
-#include "core/platform/platform.h"
 #include "core/platform/task.h"
-#include "ui/finance/finance_cell_delegate.h"
+#include "ui/finance/finance_filters.h"
+#include "ui/finance/finance_result.h"
 #include "ui/finance/finance_table_model.h"
 #include "ui/finance/month_end_pack_run.h"
-#include "ui/kit/column_widths.h"
-#include "ui/kit/current_row.h"
-#include "ui/kit/date_dialog.h"
 #include "ui/kit/export_rows.h"
 #include "ui/kit/icons.h"
-#include "ui/kit/layout_width.h"
-#include "ui/kit/look_style.h"
 #include "ui/kit/plain_label.h"
 #include "ui/kit/read_state_stack.h"
-#include "ui/kit/sign_in_again.h"
-#include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
 
-#include <QAction>
-#include <QComboBox>
-#include <QEvent>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QStackedWidget>
-#include <QTableView>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace carvela {
 
 Q_LOGGING_CATEGORY(lcFinancePage, "carvela.ui.finance")
-
-namespace {
-
-QLabel* fieldCaption(QWidget* parent) {
-    auto* label = new PlainLabel(parent);
-    paintText(label, "fieldLabel");
-    return label;
-}
-
-// The rows of the table: fixed height, banded, no grid, no selection frame.
-// The description is never narrower than this in the compact layout.
-constexpr int kNarrowDescription = 64;
-
-// The columns the compact layout keeps: the date, the description and the balance.
-bool keptInCompact(const FinanceColumn& column) {
-    return column.key == QLatin1String("date") || column.field == finance_field::description ||
-           column.field == finance_field::subtotal;
-}
-
-// The compact layout sizes these to their widest cell.
-bool sizedToCells(const FinanceColumn& column) {
-    return keptInCompact(column) && column.field != finance_field::description;
-}
-
-// Rows measured in one turn while the window is idle: a few milliseconds.
-constexpr int kMeasuredPerTurn = 1500;
-
-void styleTable(QTableView* view) {
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionMode(QAbstractItemView::NoSelection);
-    view->setFocusPolicy(Qt::NoFocus);
-    view->setTabKeyNavigation(false);  // Tab leaves the table; arrows move in it
-    view->setShowGrid(false);
-    view->setWordWrap(true);
-    view->setTextElideMode(Qt::ElideRight);
-    view->setAlternatingRowColors(true);
-    view->setFrameShape(QFrame::NoFrame);
-    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view->verticalHeader()->setVisible(false);
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setMinimumSectionSize(FinancePage::kRowHeight);
-    view->verticalHeader()->setDefaultSectionSize(FinancePage::kRowHeight);
-    view->horizontalHeader()->setFixedHeight(FinancePage::kHeadingHeight);
-    view->horizontalHeader()->setHighlightSections(false);
-    // Rows 0, 2, 4 ... on the page colour, the others on the card; the heading stronger than other
-    // tables'.
-    paintRoles(view, {QPalette::Base}, "page");
-    paintRoles(view, {QPalette::AlternateBase}, "surface");
-    view->horizontalHeader()->setProperty(LookStyle::kHeadingFill,
-                                          QStringLiteral("tableHeadingStrong"));
-    paintText(view->horizontalHeader(), "primary");
-}
-
-}  // namespace
-
-FinanceSeams FinanceSeams::standard() {
-    FinanceSeams seams;
-    seams.read = [](Session session, QString address, bool debt, QString start,
-                    QString end) -> QCoro::Task<QList<Row>> {
-        const FinanceService service(std::move(session));
-        co_return co_await service.read(std::move(address), debt, std::move(start), std::move(end));
-    };
-    seams.addresses = [](Session session) -> QCoro::Task<QList<Row>> {
-        const FinanceService service(std::move(session));
-        co_return co_await service.addresses();
-    };
-    seams.print = [](Session session, Row row) -> QCoro::Task<QUrl> {
-        const FinanceService service(std::move(session));
-        co_return co_await service.printDocument(std::move(row));
-    };
-    seams.open = [](QUrl url) { return Platform::urlLauncher().open(std::move(url)); };
-    seams.pickDate = [](QWidget* over, QDate initial, QString locale) {
-        return pickDateBetween(over, initial, std::move(locale), QDate(1900, 1, 1),
-                               QDate(2100, 1, 1));
-    };
-    seams.today = [] { return QDate::currentDate(); };
-    seams.fetchCopy = [](QUrl url) { return fetchPrintableCopy(std::move(url)); };
-    return seams;
-}
 
 QString FinancePage::identityKey(bool debt) {
     return debt ? QStringLiteral("debt") : QStringLiteral("statement");
@@ -156,17 +51,6 @@ FinancePage::FinancePage(const PageContext& context, FinanceView view, FinanceSe
     setObjectName(QStringLiteral("finance-") + identityKey());
     setProperty("identityKey", identityKey());
     m_sorted->setSourceModel(m_model);
-    // The compact layout's widths come from every cell: they are measured a
-    // slice at a time while the window is idle, once per set of rows.
-    m_measuring = new QTimer(this);
-    m_measuring->setInterval(0);
-    connect(m_measuring, &QTimer::timeout, this, [this] { measureSomeCells(kMeasuredPerTurn); });
-    const auto rowsChanged = [this] { measureCells(); };
-    connect(m_model, &QAbstractItemModel::modelReset, this, rowsChanged);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, rowsChanged);
-    connect(m_model, &QAbstractItemModel::layoutChanged, this, rowsChanged);
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, rowsChanged);
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("finance-content"));
@@ -175,8 +59,30 @@ FinancePage::FinancePage(const PageContext& context, FinanceView view, FinanceSe
     column->setContentsMargins(16, 12, 16, 16);
     column->setSpacing(12);
     if (m_allowed) {
-        buildFilters(content);
-        buildResult(content);
+        m_filters = new FinanceFilters(content);
+        connect(m_filters, &FinanceFilters::pickRequested, this,
+                [this](bool start) { startTask(this, pick(start), lcFinancePage()); });
+        connect(m_filters, &FinanceFilters::addressChosen, this, [this](const QString& code) {
+            m_state.chooseAddress(code);
+            render();
+        });
+        connect(m_filters, &FinanceFilters::searchRequested, this, [this] { load(); });
+        connect(m_filters, &FinanceFilters::addressesRequested, this, [this] { loadAddresses(); });
+        column->addWidget(m_filters);
+        m_result = new FinanceResult(
+            m_debt, m_model, m_sorted, [this] { load(); }, content);
+        connect(m_result, &FinanceResult::printRequested, this, [this](int row) {
+            startTask(this, printRow(m_model->rowAt(row)), lcFinancePage());
+        });
+        connect(m_result, &FinanceResult::arranging, this, [this, column](bool compact) {
+            // Wider only once shown in a wide window: a page still being placed
+            // would otherwise widen a narrow window for a moment, and it stays wide.
+            m_filters->setAddressRoom(!compact && isVisible());
+            // A phone's width keeps every pixel it can for the table.
+            const int side = compact ? 8 : 16;
+            column->setContentsMargins(side, 12, side, 16);
+        });
+        column->addWidget(m_result, 1);
         m_export = exportButton(this, language());
         connect(m_export, &QToolButton::clicked, this, &FinancePage::exportRows);
         titleBar()->addAction(m_export);
@@ -210,238 +116,6 @@ FinancePage::FinancePage(const PageContext& context, FinanceView view, FinanceSe
 
 FinancePage::~FinancePage() = default;
 
-QFrame* FinancePage::paper(QWidget* parent) {
-    const Theme& theme = transportTheme();
-    auto* card = new QFrame(parent);
-    card->setObjectName(QStringLiteral("finance-paper"));
-    paintCard(card, {"surface", "cardBorder", theme.radius});
-    return card;
-}
-
-QWidget* FinancePage::dateField(bool start, QWidget* parent) {
-    auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    QLabel*& caption = start ? m_startCaption : m_endCaption;
-    QLineEdit*& field = start ? m_start : m_end;
-    caption = fieldCaption(box);
-    field = new QLineEdit(box);
-    field->setObjectName(QStringLiteral("finance-") +
-                         (start ? QStringLiteral("start") : QStringLiteral("end")));
-    field->setReadOnly(true);
-    field->setCursor(Qt::PointingHandCursor);
-    QAction* calendar = field->addAction(lineIcon(LineIcon::Calendar, transportTheme().primary),
-                                         QLineEdit::TrailingPosition);
-    calendar->setObjectName(QStringLiteral("finance-pick"));
-    caption->setBuddy(field);
-    connect(calendar, &QAction::triggered, this,
-            [this, start] { startTask(this, pick(start), lcFinancePage()); });
-    field->installEventFilter(this);
-    column->addWidget(caption);
-    column->addWidget(field);
-    return box;
-}
-
-void FinancePage::buildFilters(QWidget* parent) {
-    QFrame* card = paper(parent);
-    card->setObjectName(QStringLiteral("finance-paper"));
-    auto* grid = new QGridLayout(card);
-    grid->setContentsMargins(16, 12, 16, 12);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(8);
-    grid->addWidget(dateField(true, card), 0, 0);
-    grid->addWidget(dateField(false, card), 0, 1);
-
-    auto* addressBox = new QVBoxLayout;
-    addressBox->setSpacing(2);
-    m_addressCaption = fieldCaption(card);
-    m_address = new QComboBox(card);
-    m_address->setObjectName(QStringLiteral("finance-address"));
-    m_addressCaption->setBuddy(m_address);
-    m_address->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    // Narrow until the page knows its layout: a wide one widens it.
-    m_address->setMinimumContentsLength(12);
-    addressBox->addWidget(m_addressCaption);
-    addressBox->addWidget(m_address);
-    grid->addLayout(addressBox, 1, 0);
-    connect(m_address, &QComboBox::activated, this, [this](int index) {
-        m_state.chooseAddress(m_address->itemData(index).toString());
-        render();
-    });
-    m_search = new QPushButton(card);
-    m_search->setObjectName(QStringLiteral("finance-search"));
-    m_search->setDefault(true);
-    connect(m_search, &QPushButton::clicked, this, [this] { load(); });
-    grid->addWidget(m_search, 1, 1, Qt::AlignBottom | Qt::AlignLeft);
-
-    m_addressRetry = new QPushButton(card);
-    m_addressRetry->setObjectName(QStringLiteral("finance-address-retry"));
-    m_addressRetry->setFlat(true);
-    connect(m_addressRetry, &QPushButton::clicked, this, [this] { loadAddresses(); });
-    grid->addWidget(m_addressRetry, 2, 0, 1, 2, Qt::AlignLeft);
-    m_addressNote = new PlainLabel(card);
-    m_addressNote->setObjectName(QStringLiteral("finance-address-note"));
-    m_addressNote->setWordWrap(true);
-    paintCard(m_addressNote, {"notice", nullptr, 4});
-    paintText(m_addressNote, "text");
-    m_addressNote->setContentsMargins(8, 6, 8, 6);
-    grid->addWidget(m_addressNote, 3, 0, 1, 3);
-    grid->setColumnStretch(2, 1);
-    static_cast<QVBoxLayout*>(parent->layout())->addWidget(card);
-}
-
-void FinancePage::buildResult(QWidget* parent) {
-    m_result = paper(parent);
-    m_result->installEventFilter(this);
-    auto* column = new QVBoxLayout(m_result);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_faces = new QStackedWidget(m_result);
-    m_faces->setObjectName(QStringLiteral("finance-result"));
-    column->addWidget(m_faces);
-
-    m_progress = new QWidget(m_faces);
-    auto* progressLayout = new QVBoxLayout(m_progress);
-    auto* spinner = new Spinner(transportTheme().secondary, m_progress);
-    spinner->setObjectName(QStringLiteral("finance-progress"));
-    progressLayout->addWidget(spinner, 0, Qt::AlignCenter);
-
-    m_errorFace = new QWidget(m_faces);
-    auto* errorLayout = new QVBoxLayout(m_errorFace);
-    errorLayout->addStretch();
-    m_errorText = new PlainLabel(m_errorFace);
-    m_errorText->setObjectName(QStringLiteral("finance-error"));
-    m_errorText->setAlignment(Qt::AlignCenter);
-    m_errorText->setWordWrap(true);
-    m_retry = new QPushButton(m_errorFace);
-    m_retry->setObjectName(QStringLiteral("finance-retry"));
-    connect(m_retry, &QPushButton::clicked, this, [this] { load(); });
-    // A session the back office forgot fails every read: signing in again helps.
-    m_signInAgain = new SignInAgainButton(m_errorFace);
-    errorLayout->addWidget(m_errorText);
-    errorLayout->addWidget(m_retry, 0, Qt::AlignCenter);
-    errorLayout->addWidget(m_signInAgain, 0, Qt::AlignCenter);
-    errorLayout->addStretch();
-
-    m_empty = new PlainLabel(m_faces);
-    m_empty->setObjectName(QStringLiteral("finance-empty"));
-    m_empty->setAlignment(Qt::AlignCenter);
-    m_empty->setWordWrap(true);
-
-    m_list = new QWidget(m_faces);
-    auto* listLayout = new QVBoxLayout(m_list);
-    listLayout->setContentsMargins(0, 8, 0, 0);
-    listLayout->setSpacing(8);
-    auto* captionRow = new QHBoxLayout;
-    captionRow->setContentsMargins(0, 0, 8, 0);
-    m_caption = new PlainLabel(m_list);
-    m_caption->setObjectName(QStringLiteral("finance-caption"));
-    m_caption->setContentsMargins(16, 0, 16, 0);
-    captionRow->addWidget(m_caption, 1);
-    m_allColumns = new QPushButton(m_list);
-    m_allColumns->setObjectName(QStringLiteral("finance-all-columns"));
-    m_allColumns->setCheckable(true);
-    m_allColumns->setFlat(true);
-    m_allColumns->hide();
-    connect(m_allColumns, &QPushButton::toggled, this, [this] { arrangeWidths(); });
-    captionRow->addWidget(m_allColumns);
-    listLayout->addLayout(captionRow);
-    if (!m_debt) {
-        // What the loaded period adds up to, above its rows.
-        m_totals = new PlainLabel(m_list);
-        m_totals->setObjectName(QStringLiteral("finance-totals"));
-        m_totals->setContentsMargins(16, 0, 16, 0);
-        m_totals->setWordWrap(true);
-        listLayout->addWidget(m_totals);
-    }
-    auto* grid = new QHBoxLayout;
-    grid->setSpacing(0);
-    listLayout->addLayout(grid, 1);
-
-    m_table = new QTableView(m_list);
-    m_table->setObjectName(QStringLiteral("finance-table"));
-    m_table->setModel(m_sorted);
-    followCurrentRow(m_table);
-    styleTable(m_table);
-    // The keyboard scrolls the rows; the print column's buttons are reached by Tab.
-    m_table->setFocusPolicy(Qt::StrongFocus);
-    m_table->setItemDelegate(new FinanceCellDelegate(m_table));
-    // A heading sorts ascending, then descending, then back to the answer's
-    // order; the rows keep the answer's order until a heading is clicked.
-    m_table->horizontalHeader()->setSectionsClickable(true);
-    m_table->horizontalHeader()->setSortIndicatorShown(false);
-    m_sorted->unsort();
-    connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, m_sorted,
-            &FinanceSortModel::cycle);
-    connect(m_sorted, &FinanceSortModel::orderChanged, this, [this] {
-        QHeaderView* header = m_table->horizontalHeader();
-        header->setSortIndicatorShown(m_sorted->sorted());
-        if (m_sorted->sorted()) {
-            header->setSortIndicator(m_sorted->sortColumn(), m_sorted->sortOrder());
-        }
-        arrangeWidths();  // the running column's heading has a second line while sorted
-    });
-    m_table->horizontalHeader()->setStretchLastSection(false);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->setColumnHidden(m_model->printColumn(), true);
-    m_table->viewport()->installEventFilter(this);
-    grid->addWidget(m_table, 1);
-
-    // The print column stands outside the horizontally scrolling table and
-    // follows its rows.
-    auto* printBox = new QWidget(m_list);
-    auto* printLayout = new QVBoxLayout(printBox);
-    printLayout->setContentsMargins(0, 0, 0, 0);
-    printLayout->setSpacing(0);
-    m_printView = new QTableView(printBox);
-    m_printView->setObjectName(QStringLiteral("finance-print-column"));
-    m_printView->setModel(m_sorted);
-    followCurrentRow(m_printView);
-    styleTable(m_printView);
-    for (int c = 0; c < m_model->printColumn(); ++c) {
-        m_printView->setColumnHidden(c, true);
-    }
-    m_printView->horizontalHeader()->setMinimumSectionSize(kPrintColumnWidth);
-    m_printView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_printView->setColumnWidth(m_model->printColumn(), kPrintColumnWidth);
-    // The rows' scroll bar stands right of the print column, which so stays
-    // beside its rows; the two views scroll together.
-    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_printView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_printView->setFixedWidth(kPrintColumnWidth);
-    connect(m_printView->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-            [this](int, int max) {
-                m_printView->setFixedWidth(
-                    kPrintColumnWidth +
-                    (max > 0 ? m_printView->verticalScrollBar()->sizeHint().width() : 0));
-            });
-    m_printView->viewport()->installEventFilter(this);
-    printLayout->addWidget(m_printView, 1);
-    m_printSpacer = new QWidget(printBox);
-    m_printSpacer->setFixedHeight(0);
-    printLayout->addWidget(m_printSpacer);
-    grid->addWidget(printBox);
-
-    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged,
-            m_printView->verticalScrollBar(), &QScrollBar::setValue);
-    connect(m_printView->verticalScrollBar(), &QScrollBar::valueChanged,
-            m_table->verticalScrollBar(), &QScrollBar::setValue);
-    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { syncPrintButtons(); });
-    connect(m_table->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
-        m_printSpacer->setFixedHeight(max > 0 ? m_table->horizontalScrollBar()->sizeHint().height()
-                                              : 0);
-    });
-    connect(m_sorted, &QAbstractItemModel::layoutChanged, this, [this] { syncPrintButtons(); });
-    connect(m_sorted, &QAbstractItemModel::modelReset, this, [this] { syncPrintButtons(); });
-
-    m_faces->addWidget(m_progress);
-    m_faces->addWidget(m_errorFace);
-    m_faces->addWidget(m_empty);
-    m_faces->addWidget(m_list);
-    static_cast<QVBoxLayout*>(parent->layout())->addWidget(m_result, 1);
-}
-
 void FinancePage::retranslate() {
     const FinanceTexts texts(language());
     titleBar()->setTitle(identityCaption());
@@ -461,35 +135,21 @@ void FinancePage::retranslate() {
     if (m_denied) {
         m_denied->setText(texts["denied"]);
     }
-    if (m_table) {
-        m_table->setAccessibleName(identityCaption());
-        m_printView->setAccessibleName(texts["copy"]);
-    }
-    if (m_start) {
-        const QString pickDate = AccessTexts(language())["pickDate"];
-        for (QLineEdit* field : {m_start, m_end}) {
-            if (auto* pick = field->findChild<QAction*>(QStringLiteral("finance-pick"))) {
-                nameFieldAction(pick, pickDate);
-            }
-        }
-        m_startCaption->setText(texts["start"]);
-        m_endCaption->setText(texts["end"]);
-        m_addressCaption->setText(texts["address"]);
-        m_search->setText(texts["search"]);
-        m_addressRetry->setText(texts["address"] + QStringLiteral(" · ") + texts["retry"]);
-        m_retry->setText(texts["retry"]);
-        m_allColumns->setText(texts["allColumns"]);
-        m_signInAgain->setText(KitTexts(language())["signInAgain"]);
-        m_empty->setText(texts["empty"]);
+    if (m_filters) {
+        m_filters->retranslate(language());
+        m_result->retranslate(language(), identityCaption());
         showTotals();
-        m_shownAddresses.clear();  // the "all" entry follows the language
         render();
     }
 }
 
 void FinancePage::setSession(const Session& session) {
     const bool otherLanguage = sessionLanguage(session) != language();
+    // The rows are read again at once in the new language: laying out the
+    // old ones for it first (every cell measured again) would be wasted.
+    m_rereading = otherLanguage;
     ReadingPage::setSession(session);  // captions, and a new list in another language
+    m_rereading = false;
     if (otherLanguage) {
         loadAddresses();
     }
@@ -546,7 +206,7 @@ void FinancePage::load() {
 }
 
 void FinancePage::showTotals() {
-    if (!m_totals) {
+    if (!m_result) {
         return;
     }
     QStringList parts;
@@ -555,8 +215,7 @@ void FinancePage::showTotals() {
             parts << caption + QStringLiteral(": ") + amount;
         }
     }
-    m_totals->setText(parts.join(QStringLiteral(" · ")));
-    m_totals->setVisible(!parts.isEmpty());
+    m_result->setTotals(parts.join(QStringLiteral(" · ")));
 }
 
 QString FinancePage::rowOrder() const {
@@ -809,233 +468,23 @@ void FinancePage::render() {
         m_export->setEnabled(canExport());
     }
     const FinanceTexts texts(language());
-    m_start->setText(m_state.start);
-    m_end->setText(m_state.end);
-    m_start->setEnabled(!loading);
-    m_end->setEnabled(!loading);
-
-    if (m_shownAddresses != m_state.addresses || m_address->count() == 0) {
-        const QSignalBlocker guard(m_address);
-        m_shownAddresses = m_state.addresses;
-        m_address->clear();
-        m_address->addItem(texts["all"], QStringLiteral("%"));
-        const QFontMetrics metrics(m_address->font());
-        for (const Row& row : m_shownAddresses) {
-            const QString label = row.value(finance_field::address);
-            m_address->addItem(metrics.elidedText(label, Qt::ElideRight, 420),
-                               row.value(finance_field::addressCode));
-            m_address->setItemData(m_address->count() - 1, plainToolTip(label), Qt::ToolTipRole);
-        }
-    }
-    const int selected = m_address->findData(m_state.address);
-    m_address->setCurrentIndex(selected >= 0 ? selected : 0);
-    m_address->setEnabled(!loading);
-    m_search->setEnabled(!loading);
-    m_addressRetry->setVisible(m_state.addressesFailed);
-    m_addressNote->setText(texts["addressDropped"]);
-    m_addressNote->setVisible(m_state.addressDropped);
-
+    m_filters->render(m_state, language());
+    m_result->setPrinting(m_state.printing);
     if (loading) {
-        m_faces->setCurrentWidget(m_progress);
+        m_result->showProgress();
     } else if (m_state.error) {
         // A read the proxy failed says what the proxy did.
-        m_errorText->setText(
+        m_result->showFailure(
             *m_state.error == QLatin1String("error")
                 ? NetworkTexts(language())
                       .causeOr(proxyProblem(), texts.find(*m_state.error).value_or(QString()))
                 : texts.find(*m_state.error).value_or(QString()));
-        m_faces->setCurrentWidget(m_errorFace);
     } else if (m_state.rows.isEmpty()) {
-        m_faces->setCurrentWidget(m_empty);
-    } else {
-        m_caption->setText(QStringLiteral("EUR · ") +
+        m_result->showEmpty();
+    } else if (!m_rereading) {
+        m_result->showRows(QStringLiteral("EUR · ") +
                            texts.recordCount(m_debt, documentCount(m_state.rows)));
-        m_faces->setCurrentWidget(m_list);
-        arrangeWidths();
     }
-    syncPrintButtons();
-}
-
-void FinancePage::arrangeWidths() {
-    if (!m_table) {
-        return;
-    }
-    const QList<FinanceColumn>& columns = financeColumns(m_debt);
-    // The compact layout keeps the date, the description and the balance in
-    // view without sideways scrolling; the other columns come on demand.
-    const bool compact = inCompactLayout(this);
-    // A narrow window leaves the address selector less room; its entries elide.
-    // Wider only once shown in a wide window: a page still being placed would
-    // otherwise widen a narrow window for a moment, and it stays wide.
-    m_address->setMinimumContentsLength(compact || !isVisible() ? 12 : 24);
-    m_allColumns->setVisible(compact);
-    const bool narrow = compact && !m_allColumns->isChecked();
-    m_sorted->setRunningOnTwoLines(narrow);
-    // A phone's width keeps every pixel it can for the table.
-    const int side = compact ? 8 : 16;
-    m_result->parentWidget()->layout()->setContentsMargins(side, 12, side, 16);
-    // A column is never narrower than its heading (the running total's has a
-    // second line while the rows are sorted); the description takes the rest.
-    const QHeaderView* header = m_table->horizontalHeader();
-    QList<int> widths;
-    int sum = 0;
-    int narrowDescription = kNarrowDescription;
-    for (int c = 0; c < columns.size(); ++c) {
-        const bool hidden = narrow && !keptInCompact(columns[c]);
-        m_table->setColumnHidden(c, hidden);
-        const bool description = columns[c].field == finance_field::description;
-        int width = 0;
-        if (hidden) {
-            width = 0;
-        } else if (description) {
-            width = narrow ? 0 : columns[c].width;
-            narrowDescription = qMax(kNarrowDescription, headingWidth(header, c));
-        } else if (narrow) {
-            // As wide as its heading and its widest cell, no wider.
-            width = qMax(headingWidth(header, c), widestCell(c));
-        } else {
-            width = qMax(columns[c].width, headingWidth(header, c));
-        }
-        widths.append(width);
-        sum += width;
-    }
-    // The rows reach the print column: the description takes all the room
-    // the table's viewport has beyond the other columns.
-    int extra = qMax(0, m_table->viewport()->width() - sum);
-    if (narrow) {
-        // The room beside the print column, less the frame and a scroll bar.
-        const int room = m_result->width() - kPrintColumnWidth - 2 * m_table->frameWidth() -
-                         m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        extra = qMax(narrowDescription, room - sum);
-    }
-    for (int c = 0; c < columns.size(); ++c) {
-        const bool description = columns[c].field == finance_field::description;
-        if (!m_table->isColumnHidden(c)) {
-            m_table->setColumnWidth(c, widths[c] + (description ? extra : 0));
-        }
-    }
-}
-
-void FinancePage::measureCells() {
-    m_widestCells.clear();
-    m_measuredRows = 0;
-    m_widestFont = m_table ? m_table->font() : QFont();
-    if (m_table && m_model->rowCount() > kMeasuredPerTurn) {
-        m_measuring->start();
-    } else {
-        m_measuring->stop();
-    }
-}
-
-void FinancePage::measureSomeCells(int rows) {
-    const QList<FinanceColumn>& columns = financeColumns(m_debt);
-    const int end = qMin(m_model->rowCount(), m_measuredRows + rows);
-    for (int c = 0; c < columns.size(); ++c) {
-        if (sizedToCells(columns[c])) {
-            int& widest = m_widestCells[c];
-            widest = qMax(widest, FinanceCellDelegate::widestOneLine(*m_model, c, m_widestFont,
-                                                                     m_measuredRows, end));
-        }
-    }
-    m_measuredRows = end;
-    if (m_measuredRows >= m_model->rowCount()) {
-        m_measuring->stop();
-    }
-}
-
-int FinancePage::widestCell(int column) {
-    if (m_widestFont != m_table->font()) {
-        measureCells();
-    }
-    // What the idle turns have not measured yet is measured now. The order
-    // does not change the widest: the answer's model is measured.
-    if (m_measuredRows < m_model->rowCount()) {
-        measureSomeCells(m_model->rowCount());
-    }
-    return m_widestCells.value(column);
-}
-
-void FinancePage::syncPrintButtons() {
-    if (!m_printView) {
-        return;
-    }
-    for (const QPersistentModelIndex& index : std::as_const(m_buttonIndexes)) {
-        if (index.isValid()) {
-            m_printView->setIndexWidget(index, nullptr);
-        }
-    }
-    m_buttonIndexes.clear();
-    const int rows = m_sorted->rowCount();
-    if (rows == 0 || m_faces->currentWidget() != m_list) {
-        return;
-    }
-    // Buttons only for the rows in view: a long statement keeps few widgets.
-    const int height = m_printView->viewport()->height();
-    int first = m_printView->rowAt(0);
-    int last = m_printView->rowAt(qMax(0, height - 1));
-    first = qMax(0, first < 0 ? 0 : first - 2);
-    last = qMin(rows - 1, last < 0 ? first + height / kRowHeight + 2 : last + 2);
-    const FinanceTexts texts(language());
-    const QIcon icon = lineIcon(LineIcon::Document, transportTheme().primary);
-    for (int r = first; r <= last; ++r) {
-        const QModelIndex index = m_sorted->index(r, m_model->printColumn());
-        if (!index.data(FinanceTableModel::PrintableRole).toBool()) {
-            continue;
-        }
-        const QString document = index.data(FinanceTableModel::DocumentRole).toString();
-        auto* button = new QToolButton;
-        button->setObjectName(QStringLiteral("finance-copy-") + document);
-        nameIconButton(button, texts["copy"] + QLatin1Char(' ') + document);
-        button->setAutoRaise(true);
-        button->setEnabled(!m_state.printing);
-        if (m_state.printing == document) {
-            auto* layout = new QHBoxLayout(button);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->addWidget(new Spinner(transportTheme().secondary, button), 0, Qt::AlignCenter);
-        } else {
-            button->setIcon(icon);
-        }
-        const QPersistentModelIndex source(m_sorted->mapToSource(index));
-        // Queued: printing renders the column again, which replaces this button.
-        connect(
-            button, &QToolButton::clicked, this,
-            [this, source] {
-                if (source.isValid()) {
-                    startTask(this, printRow(m_model->rowAt(source.row())), lcFinancePage());
-                }
-            },
-            Qt::QueuedConnection);
-        m_printView->setIndexWidget(index, button);
-        m_buttonIndexes.append(index);
-    }
-}
-
-bool FinancePage::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == m_start || watched == m_end) && event->type() == QEvent::MouseButtonRelease) {
-        startTask(this, pick(watched == m_start), lcFinancePage());
-        return true;
-    }
-    if ((watched == m_start || watched == m_end) && event->type() == QEvent::KeyPress) {
-        // The keyboard opens the date dialog as a click does: Space, Enter,
-        // or the desktop's keys for a drop-down (F4, Alt+Down).
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool open =
-            key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
-            key->key() == Qt::Key_Enter || key->key() == Qt::Key_F4 ||
-            (key->key() == Qt::Key_Down && key->modifiers().testFlag(Qt::AltModifier));
-        if (open) {
-            startTask(this, pick(watched == m_start), lcFinancePage());
-            return true;
-        }
-    }
-    if (event->type() == QEvent::Resize) {
-        if (watched == m_result || (m_table && watched == m_table->viewport())) {
-            arrangeWidths();
-        } else if (m_printView && watched == m_printView->viewport()) {
-            syncPrintButtons();
-        }
-    }
-    return ReadingPage::eventFilter(watched, event);
 }
 
 }  // namespace carvela

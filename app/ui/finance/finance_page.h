@@ -3,32 +3,24 @@
 #include "core/backoffice/row.h"
 #include "core/finance/finance_page_state.h"
 #include "core/finance/period_totals.h"
+#include "ui/finance/finance_cell_delegate.h"
 #include "ui/kit/export_dialog.h"
 #include "ui/kit/reading_page.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
-#include <QFont>
-#include <QHash>
-#include <QPersistentModelIndex>
 #include <QUrl>
 #include <functional>
 #include <optional>
 
-class QComboBox;
-class QFrame;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QStackedWidget;
-class QTableView;
-class QTimer;
 class QToolButton;
 
 namespace carvela {
 
+class FinanceFilters;
+class FinanceResult;
 class FinanceTableModel;
-class SignInAgainButton;
 class FinanceSortModel;
 class TransientMessage;
 
@@ -67,9 +59,9 @@ enum class FinanceView { Statement, Debt };
 class FinancePage : public ReadingPage {
     Q_OBJECT
 public:
-    static constexpr int kPrintColumnWidth = 48;
-    static constexpr int kHeadingHeight = 44;
-    static constexpr int kRowHeight = 56;
+    static constexpr int kPrintColumnWidth = finance_rows::kPrintColumnWidth;
+    static constexpr int kHeadingHeight = finance_rows::kHeadingHeight;
+    static constexpr int kRowHeight = finance_rows::kRowHeight;
 
     FinancePage(const PageContext& context, FinanceView view,
                 FinanceSeams seams = FinanceSeams::standard(), QWidget* parent = nullptr);
@@ -106,23 +98,11 @@ public:
 protected:
     void retranslate() override;
     void readStateChanged() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QCoro::Task<void> fetchAddresses();
-    QWidget* dateField(bool start, QWidget* parent);
-    static QFrame* paper(QWidget* parent);
-    void buildFilters(QWidget* parent);
-    void buildResult(QWidget* parent);
     // The one place where the widgets follow the state.
     void render();
-    void arrangeWidths();
-    // The widest cell of a column, measured once per set of rows: every
-    // resize of the compact layout asks, and 20,000 rows take a while.
-    int widestCell(int column);
-    void measureCells();              // starts again, for new rows or a new font
-    void measureSomeCells(int rows);  // the next rows of the columns sized to their cells
-    void syncPrintButtons();
     // The statement's period totals above the table, in the page's language.
     void showTotals();
     // The order of the rows shown, as the export states it.
@@ -132,50 +112,19 @@ private:
     bool m_allowed;
     FinanceSeams m_seams;
     FinancePageState m_state;
-    QList<Row> m_shownAddresses;
     // The range and address the rows shown were read for (no address: all).
     QString m_readStart, m_readEnd;
     std::optional<QString> m_readAddressLabel;
     std::optional<PeriodTotals> m_periodTotals;
     bool m_packing = false;
+    bool m_rereading = false;  // a new language's read is about to start
     QToolButton* m_pack = nullptr;
 
     QLabel* m_denied = nullptr;
-    // The filter card.
-    QLabel* m_startCaption = nullptr;
-    QLabel* m_endCaption = nullptr;
-    QLineEdit* m_start = nullptr;
-    QLineEdit* m_end = nullptr;
-    QLabel* m_addressCaption = nullptr;
-    QComboBox* m_address = nullptr;
-    QPushButton* m_search = nullptr;
-    QPushButton* m_addressRetry = nullptr;
-    QLabel* m_addressNote = nullptr;
-    // The result card.
-    QFrame* m_result = nullptr;
-    QStackedWidget* m_faces = nullptr;
-    QWidget* m_progress = nullptr;
-    QWidget* m_errorFace = nullptr;
-    QLabel* m_errorText = nullptr;
-    QPushButton* m_retry = nullptr;
-    SignInAgainButton* m_signInAgain = nullptr;
-    QLabel* m_empty = nullptr;
-    QWidget* m_list = nullptr;
-    QLabel* m_caption = nullptr;
-    // The compact layout shows the date, the description and the balance;
-    // this shows the other columns too.
-    QPushButton* m_allColumns = nullptr;
-    QLabel* m_totals = nullptr;
-    QTableView* m_table = nullptr;
-    QTableView* m_printView = nullptr;
-    QWidget* m_printSpacer = nullptr;
+    FinanceFilters* m_filters = nullptr;
+    FinanceResult* m_result = nullptr;
     FinanceTableModel* m_model;
     FinanceSortModel* m_sorted;
-    QHash<int, int> m_widestCells;  // by column, over the rows measured so far
-    int m_measuredRows = 0;
-    QFont m_widestFont;
-    QTimer* m_measuring = nullptr;
-    QList<QPersistentModelIndex> m_buttonIndexes;
     TransientMessage* m_message = nullptr;
     QToolButton* m_export = nullptr;
 };

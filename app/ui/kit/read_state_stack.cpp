@@ -96,6 +96,16 @@ void ReadStateStack::decorateFailure(const QIcon& icon, const QIcon& retryIcon) 
     }
 }
 
+void ReadStateStack::nameParts(const QString& prefix) {
+    if (auto* spinner = m_progress->findChild<Spinner*>()) {
+        spinner->setObjectName(prefix + QStringLiteral("progress"));
+    }
+    m_failureText->setObjectName(prefix + QStringLiteral("error"));
+    if (m_retry) {
+        m_retry->setObjectName(prefix + QStringLiteral("retry"));
+    }
+}
+
 void ReadStateStack::setSignInAgainText(const QString& text) {
     m_signInAgain->setText(text);
 }

@@ -31,6 +31,10 @@ public:
     void setSignInAgainText(const QString& text);
     // An icon above the read error, and the retry button outlined with an icon.
     void decorateFailure(const QIcon& icon, const QIcon& retryIcon);
+    // Names the spinner, the read error and the retry button after the page
+    // ("<prefix>progress", "<prefix>error", "<prefix>retry"), for a stack
+    // that is one part of a page rather than its whole body.
+    void nameParts(const QString& prefix);
 
     QWidget* content() const { return m_content; }
 
