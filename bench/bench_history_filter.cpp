@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <QApplication>
+#include <QThreadPool>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <memory>
@@ -87,6 +88,12 @@ std::unique_ptr<TransportHistoryPage> loadedPage() {
     page->resize(1200, 800);
     page->show();
     QApplication::processEvents();
+    // The rows are shown before their search text, which a worker makes
+    // meanwhile (some 100 ms); a user types once the list is there.
+    for (int turn = 0; turn < 5; ++turn) {
+        QThreadPool::globalInstance()->waitForDone();
+        QApplication::processEvents();
+    }
     return page;
 }
 

@@ -51,10 +51,21 @@ icu::MeasureUnit icuUnit(MeasureUnit unit) {
 // The locale's short pattern of a unit around the number 20 ("20 t"), a
 // number whose plural form is "other" in every interface language.
 QString unitPattern(const QString& locale, MeasureUnit unit) {
-    return format(icu::number::NumberFormatter::withLocale(icuLocale(locale))
-                      .unit(icuUnit(unit))
-                      .unitWidth(UNUM_UNIT_WIDTH_SHORT),
-                  20);
+    // Made once per locale and unit: a list formats thousands of quantities
+    // at a time, and ICU reads its resources for each formatter.
+    static QMutex guard;
+    static QHash<QPair<QString, int>, QString> made;
+    const QMutexLocker lock(&guard);
+    const QPair<QString, int> key{locale, int(unit)};
+    if (const auto found = made.constFind(key); found != made.cend()) {
+        return *found;
+    }
+    const QString pattern = format(icu::number::NumberFormatter::withLocale(icuLocale(locale))
+                                       .unit(icuUnit(unit))
+                                       .unitWidth(UNUM_UNIT_WIDTH_SHORT),
+                                   20);
+    made.insert(key, pattern);
+    return pattern;
 }
 
 }  // namespace
