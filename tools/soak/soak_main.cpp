@@ -48,6 +48,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <map>
 #include <vector>
 
@@ -104,6 +107,17 @@ qint64 residentKiB() {
         }
     }
     return 0;
+}
+
+// What malloc has handed out and not had back: apart from resident memory,
+// it tells what the app holds from what its heap keeps resident for it.
+qint64 heapInUseKiB() {
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return qint64((info.uordblks + info.hblkhd) / 1024);
+#else
+    return 0;
+#endif
 }
 
 // Resident memory is read this often, to judge windows of the day rather
@@ -191,6 +205,7 @@ private:
     struct Sample {
         qint64 at;  // ms since the start
         qint64 kib;
+        qint64 heapKib;  // in use by malloc, 0 where unknown
     };
     std::vector<Sample> m_samples;
     std::chrono::seconds m_nextRestart{};
@@ -552,7 +567,7 @@ void Day::checkEveryPage(const char* after) {
 }
 
 void Day::sample() {
-    m_samples.push_back({m_clock.elapsed(), residentKiB()});
+    m_samples.push_back({m_clock.elapsed(), residentKiB(), heapInUseKiB()});
 }
 
 // The median of a window of samples, and its lowest.
@@ -667,6 +682,8 @@ int Day::report() {
         std::min<qint64>(m_options.restartEvery.count() * 1000, (totalMs - baselineFrom) / 2);
     std::vector<qint64> early;
     std::vector<qint64> late;
+    std::vector<qint64> earlyHeap;
+    std::vector<qint64> lateHeap;
     qint64 atFive = 0;
     for (const Sample& s : m_samples) {
         if (!atFive && s.at >= baselineFrom) {
@@ -674,9 +691,11 @@ int Day::report() {
         }
         if (s.at >= baselineFrom && s.at < baselineFrom + windowMs) {
             early.push_back(s.kib);
+            earlyHeap.push_back(s.heapKib);
         }
         if (s.at >= totalMs - windowMs) {
             late.push_back(s.kib);
+            lateHeap.push_back(s.heapKib);
         }
     }
     const WindowFigure baseline = windowOf(early);
@@ -693,12 +712,16 @@ int Day::report() {
                 static_cast<long long>((totalMs - windowMs) / 1000),
                 static_cast<long long>(totalMs / 1000), static_cast<long long>(end.median),
                 static_cast<long long>(end.lowest), end.count);
-    std::printf("  curve (KiB, a sample a minute):");
+    std::printf("  heap in use, medians of the same windows: %lld KiB, %lld KiB\n",
+                static_cast<long long>(windowOf(earlyHeap).median),
+                static_cast<long long>(windowOf(lateHeap).median));
+    std::printf("  curve (KiB resident/in use, a sample a minute):");
     qint64 minute = -1;
     for (const Sample& s : m_samples) {
         if (s.at / 60000 != minute) {
             minute = s.at / 60000;
-            std::printf(" %lld", static_cast<long long>(s.kib));
+            std::printf(" %lld/%lld", static_cast<long long>(s.kib),
+                        static_cast<long long>(s.heapKib));
         }
     }
     std::printf("\n");
