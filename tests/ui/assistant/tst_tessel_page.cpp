@@ -11,6 +11,7 @@
 #include "ui/kit/title_bar.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -232,6 +233,16 @@ private slots:
         QCOMPARE(m_page->conversation().entries.size(), kExchanges + 1);
         QCOMPARE(built(), TesselEntryView::kWindow);
         QTRY_COMPARE(answerOf(kExchanges + 1), QStringLiteral("Resposta a Mais uma?"));
+
+        // The keyboard reaching the earliest exchange built brings the ones before it.
+        QWidget* first = child<QWidget>(
+            QStringLiteral("tessel-user-%1").arg(kExchanges + 2 - TesselEntryView::kWindow));
+        m_page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        auto* edit = first->findChild<QToolButton*>("tessel-edit");
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(built() > TesselEntryView::kWindow);
     }
 
     void welcomeAndCaptionsInPlace() {
