@@ -46,8 +46,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <map>
+#include <vector>
 
 namespace carvela::soak {
 
@@ -103,6 +108,21 @@ qint64 residentKiB() {
     }
     return 0;
 }
+
+// What malloc has handed out and not had back: apart from resident memory,
+// it tells what the app holds from what its heap keeps resident for it.
+qint64 heapInUseKiB() {
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return qint64((info.uordblks + info.hblkhd) / 1024);
+#else
+    return 0;
+#endif
+}
+
+// Resident memory is read this often, to judge windows of the day rather
+// than two single moments.
+constexpr int kSampleEveryMs = 5000;
 
 bool waitFor(const std::function<bool()>& done, int ms) {
     return QTest::qWaitFor(done, ms);
@@ -181,9 +201,13 @@ private:
     QStringList m_notRecovered;
     QStringList m_notices;  // findings about the watch
     qint64 m_rssStart = 0;
-    qint64 m_rssBaseline = 0;
     qint64 m_rssEnd = 0;
-    qint64 m_baselineAt = 0;
+    struct Sample {
+        qint64 at;  // ms since the start
+        qint64 kib;
+        qint64 heapKib;  // in use by malloc, 0 where unknown
+    };
+    std::vector<Sample> m_samples;
     std::chrono::seconds m_nextRestart{};
     std::chrono::seconds m_nextDrop{};
     std::optional<std::chrono::seconds> m_dropEnds;
@@ -543,13 +567,23 @@ void Day::checkEveryPage(const char* after) {
 }
 
 void Day::sample() {
-    const qint64 at = m_clock.elapsed();
-    // The baseline: minute 5, or half-way through a shorter run.
-    const qint64 baselineAt = std::min<qint64>(5 * 60 * 1000, m_options.duration.count() * 500);
-    if (!m_rssBaseline && at >= baselineAt) {
-        m_rssBaseline = residentKiB();
-        m_baselineAt = at;
+    m_samples.push_back({m_clock.elapsed(), residentKiB(), heapInUseKiB()});
+}
+
+// The median of a window of samples, and its lowest.
+struct WindowFigure {
+    qint64 median = 0;
+    qint64 lowest = 0;
+    int count = 0;
+};
+
+WindowFigure windowOf(const std::vector<qint64>& values) {
+    if (values.empty()) {
+        return {};
     }
+    std::vector<qint64> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    return {sorted.at(sorted.size() / 2), sorted.front(), int(sorted.size())};
 }
 
 int Day::run() {
@@ -594,8 +628,11 @@ int Day::run() {
                                   Section::Debt,   Section::Drafts, Section::Confirmed,
                                   Section::History};
     int step = 0;
+    // On a timer, so that the samples are even over the day, whatever step runs.
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [this] { sample(); });
+    sampler.start(kSampleEveryMs);
     while (!elapsed(m_options.duration)) {
-        sample();
         if (m_dropEnds && elapsed(*m_dropEnds)) {
             endDrop();
         } else if (!m_dropEnds && elapsed(m_nextRestart)) {
@@ -633,9 +670,65 @@ int Day::run() {
 int Day::report() {
     const qint64 seconds = m_clock.elapsed() / 1000;
     std::printf("soak: %lld s against the stand-in\n", static_cast<long long>(seconds));
+    // The memory of the day swings with its cycle: it rises while pages are
+    // read and the assistant's conversation grows, and falls at each sign-in
+    // (a back-office restart ends the session). Two single samples would
+    // compare different points of that cycle; so two windows of one cycle's
+    // length each are compared by their medians: the first after minute 5
+    // (half-way through a shorter run) and the last of the day.
+    const qint64 totalMs = m_clock.elapsed();
+    const qint64 baselineFrom = std::min<qint64>(5 * 60 * 1000, totalMs / 2);
+    const qint64 windowMs =
+        std::min<qint64>(m_options.restartEvery.count() * 1000, (totalMs - baselineFrom) / 2);
+    std::vector<qint64> early;
+    std::vector<qint64> late;
+    std::vector<qint64> earlyHeap;
+    std::vector<qint64> lateHeap;
+    qint64 atFive = 0;
+    for (const Sample& s : m_samples) {
+        if (!atFive && s.at >= baselineFrom) {
+            atFive = s.kib;
+        }
+        if (s.at >= baselineFrom && s.at < baselineFrom + windowMs) {
+            early.push_back(s.kib);
+            earlyHeap.push_back(s.heapKib);
+        }
+        if (s.at >= totalMs - windowMs) {
+            late.push_back(s.kib);
+            lateHeap.push_back(s.heapKib);
+        }
+    }
+    const WindowFigure baseline = windowOf(early);
+    const WindowFigure end = windowOf(late);
     std::printf("resident memory: start %lld KiB, at %llds %lld KiB, end %lld KiB\n",
-                static_cast<long long>(m_rssStart), static_cast<long long>(m_baselineAt / 1000),
-                static_cast<long long>(m_rssBaseline), static_cast<long long>(m_rssEnd));
+                static_cast<long long>(m_rssStart), static_cast<long long>(baselineFrom / 1000),
+                static_cast<long long>(atFive), static_cast<long long>(m_rssEnd));
+    std::printf("  window %llds-%llds: median %lld KiB, lowest %lld KiB (%d samples)\n",
+                static_cast<long long>(baselineFrom / 1000),
+                static_cast<long long>((baselineFrom + windowMs) / 1000),
+                static_cast<long long>(baseline.median), static_cast<long long>(baseline.lowest),
+                baseline.count);
+    std::printf("  window %llds-%llds: median %lld KiB, lowest %lld KiB (%d samples)\n",
+                static_cast<long long>((totalMs - windowMs) / 1000),
+                static_cast<long long>(totalMs / 1000), static_cast<long long>(end.median),
+                static_cast<long long>(end.lowest), end.count);
+    std::printf("  heap in use, medians of the same windows: %lld KiB, %lld KiB\n",
+                static_cast<long long>(windowOf(earlyHeap).median),
+                static_cast<long long>(windowOf(lateHeap).median));
+    std::printf("  curve (KiB resident/in use, a sample a minute):");
+    qint64 minute = -1;
+    for (const Sample& s : m_samples) {
+        if (s.at / 60000 != minute) {
+            minute = s.at / 60000;
+            std::printf(" %lld/%lld", static_cast<long long>(s.kib),
+                        static_cast<long long>(s.heapKib));
+        }
+    }
+    std::printf("\n");
+    if (baseline.median > 0) {
+        std::printf("  growth after the baseline: %+.1f%% (medians; the goal is at most 5%%)\n",
+                    100.0 * double(end.median - baseline.median) / double(baseline.median));
+    }
     for (const auto& [action, count] : m_actions) {
         std::printf("  %-22s %d\n", qPrintable(action), count);
     }
@@ -644,10 +737,12 @@ int Day::report() {
                 g_messages->expected, g_messages->platform);
 
     QStringList failed;
-    if (m_rssBaseline > 0 && m_rssEnd > m_rssBaseline * 105 / 100) {
+    if (baseline.count == 0 || end.count == 0) {
+        failed << QStringLiteral("too few memory samples to judge");
+    } else if (end.median > baseline.median * 105 / 100) {
         failed << QStringLiteral("memory grew %1% after the baseline")
-                      .arg(100.0 * double(m_rssEnd - m_rssBaseline) / double(m_rssBaseline), 0, 'f',
-                           1);
+                      .arg(100.0 * double(end.median - baseline.median) / double(baseline.median),
+                           0, 'f', 1);
     }
     for (const auto& [text, count] : g_messages->unexpected) {
         failed << QStringLiteral("unexpected warning (%1x): %2").arg(count).arg(text);

@@ -42,6 +42,9 @@ struct TesselConversation {
         }
         return nullptr;
     }
+    const TesselEntry* find(quint64 id) const {
+        return const_cast<TesselConversation*>(this)->find(id);
+    }
     // Appends a pending entry for the question and sets busy.
     TesselEntry& ask(const QString& question) {
         TesselEntry entry;

@@ -1,176 +1,35 @@
 #include "ui/assistant/tessel_page.h"
 
-#include "core/assistant/tessel_markup.h"
 #include "core/backoffice/http_stream.h"
-#include "core/backoffice/session_view.h"
 #include "core/i18n/network_texts.h"
 #include "core/i18n/request_texts.h"
 #include "core/platform/platform.h"
 #include "core/platform/task.h"
-#include "ui/assistant/tessel_answer_body.h"
-#include "ui/kit/dialog_answer.h"
+#include "ui/assistant/tessel_dialogs.h"
+#include "ui/assistant/tessel_entry_view.h"
+#include "ui/assistant/tessel_question_field.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/plain_label.h"
-#include "ui/kit/spinner.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/title_bar.h"
 #include "ui/kit/transient_message.h"
 
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QEasingCurve>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QPropertyAnimation>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QTextDocument>
-#include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace carvela {
 
 Q_LOGGING_CATEGORY(lcAssistantPage, "carvela.ui.assistant")
 
-namespace {
-
-const QString kTessel = QStringLiteral("Tessel");
-constexpr int kMaxBubbleWidth = 850;
-constexpr int kMaxComment = 2000;
-
-// The question field: Enter sends, Shift+Enter starts a new line; one to four lines high.
-class QuestionField : public QPlainTextEdit {
-public:
-    explicit QuestionField(std::function<void()> submit, QWidget* parent)
-        : QPlainTextEdit(parent), m_submit(std::move(submit)) {
-        setObjectName(QStringLiteral("tessel-question"));
-        setTabChangesFocus(true);
-        setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        connect(this, &QPlainTextEdit::textChanged, this, &QuestionField::fit);
-        fit();
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && !(event->modifiers() & Qt::ShiftModifier)) {
-            m_submit();
-            return;
-        }
-        QPlainTextEdit::keyPressEvent(event);
-    }
-    void resizeEvent(QResizeEvent* event) override {
-        QPlainTextEdit::resizeEvent(event);
-        fit();
-    }
-
-private:
-    void fit() {
-        const int lines = qBound(1, int(document()->size().height()), 4);
-        const int height = fontMetrics().lineSpacing() * lines +
-                           int(2 * document()->documentMargin()) + 2 * frameWidth() + 4;
-        // A scroll bar only once the text outgrows the four lines.
-        setVerticalScrollBarPolicy(document()->size().height() > 4 ? Qt::ScrollBarAsNeeded
-                                                                   : Qt::ScrollBarAlwaysOff);
-        if (height != this->height()) {
-            setFixedHeight(height);
-        }
-    }
-    std::function<void()> m_submit;
-};
-
-QCoro::Task<bool> askToClear(QWidget* over, TesselTexts texts) {
-    // Owned by the window, not the page: it outlives a page that goes away
-    // meanwhile, and is deleted once answered (not on close, which could
-    // drop the queued answer).
-    QPointer<QMessageBox> box = new QMessageBox(over->window());
-    box->setTextFormat(Qt::PlainText);
-    box->setWindowTitle(texts["clear"]);
-    box->setText(texts["clearQuestion"]);
-    box->addButton(texts["cancel"], QMessageBox::RejectRole);
-    QPushButton* yes = box->addButton(texts["clear"], QMessageBox::AcceptRole);
-    box->setWindowModality(Qt::WindowModal);
-    box->open();
-    QPointer<QPushButton> accepted(yes);
-    co_await dialogAnswer(box.data());
-    const bool yesClicked = box && accepted && box->clickedButton() == accepted;
-    if (box) {
-        box->deleteLater();
-    }
-    co_return yesClicked;
-}
-
-QCoro::Task<std::optional<QString>> askForComment(QWidget* over, TesselTexts texts) {
-    QPointer<QDialog> dialog = new QDialog(over->window());
-    dialog->setWindowTitle(texts["comment"]);
-    auto* column = new QVBoxLayout(dialog);
-    auto* title = new PlainLabel(texts["comment"], dialog);
-    title->setTextFormat(Qt::PlainText);
-    column->addWidget(title);
-    auto* field = new QPlainTextEdit(dialog);
-    field->setObjectName(QStringLiteral("tessel-comment"));
-    field->setFixedHeight(field->fontMetrics().lineSpacing() * 4 + 12);
-    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field] {
-        const QString text = field->toPlainText();
-        if (text.size() > kMaxComment) {
-            field->setPlainText(text.left(kMaxComment));
-            field->moveCursor(QTextCursor::End);
-        }
-    });
-    column->addWidget(field);
-    auto* buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(texts["cancel"], QDialogButtonBox::RejectRole);
-    buttons->addButton(texts["save"], QDialogButtonBox::AcceptRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    column->addWidget(buttons);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->open();
-    field->setFocus();
-    const int result = co_await dialogAnswer(dialog.data());
-    if (!dialog) {
-        co_return std::nullopt;
-    }
-    const QString text = field->toPlainText();
-    dialog->deleteLater();  // the text holder goes with it
-    if (result != QDialog::Accepted) {
-        co_return std::nullopt;
-    }
-    co_return text;
-}
-
-}  // namespace
-
 TesselSeams TesselSeams::standard(TesselEndpoints endpoints) {
-    return {askToClear, askForComment, [endpoints] {
+    return {askToClearConversation, askForRatingComment, [endpoints] {
                 return std::make_unique<TesselService>(std::shared_ptr<HttpClient>(),
                                                        TesselLimits(), endpoints);
             }};
 }
-
-// The widgets of one exchange.
-struct TesselPage::EntryView {
-    quint64 id = 0;
-    QWidget* userRow = nullptr;
-    QWidget* assistantRow = nullptr;
-    QToolButton* edit = nullptr;
-    QWidget* pendingRow = nullptr;
-    PlainLabel* progress = nullptr;
-    QLabel* error = nullptr;
-    QLabel* stopped = nullptr;
-    QVBoxLayout* answerColumn = nullptr;
-    QWidget* answer = nullptr;  // built once the answer is there
-    QList<QPair<QPushButton*, TesselDocument>> documents;
-    QToolButton* like = nullptr;
-    QToolButton* dislike = nullptr;
-    Spinner* rating = nullptr;
-};
 
 TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* parent)
     : SectionPage(parent),
@@ -185,9 +44,17 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
       m_modelLabel(new PlainLabel(this)),
       m_model(new QComboBox(this)),
       m_product(new PlainLabel(this)),
-      m_scroll(new QScrollArea(this)),
-      m_welcome(new PlainLabel(this)),
-      m_input(new QuestionField([this] { send(); }, this)),
+      m_entries(new TesselEntryView(
+          m_state,
+          {[this](quint64 entry, bool helpful) { rate(entry, helpful); },
+           [this](const QString& question) {
+               if (!m_state.busy) {
+                   m_input->edit(question);
+               }
+           },
+           [this](const TesselDocument& document) { openDocument(document); }, [this] { sync(); }},
+          this)),
+      m_input(new TesselQuestionField([this] { send(); }, this)),
       m_send(new QToolButton(this)),
       m_stop(new QToolButton(this)),
       m_notice(new TransientMessage(this)) {
@@ -222,23 +89,7 @@ TesselPage::TesselPage(const PageContext& context, TesselSeams seams, QWidget* p
     modelRow->addStretch(1);
     column->addLayout(modelRow);
 
-    auto* listWidget = new QWidget;
-    listWidget->setObjectName(QStringLiteral("tessel-list"));
-    m_list = new QVBoxLayout(listWidget);
-    m_list->setContentsMargins(16, 8, 16, 8);
-    m_list->setSpacing(10);
-    m_welcome->setWordWrap(true);
-    m_welcome->setTextFormat(Qt::PlainText);
-    m_welcome->setObjectName(QStringLiteral("tessel-welcome"));
-    m_list->addWidget(bubble(kTessel, m_welcome, false));
-    m_list->addStretch(1);
-    m_scroll->setObjectName(QStringLiteral("tessel-scroll"));
-    m_scroll->setFocusPolicy(Qt::NoFocus);  // a frame for its controls, not a Tab stop of its own
-    m_scroll->setWidget(listWidget);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    column->addWidget(m_scroll, 1);
+    column->addWidget(m_entries, 1);
 
     auto* inputRow = new QHBoxLayout;
     inputRow->setContentsMargins(16, 8, 16, 12);
@@ -321,55 +172,13 @@ void TesselPage::retranslate() {
     m_model->setItemText(0, t["fast"]);
     m_model->setItemText(1, t["medium"]);
     m_product->setText(QStringLiteral("Nortiva · ") + t["transport"]);
-    m_welcome->setText(t["welcome"]);
     m_input->setPlaceholderText(t["question"]);
     m_input->setAccessibleName(t["question"]);
     if (m_notice) {
         m_notice->setLanguage(sessionLanguage(m_session));  // a message still shown says it anew
     }
+    m_entries->setSession(m_session);
     sync();
-}
-
-QWidget* TesselPage::bubble(const QString& title, QWidget* content, bool user) {
-    auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(row);
-    frame->setObjectName(user ? QStringLiteral("user-bubble") : QStringLiteral("assistant-bubble"));
-    frame->setMaximumWidth(kMaxBubbleWidth);
-    paintCard(frame, {user ? "userBubble" : "surface", "cardBorder", 12});
-    auto* inner = new QVBoxLayout(frame);
-    inner->setContentsMargins(14, 10, 14, 10);
-    inner->setSpacing(6);
-    auto* heading = new PlainLabel(title, frame);
-    heading->setObjectName(QStringLiteral("bubble-title"));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    inner->addWidget(heading);
-    content->setParent(frame);
-    inner->addWidget(content);
-    if (user) {
-        line->addStretch(1);
-    }
-    line->addWidget(frame, 0);
-    if (!user) {
-        line->addStretch(1);
-    }
-    return row;
-}
-
-QToolButton* TesselPage::action(int icon, TesselTexts::Key captionKey,
-                                std::function<void()> callback, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setIcon(lineIcon(LineIcon(icon), transportTheme().primary));
-    button->setIconSize(QSize(18, 18));
-    button->setAutoRaise(true);
-    button->setToolTip(texts()[captionKey]);
-    button->setAccessibleName(texts()[captionKey]);
-    connect(button, &QToolButton::clicked, this, std::move(callback));
-    m_tooltips.append({button, captionKey});
-    return button;
 }
 
 void TesselPage::sync() {
@@ -379,181 +188,12 @@ void TesselPage::sync() {
     m_stop->setVisible(m_asking != 0);
     m_model->setEnabled(!busy);
     m_clear->setEnabled(!busy);
-    m_tooltips.removeIf([](const auto& entry) { return entry.first.isNull(); });
     for (const auto& [button, key] : m_tooltips) {
         // Icon buttons: the tool tip is also what a screen reader says.
         button->setToolTip(t[key]);
         button->setAccessibleName(t[key]);
     }
-
-    // Views of entries that are gone (a cleared conversation) go too.
-    std::erase_if(m_views, [this](const std::unique_ptr<EntryView>& view) {
-        if (m_state.find(view->id)) {
-            return false;
-        }
-        delete view->userRow;
-        delete view->assistantRow;
-        return true;
-    });
-    for (const TesselEntry& entry : m_state.entries) {
-        auto found = std::find_if(m_views.begin(), m_views.end(),
-                                  [&](const auto& view) { return view->id == entry.id; });
-        if (found == m_views.end()) {
-            auto view = std::make_unique<EntryView>();
-            view->id = entry.id;
-            const quint64 id = entry.id;
-            const QString question = entry.question;
-
-            auto* userContent = new QWidget;
-            auto* userColumn = new QVBoxLayout(userContent);
-            userColumn->setContentsMargins(0, 0, 0, 0);
-            auto* text = new PlainLabel(question, userContent);
-            text->setObjectName(QStringLiteral("tessel-question-text"));
-            text->setWordWrap(true);
-            text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-            userColumn->addWidget(text);
-            auto* userActions = new QHBoxLayout;
-            userActions->addStretch(1);
-            QToolButton* copy = action(
-                int(LineIcon::Copy), "copy",
-                [question] { Platform::clipboard().setText(question); }, userContent);
-            copy->setObjectName(QStringLiteral("tessel-copy-question"));
-            userActions->addWidget(copy);
-            view->edit = action(
-                int(LineIcon::Edit), "edit",
-                [this, question] {
-                    if (m_state.busy) {
-                        return;
-                    }
-                    m_input->setPlainText(question);
-                    m_input->moveCursor(QTextCursor::End);
-                    m_input->setFocus();
-                },
-                userContent);
-            view->edit->setObjectName(QStringLiteral("tessel-edit"));
-            userActions->addWidget(view->edit);
-            userColumn->addLayout(userActions);
-            const SessionView session = SessionView::of(m_session);
-            view->userRow =
-                bubble(!session.email.isEmpty() ? session.email : session.user, userContent, true);
-            view->userRow->setObjectName(QStringLiteral("tessel-user-%1").arg(id));
-
-            auto* assistantContent = new QWidget;
-            view->answerColumn = new QVBoxLayout(assistantContent);
-            view->answerColumn->setContentsMargins(0, 0, 0, 0);
-            view->pendingRow = new QWidget(assistantContent);
-            auto* pendingLine = new QHBoxLayout(view->pendingRow);
-            pendingLine->setContentsMargins(0, 0, 0, 0);
-            pendingLine->addWidget(new Spinner(transportTheme().secondary, view->pendingRow));
-            view->progress = new PlainLabel(view->pendingRow);
-            view->progress->setObjectName(QStringLiteral("tessel-progress"));
-            view->progress->setWordWrap(true);
-            pendingLine->addWidget(view->progress, 1);
-            view->answerColumn->addWidget(view->pendingRow);
-            view->error = new PlainLabel(assistantContent);
-            view->error->setObjectName(QStringLiteral("tessel-error"));
-            view->error->setTextFormat(Qt::PlainText);
-            view->error->setWordWrap(true);
-            paintText(view->error, "error");
-            view->answerColumn->addWidget(view->error);
-            view->stopped = new PlainLabel(assistantContent);
-            view->stopped->setObjectName(QStringLiteral("tessel-stopped"));
-            view->stopped->setWordWrap(true);
-            paintText(view->stopped, "fieldLabel");
-            view->answerColumn->addWidget(view->stopped);
-            view->assistantRow = bubble(kTessel, assistantContent, false);
-            view->assistantRow->setObjectName(QStringLiteral("tessel-assistant-%1").arg(id));
-
-            // Before the stretch that closes the list.
-            m_list->insertWidget(m_list->count() - 1, view->userRow);
-            m_list->insertWidget(m_list->count() - 1, view->assistantRow);
-            m_views.push_back(std::move(view));
-            found = std::prev(m_views.end());
-        }
-        syncEntry(**found, entry);
-    }
-}
-
-void TesselPage::syncEntry(EntryView& view, const TesselEntry& entry) {
-    const TesselTexts t = texts();
-    view.edit->setEnabled(!m_state.busy);
-    view.pendingRow->setVisible(entry.pending);
-    if (entry.pending) {
-        view.progress->setText(entry.progress.isEmpty() ? t["waiting"] : entry.progress);
-    }
-    view.error->setVisible(!entry.pending && entry.failed);
-    view.error->setText(
-        NetworkTexts(sessionLanguage(m_session)).causeOr(entry.proxyProblem, t["error"]));
-    view.stopped->setVisible(entry.stopped);
-    view.stopped->setText(t["stopped"]);
-    if (entry.answer && !view.answer) {
-        buildAnswer(view, entry);
-    }
-    if (view.answer) {
-        view.answer->setVisible(!entry.pending && !entry.failed);
-        for (const auto& [button, document] : view.documents) {
-            // "&" doubled: a button would take it for a keyboard shortcut.
-            QString label = document.label == TesselAnswer::defaultDocumentLabel() ? t["document"]
-                                                                                   : document.label;
-            button->setText(label.replace(QLatin1Char('&'), QLatin1String("&&")));
-        }
-        view.like->setEnabled(!entry.rating && !entry.ratingUnconfirmed);
-        view.dislike->setEnabled(!entry.rating && !entry.ratingUnconfirmed);
-        view.like->setChecked(entry.liked == true);
-        view.dislike->setChecked(entry.liked == false);
-        view.rating->setVisible(entry.rating);
-    }
-}
-
-void TesselPage::buildAnswer(EntryView& view, const TesselEntry& entry) {
-    const TesselAnswer& answer = *entry.answer;
-    const quint64 id = entry.id;
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("tessel-answer-box"));
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new TesselAnswerBody(answer.text, box));
-    for (const TesselDocument& document : answer.documents) {
-        // QPushButton shows its text as plain text: a label from outside stays text.
-        auto* button = new QPushButton(lineIcon(LineIcon::Document, transportTheme().primary),
-                                       document.label, box);
-        button->setObjectName(QStringLiteral("tessel-document"));
-        button->setFlat(true);
-        button->setCursor(Qt::PointingHandCursor);
-        // The address it opens, before it is opened (the tool tip as text, never markup).
-        button->setToolTip(Qt::convertFromPlainText(document.url, Qt::WhiteSpaceNormal));
-        button->setAccessibleDescription(document.url);
-        connect(button, &QPushButton::clicked, this, [this, document] { openDocument(document); });
-        column->addWidget(button, 0, Qt::AlignLeft);
-        view.documents.append({button, document});
-    }
-    auto* actions = new QHBoxLayout;
-    const QString text = answer.text;
-    QToolButton* copy = action(
-        int(LineIcon::Copy), "copy",
-        [text] { Platform::clipboard().setText(tessel_markup::copyText(text)); }, box);
-    copy->setObjectName(QStringLiteral("tessel-copy-answer"));
-    actions->addWidget(copy);
-    view.like = action(
-        int(LineIcon::ThumbUp), "like", [this, id] { rate(id, true); }, box);
-    view.like->setObjectName(QStringLiteral("tessel-like"));
-    view.dislike = action(
-        int(LineIcon::ThumbDown), "dislike", [this, id] { rate(id, false); }, box);
-    view.dislike->setObjectName(QStringLiteral("tessel-dislike"));
-    for (QToolButton* button : {view.like, view.dislike}) {
-        // Checked shows the stored rating; the state decides it, not the click.
-        button->setCheckable(true);
-        connect(button, &QToolButton::clicked, this, [this] { sync(); });
-    }
-    actions->addWidget(view.like);
-    actions->addWidget(view.dislike);
-    view.rating = new Spinner(transportTheme().secondary, box);
-    view.rating->setObjectName(QStringLiteral("tessel-rating"));
-    actions->addWidget(view.rating);
-    actions->addStretch(1);
-    column->addLayout(actions);
-    view.answerColumn->addWidget(box);
-    view.answer = box;
+    m_entries->sync();
 }
 
 void TesselPage::send() {
@@ -603,11 +243,7 @@ QCoro::Task<void> TesselPage::askTask(quint64 id, QString question) {
             }
             if (TesselEntry* entry = self->m_state.find(id)) {
                 entry->progress = text;
-                for (const auto& view : self->m_views) {
-                    if (view->id == id) {
-                        self->syncEntry(*view, *entry);
-                    }
-                }
+                self->m_entries->syncEntry(id);
                 self->bottom();
             }
         };
@@ -796,24 +432,7 @@ void TesselPage::clearNotice() {
 }
 
 void TesselPage::bottom() {
-    if (m_bottomScheduled) {
-        return;  // one scroll per frame, however many progress lines came
-    }
-    m_bottomScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        m_bottomScheduled = false;
-        QScrollBar* bar = m_scroll->verticalScrollBar();
-        if (!bar || !isVisible()) {
-            return;
-        }
-        m_scroll->widget()->layout()->activate();
-        auto* animation = new QPropertyAnimation(bar, "value", this);
-        animation->setDuration(180);
-        animation->setEasingCurve(QEasingCurve::OutCubic);
-        animation->setStartValue(bar->value());
-        animation->setEndValue(bar->maximum());
-        animation->start(QAbstractAnimation::DeleteWhenStopped);
-    });
+    m_entries->bottom();
 }
 
 }  // namespace carvela

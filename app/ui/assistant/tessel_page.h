@@ -17,14 +17,13 @@
 
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
-class QScrollArea;
 class QToolButton;
-class QVBoxLayout;
 
 namespace carvela {
 
 class Cancellation;
+class TesselEntryView;
+class TesselQuestionField;
 class TitleBar;
 class TransientMessage;
 
@@ -43,8 +42,8 @@ struct TesselSeams {
     static TesselSeams standard(TesselEndpoints endpoints = TesselEndpoints::standard());
 };
 
-// The conversation with the assistant: a welcome, this visit's exchanges as
-// bubbles, the model choice, live progress while an answer is prepared,
+// The conversation with the assistant: its exchanges (the entry view), the
+// question field, the model choice, live progress while an answer is prepared,
 // answers with their table and documents, copy and re-edit, ratings and the
 // clearing of the history. The conversation is kept for the signed-in session
 // (the context's keep); leaving the page cancels the question in flight, which
@@ -65,8 +64,8 @@ public:
     void clear();
     void rate(quint64 entry, bool helpful);
     void openDocument(const TesselDocument& document);
-    // A text of the assistant's table, or the proxy's cause when the proxy
-    // failed the action.
+    // A key of the assistant's texts (none clears it), or the proxy's cause
+    // when the proxy failed the action.
     void notice(TesselTexts::Key key, std::optional<ProxyFailure::Problem> proxy = std::nullopt);
     void clearNotice();
     void bottom();
@@ -78,8 +77,6 @@ public:
     QString noticeText() const;
 
 private:
-    struct EntryView;
-
     QCoro::Task<void> askTask(quint64 entry, QString question);
     QCoro::Task<void> clearTask();
     QCoro::Task<void> rateTask(quint64 entry, bool helpful);
@@ -89,13 +86,7 @@ private:
     TesselTexts texts() const;
     // Brings every widget up to date with the state (the one place that does).
     void sync();
-    void syncEntry(EntryView& view, const TesselEntry& entry);
-    void buildAnswer(EntryView& view, const TesselEntry& entry);
     void retranslate();
-
-    QWidget* bubble(const QString& title, QWidget* content, bool user);
-    QToolButton* action(int icon, TesselTexts::Key captionKey, std::function<void()> callback,
-                        QWidget* parent);
 
     Session m_session;
     std::function<void()> m_back;
@@ -109,17 +100,12 @@ private:
     QLabel* m_modelLabel;
     QComboBox* m_model;
     QLabel* m_product;
-    QScrollArea* m_scroll;
-    QVBoxLayout* m_list;
-    QLabel* m_welcome;
-    QPlainTextEdit* m_input;
+    TesselEntryView* m_entries;
+    TesselQuestionField* m_input;
     QToolButton* m_send;
     QToolButton* m_stop;
     TransientMessage* m_notice = nullptr;
-    std::vector<std::unique_ptr<EntryView>> m_views;
-    QList<QPair<QPointer<QToolButton>, TesselTexts::Key>>
-        m_tooltips;  // buttons and their caption keys
-    bool m_bottomScheduled = false;
+    QList<QPair<QToolButton*, TesselTexts::Key>> m_tooltips;  // buttons and their caption keys
     quint64 m_asking = 0;  // the entry whose answer streams, 0 for none
     std::shared_ptr<Cancellation> m_stopAsking;
 };

@@ -16,12 +16,19 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QPixmapCache>
 #include <QVBoxLayout>
 
 namespace carvela {
 
 namespace {
 Q_LOGGING_CATEGORY(lcRoot, "carvela.ui.root")
+
+// The style keeps the pieces it draws (bevels, frames, grooves, icons) for
+// each size, state and colour. Over a day of language switches and resizes
+// every new width is another piece, up to Qt's default of 10 MB; what one
+// window shows at once takes far less, and a piece dropped is redrawn cheaply.
+constexpr int kPixmapCacheKiB = 4096;
 }  // namespace
 
 App::App(std::unique_ptr<ScreenFactory> factory, QWidget* parent)
@@ -30,6 +37,7 @@ App::App(std::unique_ptr<ScreenFactory> factory, QWidget* parent)
       m_navigator(new Navigator(this)),
       m_ribbon(new TestRibbon(this)) {
     setObjectName(QStringLiteral("app"));
+    QPixmapCache::setCacheLimit(kPixmapCacheKiB);
     setWindowTitle(QStringLiteral("Carvela"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -6,10 +6,12 @@
 #include "support/forward_proxy.h"
 #include "support/loopback_server.h"
 #include "support/test_main.h"
+#include "ui/assistant/tessel_entry_view.h"
 #include "ui/assistant/tessel_page.h"
 #include "ui/kit/title_bar.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -177,6 +180,69 @@ private slots:
         // Another session (another keep) starts with the welcome alone.
         open("PT");
         QVERIFY(!assistantBubble(1));
+    }
+
+    // A long conversation costs a visit the bubbles that are read: the newest
+    // few are built, earlier ones as the reader scrolls up to them, without
+    // moving what is in view; the conversation itself stays whole.
+    void aLongConversationIsBuiltAsItIsRead() {
+        auto keep = std::make_shared<SessionKeep>();
+        auto conversation = keep->get<TesselConversation>(QStringLiteral("assistant"));
+        constexpr int kExchanges = 15;
+        for (int i = 1; i <= kExchanges; ++i) {
+            TesselEntry& entry = conversation->ask(QStringLiteral("Pergunta %1").arg(i));
+            entry.pending = false;
+            TesselAnswer answer;
+            answer.text = QStringLiteral("Resposta %1\ncom\nvarias\nlinhas").arg(i);
+            entry.answer = answer;
+        }
+        conversation->busy = false;
+        const auto built = [this] {
+            return int(m_page->findChildren<QToolButton*>("tessel-like").size());
+        };
+        open("PT", keep);
+        QCOMPARE(built(), TesselEntryView::kWindow);
+        QVERIFY(!assistantBubble(kExchanges - TesselEntryView::kWindow));
+        QTRY_COMPARE(answerOf(kExchanges), QStringLiteral("Resposta %1\ncom\nvarias\nlinhas")
+                                               .arg(kExchanges));  // in view, at the foot
+        auto* scroll = child<QScrollArea>("tessel-scroll");
+        QScrollBar* bar = scroll->verticalScrollBar();
+        QTRY_VERIFY(bar->value() > 0);
+        QTest::qWait(250);  // the scroll to the foot ends
+
+        // Up to the top: the window before comes, and the earliest built stays where it was.
+        QWidget* earliest = assistantBubble(kExchanges - TesselEntryView::kWindow + 1);
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        const int seenAt = earliest->mapTo(scroll->viewport(), QPoint()).y();
+        QTRY_COMPARE(built(), 2 * TesselEntryView::kWindow);
+        QTRY_COMPARE(earliest->mapTo(scroll->viewport(), QPoint()).y(), seenAt);
+        QVERIFY(assistantBubble(kExchanges - TesselEntryView::kWindow));
+        for (int i = 0; i < 3 && built() < kExchanges; ++i) {
+            bar->triggerAction(QAbstractSlider::SliderToMinimum);
+            QTest::qWait(20);
+        }
+        QCOMPARE(built(), kExchanges);
+        QCOMPARE(answerOf(1), QStringLiteral("Resposta 1\ncom\nvarias\nlinhas"));
+
+        // A new question joins at the foot; the page left and opened again
+        // builds the newest window only, of the whole conversation.
+        ask("Mais uma?");
+        QTRY_VERIFY(idle());
+        QCOMPARE(built(), kExchanges + 1);
+        open("PT", keep);
+        QCOMPARE(m_page->conversation().entries.size(), kExchanges + 1);
+        QCOMPARE(built(), TesselEntryView::kWindow);
+        QTRY_COMPARE(answerOf(kExchanges + 1), QStringLiteral("Resposta a Mais uma?"));
+
+        // The keyboard reaching the earliest exchange built brings the ones before it.
+        QWidget* first = child<QWidget>(
+            QStringLiteral("tessel-user-%1").arg(kExchanges + 2 - TesselEntryView::kWindow));
+        m_page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        auto* edit = first->findChild<QToolButton*>("tessel-edit");
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(built() > TesselEntryView::kWindow);
     }
 
     void welcomeAndCaptionsInPlace() {
