@@ -1,6 +1,7 @@
 #include "ui/assistant/tessel_page.h"
 
 #include "core/backoffice/http_stream.h"
+#include "core/backoffice/session_view.h"
 #include "core/i18n/network_texts.h"
 #include "core/i18n/request_texts.h"
 #include "core/platform/platform.h"

@@ -118,6 +118,22 @@ void TransportCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->restore();
 }
 
+int TransportCellDelegate::lineWidth(int column, qsizetype line, const QString& text,
+                                     const QFont& font) const {
+    const QString fontKey = font.key();
+    if (fontKey != m_widthsFont || m_widths.size() > 50000) {
+        m_widths.clear();
+        m_widthsFont = fontKey;
+    }
+    const QPair<int, QString> key{column * 16 + int(line), text};
+    if (const auto found = m_widths.constFind(key); found != m_widths.cend()) {
+        return *found;
+    }
+    const int width = QFontMetrics(lineFont(column, line, font)).horizontalAdvance(text);
+    m_widths.insert(key, width);
+    return width;
+}
+
 QSize TransportCellDelegate::sizeHint(const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const {
     // The width that draws every line of the cell whole, as paint() lays it out.
@@ -128,7 +144,7 @@ QSize TransportCellDelegate::sizeHint(const QStyleOptionViewItem& option,
     const QStringList lines = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\n'));
     int width = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        int line = QFontMetrics(lineFont(column, i, option.font)).horizontalAdvance(lines.at(i));
+        int line = lineWidth(column, i, lines.at(i), option.font);
         if (isPlace(column) && i == 0) {
             line +=
                 countryWidth(index.data(TransportTableModel::CountryRole).toString(), option.font);
