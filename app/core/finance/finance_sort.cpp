@@ -1,5 +1,6 @@
 #include "core/finance/finance_sort.h"
 
+#include "core/finance/current_account_rows.h"
 #include "core/i18n/money.h"
 
 #include <QCollator>
