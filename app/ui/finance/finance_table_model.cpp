@@ -211,9 +211,12 @@ QCoro::Task<void> FinanceSortModel::sortOffThread(int column, Qt::SortOrder orde
     const QPointer<FinanceSortModel> self(this);
     const auto* model = static_cast<const FinanceTableModel*>(sourceModel());
     // A copy of the rows (shared, not copied) and the collation in use now.
-    std::vector<int> ranks =
-        co_await offThread([rows = model->rows(), spec = model->column(column),
-                            locale = QLocale()] { return financeSortRanks(rows, spec, locale); });
+    // A named work, not a temporary inside the co_await: GCC destroys such a
+    // temporary's captures twice.
+    auto work = [rows = model->rows(), spec = model->column(column), locale = QLocale()] {
+        return financeSortRanks(rows, spec, locale);
+    };
+    std::vector<int> ranks = co_await offThread(std::move(work));
     if (!self || generation != m_generation) {
         co_return;  // gone, or overtaken by another sort or other rows
     }
