@@ -3,6 +3,7 @@
 #include "core/backoffice/client_service.h"
 #include "core/backoffice/session_view.h"
 #include "core/finance/current_account_rows.h"
+#include "core/finance/finance_export.h"
 #include "core/finance/finance_texts.h"
 #include "core/finance/month_end_pack.h"
 #include "core/finance/pack_texts.h"
@@ -391,65 +392,27 @@ void FinancePage::exportRows() {
     if (!canExport()) {
         return;
     }
-    QList<ExportField> fields;
-    const FinanceTableModel* model = m_model;
-    const FinanceSortModel* sorted = m_sorted;
-    for (int c = 0; c < model->printColumn(); ++c) {
-        ExportField field;
-        field.column = c;
-        const FinanceColumn& column = model->column(c);
-        if (column.kind == FinanceColumn::Kind::Amount) {
-            // Whole cents from the amount as received, as the cell rounds it;
-            // an amount that rounds to zero is empty there and here.
-            field.kind = ColumnKind::Money;
-            field.decimals = 2;
-            field.value = [model, sorted, column](const QModelIndex& index) -> ExportCell {
-                const int row = sorted->mapToSource(index).row();
-                const auto value = model->rowAt(row).find(column.field);
-                try {
-                    const MoneyValue money = readMoney(value);
-                    const mpz_class cents = roundedCents(money);
-                    if (cents == 0) {
-                        return {};
-                    }
-                    return ExportDecimal{money < 0 ? mpz_class(-cents) : cents};
-                } catch (const MoneyFormatFailure&) {
-                    const QString text = value.value_or(QString());
-                    return text.isEmpty() ? ExportCell() : ExportCell(text);
-                }
-            };
-        } else if (column.kind == FinanceColumn::Kind::Date) {
-            field.kind = ColumnKind::Date;
-            field.value = [](const QModelIndex& index) -> ExportCell {
-                const QString text = index.data().toString();
-                const QDate day = QDate::fromString(text, Qt::ISODate);
-                if (day.isValid()) {
-                    return day;
-                }
-                return text.isEmpty() ? ExportCell() : ExportCell(text);
-            };
-        }
-        fields.append(field);
+    // The rows as shown (a copy that shares their data), in their order; the
+    // table is made of them on a worker thread when they are many.
+    QList<Row> shown;
+    shown.reserve(m_sorted->rowCount());
+    for (int r = 0; r < m_sorted->rowCount(); ++r) {
+        shown.append(m_model->rowAt(m_sorted->mapToSource(m_sorted->index(r, 0)).row()));
     }
     const QString title = titleBar()->title();
-    auto table = snapshotOf(*m_sorted, title, fields);
-    const int running = m_sorted->runningColumn();
-    if (running >= 0) {
-        // One line: the running total's heading says whether it follows the rows.
-        QString heading = m_model->headerData(running, Qt::Horizontal, Qt::DisplayRole).toString();
-        if (m_sorted->sorted()) {
-            heading += QStringLiteral(" (") + FinanceTexts(language())["inOriginalOrder"] +
-                       QLatin1Char(')');
-        }
-        table->columns[running].title = heading;
-    }
+    const qsizetype count = shown.size();
     // The file is named after the period the rows were read for, not one
     // typed since and not searched.
-    ExportRequest request{std::move(table), title, financeDate(m_readStart).value_or(QDate()),
+    ExportRequest request{nullptr, title, financeDate(m_readStart).value_or(QDate()),
                           financeDate(m_readEnd).value_or(QDate()), language()};
-    if (ExportDialog* dialog = openExportDialog(this, std::move(request), m_seams.exports)) {
-        dialog->setNote(FinanceTexts(language())["rowOrder"] + QStringLiteral(": ") + rowOrder());
-    }
+    openExportWhenMade(
+        this, std::move(request), count,
+        [title, rows = std::move(shown), debt = m_debt, lingua = language(),
+         sorted = m_sorted->sorted()] {
+            return std::make_shared<TableSnapshot>(
+                financeExportTable(title, rows, debt, lingua, sorted));
+        },
+        m_seams.exports, FinanceTexts(language())["rowOrder"] + QStringLiteral(": ") + rowOrder());
 }
 
 void FinancePage::render() {

@@ -1,26 +1,24 @@
 #include "ui/finance/finance_table_model.h"
 
 #include "core/finance/current_account_rows.h"
+#include "core/finance/finance_export.h"
+#include "core/finance/finance_sort.h"
 #include "core/finance/finance_texts.h"
 #include "core/i18n/money.h"
+#include "core/platform/off_thread.h"
+#include "core/platform/task.h"
 #include "ui/kit/current_row.h"
 #include "ui/kit/plain_label.h"
 
-#include <QCollator>
 #include <QFont>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QPointer>
 
 namespace carvela {
 
 namespace {
-
-std::optional<MoneyValue> readableMoney(const QString& text) {
-    try {
-        return readMoney(text);
-    } catch (const MoneyFormatFailure&) {
-        return std::nullopt;
-    }
-}
-
+Q_LOGGING_CATEGORY(lcFinanceSort, "carvela.ui.finance.sort")
 }  // namespace
 
 FinanceTableModel::FinanceTableModel(bool debt, QObject* parent)
@@ -76,56 +74,32 @@ QString FinanceTableModel::cellText(int row, int column) const {
 }
 
 void FinanceTableModel::dropSortKeys() const {
-    m_keysColumn = -1;
-    m_keys.clear();
-    m_keys.shrink_to_fit();
+    m_ranksColumn = -1;
+    m_ranks.clear();
+    m_ranks.shrink_to_fit();
 }
 
-const std::vector<FinanceTableModel::SortKey>& FinanceTableModel::sortKeys(int column) const {
-    if (m_keysColumn == column && m_keys.size() == size_t(m_rows.size())) {
-        return m_keys;
+void FinanceTableModel::takeSortRanks(int column, std::vector<int> ranks) const {
+    if (ranks.size() != size_t(m_rows.size())) {
+        dropSortKeys();
+        return;
     }
-    const FinanceColumn& spec = m_columns.at(column);
-    m_keys.clear();
-    m_keys.resize(size_t(m_rows.size()));
-    for (qsizetype r = 0; r < m_rows.size(); ++r) {
-        const QString text = m_rows.at(r).value(spec.field);
-        SortKey& key = m_keys[size_t(r)];
-        if (spec.kind == FinanceColumn::Kind::Amount) {
-            key.money = readableMoney(text);
-        } else if (spec.kind == FinanceColumn::Kind::Date) {
-            key.date = financeDateCell(text);
-            continue;
-        }
-        if (!key.money) {
-            // The collation of the language in use, as QString::localeAwareCompare.
-            key.text = QCollator::defaultSortKey(text);
-        }
+    m_ranks = std::move(ranks);
+    m_ranksColumn = column;
+}
+
+const std::vector<int>& FinanceTableModel::sortRanks(int column) const {
+    if (m_ranksColumn != column || m_ranks.size() != size_t(m_rows.size())) {
+        // The collation of the language in use, as QString::localeAwareCompare.
+        m_ranks = financeSortRanks(m_rows, m_columns.at(column), QLocale());
+        m_ranksColumn = column;
     }
-    m_keysColumn = column;
-    return m_keys;
+    return m_ranks;
 }
 
 bool FinanceTableModel::lessThan(int left, int right, int column) const {
-    const FinanceColumn& spec = m_columns.at(column);
-    const std::vector<SortKey>& keys = sortKeys(column);
-    const SortKey& a = keys[size_t(left)];
-    const SortKey& b = keys[size_t(right)];
-    if (spec.kind == FinanceColumn::Kind::Amount) {
-        // Amounts by value; one that does not read goes after every amount
-        // (a mix of value and text comparisons would not be an order at all),
-        // and two of them compare as texts.
-        if (a.money && b.money) {
-            return *a.money < *b.money;
-        }
-        if (a.money || b.money) {
-            return bool(a.money);
-        }
-    }
-    if (spec.kind == FinanceColumn::Kind::Date) {
-        return a.date < b.date;
-    }
-    return a.text->compare(*b.text) < 0;
+    const std::vector<int>& ranks = sortRanks(column);
+    return ranks[size_t(left)] < ranks[size_t(right)];
 }
 
 QVariant FinanceTableModel::data(const QModelIndex& index, int role) const {
@@ -173,9 +147,7 @@ QVariant FinanceTableModel::headerData(int section, Qt::Orientation orientation,
         if (print) {
             return QString();
         }
-        const FinanceTexts texts(m_language);
-        const QString& key = m_columns.at(section).key;
-        return key == QLatin1String("running") ? texts.running() : texts.find(key).value_or(key);
+        return financeColumnCaption(m_columns.at(section), FinanceTexts(m_language));
     }
     if (role == Qt::TextAlignmentRole && !print) {
         return m_columns.at(section).kind == FinanceColumn::Kind::Amount
@@ -185,10 +157,20 @@ QVariant FinanceTableModel::headerData(int section, Qt::Orientation orientation,
     return {};
 }
 
+FinanceSortModel::FinanceSortModel(QObject* parent) : QSortFilterProxyModel(parent) {
+    // New rows overtake an order being worked out for the old ones.
+    connect(this, &QAbstractItemModel::modelReset, this, [this] {
+        ++m_generation;
+        m_pending.reset();
+    });
+}
+
 void FinanceSortModel::cycle(int column) {
-    if (sortColumn() != column) {
+    const int shownColumn = m_pending ? m_pending->column : sortColumn();
+    const Qt::SortOrder shownOrder = m_pending ? m_pending->order : sortOrder();
+    if (shownColumn != column) {
         sort(column, Qt::AscendingOrder);
-    } else if (sortOrder() == Qt::AscendingOrder) {
+    } else if (shownOrder == Qt::AscendingOrder) {
         sort(column, Qt::DescendingOrder);
     } else {
         unsort();
@@ -209,9 +191,43 @@ int FinanceSortModel::runningColumn() const {
 }
 
 void FinanceSortModel::sort(int column, Qt::SortOrder order) {
-    if (const auto* model = qobject_cast<const FinanceTableModel*>(sourceModel())) {
+    ++m_generation;  // overtakes an order being worked out
+    m_pending.reset();
+    const auto* model = qobject_cast<const FinanceTableModel*>(sourceModel());
+    if (model && column >= 0 && column < model->printColumn() &&
+        model->rowCount() > kSortInPlaceRows) {
+        m_pending = Pending{column, order};
+        startTask(this, sortOffThread(column, order, m_generation), lcFinanceSort());
+        return;
+    }
+    if (model) {
         model->dropSortKeys();
     }
+    apply(column, order);
+}
+
+QCoro::Task<void> FinanceSortModel::sortOffThread(int column, Qt::SortOrder order,
+                                                  quint64 generation) {
+    const QPointer<FinanceSortModel> self(this);
+    const auto* model = static_cast<const FinanceTableModel*>(sourceModel());
+    // A copy of the rows (shared, not copied) and the collation in use now.
+    // A named work, not a temporary inside the co_await: GCC destroys such a
+    // temporary's captures twice.
+    auto work = [rows = model->rows(), spec = model->column(column), locale = QLocale()] {
+        return financeSortRanks(rows, spec, locale);
+    };
+    std::vector<int> ranks = co_await offThread(std::move(work));
+    if (!self || generation != m_generation) {
+        co_return;  // gone, or overtaken by another sort or other rows
+    }
+    m_pending.reset();
+    if (const auto* source = qobject_cast<const FinanceTableModel*>(sourceModel())) {
+        source->takeSortRanks(column, std::move(ranks));
+    }
+    apply(column, order);
+}
+
+void FinanceSortModel::apply(int column, Qt::SortOrder order) {
     QSortFilterProxyModel::sort(column, order);
     const int running = runningColumn();
     if (running >= 0) {

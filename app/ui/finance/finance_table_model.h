@@ -6,7 +6,7 @@
 #include "core/i18n/money.h"
 
 #include <QAbstractTableModel>
-#include <QCollatorSortKey>
+#include <QCoro/QCoroTask>
 #include <QSortFilterProxyModel>
 
 #include <optional>
@@ -41,9 +41,12 @@ public:
     QString cellText(int row, int column) const;
     // Orders two rows by a column: amounts by value, other texts as texts.
     bool lessThan(int left, int right, int column) const;
-    // Forgets the keys of the last column sorted (the language's collation
+    // Forgets the ranks of the last column sorted (the language's collation
     // may have changed): the next sort makes them again.
     void dropSortKeys() const;
+    // Takes the ranks of the rows in a column, worked out elsewhere from
+    // these rows (financeSortRanks), for the next sort by that column.
+    void takeSortRanks(int column, std::vector<int> ranks) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -51,18 +54,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    // What a row is ordered by in one column, made once per sort rather than
-    // per comparison: the amount's value, the date, or the text's collation key.
-    struct SortKey {
-        std::optional<MoneyValue> money;
-        QString date;
-        std::optional<QCollatorSortKey> text;
-    };
-    const std::vector<SortKey>& sortKeys(int column) const;
+    // Where each row falls in one column's order, worked out once per sort
+    // rather than per comparison.
+    const std::vector<int>& sortRanks(int column) const;
 
     QList<FinanceColumn> m_columns;
-    mutable int m_keysColumn = -1;
-    mutable std::vector<SortKey> m_keys;
+    mutable int m_ranksColumn = -1;
+    mutable std::vector<int> m_ranks;
     QList<Row> m_rows;
     QString m_language = QStringLiteral("PT");
     AppFormats m_formats;
@@ -71,16 +69,25 @@ private:
 // Sorts the table by a column on request; the running totals stay those of
 // the answer's order, whatever order the rows are shown in, and while the
 // rows are in another order the running column's heading says so.
+//
+// Up to kSortInPlaceRows rows are put in order at once; the order of more is
+// worked out on a worker thread and applied in one step when it is ready (a
+// sort asked for meanwhile, or new rows, overtake it).
 class FinanceSortModel : public QSortFilterProxyModel {
     Q_OBJECT
 public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
+    static constexpr int kSortInPlaceRows = 2000;
 
-    // A click on a heading: ascending, then descending, then the answer's order.
+    explicit FinanceSortModel(QObject* parent = nullptr);
+
+    // A click on a heading: ascending, then descending, then the answer's
+    // order (counted from a sort still being worked out).
     void cycle(int column);
     // The answer's order again.
     void unsort() { sort(-1); }
     bool sorted() const { return sortColumn() >= 0; }
+    // An order is being worked out on a worker thread.
+    bool sorting() const { return m_pending.has_value(); }
     // The column of the running total.
     int runningColumn() const;
     // A narrow table shows the running total's heading on two lines.
@@ -97,7 +104,17 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    struct Pending {
+        int column;
+        Qt::SortOrder order;
+    };
+    QCoro::Task<void> sortOffThread(int column, Qt::SortOrder order, quint64 generation);
+    // Puts the rows in order now and says so.
+    void apply(int column, Qt::SortOrder order);
+
     bool m_runningOnTwoLines = false;
+    std::optional<Pending> m_pending;
+    quint64 m_generation = 0;  // sorts asked for and rows taken
 };
 
 }  // namespace carvela

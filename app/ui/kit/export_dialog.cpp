@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -27,6 +28,8 @@ namespace carvela {
 namespace {
 // Less room than this left beside a failed export: the disk is full.
 constexpr qint64 kFullDisk = 64 * 1024;
+// The progress bar moves at most this often.
+constexpr qint64 kProgressShownMs = 100;
 }  // namespace
 
 Q_LOGGING_CATEGORY(lcExportDialog, "carvela.ui.kit.export")
@@ -283,8 +286,17 @@ void ExportDialog::start() {
     m_progress->setValue(0);
     m_status->clear();
     m_written = false;
-    connect(m_job, &ExportJob::progress, this,
-            [this](qsizetype done, qsizetype) { m_progress->setValue(int(done)); });
+    // A bar redrawn for every step of a quick export keeps the window's
+    // thread busy for as long as the file takes: a few times a second is
+    // enough to see it move.
+    auto shown = std::make_shared<QElapsedTimer>();
+    shown->start();
+    connect(m_job, &ExportJob::progress, this, [this, shown](qsizetype done, qsizetype) {
+        if (shown->elapsed() >= kProgressShownMs) {
+            m_progress->setValue(int(done));
+            shown->restart();
+        }
+    });
     connect(m_job, &ExportJob::finished, this, [this](const QString& path) {
         const ExportTexts texts(m_request.language);
         m_progress->setValue(m_progress->maximum());

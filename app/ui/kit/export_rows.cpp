@@ -21,8 +21,18 @@ Q_LOGGING_CATEGORY(lcExportMaking, "carvela.ui.kit.export.making")
 // Marks the page while its table is made: one at a time.
 constexpr const char* kMaking = "carvelaExportMaking";
 
+// A new dialog takes the note; an open one keeps its own.
+void openWithNote(QWidget* page, ExportRequest request, const ExportSeams& seams,
+                  const QString& note) {
+    const bool open = page->findChild<ExportDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    ExportDialog* dialog = openExportDialog(page, std::move(request), seams);
+    if (!open && !note.isEmpty()) {
+        dialog->setNote(note);
+    }
+}
+
 QCoro::Task<void> makeThenOpen(QWidget* page, ExportRequest request, MakeExportTable make,
-                               ExportSeams seams) {
+                               ExportSeams seams, QString note) {
     // The rows are those shown at the click, whatever the page reads meanwhile.
     const QPointer<QWidget> self(page);
     page->setProperty(kMaking, true);
@@ -40,7 +50,7 @@ QCoro::Task<void> makeThenOpen(QWidget* page, ExportRequest request, MakeExportT
     }
     self->setProperty(kMaking, false);
     request.table = std::move(table);
-    openExportDialog(self, std::move(request), seams);
+    openWithNote(self, std::move(request), seams, note);
 }
 
 }  // namespace
@@ -132,16 +142,16 @@ bool exportBeingMade(const QWidget* page) {
 }
 
 void openExportWhenMade(QWidget* page, ExportRequest request, qsizetype rows, MakeExportTable make,
-                        const ExportSeams& seams) {
+                        const ExportSeams& seams, const QString& note) {
     if (exportBeingMade(page)) {
         return;
     }
     if (rows <= kExportInPlaceRows) {
         request.table = make();
-        openExportDialog(page, std::move(request), seams);
+        openWithNote(page, std::move(request), seams, note);
         return;
     }
-    startTask(page, makeThenOpen(page, std::move(request), std::move(make), seams),
+    startTask(page, makeThenOpen(page, std::move(request), std::move(make), seams, note),
               lcExportMaking());
 }
 

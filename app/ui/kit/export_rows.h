@@ -48,9 +48,10 @@ using MakeExportTable = std::function<std::shared_ptr<TableSnapshot>()>;
 // `rows` rows: at once, or made off the window's thread first when there are
 // more than kExportInPlaceRows. `make` must own copies of what it reads (the
 // page may change or go meanwhile). One table made at a time per page: a call
-// while one is being made does nothing.
+// while one is being made does nothing. `note`: the dialog's line above the
+// file, where the page has more to say.
 void openExportWhenMade(QWidget* page, ExportRequest request, qsizetype rows, MakeExportTable make,
-                        const ExportSeams& seams);
+                        const ExportSeams& seams, const QString& note = {});
 // Whether a table to export is being made for the page.
 bool exportBeingMade(const QWidget* page);
 

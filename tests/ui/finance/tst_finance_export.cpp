@@ -168,6 +168,41 @@ private slots:
                  qPrintable(dialog->path()));
     }
 
+    // A long statement's table is made off the window's thread from the rows
+    // as shown at the click: the dialog opens when it is ready, with the
+    // rows in the order shown and the note on that order.
+    void aLongStatementIsExportedAsShown() {
+        World world;
+        world.rows.clear();
+        for (int i = 0; i < 2500; ++i) {
+            world.rows.append(movement("2024-03-05", QStringLiteral("Mov %1").arg(i),
+                                       QString::number(i % 7), "", "0.0000"));
+        }
+        FinancePage page(
+            {Session({{"Sessao", "k"}, {"Level", "7"}, {"Lingua", "PT"}}), [] {}, [](Section) {}},
+            FinanceView::Statement, world.seams());
+        QTRY_VERIFY(!page.state().loading);
+        auto* sorted =
+            qobject_cast<FinanceSortModel*>(page.findChild<QTableView*>("finance-table")->model());
+        sorted->sort(2, Qt::DescendingOrder);
+        QTRY_VERIFY(sorted->sorted());
+
+        world.chosen = world.dir.filePath("long.csv");
+        page.exportRows();
+        QVERIFY(!page.findChild<ExportDialog*>());  // being made
+        ExportDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = page.findChild<ExportDialog*>()));
+        QCOMPARE(dialog->note(), QStringLiteral("Ordem das linhas: por Débito, decrescente (o "
+                                                "saldo segue a ordem original)"));
+        QVERIFY(test::finishExport(dialog, "long.csv"));
+        const auto written = test::readExport(world.chosen);
+        QCOMPARE(written.size(), 2501);
+        for (int r = 0; r < sorted->rowCount(); r += 97) {
+            QCOMPARE(written.at(r + 1).at(1), sorted->index(r, 1).data().toString());
+        }
+        QCOMPARE(written.at(1).at(1), QStringLiteral("Mov 6"));  // the largest, first received
+    }
+
     void theExportActionFollowsTheRows() {
         World world;
         world.rows.clear();

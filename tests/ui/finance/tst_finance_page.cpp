@@ -588,6 +588,71 @@ private slots:
         QCOMPARE(shown(sorted).last(), QStringLiteral("4"));
     }
 
+    // A long list is put in order off the window's thread and shown in one
+    // step, in the same order as a short one; clicks meanwhile count from
+    // the order asked for, and new rows overtake an order being worked out.
+    void aLongListSortsInOneStepAsAShortOne() {
+        World world;
+        world.rows.clear();
+        const int count = FinanceSortModel::kSortInPlaceRows + 500;
+        for (int i = 0; i < count; ++i) {
+            // Few distinct amounts: many ties, which keep the answer's order.
+            world.rows.append(row(QString::number(i), QString::number((i * 7) % 13), ""));
+        }
+        FinancePage page(context(session()), FinanceView::Statement, world.seams());
+        page.resize(1100, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_VERIFY(!page.state().loading);
+        auto* table = page.findChild<QTableView*>("finance-table");
+        auto* sorted = qobject_cast<FinanceSortModel*>(table->model());
+        QVERIFY(sorted);
+        const auto expected = [&](bool descending) {
+            QList<Row> rows = world.rows;
+            std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+                const int x = a.value("Valor_Debito").toInt();
+                const int y = b.value("Valor_Debito").toInt();
+                return descending ? y < x : x < y;
+            });
+            QStringList documents;
+            for (const Row& line : rows) {
+                documents << line.value("Documento");
+            }
+            return documents;
+        };
+        QStringList answer;
+        for (const Row& line : world.rows) {
+            answer << line.value("Documento");
+        }
+
+        clickHeading(*table, 2);
+        QVERIFY(sorted->sorting());
+        QCOMPARE(shownDocuments(*table), answer);  // shown as they were until ready
+        QTRY_VERIFY(!sorted->sorting());
+        QCOMPARE(shownDocuments(*table), expected(false));
+        QCOMPARE(table->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+
+        clickHeading(*table, 2);
+        clickHeading(*table, 2);  // before the descending order is ready: back to the answer's
+        QVERIFY(!sorted->sorting());
+        QCOMPARE(shownDocuments(*table), answer);
+        QVERIFY(!table->horizontalHeader()->isSortIndicatorShown());
+
+        clickHeading(*table, 2);
+        clickHeading(*table, 2);
+        QTRY_VERIFY(!sorted->sorting());
+        QCOMPARE(shownDocuments(*table), expected(true));
+
+        sorted->unsort();
+        clickHeading(*table, 2);
+        page.findChild<QPushButton*>("finance-search")->click();  // new rows while it is worked out
+        QTRY_VERIFY(!page.state().loading);
+        QVERIFY(!sorted->sorting());
+        QTest::qWait(50);
+        QVERIFY(!sorted->sorted());
+        QCOMPARE(shownDocuments(*table), answer);
+    }
+
     // Beyond the list: what the loaded period adds up to, above its rows.
     void theStatementShowsItsPeriodTotals() {
         World world;
