@@ -4,8 +4,8 @@
 #include "core/finance/finance_page_state.h"
 #include "core/i18n/app_formats.h"
 #include "core/i18n/money.h"
+#include "ui/kit/row_table_model.h"
 
-#include <QAbstractTableModel>
 #include <QCollatorSortKey>
 #include <QSortFilterProxyModel>
 
@@ -16,7 +16,7 @@ namespace carvela {
 
 // The finance rows as a table: the columns of the variant, then the print
 // column. Cell texts are made only for the cells a view asks for.
-class FinanceTableModel : public QAbstractTableModel {
+class FinanceTableModel : public RowTableModel<QList<Row>> {
     Q_OBJECT
 public:
     enum Role {
@@ -27,12 +27,9 @@ public:
 
     explicit FinanceTableModel(bool debt, QObject* parent = nullptr);
 
+    // Every row, in the answer's order (the sort model orders them).
     void setRows(QList<Row> rows);
-    void setLanguage(const QString& language);
 
-    const QString& language() const { return m_language; }
-    const QList<Row>& rows() const { return m_rows; }
-    const Row& rowAt(int row) const { return m_rows.at(row); }
     int printColumn() const { return int(m_columns.size()); }
     const FinanceColumn& column(int column) const { return m_columns.at(column); }
 
@@ -45,12 +42,18 @@ public:
     // may have changed): the next sort makes them again.
     void dropSortKeys() const;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    FinanceTableModel(QList<FinanceColumn> columns, QObject* parent);
+
+    QStringList captions() const override;
+    void languageChanged() override;
+    QVariant displayText(const Row& row, int column) const override;
+    QVariant rowKey(const Row& row) const override;
+    QVariant cellData(const Row& row, const QModelIndex& index, int role) const override;
+    QString textOf(const Row& row, int column) const;
+
     // What a row is ordered by in one column, made once per sort rather than
     // per comparison: the amount's value, the date, or the text's collation key.
     struct SortKey {
@@ -63,8 +66,6 @@ private:
     QList<FinanceColumn> m_columns;
     mutable int m_keysColumn = -1;
     mutable std::vector<SortKey> m_keys;
-    QList<Row> m_rows;
-    QString m_language = QStringLiteral("PT");
     AppFormats m_formats;
 };
 
