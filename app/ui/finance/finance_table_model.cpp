@@ -22,39 +22,28 @@ Q_LOGGING_CATEGORY(lcFinanceSort, "carvela.ui.finance.sort")
 }  // namespace
 
 FinanceTableModel::FinanceTableModel(bool debt, QObject* parent)
-    : QAbstractTableModel(parent), m_columns(financeColumns(debt)) {}
+    : FinanceTableModel(financeColumns(debt), parent) {}
+
+FinanceTableModel::FinanceTableModel(QList<FinanceColumn> columns, QObject* parent)
+    : RowTableModel(int(columns.size()) + 1, parent), m_columns(std::move(columns)) {}
 
 void FinanceTableModel::setRows(QList<Row> rows) {
-    beginResetModel();
     dropSortKeys();
-    m_rows = std::move(rows);
-    endResetModel();
+    RowTableModel::setRows(std::make_shared<const QList<Row>>(std::move(rows)));
 }
 
-void FinanceTableModel::setLanguage(const QString& language) {
-    if (language == m_language) {
-        return;
-    }
-    m_language = language;
-    m_formats = AppFormats(language);
+void FinanceTableModel::languageChanged() {
+    m_formats = AppFormats(language());
     dropSortKeys();
-    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
-    if (!m_rows.isEmpty()) {
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-    }
-}
-
-int FinanceTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int FinanceTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_columns.size()) + 1;
 }
 
 QString FinanceTableModel::cellText(int row, int column) const {
+    return textOf(rowAt(row), column);
+}
+
+QString FinanceTableModel::textOf(const Row& row, int column) const {
     const FinanceColumn& spec = m_columns.at(column);
-    const auto value = m_rows.at(row).find(spec.field);
+    const auto value = row.find(spec.field);
     switch (spec.kind) {
         case FinanceColumn::Kind::Date:
             return financeDateCell(value.value_or(QString()));
@@ -80,7 +69,7 @@ void FinanceTableModel::dropSortKeys() const {
 }
 
 void FinanceTableModel::takeSortRanks(int column, std::vector<int> ranks) const {
-    if (ranks.size() != size_t(m_rows.size())) {
+    if (ranks.size() != size_t(rows().size())) {
         dropSortKeys();
         return;
     }
@@ -89,9 +78,9 @@ void FinanceTableModel::takeSortRanks(int column, std::vector<int> ranks) const 
 }
 
 const std::vector<int>& FinanceTableModel::sortRanks(int column) const {
-    if (m_ranksColumn != column || m_ranks.size() != size_t(m_rows.size())) {
+    if (m_ranksColumn != column || m_ranks.size() != size_t(rows().size())) {
         // The collation of the language in use, as QString::localeAwareCompare.
-        m_ranks = financeSortRanks(m_rows, m_columns.at(column), QLocale());
+        m_ranks = financeSortRanks(rows(), m_columns.at(column), QLocale());
         m_ranksColumn = column;
     }
     return m_ranks;
@@ -102,18 +91,19 @@ bool FinanceTableModel::lessThan(int left, int right, int column) const {
     return ranks[size_t(left)] < ranks[size_t(right)];
 }
 
-QVariant FinanceTableModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
-        return {};
-    }
-    const Row& row = m_rows.at(index.row());
+QVariant FinanceTableModel::displayText(const Row& row, int column) const {
+    return column == printColumn() ? QVariant() : QVariant(textOf(row, column));
+}
+
+QVariant FinanceTableModel::rowKey(const Row& row) const {
+    return row.value(finance_field::document);
+}
+
+QVariant FinanceTableModel::cellData(const Row& row, const QModelIndex& index, int role) const {
     const bool print = index.column() == printColumn();
     switch (role) {
-        case Qt::DisplayRole:
-            return print ? QVariant() : QVariant(cellText(index.row(), index.column()));
         case Qt::ToolTipRole:
-            return print ? QVariant()
-                         : QVariant(plainToolTip(cellText(index.row(), index.column())));
+            return print ? QVariant() : QVariant(plainToolTip(textOf(row, index.column())));
         case Qt::TextAlignmentRole:
             if (!print && m_columns.at(index.column()).kind == FinanceColumn::Kind::Amount) {
                 return QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -129,32 +119,32 @@ QVariant FinanceTableModel::data(const QModelIndex& index, int role) const {
         case PrintableRole:
             return financeDocumentCanPrint(row);
         case DocumentRole:
-        case RowKeyRole:
-            return row.value(finance_field::document);
+            return rowKey(row);
         case AnswerOrderRole:
-            return index.row();
+            return position(index.row());
         default:
             return {};
     }
 }
 
 QVariant FinanceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-    const bool print = section == printColumn();
-    if (role == Qt::DisplayRole) {
-        if (print) {
-            return QString();
-        }
-        return financeColumnCaption(m_columns.at(section), FinanceTexts(m_language));
-    }
-    if (role == Qt::TextAlignmentRole && !print) {
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section >= 0 &&
+        section < printColumn()) {
         return m_columns.at(section).kind == FinanceColumn::Kind::Amount
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    return {};
+    return RowTableModel::headerData(section, orientation, role);
+}
+
+QStringList FinanceTableModel::captions() const {
+    const FinanceTexts texts(language());
+    QStringList captions;
+    for (const FinanceColumn& column : m_columns) {
+        captions.append(financeColumnCaption(column, texts));
+    }
+    captions.append(QString());  // the print column's
+    return captions;
 }
 
 FinanceSortModel::FinanceSortModel(QObject* parent) : QSortFilterProxyModel(parent) {

@@ -4,8 +4,8 @@
 #include "core/finance/finance_page_state.h"
 #include "core/i18n/app_formats.h"
 #include "core/i18n/money.h"
+#include "ui/kit/row_table_model.h"
 
-#include <QAbstractTableModel>
 #include <QCoro/QCoroTask>
 #include <QSortFilterProxyModel>
 
@@ -16,7 +16,7 @@ namespace carvela {
 
 // The finance rows as a table: the columns of the variant, then the print
 // column. Cell texts are made only for the cells a view asks for.
-class FinanceTableModel : public QAbstractTableModel {
+class FinanceTableModel : public RowTableModel<QList<Row>> {
     Q_OBJECT
 public:
     enum Role {
@@ -27,12 +27,9 @@ public:
 
     explicit FinanceTableModel(bool debt, QObject* parent = nullptr);
 
+    // Every row, in the answer's order (the sort model orders them).
     void setRows(QList<Row> rows);
-    void setLanguage(const QString& language);
 
-    const QString& language() const { return m_language; }
-    const QList<Row>& rows() const { return m_rows; }
-    const Row& rowAt(int row) const { return m_rows.at(row); }
     int printColumn() const { return int(m_columns.size()); }
     const FinanceColumn& column(int column) const { return m_columns.at(column); }
 
@@ -48,12 +45,18 @@ public:
     // these rows (financeSortRanks), for the next sort by that column.
     void takeSortRanks(int column, std::vector<int> ranks) const;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    FinanceTableModel(QList<FinanceColumn> columns, QObject* parent);
+
+    QStringList captions() const override;
+    void languageChanged() override;
+    QVariant displayText(const Row& row, int column) const override;
+    QVariant rowKey(const Row& row) const override;
+    QVariant cellData(const Row& row, const QModelIndex& index, int role) const override;
+    QString textOf(const Row& row, int column) const;
+
     // Where each row falls in one column's order, worked out once per sort
     // rather than per comparison.
     const std::vector<int>& sortRanks(int column) const;
@@ -61,8 +64,6 @@ private:
     QList<FinanceColumn> m_columns;
     mutable int m_ranksColumn = -1;
     mutable std::vector<int> m_ranks;
-    QList<Row> m_rows;
-    QString m_language = QStringLiteral("PT");
     AppFormats m_formats;
 };
 

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "core/profile/entity_profile_form.h"
-
-#include <QAbstractTableModel>
+#include "ui/kit/row_table_model.h"
 
 namespace carvela {
 
 // The review step's list: one row per changed field, with the field, its
 // current text and the proposed one side by side. Texts are shown as plain
 // text by the view and in tool tips; the model holds them as they came.
-class ProfileChangesModel : public QAbstractTableModel {
+class ProfileChangesModel : public RowTableModel<QList<ProfileChange>> {
     Q_OBJECT
 public:
     enum Column { Field = 0, Current, Proposed, ColumnCount };
@@ -17,18 +16,13 @@ public:
     explicit ProfileChangesModel(QObject* parent = nullptr);
 
     void setChanges(QList<ProfileChange> changes);
-    void setLanguage(const QString& language);
-    const QList<ProfileChange>& changes() const { return m_changes; }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+    const QList<ProfileChange>& changes() const { return rows(); }
 
 private:
-    QList<ProfileChange> m_changes;
-    QString m_language = QStringLiteral("PT");
+    QStringList captions() const override;
+    QVariant displayText(const ProfileChange& change, int column) const override;
+    QVariant cellData(const ProfileChange& change, const QModelIndex& index,
+                      int role) const override;
 };
 
 }  // namespace carvela

@@ -5,22 +5,19 @@
 
 namespace carvela {
 
-CombinedPriceModel::CombinedPriceModel(QObject* parent) : QAbstractTableModel(parent) {}
+CombinedPriceModel::CombinedPriceModel(QObject* parent) : RowTableModel(ColumnCount, parent) {}
 
 void CombinedPriceModel::setPrices(std::shared_ptr<const PriceList> prices, QList<int> shown) {
-    beginResetModel();
-    m_prices = std::move(prices);
-    m_shown = m_prices ? std::move(shown) : QList<int>();
-    endResetModel();
+    // The list's own prices, shared rather than copied.
+    setRows(
+        prices ? std::shared_ptr<const QList<CombinedPrice>>(prices, &prices->prices()) : nullptr,
+        std::move(shown));
 }
 
 void CombinedPriceModel::setCaptions(QStringList headings, QString choose) {
     m_headings = std::move(headings);
     m_choose = std::move(choose);
-    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-    if (!m_shown.isEmpty()) {
-        emit dataChanged(index(0, Choose), index(int(m_shown.size()) - 1, Choose));
-    }
+    textsChanged();
 }
 
 // A card: the route with flags (or the cities joined by an arrow), the
@@ -54,32 +51,18 @@ QVariant CombinedPriceModel::cardData(const CombinedPrice& p, int role) {
     }
 }
 
-const CombinedPrice& CombinedPriceModel::priceAt(int row) const {
-    return m_prices->prices().at(m_shown.at(row));
+QVariant CombinedPriceModel::rowKey(const CombinedPrice& p) const {
+    return p.Combinado;
 }
 
-int CombinedPriceModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_shown.size());
-}
-
-int CombinedPriceModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant CombinedPriceModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
-        return {};
-    }
-    const CombinedPrice& p = priceAt(index.row());
+QVariant CombinedPriceModel::cellData(const CombinedPrice& p, const QModelIndex& index,
+                                      int role) const {
     const int column = index.column();
-    if (role == RowKeyRole) {
-        return p.Combinado;
-    }
     if (column == Number && role >= CardLinesRole && role <= CardLineCountRole) {
         return cardData(p, role);
     }
     if (role == PriceIndexRole) {
-        return m_shown.at(index.row());
+        return position(index.row());
     }
     if (role == CountryRole) {
         if (column == Origin) {
@@ -97,9 +80,10 @@ QVariant CombinedPriceModel::data(const QModelIndex& index, int role) const {
         return column == Price ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
                                : QVariant(int(Qt::AlignLeft | Qt::AlignVCenter));
     }
-    if (role != Qt::DisplayRole) {
-        return {};
-    }
+    return {};
+}
+
+QVariant CombinedPriceModel::displayText(const CombinedPrice& p, int column) const {
     switch (column) {
         case Number:
             return QStringLiteral("#") + p.Combinado;
@@ -119,17 +103,12 @@ QVariant CombinedPriceModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant CombinedPriceModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) {
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-    if (role == Qt::DisplayRole) {
-        return m_headings.value(section);
-    }
-    if (role == Qt::TextAlignmentRole) {
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section >= 0 &&
+        section < ColumnCount) {
         return section == Price ? int(Qt::AlignRight | Qt::AlignVCenter)
                                 : int(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    return {};
+    return RowTableModel::headerData(section, orientation, role);
 }
 
 }  // namespace carvela

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/requests/price_filter.h"
+#include "ui/kit/row_table_model.h"
 
-#include <QAbstractTableModel>
 #include <memory>
 
 namespace carvela {
@@ -10,7 +10,7 @@ namespace carvela {
 // The agreed prices that pass the filters, as rows of the price table and
 // the cards (the kit's CardDelegate paints the card roles of the Number
 // column). Every text is an answer value, shown as plain text.
-class CombinedPriceModel : public QAbstractTableModel {
+class CombinedPriceModel : public RowTableModel<QList<CombinedPrice>> {
     Q_OBJECT
 public:
     enum Column { Number, Origin, Destination, Cargo, Price, Choose, ColumnCount };
@@ -23,20 +23,22 @@ public:
     explicit CombinedPriceModel(QObject* parent = nullptr);
 
     void setPrices(std::shared_ptr<const PriceList> prices, QList<int> shown);
+    // The page's headings (the list's language is the page's to word) and
+    // the text of the choose buttons.
     void setCaptions(QStringList headings, QString choose);
 
-    const CombinedPrice& priceAt(int row) const;
+    const CombinedPrice& priceAt(int row) const { return rowAt(row); }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    QStringList captions() const override { return m_headings; }
+    QVariant displayText(const CombinedPrice& price, int column) const override;
+    QVariant rowKey(const CombinedPrice& price) const override;
+    QVariant cellData(const CombinedPrice& price, const QModelIndex& index,
+                      int role) const override;
     static QVariant cardData(const CombinedPrice& price, int role);
 
-    std::shared_ptr<const PriceList> m_prices;
-    QList<int> m_shown;
     QStringList m_headings;
     QString m_choose;
 };

@@ -11,23 +11,12 @@
 
 namespace carvela {
 
-RequestListModel::RequestListModel(QObject* parent) : QAbstractTableModel(parent) {}
+RequestListModel::RequestListModel(QObject* parent) : RowTableModel(ColumnCount, parent) {}
 
 void RequestListModel::setRows(std::shared_ptr<const QList<Row>> rows, QList<int> shown,
                                bool drafts) {
-    beginResetModel();
-    m_rows = std::move(rows);
-    m_shown = m_rows ? std::move(shown) : QList<int>();
     m_drafts = drafts;
-    endResetModel();
-}
-
-void RequestListModel::setLanguage(const QString& language) {
-    m_language = language;
-    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-    if (!m_shown.isEmpty()) {
-        emit dataChanged(index(0, Status), index(int(m_shown.size()) - 1, Status));
-    }
+    RowTableModel::setRows(std::move(rows), std::move(shown));
 }
 
 void RequestListModel::setBusy(bool busy) {
@@ -35,14 +24,13 @@ void RequestListModel::setBusy(bool busy) {
         return;
     }
     m_busy = busy;
-    if (!m_shown.isEmpty()) {
-        emit dataChanged(index(0, 0), index(int(m_shown.size()) - 1, ColumnCount - 1),
-                         {CardButtonsRole});
+    if (const int rows = rowCount(); rows > 0) {
+        emit dataChanged(index(0, 0), index(rows - 1, ColumnCount - 1), {CardButtonsRole});
     }
 }
 
 QList<CardButton> RequestListModel::buttons(const Row& row) const {
-    const ClientTexts texts(m_language);
+    const ClientTexts texts(language());
     switch (requestActions(row, m_drafts)) {
         case RequestActions::Draft:
             return {{Continue, LineIcon::Edit, texts["continue"], !m_busy},
@@ -60,9 +48,9 @@ QVariant RequestListModel::cardData(const Row& row, int role) const {
         case CardTitleRole:
             return QStringLiteral("#") + row.value(QStringLiteral("Pedido"));
         case CardChipRole:
-            return requestStatus(row, ClientTexts(m_language));
+            return requestStatus(row, ClientTexts(language()));
         case CardLinesRole: {
-            const RequestTexts request(m_language);
+            const RequestTexts request(language());
             QList<CardLine> lines;
             // The drafts name their places; the confirmed show the countries' flags.
             lines.append(CardLine::between(
@@ -73,7 +61,7 @@ QVariant RequestListModel::cardData(const Row& row, int role) const {
             lines.append(CardLine::of(row.value(QStringLiteral("Tipo_Carga_Descricao"))));
             lines.append(CardLine::of(
                 request["quantity"] + QStringLiteral(": ") +
-                AppFormats(m_language).quantity(row.value(QStringLiteral("Quantidade"))) +
+                AppFormats(language()).quantity(row.value(QStringLiteral("Quantidade"))) +
                 QStringLiteral(" · ") + request["freights"] + QStringLiteral(": ") +
                 row.value(QStringLiteral("Quantidade_Fretes"))));
             lines.append(CardLine::of(row.value(QStringLiteral("Data_Origem"))));
@@ -90,28 +78,13 @@ QVariant RequestListModel::cardData(const Row& row, int role) const {
     }
 }
 
-const Row& RequestListModel::rowAt(int row) const {
-    return m_rows->at(m_shown.at(row));
+QVariant RequestListModel::rowKey(const Row& row) const {
+    return row.value(QStringLiteral("Pedido"));
 }
 
-int RequestListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_shown.size());
-}
-
-int RequestListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant RequestListModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
-        return {};
-    }
-    const Row& row = rowAt(index.row());
+QVariant RequestListModel::cellData(const Row& row, const QModelIndex& index, int role) const {
     const int column = index.column();
     const bool place = column == Origin || column == Destination;
-    if (role == RowKeyRole) {
-        return row.value(QStringLiteral("Pedido"));
-    }
     if (column == Number && role >= CardTitleRole && role <= CardButtonsRole) {
         return cardData(row, role);
     }
@@ -146,9 +119,10 @@ QVariant RequestListModel::data(const QModelIndex& index, int role) const {
         const QIcon flag = CountryLabel::flagIcon(code);
         return flag.isNull() ? QVariant() : QVariant(flag);
     }
-    if (role != Qt::DisplayRole) {
-        return {};
-    }
+    return {};
+}
+
+QVariant RequestListModel::displayText(const Row& row, int column) const {
     switch (column) {
         case Number:
             return QStringLiteral("#") + row.value(QStringLiteral("Pedido"));
@@ -159,41 +133,21 @@ QVariant RequestListModel::data(const QModelIndex& index, int role) const {
         case Cargo:
             return row.value(QStringLiteral("Tipo_Carga_Descricao"));
         case Quantity:
-            return AppFormats(m_language).quantity(row.value(QStringLiteral("Quantidade")));
+            return AppFormats(language()).quantity(row.value(QStringLiteral("Quantidade")));
         case Guide:
             return row.value(QStringLiteral("Guia_Transporte"));
         case Status:
-            return requestStatus(row, ClientTexts(m_language));
+            return requestStatus(row, ClientTexts(language()));
         default:
             return {};
     }
 }
 
-QVariant RequestListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= ColumnCount) {
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-    const ClientTexts client(m_language);
+QStringList RequestListModel::captions() const {
+    const ClientTexts client(language());
     const RequestTexts request = client.request();
-    switch (section) {
-        case Number:
-            return QStringLiteral("#");
-        case Origin:
-            return request["origin"];
-        case Destination:
-            return request["destination"];
-        case Cargo:
-            return request["cargo"];
-        case Quantity:
-            return request["quantity"];
-        case Guide:
-            return request["guide"];
-        case Status:
-            return client["status"];
-        default:
-            return QString();
-    }
+    return {QStringLiteral("#"), request["origin"], request["destination"], request["cargo"],
+            request["quantity"], request["guide"],  client["status"],       QString()};
 }
 
 }  // namespace carvela

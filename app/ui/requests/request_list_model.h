@@ -3,8 +3,8 @@
 #include "core/backoffice/row.h"
 
 #include "ui/kit/card_delegate.h"
+#include "ui/kit/row_table_model.h"
 
-#include <QAbstractTableModel>
 #include <memory>
 
 namespace carvela {
@@ -13,7 +13,7 @@ namespace carvela {
 // cards (painted by the kit's CardDelegate from the card roles of the Number
 // column; the Actions column gives the same buttons to the table). Every
 // text is an answer value, shown as plain text.
-class RequestListModel : public QAbstractTableModel {
+class RequestListModel : public RowTableModel<QList<Row>> {
     Q_OBJECT
 public:
     enum Column {
@@ -35,27 +35,19 @@ public:
 
     // drafts: the drafts list (plain names) or the confirmed list (flags).
     void setRows(std::shared_ptr<const QList<Row>> rows, QList<int> shown, bool drafts);
-    // Headings and status labels in a language.
-    void setLanguage(const QString& language);
     // While a cancellation runs, the draft buttons are disabled.
     void setBusy(bool busy);
 
-    const Row& rowAt(int row) const;
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 private:
+    QStringList captions() const override;
+    QVariant displayText(const Row& row, int column) const override;
+    QVariant rowKey(const Row& row) const override;
+    QVariant cellData(const Row& row, const QModelIndex& index, int role) const override;
     QVariant cardData(const Row& row, int role) const;
     QList<CardButton> buttons(const Row& row) const;
 
-    std::shared_ptr<const QList<Row>> m_rows;
-    QList<int> m_shown;
     bool m_drafts = true;
     bool m_busy = false;
-    QString m_language = QStringLiteral("PT");
 };
 
 }  // namespace carvela

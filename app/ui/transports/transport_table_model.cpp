@@ -8,45 +8,24 @@
 
 namespace carvela {
 
-TransportTableModel::TransportTableModel(QObject* parent)
-    : QAbstractTableModel(parent), m_rows(std::make_shared<TransportRows>()) {}
-
-void TransportTableModel::setRows(std::shared_ptr<const TransportRows> rows, QList<int> shown) {
-    beginResetModel();
-    m_rows = std::move(rows);
-    m_shown = std::move(shown);
-    endResetModel();
-}
-
-void TransportTableModel::replaceRows(std::shared_ptr<const TransportRows> same) {
-    Q_ASSERT(same && same->size() == m_rows->size());
-    m_rows = std::move(same);
-}
+TransportTableModel::TransportTableModel(QObject* parent) : RowTableModel(ColumnCount, parent) {}
 
 void TransportTableModel::setLanguage(const QString& language, bool agenda) {
-    m_language = language;
+    const bool agendaChanged = agenda != m_agenda;
     m_agenda = agenda;
-    m_statuses = StatusTexts(language);
-    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-    if (!m_shown.isEmpty()) {
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    if (language != this->language()) {
+        RowTableModel::setLanguage(language);
+    } else if (agendaChanged) {
+        textsChanged();
     }
 }
 
+void TransportTableModel::languageChanged() {
+    m_statuses = StatusTexts(language());
+}
+
 QString TransportTableModel::quantity(const Row& row) const {
-    return AppFormats(m_language).quantity(row.value(QStringLiteral("Quantidade")));
-}
-
-const Row& TransportTableModel::rowAt(int shownRow) const {
-    return m_rows->at(m_shown.at(shownRow));
-}
-
-int TransportTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_shown.size());
-}
-
-int TransportTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
+    return AppFormats(language()).quantity(row.value(QStringLiteral("Quantidade")));
 }
 
 QString TransportTableModel::placeText(const Row& row, const QString& side) {
@@ -55,40 +34,40 @@ QString TransportTableModel::placeText(const Row& row, const QString& side) {
            row.value(QStringLiteral("Data_") + side);
 }
 
-QVariant TransportTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_shown.size()) {
-        return {};
+QVariant TransportTableModel::displayText(const Row& row, int column) const {
+    switch (column) {
+        case Transport:
+            return QStringLiteral("#") + row.value(QStringLiteral("Agenda")) + QLatin1Char('\n') +
+                   m_statuses.label(row) + QLatin1Char('\n') +
+                   row.value(QStringLiteral("Guia_Transporte"));
+        case Origin:
+            return placeText(row, QStringLiteral("Origem"));
+        case Destination:
+            return placeText(row, QStringLiteral("Destino"));
+        case Cargo:
+            return row.value(QStringLiteral("Tipo_Carga_Descricao"));
+        case Quantity:
+            return quantity(row);
+        case Vehicle:
+            return row.value(QStringLiteral("Chave")) + QLatin1Char('\n') +
+                   row.value(QStringLiteral("Reboque")) + QStringLiteral(" · ") +
+                   row.value(QStringLiteral("Reboque2"));
+        default:
+            return {};
     }
-    const Row& row = rowAt(index.row());
+}
+
+QVariant TransportTableModel::rowKey(const Row& row) const {
+    return row.value(QStringLiteral("Agenda"));
+}
+
+QVariant TransportTableModel::cellData(const Row& row, const QModelIndex& index, int role) const {
     if (role >= CardTitleRole && role <= CardButtonsRole) {
         return index.column() == Transport ? cardData(row, role) : QVariant();
     }
     switch (role) {
-        case RowKeyRole:
-            return row.value(QStringLiteral("Agenda"));
-        case Qt::DisplayRole:
-            switch (index.column()) {
-                case Transport:
-                    return QStringLiteral("#") + row.value(QStringLiteral("Agenda")) +
-                           QLatin1Char('\n') + m_statuses.label(row) + QLatin1Char('\n') +
-                           row.value(QStringLiteral("Guia_Transporte"));
-                case Origin:
-                    return placeText(row, QStringLiteral("Origem"));
-                case Destination:
-                    return placeText(row, QStringLiteral("Destino"));
-                case Cargo:
-                    return row.value(QStringLiteral("Tipo_Carga_Descricao"));
-                case Quantity:
-                    return quantity(row);
-                case Vehicle:
-                    return row.value(QStringLiteral("Chave")) + QLatin1Char('\n') +
-                           row.value(QStringLiteral("Reboque")) + QStringLiteral(" · ") +
-                           row.value(QStringLiteral("Reboque2"));
-                default:
-                    return {};
-            }
         case Qt::ToolTipRole:
-            return index.column() == View ? ClientTexts(m_language)["view"] : QVariant();
+            return index.column() == View ? ClientTexts(language())["view"] : QVariant();
         case CountryRole:
             if (m_agenda) {
                 return QString();
@@ -101,7 +80,7 @@ QVariant TransportTableModel::data(const QModelIndex& index, int role) const {
             }
             return {};
         case RowPositionRole:
-            return m_shown.at(index.row());
+            return position(index.row());
         default:
             return {};
     }
@@ -147,7 +126,7 @@ QVariant TransportTableModel::cardData(const Row& row, int role) const {
         }
         case CardButtonsRole:
             return QVariant::fromValue(QList<CardButton>{
-                {OpenAction, LineIcon::Chevron, ClientTexts(m_language)["view"]}});
+                {OpenAction, LineIcon::Chevron, ClientTexts(language())["view"]}});
         default:
             return {};
     }
@@ -162,29 +141,22 @@ QVariant TransportTableModel::headerData(int section, Qt::Orientation orientatio
         }
         return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
     }
-    if (role != Qt::DisplayRole) {
-        return {};
-    }
-    const ClientTexts client(m_language);
+    return RowTableModel::headerData(section, orientation, role);
+}
+
+QStringList TransportTableModel::captions() const {
+    const ClientTexts client(language());
     const RequestTexts request = client.request();
-    switch (section) {
-        case Transport:
-            return client["transport"];
-        case Origin:
-            return request["origin"];
-        case Destination:
-            return request["destination"];
-        case Cargo:
-            return request["cargo"];
-        case Quantity:
-            return request["quantity"];
-        case Vehicle:
-            // Over the cells' two lines, the plate over the trailers: a heading
-            // of one line would need a column wider than the narrowest table has.
-            return client["vehicle"] + QLatin1Char('\n') + client["trailers"];
-        default:
-            return QString();
-    }
+    // Over the vehicle cells' two lines, the plate over the trailers: a
+    // heading of one line would need a column wider than the narrowest
+    // table has.
+    return {client["transport"],
+            request["origin"],
+            request["destination"],
+            request["cargo"],
+            request["quantity"],
+            client["vehicle"] + QLatin1Char('\n') + client["trailers"],
+            QString()};
 }
 
 }  // namespace carvela

@@ -8,12 +8,14 @@
 #include "core/transports/transport_filter.h"
 #include "support/test_main.h"
 #include "ui/finance/finance_table_model.h"
+#include "ui/kit/row_table_model.h"
 #include "ui/profile/profile_changes_model.h"
 #include "ui/requests/combined_price_model.h"
 #include "ui/requests/request_list_model.h"
 #include "ui/transports/transport_table_model.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -62,6 +64,24 @@ QList<CombinedPrice> prices() {
     }
     return list;
 }
+
+// The smallest model on the base: a word per row, its captions the
+// language and the column, counting how often they were made.
+class WordModel : public RowTableModel<QStringList> {
+public:
+    WordModel() : RowTableModel(2, nullptr) {}
+    mutable int captionsMade = 0;
+
+private:
+    QStringList captions() const override {
+        ++captionsMade;
+        return {language() + "0", language() + "1"};
+    }
+    QVariant displayText(const QString& word, int column) const override {
+        return column == 0 ? QVariant(word) : QVariant();
+    }
+    QVariant rowKey(const QString& word) const override { return word.toUpper(); }
+};
 
 // A model and what its page does to it, step by step.
 struct Subject {
@@ -173,6 +193,47 @@ private slots:
         QAbstractItemModelTester tester(s.model.get(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         s.drive();
+    }
+
+    // The base shows the shared rows in the order asked, heads the columns
+    // once per language, and tells the views of every cell a language
+    // change rewords, and of nothing when the language stays.
+    void theBaseShowsAndRewordsTheRows() {
+        WordModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto words = std::make_shared<const QStringList>(QStringList{"a", "b", "c"});
+        model.setRows(words, {2, 0});
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.index(0, 0).data().toString(), "c");
+        QCOMPARE(model.index(1, 0).data(RowKeyRole).toString(), "A");
+        QCOMPARE(model.index(1, 1).data(RowKeyRole).toString(), "A");
+        QVERIFY(!model.index(0, 1).data().isValid());
+        QCOMPARE(model.position(0), 2);
+        QCOMPARE(&model.rows(), words.get());  // shared, not copied
+
+        model.setRows(words);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.rowAt(2), "c");
+        model.setRows(nullptr, {1});
+        QCOMPARE(model.rowCount(), 0);
+        model.setRows(words, {1});
+
+        QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), "PT1");
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), "PT0");
+        QCOMPARE(model.captionsMade, 1);
+        QSignalSpy headings(&model, &QAbstractItemModel::headerDataChanged);
+        QSignalSpy cells(&model, &QAbstractItemModel::dataChanged);
+        model.setLanguage("EN");
+        QCOMPARE(headings.size(), 1);
+        QCOMPARE(cells.size(), 1);
+        QCOMPARE(cells.first().at(0).value<QModelIndex>(), model.index(0, 0));
+        QCOMPARE(cells.first().at(1).value<QModelIndex>(), model.index(0, 1));
+        QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), "EN1");
+        QCOMPARE(model.captionsMade, 2);
+        model.setLanguage("EN");
+        QCOMPARE(headings.size(), 1);
+        QCOMPARE(cells.size(), 1);
     }
 };
 
