@@ -289,10 +289,10 @@ void ExportDialog::start() {
     // A bar redrawn for every step of a quick export keeps the window's
     // thread busy for as long as the file takes: a few times a second is
     // enough to see it move.
+    // The first step shows at once, so that even a quick export is seen to move.
     auto shown = std::make_shared<QElapsedTimer>();
-    shown->start();
     connect(m_job, &ExportJob::progress, this, [this, shown](qsizetype done, qsizetype) {
-        if (shown->elapsed() >= kProgressShownMs) {
+        if (shown->isValid() ? shown->elapsed() >= kProgressShownMs : done > 0) {
             m_progress->setValue(int(done));
             shown->restart();
         }

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace tst_export_dialog {
 
@@ -178,14 +179,15 @@ private slots:
         dialog->show();
         auto* bar = dialog->findChild<QProgressBar*>("export-progress");
         int ticks = 0;
-        QSet<int> values;
         QTimer timer;
         connect(&timer, &QTimer::timeout, [&] {
             if (dialog->running()) {
                 ++ticks;
-                values << bar->value();
             }
         });
+        // The bar shows a step of the way, not only the start and the end.
+        QSet<int> values;
+        connect(bar, &QProgressBar::valueChanged, [&](int value) { values << value; });
         timer.start(1);
         QSignalSpy exported(dialog, &ExportDialog::exported);
         dialog->start();
@@ -193,7 +195,8 @@ private slots:
         QVERIFY(!dialog->findChild<QPushButton*>("export-start")->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, 60000);
         QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
-        QVERIFY(values.size() >= 2);
+        QVERIFY(std::any_of(values.cbegin(), values.cend(),
+                            [](int value) { return value > 0 && value < 20000; }));
         QCOMPARE(bar->value(), 20000);
         const auto back = test::readExport(dialog->path());
         QCOMPARE(back.size(), 20001);
