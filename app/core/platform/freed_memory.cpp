@@ -16,6 +16,12 @@ void release() {
 #endif
 }
 
+void shareHeaps() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 void releaseSoon() {
     static bool pending = false;
     QCoreApplication* application = QCoreApplication::instance();

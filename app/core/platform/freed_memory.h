@@ -14,6 +14,13 @@ inline constexpr std::chrono::seconds kDelay{2};
 
 // Now (glibc: malloc_trim); elsewhere nothing to do.
 void release();
+// glibc gives each new thread that allocates a heap (an arena) of its own, up
+// to eight per core, and each keeps pages the others cannot reuse: the
+// worker threads that read answers and make rows leave resident memory
+// behind them. Two arenas for the whole process keep less of it, at the cost
+// of threads sometimes waiting on one another's allocations. Call once, at
+// start, before the worker threads run.
+void shareHeaps();
 // Once, a little later, however many ask meanwhile (a page dropped, an export
 // ended, a large answer read on a worker thread), on a worker thread. Ask from
 // the main thread only.

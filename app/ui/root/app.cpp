@@ -1,10 +1,12 @@
 #include "ui/root/app.h"
+
 #include "core/backoffice/session_view.h"
 #include "ui/kit/localize.h"
 
 #include "core/i18n/languages.h"
 #include "core/i18n/network_texts.h"
 #include "core/i18n/request_texts.h"
+#include "core/platform/freed_memory.h"
 #include "core/platform/task.h"
 #include "core/settings/api_endpoint.h"
 #include "core/settings/config.h"
@@ -38,6 +40,7 @@ App::App(std::unique_ptr<ScreenFactory> factory, QWidget* parent)
       m_ribbon(new TestRibbon(this)) {
     setObjectName(QStringLiteral("app"));
     QPixmapCache::setCacheLimit(kPixmapCacheKiB);
+    freed_memory::shareHeaps();
     setWindowTitle(QStringLiteral("Carvela"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
