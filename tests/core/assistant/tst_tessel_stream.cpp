@@ -215,7 +215,17 @@ private slots:
         auto s = service();
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(ask(*s).failure, failure);
+        const Outcome out = ask(*s);
+        if (answer.cut) {
+            // Qt reports a chunked body cut by the peer's close as a failed
+            // connection, or now and then as a body that ended: either way
+            // the half line is a failure, never an answer.
+            QVERIFY2(out.failure == failure || out.failure == TesselService::malformedText(),
+                     qPrintable(out.failure));
+            QVERIFY(!out.answer);
+        } else {
+            QCOMPARE(out.failure, failure);
+        }
         QVERIFY(clock.elapsed() < 30000);  // the short limits, not the real 90 s
         QCOMPARE(m_server->requestCount(), 1);
     }
