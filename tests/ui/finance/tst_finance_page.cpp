@@ -603,7 +603,8 @@ private slots:
         page.resize(1100, 700);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QTRY_VERIFY(!page.state().loading);
+        // The rows read, not only no read running: the first read may not have begun.
+        QTRY_VERIFY(!page.state().loading && page.state().rows.size() == count);
         auto* table = page.findChild<QTableView*>("finance-table");
         auto* sorted = qobject_cast<FinanceSortModel*>(table->model());
         QVERIFY(sorted);
