@@ -12,9 +12,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <QApplication>
-#include <QThreadPool>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QThreadPool>
 #include <memory>
 
 using namespace carvela;

@@ -215,11 +215,10 @@ QCoro::Task<XmlDocument> CustomerSoap::call(QString action, SoapParameters param
     auto streamed = std::make_shared<StreamedReading>(kReadInPlaceBytes);
     HttpAnswer answer;
     try {
-        auto posting =
-            self.post(std::move(job),
-                      [streamed](int attempt, const QByteArray& type, const QByteArray& piece) {
-                          streamed->take(attempt, type, piece);
-                      });
+        auto posting = self.post(std::move(job), [streamed](int attempt, const QByteArray& type,
+                                                            const QByteArray& piece) {
+            streamed->take(attempt, type, piece);
+        });
         answer = co_await std::move(posting);
     } catch (const AnswerTooLargeFailure&) {
         streamed->abandon();
